@@ -1,0 +1,16 @@
+# The Debian packages Quarnel needs, sourced by the scripts. Installs them with apt-get, as root
+# or through sudo, only when one is missing.
+QUARNEL_BUILD_PACKAGES="cmake g++ make pkg-config qt6-base-dev libgl-dev libsqlite3-dev libgsf-1-dev fonts-noto-cjk"
+QUARNEL_TEST_PACKAGES="libgtest-dev libgmock-dev libbenchmark-dev libfreexl-dev python3 python3-xlrd libreoffice-calc-nogui poppler-utils xauth xvfb"
+
+quarnel_install_packages() {
+    local missing=()
+    for p in "$@"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    local sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo="sudo"
+    $sudo apt-get update
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+}

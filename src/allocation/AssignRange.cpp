@@ -1,0 +1,7 @@
+#include "allocation/AssignRange.h"
+
+namespace quarnel {
+
+void AssignRange(MainWindow&) {}
+
+}  // namespace quarnel

@@ -1,0 +1,7 @@
+#include "allocation/ClearRoom.h"
+
+namespace quarnel {
+
+void ClearRoom(MainWindow&) {}
+
+}  // namespace quarnel

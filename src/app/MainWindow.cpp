@@ -1,0 +1,201 @@
+#include "app/MainWindow.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFont>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPalette>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+
+#include "allocation/AssignRange.h"
+#include "allocation/ClassLists.h"
+#include "allocation/ClearRoom.h"
+#include "allocation/RoomCount.h"
+#include "invigilation/InvigilationWindow.h"
+#include "output/LabelWorkbook.h"
+#include "output/RosterExport.h"
+#include "roster/CreateRosterSheet.h"
+#include "roster/RosterImport.h"
+
+namespace quarnel {
+
+namespace {
+
+const QColor kBlue(0, 0, 255);
+const QColor kRed(255, 0, 0);
+
+void SetTextColour(QWidget* w, const QColor& colour) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, colour);
+    p.setColor(QPalette::Text, colour);
+    w->setPalette(p);
+}
+
+template <typename T>
+T* Place(QWidget* parent, const char* name, int left, int top, int width, int height) {
+    T* w = new T(parent);
+    w->setObjectName(QString::fromUtf8(name));
+    w->setGeometry(left, top, width, height);
+    return w;
+}
+
+QLabel* Label(QWidget* parent, const char* name, const char* caption, int left, int top, int width,
+              int height) {
+    QLabel* l = Place<QLabel>(parent, name, left, top, width, height);
+    l->setText(QString::fromUtf8(caption));
+    return l;
+}
+
+QPushButton* Button(QWidget* parent, const char* name, const char* caption, int left, int top,
+                    int width, int height) {
+    QPushButton* b = Place<QPushButton>(parent, name, left, top, width, height);
+    b->setText(QString::fromUtf8(caption));
+    return b;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(Desktop& desktop_, std::filesystem::path programFolder_)
+    : desktop(desktop_), programFolder(std::move(programFolder_)) {
+    setObjectName(QStringLiteral("MainWindow"));
+    setWindowTitle(QStringLiteral("Quarnel2.0"));
+    // A 472 x 423 outer window has a client area of about 456 x 384; not resizable.
+    setFixedSize(456, 384);
+    BuildControls();
+    WireEvents();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::BuildControls() {
+    client_ = new QWidget(this);
+    client_->setObjectName(QStringLiteral("client"));
+    client_->setGeometry(0, 0, 456, 384);
+    QWidget* c = client_;
+
+    标签5 = Label(c, "标签5", "考试名称:", 24, 10, 72, 24);
+    编辑框1 = Place<QLineEdit>(c, "编辑框1", 96, 8, 352, 32);
+    标签16 = Label(c, "标签16", "", 24, 49, 152, 24);
+    SetTextColour(标签16, kBlue);
+    按钮6 = Button(c, "按钮6", "创建学生名册表", 200, 48, 120, 28);
+    按钮1 = Button(c, "按钮1", "导入名册...", 352, 48, 96, 28);
+
+    标签1 = Label(c, "标签1", "考场设置", 16, 90, 56, 24);
+    选择框1 = Place<QCheckBox>(c, "选择框1", 88, 92, 96, 24);
+    选择框1->setText(QStringLiteral("锁定考场数"));
+    选择框1->setChecked(true);
+    标签6 = Label(c, "标签6", "所选班级:", 200, 90, 56, 24);
+    SetTextColour(标签6, kBlue);
+    标签15 = Label(c, "标签15", "人数", 264, 90, 24, 24);
+    SetTextColour(标签15, kBlue);
+    编辑框2 = Place<QLineEdit>(c, "编辑框2", 296, 92, 40, 20);
+    编辑框2->setReadOnly(true);
+    SetTextColour(编辑框2, kRed);
+    标签10 = Label(c, "标签10", "已排", 344, 90, 24, 24);
+    SetTextColour(标签10, kBlue);
+    编辑框5 = Place<QLineEdit>(c, "编辑框5", 376, 92, 40, 20);
+    编辑框5->setReadOnly(true);
+    SetTextColour(编辑框5, kRed);
+    标签11 = Label(c, "标签11", "人", 424, 90, 24, 24);
+
+    标签2 = Label(c, "标签2", "考场数", 24, 116, 48, 24);
+    组合框1 = Place<QComboBox>(c, "组合框1", 72, 118, 64, 20);
+    // Editable so that start-up can show a stored count ("0") that is not an item; only a
+    // chosen item changes the count, so the operator cannot type into it.
+    组合框1->setEditable(true);
+    组合框1->lineEdit()->setReadOnly(true);
+    组合框1->setInsertPolicy(QComboBox::NoInsert);
+    组合框1->setEnabled(false);
+    标签3 = Label(c, "标签3", "待选班级", 168, 116, 80, 24);
+    标签13 = Label(c, "标签13", "已设起止人数:", 264, 115, 104, 24);
+    SetTextColour(标签13, kBlue);
+    标签14 = Label(c, "标签14", "", 368, 115, 80, 24);
+    SetTextColour(标签14, kRed);
+    标签12 = Label(c, "标签12", "请设置起止人数:", 288, 141, 120, 24);
+
+    列表框1 = Place<QListWidget>(c, "列表框1", 24, 146, 112, 200);
+    列表框2 = Place<QListWidget>(c, "列表框2", 160, 146, 112, 200);
+    标签7 = Label(c, "标签7", "第", 288, 173, 24, 24);
+    auto* digits = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), c);
+    编辑框3 = Place<QLineEdit>(c, "编辑框3", 312, 173, 32, 20);
+    编辑框3->setValidator(digits);
+    标签8 = Label(c, "标签8", "至第", 352, 173, 24, 24);
+    编辑框4 = Place<QLineEdit>(c, "编辑框4", 384, 173, 32, 20);
+    编辑框4->setValidator(digits);
+    标签9 = Label(c, "标签9", "人", 424, 173, 24, 24);
+
+    按钮3 = Button(c, "按钮3", "添加", 296, 211, 72, 28);
+    按钮4 = Button(c, "按钮4", "清除", 384, 211, 64, 28);
+    标签4 = Label(c, "标签4", "考场考试班级", 296, 262, 80, 24);
+    列表框3 = Place<QListWidget>(c, "列表框3", 296, 294, 152, 48);
+    按钮5 = Button(c, "按钮5", "监考设置", 24, 355, 80, 28);
+    按钮7 = Button(c, "按钮7", "导出名册", 127, 355, 80, 28);
+    按钮2 = Button(c, "按钮2", "生成标签", 230, 355, 80, 28);
+
+    for (QListWidget* list : {列表框1, 列表框2, 列表框3}) {
+        list->setSelectionMode(QAbstractItemView::SingleSelection);
+    }
+
+    // The progress label lies over the range row and stays enabled while the rest is disabled.
+    标签17 = Label(this, "标签17", "", 104, 173, 257, 48);
+    QFont big = 标签17->font();
+    big.setPixelSize(24);
+    标签17->setFont(big);
+    SetProgressColour(255);
+    标签17->setVisible(false);
+    标签17->raise();
+}
+
+void MainWindow::WireEvents() {
+    auto on = [this](void (*operation)(MainWindow&)) {
+        return [this, operation] { RunOperation(operation); };
+    };
+    connect(按钮6, &QPushButton::clicked, this, on(&CreateRosterSheet));
+    connect(按钮1, &QPushButton::clicked, this, on(&ImportRoster));
+    connect(选择框1, &QCheckBox::clicked, this, on(&ApplyRoomCountLock));
+    connect(组合框1, &QComboBox::activated, this, on(&SetRoomCount));
+    connect(列表框1, &QListWidget::itemSelectionChanged, this, on(&ShowRoomClasses));
+    connect(列表框2, &QListWidget::itemSelectionChanged, this, on(&ShowPendingClass));
+    connect(列表框3, &QListWidget::itemSelectionChanged, this, on(&ShowPlacedClass));
+    connect(按钮3, &QPushButton::clicked, this, on(&AssignRange));
+    connect(按钮4, &QPushButton::clicked, this, on(&ClearRoom));
+    connect(按钮5, &QPushButton::clicked, this, on(&OpenInvigilationWindow));
+    connect(按钮7, &QPushButton::clicked, this, on(&ExportRoster));
+    connect(按钮2, &QPushButton::clicked, this, on(&GenerateLabels));
+}
+
+void MainWindow::RunOperation(const std::function<void(MainWindow&)>& operation) {
+    if (operationDepth_ > 0) return;
+    ++operationDepth_;
+    try {
+        operation(*this);
+    } catch (...) {
+        --operationDepth_;
+        throw;
+    }
+    --operationDepth_;
+}
+
+MainWindow::BusyGuard::BusyGuard(MainWindow& window) : window_(window) {
+    if (window_.busyDepth_++ == 0) window_.client_->setEnabled(false);
+}
+
+MainWindow::BusyGuard::~BusyGuard() {
+    if (--window_.busyDepth_ == 0) window_.client_->setEnabled(true);
+}
+
+std::string MainWindow::ExamName() const { return 编辑框1->text().toStdString(); }
+
+int MainWindow::ProgressColour() const {
+    const QColor c = 标签17->palette().color(QPalette::WindowText);
+    return c.red() | (c.green() << 8) | (c.blue() << 16);
+}
+
+void MainWindow::SetProgressColour(int bgr) {
+    SetTextColour(标签17, QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF));
+}
+
+}  // namespace quarnel

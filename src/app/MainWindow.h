@@ -1,0 +1,111 @@
+#pragma once
+// The main window: every control of the form under its own name (objectName and member name),
+// the components the window owns for the life of the process (roster store, spreadsheet
+// component, common file dialog), and the wiring of each event to its operation.
+//
+// No Q_OBJECT: the controls carry Chinese member names, which moc cannot read; events are wired
+// with lambdas.
+#include <QString>
+#include <QWidget>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "app/Desktop.h"
+#include "app/FileDialogState.h"
+#include "platform/RosterStore.h"
+#include "platform/SheetAutomation.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace quarnel {
+
+class MainWindow : public QWidget {
+public:
+    MainWindow(Desktop& desktop, std::filesystem::path programFolder);
+    ~MainWindow() override;
+
+    // Runs one operation as an event handler. Events that arrive while an operation runs (list
+    // selections changed by the operation itself, or clicks while it lets window events run) are
+    // not handled, as the window system does not report changes a program makes itself.
+    void RunOperation(const std::function<void(MainWindow&)>& operation);
+    bool OperationRunning() const { return operationDepth_ > 0; }
+
+    // Disables every control but the progress label while a workbook is written (the enabled
+    // state of each control, 组合框1's lock included, comes back when the guard ends).
+    class BusyGuard {
+    public:
+        explicit BusyGuard(MainWindow& window);
+        ~BusyGuard();
+        BusyGuard(const BusyGuard&) = delete;
+        BusyGuard& operator=(const BusyGuard&) = delete;
+
+    private:
+        MainWindow& window_;
+    };
+
+    // The text of 编辑框1, the current exam name, as UTF-8.
+    std::string ExamName() const;
+
+    Desktop& desktop;
+    const std::filesystem::path programFolder;
+
+    // Components without a visible area.
+    RosterStore 记录集1;          // with its connection 数据库连接1
+    SheetAutomation Excel程序1;   // with its workbook Excel工作簿1
+    FileDialogState 通用对话框1;
+
+    QLabel* 标签5;
+    QLineEdit* 编辑框1;
+    QLabel* 标签16;
+    QPushButton* 按钮6;
+    QPushButton* 按钮1;
+    QLabel* 标签1;
+    QCheckBox* 选择框1;
+    QLabel* 标签6;
+    QLabel* 标签15;
+    QLineEdit* 编辑框2;
+    QLabel* 标签10;
+    QLineEdit* 编辑框5;
+    QLabel* 标签11;
+    QLabel* 标签2;
+    QComboBox* 组合框1;
+    QLabel* 标签3;
+    QLabel* 标签13;
+    QLabel* 标签14;
+    QLabel* 标签12;
+    QListWidget* 列表框1;
+    QListWidget* 列表框2;
+    QLabel* 标签7;
+    QLineEdit* 编辑框3;
+    QLabel* 标签8;
+    QLineEdit* 编辑框4;
+    QLabel* 标签9;
+    QLabel* 标签17;
+    QPushButton* 按钮3;
+    QPushButton* 按钮4;
+    QLabel* 标签4;
+    QListWidget* 列表框3;
+    QPushButton* 按钮5;
+    QPushButton* 按钮7;
+    QPushButton* 按钮2;
+
+    // The text colour of 标签17 as a BGR colour number (255 red, 16711680 blue).
+    int ProgressColour() const;
+    void SetProgressColour(int bgr);
+
+private:
+    void BuildControls();
+    void WireEvents();
+
+    QWidget* client_;  // holds every control but 标签17, so BusyGuard can disable them at once
+    int operationDepth_ = 0;
+    int busyDepth_ = 0;
+};
+
+}  // namespace quarnel

@@ -1,0 +1,70 @@
+#include "app/QtDesktop.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QStringList>
+#include <QUrl>
+
+namespace quarnel {
+
+namespace {
+
+// "desc|pattern|desc|pattern" (the common dialog's form) -> Qt's "desc (pattern);;...".
+QString QtFilter(const QString& filter) {
+    const QStringList parts = filter.split(u'|');
+    QStringList out;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        out << QStringLiteral("%1 (%2)").arg(parts[i], QString(parts[i + 1]).replace(u';', u' '));
+    }
+    return out.join(QStringLiteral(";;"));
+}
+
+}  // namespace
+
+void QtDesktop::ShowMessage(QWidget* parent, const QString& text) {
+    QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), text,
+                    QMessageBox::Ok, parent);
+    box.exec();
+}
+
+bool QtDesktop::AskYesNo(QWidget* parent, const QString& text) {
+    QMessageBox box(QMessageBox::Question, QCoreApplication::applicationName(), text,
+                    QMessageBox::Yes | QMessageBox::No, parent);
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
+bool QtDesktop::RunFileDialog(QWidget* parent, FileDialogState& dialog) {
+    QFileDialog fd(parent, dialog.title);
+    fd.setNameFilter(QtFilter(dialog.filter));
+    const bool save = dialog.mode == FileDialogState::Mode::Save;
+    fd.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    fd.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (save) fd.setDefaultSuffix(QStringLiteral("xls"));
+    QString folder = dialog.initialFolder;
+    if (!dialog.fileName.isEmpty() && folder.isEmpty()) {
+        folder = QFileInfo(dialog.fileName).absolutePath();
+    }
+    if (!folder.isEmpty()) fd.setDirectory(folder);
+    if (!dialog.fileName.isEmpty()) fd.selectFile(QFileInfo(dialog.fileName).fileName());
+    if (fd.exec() != QDialog::Accepted) return false;
+    const QStringList chosen = fd.selectedFiles();
+    if (chosen.isEmpty()) return false;
+    dialog.fileName = chosen.front();
+    return true;
+}
+
+void QtDesktop::OpenDocument(const QString& path) {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+void QtDesktop::PumpEvents() { QCoreApplication::processEvents(); }
+
+void QtDesktop::RunModal(QDialog& dialog) { dialog.exec(); }
+
+}  // namespace quarnel

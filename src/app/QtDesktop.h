@@ -1,0 +1,17 @@
+#pragma once
+#include "app/Desktop.h"
+
+namespace quarnel {
+
+// The real desktop: QMessageBox, QFileDialog, QDesktopServices, QCoreApplication::processEvents.
+class QtDesktop final : public Desktop {
+public:
+    void ShowMessage(QWidget* parent, const QString& text) override;
+    bool AskYesNo(QWidget* parent, const QString& text) override;
+    bool RunFileDialog(QWidget* parent, FileDialogState& dialog) override;
+    void OpenDocument(const QString& path) override;
+    void PumpEvents() override;
+    void RunModal(QDialog& dialog) override;
+};
+
+}  // namespace quarnel

@@ -1,0 +1,58 @@
+#include "app/Startup.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <filesystem>
+
+#include "app/Controls.h"
+#include "app/MainWindow.h"
+#include "workspace/CommaList.h"
+#include "workspace/ExamWorkspace.h"
+#include "workspace/SettingsFile.h"
+#include "workspace/TextNumber.h"
+
+namespace quarnel {
+
+void RunStartup(MainWindow& window) {
+    const std::filesystem::path jilu = ExamWorkspace::JiluIni(window.programFolder);
+    window.编辑框1->setText(Qs(SettingsFile::ReadItem(jilu, "操作记录", "最后操作考试")));
+
+    for (int i = 1; i <= 100; ++i) window.组合框1->addItem(QString::number(i));
+
+    const std::string exam = window.ExamName();
+    const std::int64_t rooms = TextToInteger(ReadExamSetting(window, "班级设置", "班级数"));
+    window.组合框1->setEditText(QString::number(rooms));
+    for (std::int64_t n = 1; n <= rooms; ++n) {
+        window.列表框1->addItem(QStringLiteral("第%1考场").arg(n));
+    }
+
+    RefreshPendingClasses(window);
+
+    if (ExamWorkspace::CheckExamName(exam) == ExamWorkspace::NameCheck::Usable) {
+        const std::filesystem::path database =
+            ExamWorkspace::RosterDatabase(window.programFolder, exam);
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(database, ec)) {
+            window.记录集1.Connect(database);
+            window.记录集1.OpenTable(RosterStore::kTable);
+            const int n = window.记录集1.RecordCount();
+            window.标签16->setText(n != 0 ? QStringLiteral("全校共有学生 %1 人").arg(n)
+                                          : QStringLiteral("没有学生名册"));
+        }
+    }
+
+    if (window.列表框1->count() == 0) UnlockRoomCount(window);
+}
+
+void RefreshPendingClasses(MainWindow& window) {
+    const std::string composition =
+        ExamWorkspace::ReadExamRecord(window.programFolder, window.ExamName(), "班级组成");
+    const std::string placed = ReadExamSetting(window, "已编排班级", "所有已编排班级");
+    for (const std::string& label : CommaList::Entries(composition)) {
+        if (!CommaList::Contains(placed, label)) window.列表框2->addItem(Qs(label));
+    }
+}
+
+}  // namespace quarnel

@@ -1,0 +1,8 @@
+#include "invigilation/InvigilationWindow.h"
+
+namespace quarnel {
+
+void OpenInvigilationWindow(MainWindow&) {}
+void ShowInvigilationWindow(MainWindow&) {}
+
+}  // namespace quarnel

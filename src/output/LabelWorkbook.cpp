@@ -1,0 +1,7 @@
+#include "output/LabelWorkbook.h"
+
+namespace quarnel {
+
+void GenerateLabels(MainWindow&) {}
+
+}  // namespace quarnel

@@ -1,0 +1,7 @@
+#include "output/RosterExport.h"
+
+namespace quarnel {
+
+void ExportRoster(MainWindow&) {}
+
+}  // namespace quarnel

@@ -1,0 +1,7 @@
+#include "roster/CreateRosterSheet.h"
+
+namespace quarnel {
+
+void CreateRosterSheet(MainWindow&) {}
+
+}  // namespace quarnel

@@ -1,0 +1,7 @@
+#include "roster/RosterImport.h"
+
+namespace quarnel {
+
+void ImportRoster(MainWindow&) {}
+
+}  // namespace quarnel

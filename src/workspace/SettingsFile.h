@@ -1,0 +1,25 @@
+#pragma once
+// INI-style settings files ("[section]" and "key=value" lines) stored in GBK, read and written
+// like the Windows private profile functions: keys and sections compare ASCII case-insensitively,
+// an absent file, section or key reads as the empty text. Every write replaces the whole file
+// atomically (temporary file in the same folder, then rename), so a crash never leaves half a file.
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace quarnel::SettingsFile {
+
+// The value, or the empty text when the file, section or key is absent or the key is empty.
+std::string ReadItem(const std::filesystem::path& file, std::string_view section,
+                     std::string_view key);
+
+// Sets section/key to value, creating file and section when absent. Writes nothing when the
+// file's folder does not exist, or when section, key or value cannot be stored on one line
+// (line breaks, "[" / "]" in a section, "=" in a key). Returns whether the file now holds it.
+bool WriteItem(const std::filesystem::path& file, std::string_view section, std::string_view key,
+               std::string_view value);
+
+// Removes the section with all its keys; no effect when absent. Returns false on a write error.
+bool RemoveSection(const std::filesystem::path& file, std::string_view section);
+
+}  // namespace quarnel::SettingsFile

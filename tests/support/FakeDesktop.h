@@ -1,0 +1,41 @@
+#pragma once
+// A scripted desktop: records every message, question, dialog and opened document, answers
+// questions and file dialogs from queues the test fills, and runs a script inside modal windows.
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <functional>
+#include <optional>
+
+#include "app/Desktop.h"
+
+namespace quarnel::test {
+
+class FakeDesktop : public Desktop {
+public:
+    void ShowMessage(QWidget* parent, const QString& text) override;
+    bool AskYesNo(QWidget* parent, const QString& text) override;
+    bool RunFileDialog(QWidget* parent, FileDialogState& dialog) override;
+    void OpenDocument(const QString& path) override;
+    void PumpEvents() override;
+    void RunModal(QDialog& dialog) override;
+
+    // Answers, used in order. A question without an answer left is answered No; a file dialog
+    // without an answer left is cancelled. An answer of nullopt cancels.
+    std::deque<bool> yesNoAnswers;
+    std::deque<std::optional<QString>> fileAnswers;
+    // Runs while a modal window is shown; the window closes when it returns.
+    std::deque<std::function<void(QDialog&)>> modalScripts;
+    // Runs at every PumpEvents call (for example to click a button while an export runs).
+    std::function<void()> onPumpEvents;
+
+    QStringList messages;
+    QStringList questions;
+    QStringList openedDocuments;
+    int pumpCount = 0;
+    int modalCount = 0;
+    // The dialog as each use showed it (mode, title, filter, folder, proposed file name).
+    std::vector<FileDialogState> dialogsShown;
+};
+
+}  // namespace quarnel::test

@@ -1,0 +1,64 @@
+#include "support/TestWindow.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <stdexcept>
+
+#include "app/Controls.h"
+
+#include "app/Startup.h"
+
+namespace quarnel::test {
+
+QString Q(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+TestWindow::TestWindow()
+    : ownFolder_(std::make_unique<TempFolder>()), programFolder_(ownFolder_->path()) {}
+
+TestWindow::TestWindow(const std::filesystem::path& programFolder)
+    : programFolder_(programFolder) {}
+
+MainWindow& TestWindow::Start() {
+    window_.reset();
+    window_ = std::make_unique<MainWindow>(desktop, programFolder_);
+    window_->RunOperation(&RunStartup);
+    return *window_;
+}
+
+void TestWindow::TypeExamName(std::string_view name) { window_->编辑框1->setText(Q(name)); }
+
+void TestWindow::Click(QPushButton* button) { button->click(); }
+
+void TestWindow::ClickCheckBox(QCheckBox* box) { box->click(); }
+
+void TestWindow::ChooseRoomCount(int count) {
+    QComboBox* combo = window_->组合框1;
+    const int index = combo->findText(QString::number(count));
+    if (index < 0) throw std::invalid_argument("no such room count item");
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);
+}
+
+void TestWindow::Select(QListWidget* list, int index) {
+    if (index < 0 || index >= list->count()) throw std::out_of_range("no such list item");
+    // A click selects the item anew even when it was selected already.
+    {
+        const QSignalBlocker quiet(list);
+        SelectNone(list);
+    }
+    list->setCurrentRow(index);  // emits itemSelectionChanged, as a click does
+}
+
+void TestWindow::SelectText(QListWidget* list, std::string_view text) {
+    const auto found = list->findItems(Q(text), Qt::MatchExactly);
+    if (found.isEmpty()) throw std::invalid_argument("no such list item");
+    Select(list, list->row(found.front()));
+}
+
+}  // namespace quarnel::test

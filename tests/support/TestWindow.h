@@ -1,0 +1,43 @@
+#pragma once
+// The real main window over a temporary program folder and a scripted desktop, as a test drives
+// it: start it (the window-created steps), then act as the operator would.
+#include <QString>
+#include <memory>
+#include <string_view>
+
+#include "app/MainWindow.h"
+#include "support/FakeDesktop.h"
+#include "support/TempFolder.h"
+
+namespace quarnel::test {
+
+class TestWindow {
+public:
+    TestWindow();  // a fresh, empty program folder
+    explicit TestWindow(const std::filesystem::path& programFolder);
+
+    // Creates the window and runs its window-created steps; again for a restart.
+    MainWindow& Start();
+    MainWindow& window() { return *window_; }
+    MainWindow* operator->() { return window_.get(); }
+    const std::filesystem::path& programFolder() const { return programFolder_; }
+
+    // The operator's actions, through the same signals the real controls emit.
+    void TypeExamName(std::string_view name);
+    void Click(QPushButton* button);
+    void ClickCheckBox(QCheckBox* box);
+    void ChooseRoomCount(int count);            // selects item "count" of 组合框1
+    void Select(QListWidget* list, int index);  // as a click on the item
+    void SelectText(QListWidget* list, std::string_view text);
+
+    FakeDesktop desktop;
+
+private:
+    std::unique_ptr<TempFolder> ownFolder_;
+    std::filesystem::path programFolder_;
+    std::unique_ptr<MainWindow> window_;
+};
+
+QString Q(std::string_view utf8);
+
+}  // namespace quarnel::test
