@@ -12,7 +12,7 @@ class QWidget;
 namespace quarnel {
 
 class Desktop {
-public:
+  public:
     virtual ~Desktop() = default;
     // A modal message box with one OK button and the platform's default title.
     virtual void ShowMessage(QWidget* parent, const QString& text) = 0;

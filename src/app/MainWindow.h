@@ -26,7 +26,7 @@ class QPushButton;
 namespace quarnel {
 
 class MainWindow : public QWidget {
-public:
+  public:
     MainWindow(Desktop& desktop, std::filesystem::path programFolder);
     ~MainWindow() override;
 
@@ -39,13 +39,13 @@ public:
     // Disables every control but the progress label while a workbook is written (the enabled
     // state of each control, 组合框1's lock included, comes back when the guard ends).
     class BusyGuard {
-    public:
+      public:
         explicit BusyGuard(MainWindow& window);
         ~BusyGuard();
         BusyGuard(const BusyGuard&) = delete;
         BusyGuard& operator=(const BusyGuard&) = delete;
 
-    private:
+      private:
         MainWindow& window_;
     };
 
@@ -56,8 +56,8 @@ public:
     const std::filesystem::path programFolder;
 
     // Components without a visible area.
-    RosterStore 记录集1;          // with its connection 数据库连接1
-    SheetAutomation Excel程序1;   // with its workbook Excel工作簿1
+    RosterStore 记录集1;         // with its connection 数据库连接1
+    SheetAutomation Excel程序1;  // with its workbook Excel工作簿1
     FileDialogState 通用对话框1;
 
     QLabel* 标签5;
@@ -99,7 +99,7 @@ public:
     int ProgressColour() const;
     void SetProgressColour(int bgr);
 
-private:
+  private:
     void BuildControls();
     void WireEvents();
 

@@ -5,7 +5,7 @@ namespace quarnel {
 
 // The real desktop: QMessageBox, QFileDialog, QDesktopServices, QCoreApplication::processEvents.
 class QtDesktop final : public Desktop {
-public:
+  public:
     void ShowMessage(QWidget* parent, const QString& text) override;
     bool AskYesNo(QWidget* parent, const QString& text) override;
     bool RunFileDialog(QWidget* parent, FileDialogState& dialog) override;

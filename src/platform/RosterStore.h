@@ -27,7 +27,7 @@ struct RosterFilter {
 };
 
 class RosterStore {
-public:
+  public:
     static constexpr const char* kTable = "基本情况";
     static constexpr const char* kCreateTableStatement =
         "Create TABLE 基本情况(序号 INT,姓名 TEXT(8),年级 INT,班号 INT,座号 TEXT(10),考号 "
@@ -68,7 +68,7 @@ public:
     bool CommitBatch();
     void RollbackBatch();
 
-private:
+  private:
     struct Row {
         std::int64_t rowid = 0;
         std::map<std::string, std::optional<std::string>, std::less<>> fields;

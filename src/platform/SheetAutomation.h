@@ -38,7 +38,7 @@ using PropertyValue = std::variant<bool, double, std::string>;
 
 // An automation object reached by property: a worksheet and its "PageSetup".
 class AutomationObject {
-public:
+  public:
     AutomationObject() = default;
     // "PageSetup" of a worksheet object; anything else gives an empty object.
     AutomationObject Property(std::string_view name) const;
@@ -47,7 +47,7 @@ public:
     // (points). Unknown names or wrong kinds of value have no effect.
     void Put(std::string_view name, const PropertyValue& value) const;
 
-private:
+  private:
     friend class SheetAutomation;
     enum class Kind { None, Worksheet, PageSetup };
     Workbook* book_ = nullptr;
@@ -56,7 +56,7 @@ private:
 };
 
 class SheetAutomation {
-public:
+  public:
     SheetAutomation();
     ~SheetAutomation();
     SheetAutomation(const SheetAutomation&) = delete;
@@ -77,7 +77,7 @@ public:
     // The current range, in A1 form ("A1", "B3", "AA10"); every later range operation acts on it.
     void SetRange(std::string_view firstCell, std::string_view lastCell);
     void SetValue(std::string_view text);  // every cell of the range
-    std::string Value() const;             // the text of the range's top-left cell, empty when blank
+    std::string Value() const;  // the text of the range's top-left cell, empty when blank
     void MergeRange();
     // Outline of the range; (1, 2, 0) thin, (1, -4138, 0) medium.
     void SetBorder(int lineStyle, int weight, int colour);
@@ -111,11 +111,11 @@ public:
     // The model, for the writer and for tests.
     const Workbook* CurrentWorkbook() const;
 
-private:
+  private:
     std::unique_ptr<Workbook> book_;
     bool running_ = false;
     bool bound_ = false;
-    int sheet_ = 0;  // 0-based current sheet
+    int sheet_ = 0;                                                // 0-based current sheet
     int firstRow_ = 0, firstCol_ = 0, lastRow_ = 0, lastCol_ = 0;  // 0-based current range
 };
 

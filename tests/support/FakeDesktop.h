@@ -12,7 +12,7 @@
 namespace quarnel::test {
 
 class FakeDesktop : public Desktop {
-public:
+  public:
     void ShowMessage(QWidget* parent, const QString& text) override;
     bool AskYesNo(QWidget* parent, const QString& text) override;
     bool RunFileDialog(QWidget* parent, FileDialogState& dialog) override;

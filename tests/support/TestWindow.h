@@ -12,7 +12,7 @@
 namespace quarnel::test {
 
 class TestWindow {
-public:
+  public:
     TestWindow();  // a fresh, empty program folder
     explicit TestWindow(const std::filesystem::path& programFolder);
 
@@ -32,7 +32,7 @@ public:
 
     FakeDesktop desktop;
 
-private:
+  private:
     std::unique_ptr<TempFolder> ownFolder_;
     std::filesystem::path programFolder_;
     std::unique_ptr<MainWindow> window_;

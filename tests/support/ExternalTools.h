@@ -1,0 +1,31 @@
+#pragma once
+// The readers we did not write, as the tests call them: LibreOffice headless, Python's xlrd
+// (scripts in tests/tools), pdftotext, FreeXL.
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quarnel::test {
+
+struct CommandResult {
+    int exitCode = -1;
+    std::string output;  // standard output and standard error together
+};
+
+// Runs a program without a shell and waits for it.
+CommandResult RunCommand(const std::vector<std::string>& argv);
+
+// soffice --headless --convert-to <format> with a fresh profile of its own. Returns the converted
+// file in outDir, or an empty path when LibreOffice produced none.
+std::filesystem::path ConvertWithLibreOffice(const std::filesystem::path& input,
+                                             std::string_view format,
+                                             const std::filesystem::path& outDir);
+
+// /usr/bin/python3 tests/tools/<script> <args...>.
+CommandResult RunTool(std::string_view script, const std::vector<std::string>& args);
+
+// The text pdftotext finds in a PDF (layout kept).
+std::string PdfText(const std::filesystem::path& pdf);
+
+}  // namespace quarnel::test
