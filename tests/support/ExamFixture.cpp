@@ -1,0 +1,89 @@
+#include "support/ExamFixture.h"
+
+#include "platform/RosterStore.h"
+#include "roster/ClassLabel.h"
+#include "workspace/CommaList.h"
+#include "workspace/ExamWorkspace.h"
+#include "workspace/SettingsFile.h"
+#include "workspace/TextNumber.h"
+
+namespace quarnel::test {
+
+std::vector<Student> MakeClass(std::int64_t grade, std::int64_t classNumber, int count) {
+    std::vector<Student> students;
+    for (int n = 1; n <= count; ++n) {
+        Student s;
+        s.grade = grade;
+        s.classNumber = classNumber;
+        s.name = "学生" + std::to_string(n);
+        char number[32];
+        std::snprintf(number, sizeof number, "%lld%02lld%03d", static_cast<long long>(grade),
+                      static_cast<long long>(classNumber), n);
+        s.examNumber = number;
+        s.seat = std::to_string(n);
+        students.push_back(s);
+    }
+    return students;
+}
+
+void SeedExam(const std::filesystem::path& programFolder, std::string_view exam,
+              const std::vector<Student>& students) {
+    std::filesystem::create_directories(ExamWorkspace::Folder(programFolder, exam));
+    RosterStore store;
+    const auto database = ExamWorkspace::RosterDatabase(programFolder, exam);
+    store.CreateDatabase(database);
+    store.Connect(database);
+    store.Execute(RosterStore::kCreateTableStatement);
+    store.OpenTable(RosterStore::kTable);
+    std::string composition;
+    for (const Student& s : students) {
+        store.AddRecord();
+        store.WriteInt("年级", s.grade);
+        store.WriteInt("班号", s.classNumber);
+        store.WriteText("姓名", s.name);
+        store.WriteText("座号", s.seat);
+        store.WriteText("考号", s.examNumber);
+        if (!s.room.empty()) store.WriteText("考场", s.room);
+        const std::string label = ClassLabel(s.grade, std::to_string(s.classNumber));
+        if (!CommaList::Contains(composition, label)) {
+            composition = CommaList::Append(composition, label);
+        }
+    }
+    store.Update();
+    const auto jilu = ExamWorkspace::JiluIni(programFolder);
+    SettingsFile::WriteItem(jilu, "操作记录", "最后操作考试", exam);
+    SettingsFile::WriteItem(jilu, exam, "班级组成", composition);
+}
+
+std::vector<Student> ReadRoster(const std::filesystem::path& programFolder, std::string_view exam) {
+    RosterStore store;
+    std::vector<Student> students;
+    if (!store.Connect(ExamWorkspace::RosterDatabase(programFolder, exam))) return students;
+    store.OpenTable(RosterStore::kTable);
+    const int count = store.RecordCount();
+    store.MoveFirst();
+    for (int i = 0; i < count; ++i) {
+        Student s;
+        s.grade = TextToInteger(store.ReadText("年级"));
+        s.classNumber = TextToInteger(store.ReadText("班号"));
+        s.name = store.ReadText("姓名");
+        s.seat = store.ReadText("座号");
+        s.examNumber = store.ReadText("考号");
+        s.room = store.ReadText("考场");
+        students.push_back(s);
+        store.MoveNext();
+    }
+    return students;
+}
+
+std::vector<std::string> RoomsOfClass(const std::filesystem::path& programFolder,
+                                      std::string_view exam, std::int64_t grade,
+                                      std::int64_t classNumber) {
+    std::vector<std::string> rooms;
+    for (const Student& s : ReadRoster(programFolder, exam)) {
+        if (s.grade == grade && s.classNumber == classNumber) rooms.push_back(s.room);
+    }
+    return rooms;
+}
+
+}  // namespace quarnel::test

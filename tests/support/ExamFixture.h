@@ -1,0 +1,36 @@
+#pragma once
+// An exam as the roster import leaves it, made directly for tests of the later steps: the
+// workspace folder, mingce.mdb with the students in order, and jilu.ini's last exam and class list.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quarnel::test {
+
+struct Student {
+    std::int64_t grade = 1;
+    std::int64_t classNumber = 1;
+    std::string name;
+    std::string examNumber;
+    std::string seat;
+    std::string room;  // 考场, empty when not placed
+};
+
+// count students of one class, named 学生<n> with exam numbers <grade><class:2><n:3>.
+std::vector<Student> MakeClass(std::int64_t grade, std::int64_t classNumber, int count);
+
+// Writes the exam: records in the given order, 班级组成 in first-seen order, 最后操作考试 = exam.
+void SeedExam(const std::filesystem::path& programFolder, std::string_view exam,
+              const std::vector<Student>& students);
+
+// Every record of the exam's roster, in store order, read through a store of its own.
+std::vector<Student> ReadRoster(const std::filesystem::path& programFolder, std::string_view exam);
+
+// The rooms (考场) of the records of one class, in store order.
+std::vector<std::string> RoomsOfClass(const std::filesystem::path& programFolder,
+                                      std::string_view exam, std::int64_t grade,
+                                      std::int64_t classNumber);
+
+}  // namespace quarnel::test
