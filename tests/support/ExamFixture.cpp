@@ -1,5 +1,7 @@
 #include "support/ExamFixture.h"
 
+#include <cstdio>
+
 #include "platform/RosterStore.h"
 #include "roster/ClassLabel.h"
 #include "workspace/CommaList.h"
