@@ -1,0 +1,70 @@
+#pragma once
+// An imported exam with rooms, the real main window started on it, and the invigilation window
+// opened through 按钮5 with a script of what the operator does inside it.
+#include <gtest/gtest.h>
+#include <QComboBox>
+#include <QDialog>
+#include <QListWidget>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "invigilation/InvigilationDialog.h"
+#include "support/ExamFixture.h"
+#include "support/TestWindow.h"
+#include "workspace/ExamWorkspace.h"
+#include "workspace/SettingsFile.h"
+
+namespace quarnel::test {
+
+class InvigilationTest : public ::testing::Test {
+  protected:
+    static constexpr std::string_view kExam = "期中";
+
+    // The exam with the given class list (jilu.ini) and room count (set.ini); the window started.
+    void StartExam(std::string_view classes = "一(1)班,一(2)班,二(1)班,", int rooms = 3) {
+        SeedExam(t.programFolder(), kExam, MakeClass(1, 1, 2));
+        SettingsFile::WriteItem(ExamWorkspace::JiluIni(t.programFolder()), kExam, "班级组成",
+                                classes);
+        Seed("班级设置", "班级数", std::to_string(rooms));
+        t.Start();
+    }
+
+    void Seed(std::string_view section, std::string_view key, std::string_view value) {
+        ExamWorkspace::WriteSetting(t.programFolder(), kExam, section, key, value);
+    }
+    std::string Setting(std::string_view section, std::string_view key) {
+        return ExamWorkspace::ReadSetting(t.programFolder(), kExam, section, key);
+    }
+    std::string SetIniBytes() {
+        return ReadFileBytes(ExamWorkspace::SetIni(t.programFolder(), kExam));
+    }
+
+    // Clicks 按钮5 and runs script inside the window it opens; fails when none opens.
+    void InWindow(const std::function<void(InvigilationDialog&)>& script) {
+        const int shown = t.desktop.modalCount;
+        bool ran = false;
+        t.desktop.modalScripts.push_back([&](QDialog& dialog) {
+            auto* window = dynamic_cast<InvigilationDialog*>(&dialog);
+            ASSERT_NE(window, nullptr);
+            ran = true;
+            script(*window);
+        });
+        t.Click(t->按钮5);
+        EXPECT_EQ(t.desktop.modalCount, shown + 1);
+        EXPECT_TRUE(ran);
+        t.desktop.modalScripts.clear();
+    }
+
+    void SelectRoom(InvigilationDialog& d, std::string_view room) { t.SelectText(d.列表框1, room); }
+
+    TestWindow t;
+};
+
+inline QStringList Items(const QComboBox* combo) {
+    QStringList texts;
+    for (int i = 0; i < combo->count(); ++i) texts << combo->itemText(i);
+    return texts;
+}
+
+}  // namespace quarnel::test
