@@ -6,15 +6,18 @@
 // it does nothing and reads give empty results.
 //
 // Conditions are never SQL text: OpenWhere takes the values of a RosterFilter and binds them.
+#include <array>
 #include <cstdint>
 #include <filesystem>
-#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace quarnel {
 
@@ -38,7 +41,7 @@ class RosterStore {
     RosterStore& operator=(const RosterStore&) = delete;
     ~RosterStore();
 
-    // Creates an empty database file at path (no effect when a file is already there).
+    // Creates an empty database file at path; false, with no effect, when a file is already there.
     bool CreateDatabase(const std::filesystem::path& path);
     // Opens the file; a file that is not an SQLite database is left untouched and the store
     // stays unconnected. Replaces an earlier connection.
@@ -63,25 +66,54 @@ class RosterStore {
     // The current record's field as text; empty for an empty field or no current record.
     std::string ReadText(std::string_view field) const;
 
-    // One transaction around many AddRecord/Write calls (the roster import).
+    // One transaction around many AddRecord/Write calls (the roster import). RollbackBatch drops
+    // every change since BeginBatch and reloads the open set from the table. A batch still open
+    // when the store is closed is rolled back.
     bool BeginBatch();
     bool CommitBatch();
     void RollbackBatch();
 
   private:
-    struct Row {
-        std::int64_t rowid = 0;
-        std::map<std::string, std::optional<std::string>, std::less<>> fields;
+    static constexpr std::size_t kFieldCount = 7;
+    struct StatementFinalizer {
+        void operator()(sqlite3_stmt* statement) const;
     };
-    void SavePending();
+    using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
+    using FieldValue = std::variant<std::int64_t, std::string>;
+    enum class Transaction { None, Implicit, Batch };
+
+    bool HasCurrent() const { return current_ < rowids_.size(); }
+    void Open(std::optional<RosterFilter> filter);
+    void LoadOpenSet();
+    void DropPending();
+    bool SavePending();
+    sqlite3_stmt* Prepared(Statement& slot, const std::string& sql) const;
+    bool SaveNewRecord(unsigned fieldMask);
+    bool SaveChangedFields(unsigned fieldMask);
+    bool EnsureTransaction();
+    bool FinishImplicit();
+    void NoteWriteFailure();
+    bool Run(const char* sql);
     void Disconnect();
 
     sqlite3* db_ = nullptr;
-    std::string openTable_;
-    std::vector<std::int64_t> rowids_;  // the open set, in insertion order
-    std::size_t current_ = 0;           // index into rowids_; == size() means no current record
-    std::map<std::string, std::string, std::less<>> pending_;  // field -> SQL literal kind below
-    std::map<std::string, bool, std::less<>> pendingIsInt_;
+    // The open set: whether one is open, which records it asked for (nullopt: the whole table)
+    // and their row ids in insertion order.
+    bool setOpen_ = false;
+    std::optional<RosterFilter> openFilter_;
+    std::vector<std::int64_t> rowids_;
+    std::size_t current_ = 0;    // index into rowids_; == size() means no current record
+    bool currentIsNew_ = false;  // added by AddRecord, inserted when its writes are saved
+    std::array<std::optional<FieldValue>, kFieldCount> pending_;
+    // Saved writes outside a batch gather in an implicit transaction that Update, the next open
+    // and closing the store commit: one commit per operation instead of one per record.
+    Transaction transaction_ = Transaction::None;
+    bool batchFailed_ = false;  // a write of the batch failed; it can only be rolled back
+    // Prepared once per set of written fields (bit i: field i) and reused.
+    std::array<Statement, 1u << kFieldCount> insertStatements_;
+    std::array<Statement, 1u << kFieldCount> updateStatements_;
+    Statement deleteStatement_;
+    mutable Statement selectStatement_;
 };
 
 }  // namespace quarnel

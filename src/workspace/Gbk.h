@@ -7,10 +7,17 @@
 
 namespace quarnel {
 
+// Characters outside GBK are refused rather than written as GB18030 four-byte sequences, which
+// GBK readers (earlier versions of the program) would not read back.
+//
 // UTF-8 to GBK; nullopt when the text holds a character GBK cannot encode or is not UTF-8.
 std::optional<std::string> Utf8ToGbk(std::string_view utf8);
 
 // GBK to UTF-8; nullopt when the bytes are not valid GBK.
 std::optional<std::string> GbkToUtf8(std::string_view gbk);
+
+// GBK to UTF-8 for files of unknown quality: every byte that does not start a valid GBK
+// character becomes U+FFFD, so whatever is readable is kept.
+std::string GbkToUtf8Lenient(std::string_view gbk);
 
 }  // namespace quarnel

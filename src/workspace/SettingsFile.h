@@ -15,7 +15,8 @@ std::string ReadItem(const std::filesystem::path& file, std::string_view section
 
 // Sets section/key to value, creating file and section when absent. Writes nothing when the
 // file's folder does not exist, or when section, key or value cannot be stored on one line
-// (line breaks, "[" / "]" in a section, "=" in a key). Returns whether the file now holds it.
+// (a line break anywhere, "]" in a section, "=" in a key or a key starting with "[", a character
+// GBK cannot encode). Returns whether the file now holds it.
 bool WriteItem(const std::filesystem::path& file, std::string_view section, std::string_view key,
                std::string_view value);
 

@@ -1,0 +1,450 @@
+#include "platform/RosterStore.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <fstream>
+
+namespace quarnel {
+namespace {
+
+// The fields of 基本情况 in table order; only these names ever reach an SQL statement.
+constexpr std::array<std::string_view, 7> kFields = {"序号", "姓名", "年级", "班号",
+                                                     "座号", "考号", "考场"};
+
+std::optional<std::size_t> FieldIndex(std::string_view field) {
+    for (std::size_t i = 0; i < kFields.size(); ++i) {
+        if (kFields[i] == field) return i;
+    }
+    return std::nullopt;
+}
+
+std::string FieldList(unsigned fieldMask, std::string_view suffix) {
+    std::string list;
+    for (std::size_t i = 0; i < kFields.size(); ++i) {
+        if ((fieldMask & (1u << i)) == 0) continue;
+        if (!list.empty()) list += ",";
+        list += std::string(kFields[i]) + std::string(suffix);
+    }
+    return list;
+}
+
+// Resets a cached statement when the step is done, so it can be bound again.
+class StatementUse {
+  public:
+    explicit StatementUse(sqlite3_stmt* statement) : statement_(statement) {}
+    ~StatementUse() {
+        if (statement_ != nullptr) {
+            sqlite3_reset(statement_);
+            sqlite3_clear_bindings(statement_);
+        }
+    }
+    StatementUse(const StatementUse&) = delete;
+    StatementUse& operator=(const StatementUse&) = delete;
+
+  private:
+    sqlite3_stmt* statement_;
+};
+
+// An SQLite database file starts with this text; an empty file is an empty database.
+bool LooksLikeSqliteFile(const std::filesystem::path& path) {
+    static constexpr char kMagic[] = "SQLite format 3";  // 16 bytes with the final NUL
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return false;
+    const auto size = std::filesystem::file_size(path, ec);
+    if (ec) return false;
+    if (size == 0) return true;
+    char header[sizeof kMagic] = {};
+    std::ifstream in(path, std::ios::binary);
+    return in.read(header, sizeof header) && std::memcmp(header, kMagic, sizeof kMagic) == 0;
+}
+
+}  // namespace
+
+void RosterStore::StatementFinalizer::operator()(sqlite3_stmt* statement) const {
+    sqlite3_finalize(statement);
+}
+
+RosterStore::~RosterStore() { Disconnect(); }
+
+bool RosterStore::CreateDatabase(const std::filesystem::path& path) {
+    // An empty file is an empty SQLite database; O_EXCL leaves any existing file alone.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    return ::close(fd) == 0;
+}
+
+bool RosterStore::Connect(const std::filesystem::path& path, std::string_view) {
+    Disconnect();
+    // Checked before SQLite sees the file: another program's file (an Access .mdb) is never
+    // opened for writing, so not a byte of it changes.
+    if (!LooksLikeSqliteFile(path)) return false;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return false;
+    }
+    // Reading the schema proves the whole header sound before anything writes.
+    sqlite3_stmt* check = nullptr;
+    const bool sound =
+        sqlite3_prepare_v2(db, "PRAGMA schema_version", -1, &check, nullptr) == SQLITE_OK &&
+        sqlite3_step(check) == SQLITE_ROW;
+    sqlite3_finalize(check);
+    if (!sound) {
+        sqlite3_close(db);
+        return false;
+    }
+    sqlite3_busy_timeout(db, 2000);
+    db_ = db;
+    return true;
+}
+
+void RosterStore::Disconnect() {
+    if (db_ == nullptr) return;
+    if (transaction_ == Transaction::Batch) {
+        RollbackBatch();
+    } else {
+        SavePending();
+        FinishImplicit();
+    }
+    insertStatements_ = {};
+    updateStatements_ = {};
+    deleteStatement_.reset();
+    selectStatement_.reset();
+    sqlite3_close(db_);
+    db_ = nullptr;
+    setOpen_ = false;
+    openFilter_.reset();
+    rowids_.clear();
+    current_ = 0;
+    DropPending();
+}
+
+bool RosterStore::Execute(std::string_view sql) {
+    if (db_ == nullptr) return false;
+    SavePending();
+    FinishImplicit();
+    sqlite3_stmt* raw = nullptr;
+    const char* tail = nullptr;
+    if (sqlite3_prepare_v2(db_, sql.data(), static_cast<int>(sql.size()), &raw, &tail) !=
+        SQLITE_OK) {
+        sqlite3_finalize(raw);
+        return false;
+    }
+    Statement statement(raw);
+    // One statement only: anything after it but blanks and a ";" is refused.
+    for (const char* p = tail; p != nullptr && p < sql.data() + sql.size(); ++p) {
+        if (*p != ' ' && *p != '\t' && *p != '\r' && *p != '\n' && *p != ';') return false;
+    }
+    if (raw == nullptr) return false;
+    int rc = SQLITE_ROW;
+    while (rc == SQLITE_ROW) rc = sqlite3_step(raw);
+    return rc == SQLITE_DONE;
+}
+
+sqlite3_stmt* RosterStore::Prepared(Statement& slot, const std::string& sql) const {
+    if (!slot) {
+        sqlite3_stmt* raw = nullptr;
+        if (sqlite3_prepare_v3(db_, sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr) !=
+            SQLITE_OK) {
+            sqlite3_finalize(raw);
+            return nullptr;
+        }
+        slot.reset(raw);
+    }
+    return slot.get();
+}
+
+void RosterStore::OpenTable(std::string_view table) {
+    if (table != kTable) {
+        SavePending();
+        FinishImplicit();
+        setOpen_ = false;
+        rowids_.clear();
+        current_ = 0;
+        return;
+    }
+    Open(std::nullopt);
+}
+
+void RosterStore::OpenWhere(std::string_view table, const RosterFilter& filter) {
+    if (table != kTable) {
+        OpenTable(table);
+        return;
+    }
+    Open(filter);
+}
+
+void RosterStore::Open(std::optional<RosterFilter> filter) {
+    SavePending();
+    FinishImplicit();
+    setOpen_ = true;
+    openFilter_ = std::move(filter);
+    LoadOpenSet();
+    current_ = 0;
+}
+
+void RosterStore::LoadOpenSet() {
+    rowids_.clear();
+    current_ = 0;
+    currentIsNew_ = false;
+    pending_ = {};
+    if (db_ == nullptr || !setOpen_ || (openFilter_ && openFilter_->matchesNothing)) return;
+    std::string sql = "SELECT rowid FROM 基本情况";
+    if (openFilter_) {
+        sql += " WHERE 年级=?1 AND 班号=?2";
+        if (openFilter_->room) sql += " AND 考场=?3";
+    }
+    sql += " ORDER BY rowid";
+    sqlite3_stmt* raw = nullptr;
+    if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &raw, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(raw);
+        return;
+    }
+    Statement query(raw);
+    if (openFilter_) {
+        sqlite3_bind_int64(raw, 1, openFilter_->grade);
+        sqlite3_bind_int64(raw, 2, openFilter_->classNumber);
+        if (openFilter_->room) {
+            sqlite3_bind_text(raw, 3, openFilter_->room->data(),
+                              static_cast<int>(openFilter_->room->size()), SQLITE_TRANSIENT);
+        }
+    }
+    while (sqlite3_step(raw) == SQLITE_ROW) rowids_.push_back(sqlite3_column_int64(raw, 0));
+}
+
+int RosterStore::RecordCount() const { return static_cast<int>(rowids_.size()); }
+
+void RosterStore::AddRecord() {
+    if (db_ == nullptr) return;
+    SavePending();
+    rowids_.push_back(0);  // the row id is known once the record is inserted
+    current_ = rowids_.size() - 1;
+    currentIsNew_ = true;
+}
+
+void RosterStore::WriteText(std::string_view field, std::string_view text) {
+    const std::optional<std::size_t> index = FieldIndex(field);
+    if (db_ == nullptr || !index || !HasCurrent()) return;
+    pending_[*index] = std::string(text);
+}
+
+void RosterStore::WriteInt(std::string_view field, std::int64_t value) {
+    const std::optional<std::size_t> index = FieldIndex(field);
+    if (db_ == nullptr || !index || !HasCurrent()) return;
+    pending_[*index] = value;
+}
+
+bool RosterStore::Update() {
+    if (db_ == nullptr) return false;
+    bool saved = SavePending();
+    if (transaction_ == Transaction::Implicit) saved = FinishImplicit() && saved;
+    return saved && !batchFailed_;
+}
+
+void RosterStore::DropPending() {
+    pending_ = {};
+    if (currentIsNew_ && HasCurrent()) {
+        rowids_.erase(rowids_.begin() + static_cast<std::ptrdiff_t>(current_));
+    }
+    currentIsNew_ = false;
+}
+
+bool RosterStore::SavePending() {
+    if (db_ == nullptr || !HasCurrent()) return true;
+    unsigned fieldMask = 0;
+    for (std::size_t i = 0; i < kFieldCount; ++i) {
+        if (pending_[i]) fieldMask |= 1u << i;
+    }
+    if (!currentIsNew_ && fieldMask == 0) return true;
+    if (batchFailed_ || !EnsureTransaction()) {
+        DropPending();
+        return false;
+    }
+    const bool saved = currentIsNew_ ? SaveNewRecord(fieldMask) : SaveChangedFields(fieldMask);
+    if (!saved) {
+        DropPending();
+        NoteWriteFailure();
+        return false;
+    }
+    pending_ = {};
+    currentIsNew_ = false;
+    return true;
+}
+
+namespace {
+
+// Binds the pending values of the fields in fieldMask to parameters 1, 2, ...; returns the next.
+template <typename Values>
+int BindFields(sqlite3_stmt* statement, const Values& values, unsigned fieldMask) {
+    int parameter = 1;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if ((fieldMask & (1u << i)) == 0) continue;
+        const auto& value = *values[i];
+        if (const auto* number = std::get_if<std::int64_t>(&value)) {
+            sqlite3_bind_int64(statement, parameter, *number);
+        } else {
+            const std::string& text = std::get<std::string>(value);
+            sqlite3_bind_text(statement, parameter, text.data(), static_cast<int>(text.size()),
+                              SQLITE_STATIC);
+        }
+        ++parameter;
+    }
+    return parameter;
+}
+
+}  // namespace
+
+bool RosterStore::SaveNewRecord(unsigned fieldMask) {
+    std::string sql = "INSERT INTO 基本情况";
+    if (fieldMask == 0) {
+        sql += " DEFAULT VALUES";
+    } else {
+        std::string placeholders;
+        for (unsigned m = fieldMask; m != 0; m &= m - 1)
+            placeholders += placeholders.empty() ? "?" : ",?";
+        sql += "(" + FieldList(fieldMask, "") + ") VALUES(" + placeholders + ")";
+    }
+    sqlite3_stmt* statement = Prepared(insertStatements_[fieldMask], sql);
+    if (statement == nullptr) return false;
+    StatementUse use(statement);
+    BindFields(statement, pending_, fieldMask);
+    if (sqlite3_step(statement) != SQLITE_DONE) return false;
+    rowids_[current_] = sqlite3_last_insert_rowid(db_);
+    return true;
+}
+
+bool RosterStore::SaveChangedFields(unsigned fieldMask) {
+    const std::string sql = "UPDATE 基本情况 SET " + FieldList(fieldMask, "=?") + " WHERE rowid=?";
+    sqlite3_stmt* statement = Prepared(updateStatements_[fieldMask], sql);
+    if (statement == nullptr) return false;
+    StatementUse use(statement);
+    const int rowidParameter = BindFields(statement, pending_, fieldMask);
+    sqlite3_bind_int64(statement, rowidParameter, rowids_[current_]);
+    return sqlite3_step(statement) == SQLITE_DONE;
+}
+
+bool RosterStore::Run(const char* sql) {
+    return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+bool RosterStore::EnsureTransaction() {
+    if (transaction_ != Transaction::None) return true;
+    if (!Run("BEGIN")) return false;
+    transaction_ = Transaction::Implicit;
+    return true;
+}
+
+bool RosterStore::FinishImplicit() {
+    if (db_ == nullptr || transaction_ != Transaction::Implicit) return true;
+    transaction_ = Transaction::None;
+    if (Run("COMMIT")) return true;
+    if (!sqlite3_get_autocommit(db_)) Run("ROLLBACK");
+    LoadOpenSet();
+    return false;
+}
+
+// After a failed write SQLite may have rolled the whole transaction back on its own. A batch then
+// accepts no more writes (they would each commit alone); an implicit transaction just ends.
+void RosterStore::NoteWriteFailure() {
+    if (transaction_ == Transaction::Batch) {
+        batchFailed_ = true;
+    } else if (transaction_ == Transaction::Implicit && sqlite3_get_autocommit(db_)) {
+        transaction_ = Transaction::None;
+        LoadOpenSet();
+    }
+}
+
+void RosterStore::DeleteAll() {
+    if (db_ == nullptr) return;
+    DropPending();
+    if (!batchFailed_ && EnsureTransaction()) {
+        sqlite3_stmt* statement = Prepared(deleteStatement_, "DELETE FROM 基本情况 WHERE rowid=?");
+        bool deleted = statement != nullptr;
+        for (std::size_t i = 0; deleted && i < rowids_.size(); ++i) {
+            StatementUse use(statement);
+            sqlite3_bind_int64(statement, 1, rowids_[i]);
+            deleted = sqlite3_step(statement) == SQLITE_DONE;
+        }
+        if (!deleted) NoteWriteFailure();
+        FinishImplicit();
+    }
+    LoadOpenSet();
+}
+
+void RosterStore::MoveFirst() {
+    SavePending();
+    current_ = 0;
+}
+
+void RosterStore::MoveNext() {
+    SavePending();
+    if (HasCurrent()) ++current_;
+}
+
+void RosterStore::Skip(int n) {
+    SavePending();
+    const auto target = static_cast<std::int64_t>(current_) + n;
+    current_ = target < 0 || target > static_cast<std::int64_t>(rowids_.size())
+                   ? rowids_.size()
+                   : static_cast<std::size_t>(target);
+}
+
+std::string RosterStore::ReadText(std::string_view field) const {
+    const std::optional<std::size_t> index = FieldIndex(field);
+    if (db_ == nullptr || !index || !HasCurrent()) return {};
+    if (const auto& value = pending_[*index]) {
+        if (const auto* number = std::get_if<std::int64_t>(&*value)) return std::to_string(*number);
+        return std::get<std::string>(*value);
+    }
+    if (currentIsNew_) return {};
+    sqlite3_stmt* statement =
+        Prepared(selectStatement_, "SELECT " + FieldList((1u << kFieldCount) - 1, "") +
+                                       " FROM 基本情况 WHERE rowid=?");
+    if (statement == nullptr) return {};
+    StatementUse use(statement);
+    sqlite3_bind_int64(statement, 1, rowids_[current_]);
+    if (sqlite3_step(statement) != SQLITE_ROW) return {};
+    const int column = static_cast<int>(*index);
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    if (text == nullptr) return {};
+    return std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column)));
+}
+
+bool RosterStore::BeginBatch() {
+    if (db_ == nullptr || transaction_ == Transaction::Batch) return false;
+    SavePending();
+    FinishImplicit();
+    if (!Run("BEGIN")) return false;
+    transaction_ = Transaction::Batch;
+    batchFailed_ = false;
+    return true;
+}
+
+bool RosterStore::CommitBatch() {
+    if (db_ == nullptr || transaction_ != Transaction::Batch) return false;
+    SavePending();
+    if (!batchFailed_ && Run("COMMIT")) {
+        transaction_ = Transaction::None;
+        return true;
+    }
+    RollbackBatch();
+    return false;
+}
+
+void RosterStore::RollbackBatch() {
+    if (db_ == nullptr || transaction_ != Transaction::Batch) return;
+    DropPending();
+    if (!sqlite3_get_autocommit(db_)) Run("ROLLBACK");
+    transaction_ = Transaction::None;
+    batchFailed_ = false;
+    const std::int64_t currentRowid = HasCurrent() ? rowids_[current_] : 0;
+    LoadOpenSet();
+    for (std::size_t i = 0; i < rowids_.size(); ++i) {
+        if (rowids_[i] == currentRowid) current_ = i;
+    }
+}
+
+}  // namespace quarnel

@@ -1,0 +1,85 @@
+#include "workspace/ExamWorkspace.h"
+
+#include "workspace/SettingsFile.h"
+
+namespace quarnel::ExamWorkspace {
+namespace {
+
+bool IsControl(unsigned char c) { return c < 0x20 || c == 0x7F; }
+
+bool Usable(std::string_view exam) { return CheckExamName(exam) == NameCheck::Usable; }
+
+}  // namespace
+
+const char* const kUnusableNameMessage =
+    "考试名称不能含有\"/\"、\"\\\"、\"[\"、\"]\"或换行等控制字符,也不能是\".\"或\"..\","
+    "请修改考试名称!";
+
+NameCheck CheckExamName(std::string_view exam) {
+    if (exam.empty()) return NameCheck::Empty;
+    if (exam == "." || exam == "..") return NameCheck::Unusable;
+    for (char c : exam) {
+        if (c == '/' || c == '\\' || c == '[' || c == ']' ||
+            IsControl(static_cast<unsigned char>(c))) {
+            return NameCheck::Unusable;
+        }
+    }
+    return NameCheck::Usable;
+}
+
+std::filesystem::path JiluIni(const std::filesystem::path& programFolder) {
+    return programFolder / "jilu.ini";
+}
+
+// Names that are empty or unusable get the empty path, which names no file.
+std::filesystem::path Folder(const std::filesystem::path& programFolder, std::string_view exam) {
+    if (!Usable(exam)) return {};
+    return programFolder / std::filesystem::path(std::string(exam));
+}
+
+std::filesystem::path SetIni(const std::filesystem::path& programFolder, std::string_view exam) {
+    if (!Usable(exam)) return {};
+    return Folder(programFolder, exam) / "set.ini";
+}
+
+std::filesystem::path RosterDatabase(const std::filesystem::path& programFolder,
+                                     std::string_view exam) {
+    if (!Usable(exam)) return {};
+    return Folder(programFolder, exam) / "mingce.mdb";
+}
+
+std::filesystem::path TemplateFile(const std::filesystem::path& programFolder) {
+    return programFolder / "名册模板.xls";
+}
+
+std::string ReadSetting(const std::filesystem::path& programFolder, std::string_view exam,
+                        std::string_view section, std::string_view key) {
+    if (!Usable(exam)) return {};
+    return SettingsFile::ReadItem(SetIni(programFolder, exam), section, key);
+}
+
+void WriteSetting(const std::filesystem::path& programFolder, std::string_view exam,
+                  std::string_view section, std::string_view key, std::string_view value) {
+    if (!Usable(exam)) return;
+    SettingsFile::WriteItem(SetIni(programFolder, exam), section, key, value);
+}
+
+void RemoveSettingsSection(const std::filesystem::path& programFolder, std::string_view exam,
+                           std::string_view section) {
+    if (!Usable(exam)) return;
+    SettingsFile::RemoveSection(SetIni(programFolder, exam), section);
+}
+
+std::string ReadExamRecord(const std::filesystem::path& programFolder, std::string_view exam,
+                           std::string_view key) {
+    if (!Usable(exam)) return {};
+    return SettingsFile::ReadItem(JiluIni(programFolder), exam, key);
+}
+
+void WriteExamRecord(const std::filesystem::path& programFolder, std::string_view exam,
+                     std::string_view key, std::string_view value) {
+    if (!Usable(exam)) return;
+    SettingsFile::WriteItem(JiluIni(programFolder), exam, key, value);
+}
+
+}  // namespace quarnel::ExamWorkspace

@@ -1,0 +1,19 @@
+#pragma once
+// Whole-file reads and atomic whole-file replacement for the settings files.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quarnel {
+
+// The file's bytes; the empty text when it does not exist, nullopt when it exists but cannot be
+// read (so a caller never mistakes an unreadable file for an empty one and overwrites it).
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& file);
+
+// Writes bytes to a new file in the same folder, flushes it to disk and renames it over file, so
+// readers see either the old or the new content. An existing file keeps its permission bits.
+// Returns false, leaving file unchanged and no temporary file behind, on any failure.
+bool ReplaceWholeFile(const std::filesystem::path& file, std::string_view bytes);
+
+}  // namespace quarnel
