@@ -1,0 +1,44 @@
+#pragma once
+// How the five texts of one roster row (年级, 班号, 姓名, 座号, 考号) become a roster record, and
+// which rows cannot be imported.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace quarnel {
+
+// The texts of columns A to E of one row, as the workbook shows them.
+struct RosterRowCells {
+    std::string grade;
+    std::string classNumber;
+    std::string name;
+    std::string seat;
+    std::string examNumber;
+};
+
+struct RosterRecord {
+    std::int64_t grade = 0;
+    std::int64_t classNumber = 0;
+    std::string classLabel;  // e.g. 一(3)班, from the grade number and the cleaned class text
+    std::string name;
+    std::string seat;
+    std::string examNumber;
+};
+
+// The record of a row, or, when error is not empty, why the row cannot be imported
+// (e.g. "第7行中姓名不能含有阿拉伯数字!").
+struct CleanedRosterRow {
+    RosterRecord record;
+    std::string error;
+};
+
+// Grade: numerals to digits, then blanks, "年级", "初" and "高" removed (初一年级 gives 1).
+// Class: numerals to digits, then blanks removed. Name, seat and exam number lose every blank.
+// A grade or class text that could break a settings line, and a name holding an ASCII digit,
+// make the row an error.
+CleanedRosterRow CleanRosterRow(int rowNumber, const RosterRowCells& cells);
+
+// Empty or only ASCII blanks: the A cell that ends the student rows.
+bool IsBlankCell(std::string_view text);
+
+}  // namespace quarnel
