@@ -46,12 +46,17 @@ CommandResult RunCommand(const std::vector<std::string>& argv) {
 
 std::filesystem::path ConvertWithLibreOffice(const std::filesystem::path& input,
                                              std::string_view format,
-                                             const std::filesystem::path& outDir) {
+                                             const std::filesystem::path& outDir,
+                                             std::string_view inputFilter) {
     // Two runs sharing one profile block each other, so every run gets its own.
     TempFolder profile;
-    RunCommand({"soffice", "-env:UserInstallation=file://" + profile.path().string(), "--headless",
-                "--norestore", "--convert-to", std::string(format), "--outdir", outDir.string(),
-                input.string()});
+    std::vector<std::string> argv = {"soffice",
+                                     "-env:UserInstallation=file://" + profile.path().string(),
+                                     "--headless", "--norestore"};
+    if (!inputFilter.empty()) argv.push_back("--infilter=" + std::string(inputFilter));
+    argv.insert(argv.end(),
+                {"--convert-to", std::string(format), "--outdir", outDir.string(), input.string()});
+    RunCommand(argv);
     std::string extension(format.substr(0, format.find(':')));
     std::filesystem::path converted = outDir / input.filename();
     converted.replace_extension(extension);

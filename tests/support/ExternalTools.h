@@ -16,11 +16,13 @@ struct CommandResult {
 // Runs a program without a shell and waits for it.
 CommandResult RunCommand(const std::vector<std::string>& argv);
 
-// soffice --headless --convert-to <format> with a fresh profile of its own. Returns the converted
+// soffice --headless --convert-to <format> with a fresh profile of its own, reading the input
+// with inputFilter when one is given (e.g. "CSV:44,34,76,1" for UTF-8 CSV). Returns the converted
 // file in outDir, or an empty path when LibreOffice produced none.
 std::filesystem::path ConvertWithLibreOffice(const std::filesystem::path& input,
                                              std::string_view format,
-                                             const std::filesystem::path& outDir);
+                                             const std::filesystem::path& outDir,
+                                             std::string_view inputFilter = {});
 
 // /usr/bin/python3 tests/tools/<script> <args...>.
 CommandResult RunTool(std::string_view script, const std::vector<std::string>& args);
