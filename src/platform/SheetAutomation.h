@@ -15,6 +15,9 @@
 namespace quarnel {
 
 class Workbook;  // the model, platform/Workbook.h
+class Sheet;
+struct CellRange;
+struct Line;
 
 // Constants of the automation interface that callers pass.
 namespace xl {
@@ -50,7 +53,8 @@ class AutomationObject {
   private:
     friend class SheetAutomation;
     enum class Kind { None, Worksheet, PageSetup };
-    Workbook* book_ = nullptr;
+    // Weak, so that an object kept past CloseWorkbook refers to nothing instead of freed memory.
+    std::weak_ptr<Workbook> book_;
     int sheet_ = 0;
     Kind kind_ = Kind::None;
 };
@@ -112,7 +116,12 @@ class SheetAutomation {
     const Workbook* CurrentWorkbook() const;
 
   private:
-    std::unique_ptr<Workbook> book_;
+    Sheet* CurrentSheet();
+    template <typename Change>
+    void ChangeFormats(const CellRange& cells, Change change, bool createCells = true);
+    void SetLine(int side, const Line& line, const CellRange& cells);
+
+    std::shared_ptr<Workbook> book_;
     bool running_ = false;
     bool bound_ = false;
     int sheet_ = 0;                                                // 0-based current sheet

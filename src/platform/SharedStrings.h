@@ -1,0 +1,29 @@
+#pragma once
+// The shared string table: every distinct cell text once, in order of first use, written as an
+// SST record continued over CONTINUE records, followed by its EXTSST index.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace quarnel::biff {
+
+class SharedStrings {
+  public:
+    // The index of a (non-empty) text; the text must outlive the table.
+    std::uint32_t Add(std::string_view utf8);
+    std::size_t UniqueCount() const { return strings_.size(); }
+    std::uint32_t TotalCount() const { return total_; }
+
+    // Appends SST, its CONTINUE records and EXTSST. The stream offsets in EXTSST are positions
+    // in out, so out must be the Workbook stream from its start.
+    void Write(std::string& out) const;
+
+  private:
+    std::vector<std::string_view> strings_;
+    std::unordered_map<std::string_view, std::uint32_t> index_;
+    std::uint32_t total_ = 0;
+};
+
+}  // namespace quarnel::biff

@@ -1,0 +1,15 @@
+#pragma once
+// The blank roster workbook (名册模板) that the operator fills in for the roster import: three
+// sheets, on Sheet1 the header row 年级 班号 姓名 座号 考号 with a note on each heading. Built
+// by the program's own workbook writer, the same bytes on every run.
+#include <filesystem>
+#include <string>
+
+namespace quarnel {
+
+std::string RosterTemplateBytes();
+
+// Writes the template to the file, replacing it atomically; false if it could not be written.
+bool WriteRosterTemplate(const std::filesystem::path& file);
+
+}  // namespace quarnel
