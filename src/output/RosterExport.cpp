@@ -1,7 +1,131 @@
 #include "output/RosterExport.h"
 
+#include <array>
+#include <string>
+#include <unordered_map>
+
+#include "app/Controls.h"
+#include "app/MainWindow.h"
+#include "output/WorkbookExport.h"
+#include "platform/SheetAutomation.h"
+#include "roster/ClassLabel.h"
+#include "workspace/CommaList.h"
+#include "workspace/ExamWorkspace.h"
+
 namespace quarnel {
 
-void ExportRoster(MainWindow&) {}
+namespace {
+
+constexpr std::array<const char*, 6> kColumns = {"A", "B", "C", "D", "E", "F"};
+constexpr std::array<const char*, 6> kHeadings = {"序号", "班级", "姓名",
+                                                  "考号", "考场", "考场地点"};
+
+std::string Cell(const char* column, int row) { return column + std::to_string(row); }
+
+std::string Title(const std::string& classLabel, const std::string& exam) {
+    const bool namesExam = exam.find("考试") != std::string::npos;
+    return classLabel + exam + (namesExam ? "" : "考试") + "学生名册";
+}
+
+// The location of each room, read from set.ini once per export.
+class RoomLocations {
+  public:
+    explicit RoomLocations(const MainWindow& window) : window_(window) {}
+    const std::string& Of(const std::string& room) {
+        auto found = cache_.find(room);
+        if (found == cache_.end()) {
+            std::string location =
+                room.empty() ? std::string() : ReadExamSetting(window_, "考场地点", room);
+            found = cache_.emplace(room, std::move(location)).first;
+        }
+        return found->second;
+    }
+
+  private:
+    const MainWindow& window_;
+    std::unordered_map<std::string, std::string> cache_;
+};
+
+void WriteTitle(SheetAutomation& sheets, const std::string& title) {
+    sheets.SetRange("A1", "A1");
+    sheets.SetValue(title);
+    sheets.SetRange("A1", "F1");
+    sheets.MergeRange();
+    sheets.HorizontalAlignment(xl::kCenter);
+    sheets.FontName("黑体");
+    sheets.FontSize(20);
+    sheets.WrapText(1);
+    sheets.RowHeight(48);
+}
+
+void WriteHeadings(SheetAutomation& sheets) {
+    for (std::size_t c = 0; c < kColumns.size(); ++c) {
+        const std::string cell = Cell(kColumns[c], 2);
+        sheets.SetRange(cell, cell);
+        sheets.SetValue(kHeadings[c]);
+    }
+    sheets.SetRange("A2", "F2");
+    sheets.FontName("黑体");
+}
+
+// Every cell of the table framed thin (which also frames the whole table), centred, size 14,
+// columns as wide as their contents.
+void FormatTable(SheetAutomation& sheets, int lastRow) {
+    sheets.SetRange("A2", Cell("F", lastRow));
+    sheets.SetCellBorders(xl::kContinuous, xl::kThin, xl::kAutomatic);
+    sheets.HorizontalAlignment(xl::kCenter);
+    sheets.FontSize(14);
+    sheets.AutoFitColumns();
+}
+
+void WriteClassSheet(WorkbookRun& run, MainWindow& window, RoomLocations& locations,
+                     const std::string& classLabel) {
+    SheetAutomation& sheets = run.Sheets();
+    WriteTitle(sheets, Title(classLabel, window.ExamName()));
+    WriteHeadings(sheets);
+
+    RosterStore& store = window.记录集1;
+    store.OpenWhere(RosterStore::kTable, ClassCondition(classLabel));
+    store.MoveFirst();
+    const int count = store.RecordCount();
+    const QString captionPrefix = Qs(classLabel) + QLatin1Char(' ');
+    for (int k = 1; k <= count; ++k) {
+        run.SetProgressCaption(captionPrefix + QString::number(k));
+        const std::string room = store.ReadText("考场");
+        const std::array<std::string, 6> values = {
+            std::to_string(k),      classLabel, store.ReadText("姓名"),
+            store.ReadText("考号"), room,       locations.Of(room)};
+        for (std::size_t c = 0; c < kColumns.size(); ++c) {
+            const std::string cell = Cell(kColumns[c], k + 2);
+            sheets.SetRange(cell, cell);
+            sheets.SetValue(values[c]);
+        }
+        store.MoveNext();
+    }
+    FormatTable(sheets, count + 2);
+}
+
+}  // namespace
+
+void ExportRoster(MainWindow& window) {
+    if (!AcceptExamName(window)) return;
+    RunWorkbookExport(window, [&window](WorkbookRun& run) {
+        const std::vector<std::string> classes = CommaList::Entries(
+            ExamWorkspace::ReadExamRecord(window.programFolder, window.ExamName(), "班级组成"));
+        SheetAutomation& sheets = run.Sheets();
+        for (std::size_t added = 3; added < classes.size(); ++added) {
+            run.PumpEvents();
+            sheets.AddSheet();
+        }
+        RoomLocations locations(window);
+        for (std::size_t j = 0; j < classes.size(); ++j) {
+            run.PumpEvents();
+            run.ToggleProgressColour();
+            sheets.SelectSheet(static_cast<int>(j) + 1);
+            sheets.SetSheetName(classes[j]);
+            WriteClassSheet(run, window, locations, classes[j]);
+        }
+    });
+}
 
 }  // namespace quarnel
