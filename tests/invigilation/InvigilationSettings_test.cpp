@@ -1,6 +1,7 @@
 // The invigilation window's operations on the exam's set.ini: the offered locations, selecting a
 // room, set, clear and clear all, and the texts that are refused.
 #include <gtest/gtest.h>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -296,8 +297,8 @@ TEST_F(InvigilationTest, LoweredRoomCountKeepsWhatIsStored) {
         ChooseOffered(d, "二(1)班");
         d.按钮2->click();
     });
-    Seed("班级设置", "班级数", "2");
-    t.Start();
+    t.ClickCheckBox(t->选择框1);
+    t.ChooseRoomCount(2);
     InWindow([](InvigilationDialog& d) {
         EXPECT_EQ(ItemTexts(d.列表框1), (QStringList{Q("第1考场"), Q("第2考场")}));
         EXPECT_EQ(Items(d.组合框1), (QStringList{Q("一(1)班"), Q("一(2)班")}));
