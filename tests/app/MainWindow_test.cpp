@@ -73,14 +73,14 @@ QString CaptionOf(const QWidget* w) {
 
 QColor TextColourOf(const QWidget* w) {
     const bool editable = qobject_cast<const QLineEdit*>(w) != nullptr;
-    return w->palette().color(editable ? QPalette::Text : QPalette::WindowText);
+    return w->palette().color(QPalette::Active, editable ? QPalette::Text : QPalette::WindowText);
 }
 
 TEST(MainWindowForm, EveryControlHasItsNameKindCaptionGeometryAndColour) {
     TestWindow t;
     MainWindow window(t.desktop, t.programFolder());  // created, before the start-up steps
     EXPECT_EQ(window.windowTitle(), "Quarnel2.0");
-    const QColor defaultText = QLabel().palette().color(QPalette::WindowText);
+    const QColor defaultText = QLabel().palette().color(QPalette::Active, QPalette::WindowText);
     for (const ControlRow& row : kForm) {
         SCOPED_TRACE(row.name);
         const auto* w = window.findChild<QWidget*>(Q(row.name));
