@@ -1,7 +1,211 @@
 #include "roster/RosterImport.h"
 
-namespace quarnel {
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
 
-void ImportRoster(MainWindow&) {}
+#include "app/Controls.h"
+#include "app/MainWindow.h"
+#include "platform/CellAddress.h"
+#include "roster/RosterRowCleaning.h"
+#include "roster/RosterTemplate.h"
+#include "workspace/CommaList.h"
+#include "workspace/ExamWorkspace.h"
+#include "workspace/SettingsFile.h"
+
+namespace quarnel {
+namespace {
+
+constexpr std::array<std::string_view, 5> kHeader = {"年级", "班号", "姓名", "座号", "考号"};
+
+constexpr const char* kDatabaseUnusable = "无法打开本次考试的名册数据库mingce.mdb,名册没有导入!";
+constexpr const char* kDatabaseWriteFailed =
+    "名册写入数据库时出错,本次导入的学生已全部撤销,请重新导入!";
+
+// Creates the workspace and its database on first use, connects and opens the roster table.
+// Returns false (after telling the operator) when the database cannot be used.
+bool OpenExamDatabase(MainWindow& window, const std::string& exam) {
+    std::error_code ec;
+    std::filesystem::create_directories(ExamWorkspace::Folder(window.programFolder, exam), ec);
+    const std::filesystem::path database =
+        ExamWorkspace::RosterDatabase(window.programFolder, exam);
+    RosterStore& store = window.记录集1;
+    if (!std::filesystem::exists(database, ec)) {
+        store.CreateDatabase(database);
+        store.Connect(database);
+        store.Execute(RosterStore::kCreateTableStatement);
+        SettingsFile::WriteItem(ExamWorkspace::JiluIni(window.programFolder), "操作记录",
+                                "最后操作考试", exam);
+    } else {
+        store.Connect(database);
+    }
+    store.OpenTable(RosterStore::kTable);
+    if (store.IsConnected()) return true;
+    Message(window, kDatabaseUnusable);
+    return false;
+}
+
+std::optional<std::filesystem::path> ChooseRosterFile(MainWindow& window) {
+    FileDialogState& dialog = window.通用对话框1;
+    dialog.mode = FileDialogState::Mode::Open;
+    dialog.title = QStringLiteral("请选择名册文件");
+    dialog.filter = QStringLiteral("*.xls|*.xls");
+    if (!window.desktop.RunFileDialog(&window, dialog) || dialog.fileName.isEmpty()) {
+        return std::nullopt;
+    }
+    return std::filesystem::path(QFile::encodeName(dialog.fileName).toStdString());
+}
+
+const char* OpenFailureMessage(OpenResult result) {
+    switch (result) {
+        case OpenResult::NoSuchFile:
+            return "找不到所选文件,请重新选择!";
+        case OpenResult::OldFormat:
+            return "所选文件是Excel 5.0/95格式的工作簿,无法读取!请在Excel中将它另存为Excel "
+                   "97-2003工作簿(.xls)后再导入.";
+        case OpenResult::Unreadable:
+            return "无法读取所选文件,请检查是否有读取它的权限!";
+        case OpenResult::NotAWorkbook:
+        case OpenResult::Damaged:
+        case OpenResult::Opened:
+            break;
+    }
+    return "无法读取所选文件,它不是有效的Excel 97-2003工作簿(.xls)!";
+}
+
+void EndSheetUse(SheetAutomation& sheets) {
+    sheets.CloseWorkbook();
+    sheets.ReleaseWorkbook();
+    sheets.QuitApplication();
+    sheets.ReleaseApplication();
+}
+
+std::string CellText(SheetAutomation& sheets, char column, int row) {
+    const std::string cell = column + std::to_string(row);
+    sheets.SetRange(cell, cell);
+    return sheets.Value();
+}
+
+bool HeaderMatches(SheetAutomation& sheets) {
+    bool matches = true;
+    for (std::size_t i = 0; i < kHeader.size(); ++i) {
+        if (CellText(sheets, static_cast<char>('A' + i), 1) != kHeader[i]) matches = false;
+    }
+    return matches;
+}
+
+struct RowsAppended {
+    std::string composition;  // ClassLabelList in first-seen order
+    std::string error;        // the first row error; empty when every row was good
+};
+
+// Appends one record per student row, from row 2 to the row before the first blank A cell.
+RowsAppended AppendStudentRows(SheetAutomation& sheets, RosterStore& store) {
+    RowsAppended result;
+    for (int r = 2; r <= kMaxRows; ++r) {
+        RosterRowCells cells;
+        cells.grade = CellText(sheets, 'A', r);
+        if (IsBlankCell(cells.grade)) break;
+        cells.classNumber = CellText(sheets, 'B', r);
+        cells.name = CellText(sheets, 'C', r);
+        cells.seat = CellText(sheets, 'D', r);
+        cells.examNumber = CellText(sheets, 'E', r);
+        const CleanedRosterRow row = CleanRosterRow(r, cells);
+        if (!row.error.empty()) {
+            result.error = row.error;
+            break;
+        }
+        const RosterRecord& record = row.record;
+        store.AddRecord();
+        store.WriteInt("年级", record.grade);
+        store.WriteInt("班号", record.classNumber);
+        store.WriteText("姓名", record.name);
+        store.WriteText("座号", record.seat);
+        store.WriteText("考号", record.examNumber);
+        if (!CommaList::Contains(result.composition, record.classLabel)) {
+            result.composition = CommaList::Append(result.composition, record.classLabel);
+        }
+    }
+    return result;
+}
+
+// The status line shows what the table holds, as at start-up.
+void ShowRosterCount(MainWindow& window, int records) {
+    window.标签16->setText(records != 0 ? QStringLiteral("全校共有学生 %1 人").arg(records)
+                                        : QStringLiteral("没有学生名册"));
+}
+
+void ShowTemplateForWrongHeader(MainWindow& window) {
+    Message(window, "导入的表格表头格式错误!请按本软件目录下的\"名册模板.xls\"表头格式填写.");
+    const std::filesystem::path templateFile = ExamWorkspace::TemplateFile(window.programFolder);
+    WriteRosterTemplate(templateFile);
+    window.desktop.OpenDocument(QFile::decodeName(templateFile.c_str()));
+}
+
+}  // namespace
+
+void ImportRoster(MainWindow& window) {
+    const std::string exam = window.ExamName();
+    if (exam.empty()) {
+        Message(window, "请填入本次考试的名称!");
+        return;
+    }
+    if (!AcceptExamName(window)) return;
+    if (!OpenExamDatabase(window, exam)) return;
+    const std::optional<std::filesystem::path> file = ChooseRosterFile(window);
+    if (!file) return;
+
+    SheetAutomation& sheets = window.Excel程序1;
+    sheets.StartApplication();
+    sheets.BindWorkbook();
+    sheets.NewWorkbook();
+    const OpenResult opened = sheets.OpenWorkbook(*file);
+    if (opened != OpenResult::Opened) {
+        EndSheetUse(sheets);
+        Message(window, OpenFailureMessage(opened));
+        return;
+    }
+    sheets.SelectSheet(1);
+    if (!HeaderMatches(sheets)) {
+        EndSheetUse(sheets);
+        ShowTemplateForWrongHeader(window);
+        return;
+    }
+
+    // All or nothing: a row error or a failed write leaves the records of earlier imports alone
+    // and none of this one.
+    RosterStore& store = window.记录集1;
+    if (!store.BeginBatch()) {
+        EndSheetUse(sheets);
+        Message(window, kDatabaseWriteFailed);
+        return;
+    }
+    const RowsAppended rows = AppendStudentRows(sheets, store);
+    EndSheetUse(sheets);
+
+    const bool written = rows.error.empty() && store.Update() && store.CommitBatch();
+    if (!written) store.RollbackBatch();  // reloads the open set: the table as it now stands
+    ShowRosterCount(window, store.RecordCount());
+
+    if (!rows.error.empty()) {
+        Message(window, "导入的表格有错误," + rows.error);
+        return;
+    }
+    if (!written) {
+        Message(window, kDatabaseWriteFailed);
+        return;
+    }
+    ExamWorkspace::WriteExamRecord(window.programFolder, exam, "班级组成", rows.composition);
+    window.列表框2->clear();
+    for (const std::string& label : CommaList::Entries(rows.composition)) {
+        window.列表框2->addItem(Qs(label));
+    }
+    Message(window, "导入完毕!");
+}
 
 }  // namespace quarnel

@@ -1,0 +1,395 @@
+// The 按钮1 import, driven through the real main window: checks and messages, records,
+// jilu.ini, 列表框2 and 标签16, on workbooks written by our own writer and by LibreOffice.
+#include <gsf/gsf-outfile-msole.h>
+#include <gsf/gsf-outfile.h>
+#include <gsf/gsf-output-stdio.h>
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <array>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/Controls.h"
+#include "platform/SheetAutomation.h"
+#include "roster/RosterTemplate.h"
+#include "support/ExamFixture.h"
+#include "support/ExternalTools.h"
+#include "support/TestWindow.h"
+#include "workspace/ExamWorkspace.h"
+#include "workspace/SettingsFile.h"
+
+namespace quarnel::test {
+namespace {
+
+namespace fs = std::filesystem;
+using SheetRow = std::array<std::string, 5>;
+
+const SheetRow kHeader = {"年级", "班号", "姓名", "座号", "考号"};
+const char* const kExam = "期中";
+const char* const kWrongHeaderMessage =
+    "导入的表格表头格式错误!请按本软件目录下的\"名册模板.xls\"表头格式填写.";
+
+// Sheet1 of a new workbook with the rows from row 1 on; empty texts stay blank cells.
+void WriteWorkbook(const fs::path& file, const std::vector<SheetRow>& rows) {
+    SheetAutomation sheets;
+    sheets.StartApplication();
+    sheets.BindWorkbook();
+    sheets.NewWorkbook();
+    sheets.SelectSheet(1);
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        for (std::size_t c = 0; c < rows[r].size(); ++c) {
+            if (rows[r][c].empty()) continue;
+            const std::string cell = static_cast<char>('A' + c) + std::to_string(r + 1);
+            sheets.SetRange(cell, cell);
+            sheets.SetValue(rows[r][c]);
+        }
+    }
+    ASSERT_TRUE(sheets.SaveAs(file));
+    sheets.CloseWorkbook();
+    sheets.ReleaseWorkbook();
+    sheets.QuitApplication();
+    sheets.ReleaseApplication();
+}
+
+std::vector<SheetRow> Roster(std::vector<SheetRow> students) {
+    students.insert(students.begin(), kHeader);
+    return students;
+}
+
+// n students of class 一(1)班 named 学生甲, numbered 2024001...
+std::vector<SheetRow> Students(int n) {
+    std::vector<SheetRow> rows;
+    for (int i = 1; i <= n; ++i)
+        rows.push_back({"一", "1", "学生甲", "", std::to_string(2024000 + i)});
+    return rows;
+}
+
+std::vector<std::string> Names(const std::vector<Student>& students) {
+    std::vector<std::string> names;
+    for (const Student& s : students) names.push_back(s.name);
+    return names;
+}
+
+class RosterImport : public ::testing::Test {
+  protected:
+    RosterImport() {
+        t.Start();
+        t.TypeExamName(kExam);
+    }
+
+    // Clicks 按钮1 and chooses file in the dialog.
+    void Import(const fs::path& file) {
+        t.desktop.fileAnswers.push_back(QString::fromStdString(file.string()));
+        t.Click(t->按钮1);
+    }
+    fs::path Workbook(const std::string& name, const std::vector<SheetRow>& rows) {
+        const fs::path file = files / name;
+        WriteWorkbook(file, rows);
+        return file;
+    }
+    std::string Composition() {
+        return SettingsFile::ReadItem(ExamWorkspace::JiluIni(t.programFolder()), kExam, "班级组成");
+    }
+    std::vector<Student> Records() { return ReadRoster(t.programFolder(), kExam); }
+
+    TestWindow t;
+    TempFolder files;
+};
+
+TEST_F(RosterImport, ImportsCleanedRowsWithClassesInFirstSeenOrder) {
+    Import(Workbook("名册.xls", Roster({
+                                    {"初一", "3", " 张 三 ", "1", "20240101"},
+                                    {"一年级", "3", "欧阳 司马 上官 诸葛 东方 西门", " 2 ",
+                                     "1234567890 1234567890 12345"},
+                                    {"二", "1", "王五", "", "20240201"},
+                                })));
+
+    EXPECT_EQ(t.desktop.messages, QStringList({"导入完毕!"}));
+    const std::vector<Student> records = Records();
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_EQ(Names(records),
+              (std::vector<std::string>{"张三", "欧阳司马上官诸葛东方西门", "王五"}));
+    EXPECT_EQ(records[0].grade, 1);
+    EXPECT_EQ(records[1].grade, 1);
+    EXPECT_EQ(records[2].grade, 2);
+    EXPECT_EQ(records[0].classNumber, 3);
+    EXPECT_EQ(records[2].classNumber, 1);
+    EXPECT_EQ(records[1].seat, "2");
+    EXPECT_EQ(records[1].examNumber, "1234567890123456789012345");  // longer than the 20 of 考号
+    EXPECT_EQ(records[2].seat, "");
+    EXPECT_EQ(Composition(), "一(3)班,二(1)班,");
+    EXPECT_EQ(SettingsFile::ReadItem(ExamWorkspace::JiluIni(t.programFolder()), "操作记录",
+                                     "最后操作考试"),
+              kExam);
+    EXPECT_EQ(ItemTexts(t->列表框2), QStringList({"一(3)班", "二(1)班"}));
+    EXPECT_EQ(t->标签16->text(), "全校共有学生 3 人");
+
+    ASSERT_EQ(t.desktop.dialogsShown.size(), 1u);
+    const FileDialogState& shown = t.desktop.dialogsShown[0];
+    EXPECT_EQ(shown.mode, FileDialogState::Mode::Open);
+    EXPECT_EQ(shown.title, "请选择名册文件");
+    EXPECT_EQ(shown.filter, "*.xls|*.xls");
+}
+
+TEST_F(RosterImport, EmptyRowTwoImportsNoStudentAndEmptiesThePendingList) {
+    t->列表框2->addItem("一(9)班");
+    Import(Workbook("空.xls", Roster({{"", "1", "张三", "1", "1"}})));
+    EXPECT_EQ(t.desktop.messages, QStringList({"导入完毕!"}));
+    EXPECT_TRUE(Records().empty());
+    EXPECT_EQ(t->标签16->text(), "没有学生名册");
+    EXPECT_EQ(Composition(), "");
+    EXPECT_EQ(t->列表框2->count(), 0);
+}
+
+TEST_F(RosterImport, BlankACellEndsTheRows) {
+    std::vector<SheetRow> rows = Students(38);        // rows 2..39
+    rows.push_back({"  ", "1", "学生乙", "", "1"});   // row 40: only blanks
+    const std::vector<SheetRow> later = Students(5);  // rows 41.. are not read
+    rows.insert(rows.end(), later.begin(), later.end());
+    Import(Workbook("名册.xls", Roster(rows)));
+    EXPECT_EQ(Records().size(), 38u);
+    EXPECT_EQ(t->标签16->text(), "全校共有学生 38 人");
+}
+
+TEST_F(RosterImport, ImportingTwiceAppendsAndCountsEveryRecord) {
+    const fs::path file = Workbook("名册.xls", Roster({{"一", "1", "甲", "", "1"},
+                                                       {"一", "2", "乙", "", "2"},
+                                                       {"二", "1", "丙", "", "3"}}));
+    Import(file);
+    Import(file);
+    EXPECT_EQ(t.desktop.messages, QStringList({"导入完毕!", "导入完毕!"}));
+    EXPECT_EQ(Names(Records()), (std::vector<std::string>{"甲", "乙", "丙", "甲", "乙", "丙"}));
+    EXPECT_EQ(Composition(), "一(1)班,一(2)班,二(1)班,");
+    EXPECT_EQ(ItemTexts(t->列表框2), QStringList({"一(1)班", "一(2)班", "二(1)班"}));
+    EXPECT_EQ(t->标签16->text(), "全校共有学生 6 人");
+}
+
+TEST_F(RosterImport, RowErrorKeepsEarlierRecordsAndDropsThisImport) {
+    struct Case {
+        int earlierRecords;
+        const char* status;
+    };
+    for (const Case c : {Case{0, "没有学生名册"}, Case{2, "全校共有学生 2 人"}}) {
+        SCOPED_TRACE(c.earlierRecords);
+        TestWindow fresh;
+        fresh.Start();
+        fresh.TypeExamName(kExam);
+        if (c.earlierRecords > 0) {
+            const fs::path earlier = files / "前.xls";
+            WriteWorkbook(earlier,
+                          Roster({{"三", "1", "甲", "", "1"}, {"三", "1", "乙", "", "2"}}));
+            fresh.desktop.fileAnswers.push_back(QString::fromStdString(earlier.string()));
+            fresh.Click(fresh->按钮1);
+        }
+        const std::string compositionBefore = SettingsFile::ReadItem(
+            ExamWorkspace::JiluIni(fresh.programFolder()), kExam, "班级组成");
+        const QStringList pendingBefore = ItemTexts(fresh->列表框2);
+        fresh.desktop.messages.clear();
+
+        std::vector<SheetRow> rows = Students(5);     // rows 2..6
+        rows.push_back({"一", "2", "张3", "", "9"});  // row 7
+        const fs::path bad = files / "错.xls";
+        WriteWorkbook(bad, Roster(rows));
+        fresh.desktop.fileAnswers.push_back(QString::fromStdString(bad.string()));
+        fresh.Click(fresh->按钮1);
+
+        EXPECT_EQ(fresh.desktop.messages,
+                  QStringList({"导入的表格有错误,第7行中姓名不能含有阿拉伯数字!"}));
+        const std::vector<Student> kept = ReadRoster(fresh.programFolder(), kExam);
+        EXPECT_EQ(kept.size(), static_cast<std::size_t>(c.earlierRecords));
+        for (const Student& s : kept) EXPECT_EQ(s.grade, 3);
+        EXPECT_EQ(fresh->标签16->text(), c.status);
+        EXPECT_EQ(SettingsFile::ReadItem(ExamWorkspace::JiluIni(fresh.programFolder()), kExam,
+                                         "班级组成"),
+                  compositionBefore);
+        EXPECT_EQ(ItemTexts(fresh->列表框2), pendingBefore);
+    }
+}
+
+TEST_F(RosterImport, ClassTextThatWouldBreakTheSettingsIsARowError) {
+    Import(
+        Workbook("名册.xls", Roster({{"一", "1", "甲", "", "1"}, {"一", "1,2", "乙", "", "2"}})));
+    EXPECT_EQ(t.desktop.messages,
+              QStringList({"导入的表格有错误,第3行中班号不能含有\",\"、\"|\"、\"=\"、\"[\"、\"]"
+                           "\"或换行等字符!"}));
+    EXPECT_TRUE(Records().empty());
+    EXPECT_EQ(Composition(), "");
+}
+
+TEST_F(RosterImport, WrongHeaderWritesAndOpensTheTemplate) {
+    for (const SheetRow& header : {SheetRow{"年级", "班级", "姓名", "座号", "考号"},
+                                   SheetRow{"年级", "班号", "姓名", "座号", "考号 "}}) {
+        SCOPED_TRACE(header[1] + "|" + header[4]);
+        t.desktop.messages.clear();
+        t.desktop.openedDocuments.clear();
+        fs::remove(ExamWorkspace::TemplateFile(t.programFolder()));
+        Import(Workbook("表头.xls", {header, {"一", "1", "甲", "", "1"}}));
+
+        EXPECT_EQ(t.desktop.messages, QStringList({kWrongHeaderMessage}));
+        const fs::path templateFile = ExamWorkspace::TemplateFile(t.programFolder());
+        EXPECT_EQ(t.desktop.openedDocuments,
+                  QStringList({QString::fromStdString(templateFile.string())}));
+        const fs::path expected = files / "expected.xls";
+        WriteRosterTemplate(expected);
+        EXPECT_EQ(ReadFileBytes(templateFile), ReadFileBytes(expected));
+        EXPECT_TRUE(Records().empty());
+        EXPECT_EQ(Composition(), "");
+    }
+}
+
+TEST_F(RosterImport, TheBlankTemplateImportsNoStudent) {
+    const fs::path blank = files / "模板副本.xls";
+    WriteRosterTemplate(blank);
+    Import(blank);
+    EXPECT_EQ(t.desktop.messages, QStringList({"导入完毕!"}));
+    EXPECT_EQ(t->标签16->text(), "没有学生名册");
+    EXPECT_EQ(Composition(), "");
+}
+
+// A compound document holding one stream, as Excel 5.0/95 writes its "Book" stream.
+void WriteCompoundFile(const fs::path& file, const char* streamName) {
+    GsfOutput* sink = gsf_output_stdio_new(file.c_str(), nullptr);
+    ASSERT_NE(sink, nullptr);
+    GsfOutfile* ole = gsf_outfile_msole_new(sink);
+    g_object_unref(sink);
+    GsfOutput* stream = gsf_outfile_new_child(ole, streamName, FALSE);
+    // BIFF5 BOF record: workbook globals, version 0x0500.
+    const guint8 bof[] = {0x09, 0x08, 0x08, 0x00, 0x00, 0x05, 0x05, 0x00, 0, 0, 0, 0};
+    gsf_output_write(stream, sizeof bof, bof);
+    gsf_output_close(stream);
+    g_object_unref(stream);
+    gsf_output_close(GSF_OUTPUT(ole));
+    g_object_unref(ole);
+}
+
+TEST_F(RosterImport, FileThatIsNoReadableWorkbookIsNamedAsSuchAndChangesNothing) {
+    const QString notXls = "无法读取所选文件,它不是有效的Excel 97-2003工作簿(.xls)!";
+    const fs::path good = Workbook("好.xls", Roster(Students(3)));
+    const std::string goodBytes = ReadFileBytes(good);
+    WriteFileBytes(files / "空.xls", "");
+    WriteFileBytes(files / "文本.xls", "年级,班号,姓名,座号,考号\n一,1,甲,,1\n");
+    WriteFileBytes(files / "截断.xls", goodBytes.substr(0, goodBytes.size() / 2));
+    WriteCompoundFile(files / "旧.xls", "Book");
+    fs::create_directory(files / "文件夹.xls");
+    struct Case {
+        const char* file;
+        QString message;
+    };
+    const Case cases[] = {
+        {"空.xls", notXls},
+        {"文本.xls", notXls},
+        {"截断.xls", notXls},
+        {"旧.xls",
+         "所选文件是Excel 5.0/95格式的工作簿,无法读取!请在Excel中将它另存为Excel "
+         "97-2003工作簿(.xls)后再导入."},
+        {"文件夹.xls", "无法读取所选文件,请检查是否有读取它的权限!"},
+        {"不存在.xls", "找不到所选文件,请重新选择!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        t.desktop.messages.clear();
+        Import(files / c.file);
+        EXPECT_EQ(t.desktop.messages, QStringList({c.message}));
+        EXPECT_TRUE(t.desktop.openedDocuments.isEmpty());
+        EXPECT_FALSE(fs::exists(ExamWorkspace::TemplateFile(t.programFolder())));
+        EXPECT_TRUE(Records().empty());
+        EXPECT_EQ(t->标签16->text(), "");
+    }
+}
+
+TEST_F(RosterImport, ExamNameIsCheckedBeforeAnyFileIsTouched) {
+    struct Case {
+        const char* exam;
+        QString message;
+    };
+    const Case cases[] = {{"", "请填入本次考试的名称!"},
+                          {"../外面", ExamWorkspace::kUnusableNameMessage},
+                          {"期[中]", ExamWorkspace::kUnusableNameMessage}};
+    const fs::path roster = Workbook("名册.xls", Roster(Students(1)));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.exam);
+        TempFolder parent;
+        const fs::path programFolder = parent / "程序";
+        fs::create_directory(programFolder);
+        TestWindow w(programFolder);
+        w.Start();
+        w.TypeExamName(c.exam);
+        w.desktop.fileAnswers.push_back(QString::fromStdString(roster.string()));
+        w.Click(w->按钮1);
+        EXPECT_EQ(w.desktop.messages, QStringList({c.message}));
+        EXPECT_TRUE(w.desktop.dialogsShown.empty());
+        EXPECT_TRUE(fs::is_empty(programFolder));
+        EXPECT_EQ(std::distance(fs::directory_iterator(parent.path()), fs::directory_iterator()),
+                  1);
+    }
+}
+
+TEST_F(RosterImport, CancelledDialogLeavesTheNewWorkspaceAndKeepsTheDialogSettings) {
+    t->通用对话框1.initialFolder = "/某处";
+    t->通用对话框1.fileName = "/某处/上次.xls";
+    t.desktop.fileAnswers.push_back(std::nullopt);
+    t.Click(t->按钮1);
+    EXPECT_TRUE(t.desktop.messages.isEmpty());
+    ASSERT_EQ(t.desktop.dialogsShown.size(), 1u);
+    EXPECT_EQ(t.desktop.dialogsShown[0].initialFolder, "/某处");
+    EXPECT_EQ(t.desktop.dialogsShown[0].fileName, "/某处/上次.xls");
+    EXPECT_TRUE(fs::exists(ExamWorkspace::RosterDatabase(t.programFolder(), kExam)));
+    EXPECT_EQ(SettingsFile::ReadItem(ExamWorkspace::JiluIni(t.programFolder()), "操作记录",
+                                     "最后操作考试"),
+              kExam);
+}
+
+TEST_F(RosterImport, DatabaseFileThatCannotBeOpenedIsReportedAndKept) {
+    const fs::path database = ExamWorkspace::RosterDatabase(t.programFolder(), kExam);
+    fs::create_directories(database.parent_path());
+    WriteFileBytes(database, "not a database");
+    Import(Workbook("名册.xls", Roster(Students(2))));
+    EXPECT_EQ(t.desktop.messages,
+              QStringList({"无法打开本次考试的名册数据库mingce.mdb,名册没有导入!"}));
+    EXPECT_TRUE(t.desktop.dialogsShown.empty());
+    EXPECT_EQ(ReadFileBytes(database), "not a database");
+    EXPECT_EQ(Composition(), "");
+}
+
+TEST_F(RosterImport, RosterSavedByLibreOffice) {
+    // Number cells in 班号, 座号 and 考号, text cells with blanks around names, a blank A cell
+    // that ends the rows.
+    const fs::path csv = files / "名册.csv";
+    WriteFileBytes(csv,
+                   "年级,班号,姓名,座号,考号\n"
+                   "初一,3,\" 张 三 \",5,20240101\n"
+                   "一年级,3,李四,6,20240102\n"
+                   "高二,1,王五,,20240201\n"
+                   ",,,,\n"
+                   "二,2,赵六,1,20240202\n");
+    const fs::path xls =
+        ConvertWithLibreOffice(csv, "xls:MS Excel 97", files / "out", "CSV:44,34,76,1");
+    ASSERT_FALSE(xls.empty());
+    const CommandResult types =
+        RunCommand({"/usr/bin/python3", "-c",
+                    "import sys, xlrd; s = xlrd.open_workbook(sys.argv[1]).sheet_by_index(0); "
+                    "print(s.cell_type(1, 1), s.cell_type(1, 4), s.cell_type(1, 2))",
+                    xls.string()});
+    ASSERT_EQ(types.output, "2 2 1\n");  // number, number, text
+
+    Import(xls);
+    EXPECT_EQ(t.desktop.messages, QStringList({"导入完毕!"}));
+    const std::vector<Student> records = Records();
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_EQ(Names(records), (std::vector<std::string>{"张三", "李四", "王五"}));
+    EXPECT_EQ(records[0].classNumber, 3);
+    EXPECT_EQ(records[0].seat, "5");
+    EXPECT_EQ(records[0].examNumber, "20240101");
+    EXPECT_EQ(records[2].grade, 2);
+    EXPECT_EQ(records[2].seat, "");
+    EXPECT_EQ(Composition(), "一(3)班,二(1)班,");
+    EXPECT_EQ(t->标签16->text(), "全校共有学生 3 人");
+}
+
+}  // namespace
+}  // namespace quarnel::test
