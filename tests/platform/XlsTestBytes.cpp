@@ -115,6 +115,20 @@ std::string Sst(const std::vector<std::u16string>& strings) {
     return Record(0x00FC, body);
 }
 
+std::string SplitSst(const std::vector<std::u16string>& strings, std::size_t maxBody) {
+    std::vector<std::string> bodies{Le32(static_cast<std::uint32_t>(strings.size())) +
+                                    Le32(static_cast<std::uint32_t>(strings.size()))};
+    for (const std::u16string& s : strings) {
+        if (maxBody - bodies.back().size() < 3 + 2) bodies.emplace_back();
+        bodies.back() += Le16(static_cast<std::uint16_t>(s.size())) + "\1";
+        for (char16_t c : s) {
+            if (maxBody - bodies.back().size() < 2) bodies.emplace_back("\1");
+            bodies.back() += Le16(c);
+        }
+    }
+    return ContinuedRecord(0x00FC, bodies);
+}
+
 namespace {
 std::string BoundSheet(std::uint32_t offset, const TestSheet& sheet) {
     std::string name =

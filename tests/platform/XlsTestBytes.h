@@ -39,6 +39,10 @@ std::string StringResult(std::u16string_view text);
 std::string BoolErr(int row, int col, std::uint8_t value, bool isError);
 // An SST whose strings are all given as one plain UTF-16 body (no CONTINUE).
 std::string Sst(const std::vector<std::u16string>& strings);
+// An SST of UTF-16 strings split into SST + CONTINUE records of at most maxBody bytes, the way
+// Excel splits: a string's header and first character stay together, and characters continued
+// in the next record follow a repeated flags byte.
+std::string SplitSst(const std::vector<std::u16string>& strings, std::size_t maxBody);
 
 struct TestSheet {
     std::u16string name;
