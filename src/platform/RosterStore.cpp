@@ -26,7 +26,8 @@ std::string FieldList(unsigned fieldMask, std::string_view suffix) {
     for (std::size_t i = 0; i < kFields.size(); ++i) {
         if ((fieldMask & (1u << i)) == 0) continue;
         if (!list.empty()) list += ",";
-        list += std::string(kFields[i]) + std::string(suffix);
+        list += kFields[i];
+        list += suffix;
     }
     return list;
 }
@@ -38,7 +39,6 @@ class StatementUse {
     ~StatementUse() {
         if (statement_ != nullptr) {
             sqlite3_reset(statement_);
-            sqlite3_clear_bindings(statement_);
         }
     }
     StatementUse(const StatementUse&) = delete;
@@ -82,7 +82,8 @@ bool RosterStore::Connect(const std::filesystem::path& path, std::string_view) {
     // opened for writing, so not a byte of it changes.
     if (!LooksLikeSqliteFile(path)) return false;
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) !=
+        SQLITE_OK) {
         sqlite3_close(db);
         return false;
     }
@@ -144,11 +145,12 @@ bool RosterStore::Execute(std::string_view sql) {
     return rc == SQLITE_DONE;
 }
 
-sqlite3_stmt* RosterStore::Prepared(Statement& slot, const std::string& sql) const {
+sqlite3_stmt* RosterStore::Prepared(Statement& slot,
+                                    const std::function<std::string()>& makeSql) const {
     if (!slot) {
         sqlite3_stmt* raw = nullptr;
-        if (sqlite3_prepare_v3(db_, sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr) !=
-            SQLITE_OK) {
+        if (sqlite3_prepare_v3(db_, makeSql().c_str(), -1, SQLITE_PREPARE_PERSISTENT, &raw,
+                               nullptr) != SQLITE_OK) {
             sqlite3_finalize(raw);
             return nullptr;
         }
@@ -298,16 +300,15 @@ int BindFields(sqlite3_stmt* statement, const Values& values, unsigned fieldMask
 }  // namespace
 
 bool RosterStore::SaveNewRecord(unsigned fieldMask) {
-    std::string sql = "INSERT INTO 基本情况";
-    if (fieldMask == 0) {
-        sql += " DEFAULT VALUES";
-    } else {
-        std::string placeholders;
-        for (unsigned m = fieldMask; m != 0; m &= m - 1)
-            placeholders += placeholders.empty() ? "?" : ",?";
-        sql += "(" + FieldList(fieldMask, "") + ") VALUES(" + placeholders + ")";
-    }
-    sqlite3_stmt* statement = Prepared(insertStatements_[fieldMask], sql);
+    sqlite3_stmt* statement = Prepared(insertStatements_[fieldMask], [fieldMask] {
+        if (fieldMask == 0) return std::string("INSERT INTO 基本情况 DEFAULT VALUES");
+        std::string sql = "INSERT INTO 基本情况(";
+        sql += FieldList(fieldMask, "");
+        sql += ") VALUES(?";
+        for (unsigned rest = fieldMask & (fieldMask - 1); rest != 0; rest &= rest - 1) sql += ",?";
+        sql += ")";
+        return sql;
+    });
     if (statement == nullptr) return false;
     StatementUse use(statement);
     BindFields(statement, pending_, fieldMask);
@@ -317,8 +318,12 @@ bool RosterStore::SaveNewRecord(unsigned fieldMask) {
 }
 
 bool RosterStore::SaveChangedFields(unsigned fieldMask) {
-    const std::string sql = "UPDATE 基本情况 SET " + FieldList(fieldMask, "=?") + " WHERE rowid=?";
-    sqlite3_stmt* statement = Prepared(updateStatements_[fieldMask], sql);
+    sqlite3_stmt* statement = Prepared(updateStatements_[fieldMask], [fieldMask] {
+        std::string sql = "UPDATE 基本情况 SET ";
+        sql += FieldList(fieldMask, "=?");
+        sql += " WHERE rowid=?";
+        return sql;
+    });
     if (statement == nullptr) return false;
     StatementUse use(statement);
     const int rowidParameter = BindFields(statement, pending_, fieldMask);
@@ -361,7 +366,8 @@ void RosterStore::DeleteAll() {
     if (db_ == nullptr) return;
     DropPending();
     if (!batchFailed_ && EnsureTransaction()) {
-        sqlite3_stmt* statement = Prepared(deleteStatement_, "DELETE FROM 基本情况 WHERE rowid=?");
+        sqlite3_stmt* statement = Prepared(
+            deleteStatement_, [] { return std::string("DELETE FROM 基本情况 WHERE rowid=?"); });
         bool deleted = statement != nullptr;
         for (std::size_t i = 0; deleted && i < rowids_.size(); ++i) {
             StatementUse use(statement);
@@ -400,9 +406,12 @@ std::string RosterStore::ReadText(std::string_view field) const {
         return std::get<std::string>(*value);
     }
     if (currentIsNew_) return {};
-    sqlite3_stmt* statement =
-        Prepared(selectStatement_, "SELECT " + FieldList((1u << kFieldCount) - 1, "") +
-                                       " FROM 基本情况 WHERE rowid=?");
+    sqlite3_stmt* statement = Prepared(selectStatement_, [] {
+        std::string sql = "SELECT ";
+        sql += FieldList((1u << kFieldCount) - 1, "");
+        sql += " FROM 基本情况 WHERE rowid=?";
+        return sql;
+    });
     if (statement == nullptr) return {};
     StatementUse use(statement);
     sqlite3_bind_int64(statement, 1, rowids_[current_]);

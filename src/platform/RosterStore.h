@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -87,7 +88,8 @@ class RosterStore {
     void LoadOpenSet();
     void DropPending();
     bool SavePending();
-    sqlite3_stmt* Prepared(Statement& slot, const std::string& sql) const;
+    // The statement in slot, prepared from makeSql() on first use.
+    sqlite3_stmt* Prepared(Statement& slot, const std::function<std::string()>& makeSql) const;
     bool SaveNewRecord(unsigned fieldMask);
     bool SaveChangedFields(unsigned fieldMask);
     bool EnsureTransaction();

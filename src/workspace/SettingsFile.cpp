@@ -70,7 +70,9 @@ std::string ReplaceContent(const std::vector<IniLine>& lines, std::string_view s
     const std::optional<IniSectionRange> range = FindIniSection(lines, section);
     if (!range) {
         CopyLines(out, lines, 0, lines.size(), lineBreak);
-        AppendLine(out, "[" + std::string(gbkSection) + "]", lineBreak);
+        out += '[';
+        out += gbkSection;
+        AppendLine(out, "]", lineBreak);
         AppendLine(out, gbkEntry, lineBreak);
         return out;
     }
@@ -108,8 +110,10 @@ bool WriteItem(const std::filesystem::path& file, std::string_view section, std:
     }
     if (HasLineBreak(value)) return false;
     const std::optional<std::string> gbkSection = Utf8ToGbk(section);
-    const std::optional<std::string> gbkEntry =
-        Utf8ToGbk(std::string(key) + "=" + std::string(value));
+    std::string entry(key);
+    entry += '=';
+    entry += value;
+    const std::optional<std::string> gbkEntry = Utf8ToGbk(entry);
     if (!gbkSection || !gbkEntry || !FolderExists(file)) return false;
 
     const std::optional<std::string> bytes = ReadWholeFile(file);

@@ -1,0 +1,135 @@
+// Settings reads and writes on a school-sized set.ini, and the roster store at import and
+// placement scale.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/RosterStore.h"
+#include "roster/ClassLabel.h"
+#include "workspace/SettingsFile.h"
+
+namespace {
+
+using namespace quarnel;
+
+class ScratchFolder {
+  public:
+    ScratchFolder() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "quarnel-bench-XXXXXX").string();
+        path_ = mkdtemp(pattern.data());
+    }
+    ~ScratchFolder() { std::filesystem::remove_all(path_); }
+    const std::filesystem::path& path() const { return path_; }
+
+  private:
+    std::filesystem::path path_;
+};
+
+std::string Room(int n) { return "第" + std::to_string(n) + "考场"; }
+
+// 100 rooms and 110 classes (11 per grade 1..9 and 11 more of grade 1), fully allocated.
+void WriteSchoolSetIni(const std::filesystem::path& ini) {
+    SettingsFile::WriteItem(ini, "班级设置", "班级数", "100");
+    std::string placed;
+    for (int c = 0; c < 110; ++c) {
+        const std::string label = ClassLabel(c / 12 + 1, std::to_string(c % 12 + 1));
+        const int room = c * 100 / 110 + 1;
+        SettingsFile::WriteItem(ini, "考场分配", label,
+                                Room(room) + "|1-30," + Room(room + 1) + "|31-45,");
+        placed += label + ",";
+    }
+    SettingsFile::WriteItem(ini, "已编排班级", "所有已编排班级", placed);
+    for (int r = 1; r <= 100; ++r) {
+        SettingsFile::WriteItem(ini, "考场设置", Room(r), "一(1)班,一(2)班,");
+        SettingsFile::WriteItem(ini, "考场地点", Room(r), "一(" + std::to_string(r) + ")班");
+        SettingsFile::WriteItem(ini, "监考设置", Room(r) + "老师", "张老师,李老师,");
+    }
+}
+
+void BM_ReadSetting(benchmark::State& state) {
+    ScratchFolder folder;
+    const auto ini = folder.path() / "set.ini";
+    WriteSchoolSetIni(ini);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(SettingsFile::ReadItem(ini, "监考设置", "第100考场老师"));
+    }
+    state.counters["file_bytes"] = static_cast<double>(std::filesystem::file_size(ini));
+}
+BENCHMARK(BM_ReadSetting)->Unit(benchmark::kMicrosecond);
+
+void BM_WriteSetting(benchmark::State& state) {
+    ScratchFolder folder;
+    const auto ini = folder.path() / "set.ini";
+    WriteSchoolSetIni(ini);
+    int n = 0;
+    for (auto _ : state) {
+        SettingsFile::WriteItem(ini, "考场设置", "第50考场", "一(" + std::to_string(++n) + ")班,");
+    }
+}
+BENCHMARK(BM_WriteSetting)->Unit(benchmark::kMicrosecond);
+
+std::filesystem::path EmptyRoster(const std::filesystem::path& folder) {
+    const auto path = folder / "mingce.mdb";
+    std::filesystem::remove(path);
+    RosterStore store;
+    store.CreateDatabase(path);
+    store.Connect(path);
+    store.Execute(RosterStore::kCreateTableStatement);
+    return path;
+}
+
+void AddStudents(RosterStore& store, int count) {
+    for (int i = 0; i < count; ++i) {
+        store.AddRecord();
+        store.WriteInt("年级", i / 600 + 1);
+        store.WriteInt("班号", i / 60 % 10 + 1);
+        store.WriteText("姓名", "学生" + std::to_string(i));
+        store.WriteText("座号", std::to_string(i % 60 + 1));
+        store.WriteText("考号", std::to_string(100000 + i));
+    }
+}
+
+void BM_AddRecordsInOneBatch(benchmark::State& state) {
+    ScratchFolder folder;
+    for (auto _ : state) {
+        state.PauseTiming();
+        RosterStore store;
+        store.Connect(EmptyRoster(folder.path()));
+        store.OpenTable(RosterStore::kTable);
+        state.ResumeTiming();
+        store.BeginBatch();
+        AddStudents(store, 5000);
+        store.Update();
+        store.CommitBatch();
+    }
+}
+BENCHMARK(BM_AddRecordsInOneBatch)->Unit(benchmark::kMillisecond);
+
+void BM_PlaceClassOfSixty(benchmark::State& state) {
+    ScratchFolder folder;
+    RosterStore store;
+    store.Connect(EmptyRoster(folder.path()));
+    store.OpenTable(RosterStore::kTable);
+    store.BeginBatch();
+    AddStudents(store, 5000);
+    store.CommitBatch();
+    int n = 0;
+    for (auto _ : state) {
+        store.OpenWhere(RosterStore::kTable, ClassCondition("三(4)班"));
+        store.Skip(0);
+        const std::string room = Room(++n % 100 + 1);
+        for (int i = 0; i < 60; ++i) {
+            store.WriteText("考场", room);
+            store.MoveNext();
+        }
+        store.Update();
+    }
+}
+BENCHMARK(BM_PlaceClassOfSixty)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
