@@ -87,7 +87,7 @@ void AssignRange(MainWindow& window) {
     std::string placedClasses = ReadExamSetting(window, "已编排班级", "所有已编排班级");
 
     // The range shown as already set for this class, which the room already holds.
-    const std::string shownRange = "|" + Utf8(window.标签14->text()) + ",";
+    const std::string shownRange = std::string("|").append(Utf8(window.标签14->text())).append(",");
     if (ranges.find(shownRange) != std::string::npos && CommaList::Contains(roomClasses, label)) {
         Message(window, "起止" + range.startText + "-" + range.endText + "已经设置,请重新设置起止");
         return;
