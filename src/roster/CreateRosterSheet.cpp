@@ -1,7 +1,39 @@
 #include "roster/CreateRosterSheet.h"
 
+#include <QDir>
+#include <QFile>
+#include <filesystem>
+#include <string>
+
+#include "app/MainWindow.h"
+#include "platform/AtomicFile.h"
+#include "roster/RosterTemplate.h"
+#include "workspace/ExamWorkspace.h"
+
 namespace quarnel {
 
-void CreateRosterSheet(MainWindow&) {}
+void CreateRosterSheet(MainWindow& window) {
+    FileDialogState& dialog = window.通用对话框1;
+    dialog.mode = FileDialogState::Mode::Save;
+    dialog.initialFolder = QDir::homePath();
+    dialog.filter = QStringLiteral("*.xls|*.xls");
+    dialog.title = QStringLiteral("请输入保存名册的文件名");
+    if (!window.desktop.RunFileDialog(&window, dialog) || dialog.fileName.isEmpty()) return;
+    const QString chosenName = dialog.fileName;
+    const std::filesystem::path chosen(QFile::encodeName(chosenName).toStdString());
+
+    // The copy beside the program is the one the roster import points the operator to. The
+    // chosen file gets the same bytes directly, so a program folder that cannot be written
+    // does not keep the operator's copy from being saved.
+    const std::string bytes = RosterTemplateBytes();
+    ReplaceFileContents(ExamWorkspace::TemplateFile(window.programFolder), bytes);
+    if (!ReplaceFileContents(chosen, bytes)) {
+        window.desktop.ShowMessage(
+            &window, QStringLiteral("无法保存文件 %1 ,请检查文件夹是否存在并允许写入。")
+                         .arg(QDir::toNativeSeparators(chosenName)));
+        return;
+    }
+    window.desktop.OpenDocument(chosenName);
+}
 
 }  // namespace quarnel
