@@ -28,6 +28,11 @@ constexpr double kBlockFontSize = 18;
 // The vertical seat mark spans two 52-point rows; five lines at 18 points (about 115 points)
 // would lose their first line, five lines at 14 points (about 91 points) fit.
 constexpr double kVerticalSeatMarkFontSize = 14;
+// The footer stands 18 points above the paper's edge. The bottom margin must leave it room for
+// its line, or spreadsheet programs that keep the footer inside the margin (LibreOffice) clip it
+// away; 36 points still hold the fifteen 52-point rows that a 10-point margin gives a page.
+constexpr double kFooterMargin = 18;
+constexpr double kBottomMargin = kFooterMargin + 18;
 
 // Columns of one class slot: slot 1 is A-C with its cut line in A-C, slot 2 is E-G with its
 // cut line reaching back over the seat-mark column D.
@@ -122,11 +127,11 @@ void FinishSeatSheet(SheetAutomation& sheets, const RoomLabelData& room, int lar
     const AutomationObject pageSetup =
         ApplyA4PageSetup(sheets, {.orientation = PageOrientation::Portrait,
                                   .topMargin = 10,
-                                  .bottomMargin = 10,
+                                  .bottomMargin = kBottomMargin,
                                   .leftMargin = 0,
                                   .rightMargin = 0});
     pageSetup.Put("CenterFooter", sheets.SheetName());
-    pageSetup.Put("FooterMargin", 18.0);
+    pageSetup.Put("FooterMargin", kFooterMargin);
 }
 
 }  // namespace quarnel
