@@ -21,6 +21,8 @@
 namespace quarnel {
 namespace {
 
+// Columns A to E, in the order of the header.
+enum Column { kGradeColumn, kClassColumn, kNameColumn, kSeatColumn, kExamNumberColumn };
 constexpr std::array<std::string_view, 5> kHeader = {"年级", "班号", "姓名", "座号", "考号"};
 
 constexpr const char* kDatabaseUnusable = "无法打开本次考试的名册数据库mingce.mdb,名册没有导入!";
@@ -85,8 +87,9 @@ void EndSheetUse(SheetAutomation& sheets) {
     sheets.ReleaseApplication();
 }
 
-std::string CellText(SheetAutomation& sheets, char column, int row) {
-    const std::string cell = column + std::to_string(row);
+// The text of one cell; row from 1, column from 0 (A).
+std::string CellText(SheetAutomation& sheets, int column, int row) {
+    const std::string cell = FormatCellAddress({row - 1, column});
     sheets.SetRange(cell, cell);
     return sheets.Value();
 }
@@ -94,7 +97,7 @@ std::string CellText(SheetAutomation& sheets, char column, int row) {
 bool HeaderMatches(SheetAutomation& sheets) {
     bool matches = true;
     for (std::size_t i = 0; i < kHeader.size(); ++i) {
-        if (CellText(sheets, static_cast<char>('A' + i), 1) != kHeader[i]) matches = false;
+        if (CellText(sheets, static_cast<int>(i), 1) != kHeader[i]) matches = false;
     }
     return matches;
 }
@@ -109,12 +112,12 @@ RowsAppended AppendStudentRows(SheetAutomation& sheets, RosterStore& store) {
     RowsAppended result;
     for (int r = 2; r <= kMaxRows; ++r) {
         RosterRowCells cells;
-        cells.grade = CellText(sheets, 'A', r);
+        cells.grade = CellText(sheets, kGradeColumn, r);
         if (IsBlankCell(cells.grade)) break;
-        cells.classNumber = CellText(sheets, 'B', r);
-        cells.name = CellText(sheets, 'C', r);
-        cells.seat = CellText(sheets, 'D', r);
-        cells.examNumber = CellText(sheets, 'E', r);
+        cells.classNumber = CellText(sheets, kClassColumn, r);
+        cells.name = CellText(sheets, kNameColumn, r);
+        cells.seat = CellText(sheets, kSeatColumn, r);
+        cells.examNumber = CellText(sheets, kExamNumberColumn, r);
         const CleanedRosterRow row = CleanRosterRow(r, cells);
         if (!row.error.empty()) {
             result.error = row.error;
