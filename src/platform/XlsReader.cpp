@@ -76,8 +76,9 @@ XlsReadResult ReadWorkbookStream(std::string_view stream) {
 }
 
 // The whole file, or nullopt when it cannot be read.
-std::optional<std::string> ReadRegularFile(int fd) {
+std::optional<std::string> ReadRegularFile(int fd, off_t sizeHint) {
     std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(sizeHint));  // the file's own size, not a field in it
     std::array<char, 1 << 16> chunk;
     for (;;) {
         const ssize_t n = read(fd, chunk.data(), chunk.size());
@@ -120,7 +121,7 @@ XlsReadResult ReadXlsFile(const std::filesystem::path& path) {
     }
     struct stat info;
     std::optional<std::string> bytes;
-    if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) bytes = ReadRegularFile(fd);
+    if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) bytes = ReadRegularFile(fd, info.st_size);
     close(fd);
     if (!bytes) return Outcome(OpenResult::Unreadable);
     return ReadXlsBytes(*bytes);

@@ -213,10 +213,16 @@ bool SamePosition(const XlsCellValue& a, const XlsCellValue& b) {
     return a.row == b.row && a.col == b.col;
 }
 
+bool Before(const XlsCellValue& a, const XlsCellValue& b) {
+    return a.row != b.row ? a.row < b.row : a.col < b.col;
+}
+
 void SortKeepingLastPerPosition(std::vector<XlsCellValue>& cells) {
-    std::stable_sort(cells.begin(), cells.end(), [](const XlsCellValue& a, const XlsCellValue& b) {
-        return a.row != b.row ? a.row < b.row : a.col < b.col;
-    });
+    // Writers store cells in order, so the usual case is one pass that finds nothing to do.
+    const auto unordered = std::adjacent_find(
+        cells.begin(), cells.end(), [](const auto& a, const auto& b) { return !Before(a, b); });
+    if (unordered == cells.end()) return;
+    std::stable_sort(cells.begin(), cells.end(), Before);
     std::size_t kept = 0;
     for (std::size_t i = 0; i < cells.size(); ++i) {
         if (i + 1 < cells.size() && SamePosition(cells[i], cells[i + 1])) continue;
