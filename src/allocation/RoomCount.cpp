@@ -17,9 +17,7 @@ void SetRoomCount(MainWindow& window) {
     window.列表框1->clear();
     const QString chosen = window.组合框1->itemText(window.组合框1->currentIndex());
     const std::int64_t count = TextToInteger(Utf8(chosen));
-    for (std::int64_t n = 1; n <= count; ++n) {
-        window.列表框1->addItem(QStringLiteral("第%1考场").arg(n));
-    }
+    ListRooms(window, count);
     LockRoomCount(window);
     WriteExamSetting(window, "班级设置", "班级数", Utf8(chosen));
 }

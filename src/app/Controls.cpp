@@ -43,6 +43,17 @@ bool HasAsciiDigit(const QString& text) {
 
 bool RosterLoaded(const MainWindow& window) { return HasAsciiDigit(window.标签16->text()); }
 
+void ShowRosterCount(MainWindow& window, int records) {
+    window.标签16->setText(records != 0 ? QStringLiteral("全校共有学生 %1 人").arg(records)
+                                        : QStringLiteral("没有学生名册"));
+}
+
+void ListRooms(MainWindow& window, std::int64_t count) {
+    for (std::int64_t n = 1; n <= count; ++n) {
+        window.列表框1->addItem(QStringLiteral("第%1考场").arg(n));
+    }
+}
+
 void LockRoomCount(MainWindow& window) {
     window.组合框1->setEnabled(false);
     window.选择框1->setChecked(true);

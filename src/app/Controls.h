@@ -2,6 +2,7 @@
 // Small helpers the operations share for reading and writing the window's controls, converting
 // text between Qt and the UTF-8 of the core library, and the common exam-scoped steps.
 #include <QString>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,13 @@ QStringList ItemTexts(const QListWidget* list);
 // The roster counts as loaded exactly when the status line 标签16 holds an ASCII digit.
 bool RosterLoaded(const MainWindow& window);
 bool HasAsciiDigit(const QString& text);
+
+// The roster status line 标签16 for a table of records students, as start-up and the import show
+// it.
+void ShowRosterCount(MainWindow& window, int records);
+
+// Fills 列表框1 with the room names 第1考场 … 第<count>考场.
+void ListRooms(MainWindow& window, std::int64_t count);
 
 // Room-count lock: locked is 组合框1 disabled and 选择框1 checked; unlocked the opposite.
 void LockRoomCount(MainWindow& window);

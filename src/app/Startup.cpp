@@ -24,9 +24,7 @@ void RunStartup(MainWindow& window) {
     const std::string exam = window.ExamName();
     const std::int64_t rooms = TextToInteger(ReadExamSetting(window, "班级设置", "班级数"));
     window.组合框1->setEditText(QString::number(rooms));
-    for (std::int64_t n = 1; n <= rooms; ++n) {
-        window.列表框1->addItem(QStringLiteral("第%1考场").arg(n));
-    }
+    ListRooms(window, rooms);
 
     RefreshPendingClasses(window);
 
@@ -37,9 +35,7 @@ void RunStartup(MainWindow& window) {
         if (std::filesystem::is_regular_file(database, ec)) {
             window.记录集1.Connect(database);
             window.记录集1.OpenTable(RosterStore::kTable);
-            const int n = window.记录集1.RecordCount();
-            window.标签16->setText(n != 0 ? QStringLiteral("全校共有学生 %1 人").arg(n)
-                                          : QStringLiteral("没有学生名册"));
+            ShowRosterCount(window, window.记录集1.RecordCount());
         }
     }
 

@@ -137,12 +137,6 @@ RowsAppended AppendStudentRows(SheetAutomation& sheets, RosterStore& store) {
     return result;
 }
 
-// The status line shows what the table holds, as at start-up.
-void ShowRosterCount(MainWindow& window, int records) {
-    window.标签16->setText(records != 0 ? QStringLiteral("全校共有学生 %1 人").arg(records)
-                                        : QStringLiteral("没有学生名册"));
-}
-
 void ShowTemplateForWrongHeader(MainWindow& window) {
     Message(window, "导入的表格表头格式错误!请按本软件目录下的\"名册模板.xls\"表头格式填写.");
     const std::filesystem::path templateFile = ExamWorkspace::TemplateFile(window.programFolder);
