@@ -8,6 +8,7 @@
 
 #include "output/CellName.h"
 #include "output/LabelPageSetup.h"
+#include "platform/BiffRecords.h"
 #include "platform/SheetAutomation.h"
 #include "platform/Workbook.h"
 
@@ -32,12 +33,12 @@ constexpr std::array<TableColumn, 4> kTableColumns = {{
     {'D', "监考老师", 21},
 }};
 
-// A column width in characters as printed, in points. The unit is the digit width of the
-// workbook's default font; in 宋体 a digit is exactly half the em. The few pixels of cell margin
-// that Excel adds per column are left out, so the estimate errs on the narrow side.
+// A column width in characters as printed, in points. The writer stores widths in 1/256 of the
+// digit width of the workbook's default font, cell margin included; in 宋体 a digit is exactly
+// half the em.
 double ColumnWidthPoints(double characters) {
-    const double defaultFontPoints = kDefaultFontTwips / 20.0;
-    return characters * defaultFontPoints / 2;
+    const double digitPoints = kDefaultFontTwips / 20.0 / 2;
+    return biff::ColumnWidthUnits(characters) / 256.0 * digitPoints;
 }
 
 double TitleWidthPoints() {

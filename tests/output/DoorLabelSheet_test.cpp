@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -256,7 +257,19 @@ TEST_F(DoorLabelWorkbook, PrintsOneA4LandscapePageShowingTheWholeRoomName) {
         EXPECT_NEAR(pages[i].height, 595, 1);
         const std::vector<std::string> lines = test::CompactLines(pages[i].text);
         ASSERT_FALSE(lines.empty());
-        EXPECT_EQ(lines.front(), name);
+        EXPECT_EQ(lines.front(), name) << "the name on one line";
+        // No glyph is clipped at the edges of A1:D1, which are those of the table's frame.
+        ASSERT_FALSE(pages[i].words.empty());
+        const auto heading =
+            std::find_if(pages[i].words.begin(), pages[i].words.end(),
+                         [](const test::PdfWord& w) { return w.text == "考试班级"; });
+        ASSERT_NE(heading, pages[i].words.end());
+        const test::InkSpan frame = pages[i].InkBetween(heading->top, heading->bottom);
+        const test::InkSpan title = pages[i].InkBetween(0, pages[i].words.front().bottom);
+        ASSERT_FALSE(frame.empty());
+        ASSERT_FALSE(title.empty());
+        EXPECT_GT(title.first, frame.first + 1);
+        EXPECT_LT(title.last, frame.last - 1);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <algorithm>
 #include <cstdlib>
 #include <sstream>
 
@@ -80,6 +81,18 @@ XlsCell XlsSheet::At(const std::string& cell) const {
     return found == cells.end() ? XlsCell{} : found->second;
 }
 
+InkSpan PdfPage::InkBetween(double top, double bottom) const {
+    InkSpan all;
+    const int last = std::min(static_cast<int>(bottom), static_cast<int>(ink.size()) - 1);
+    for (int row = std::max(0, static_cast<int>(top)); row <= last; ++row) {
+        const InkSpan& span = ink[row];
+        if (span.empty()) continue;
+        all.first = all.empty() ? span.first : std::min(all.first, span.first);
+        all.last = std::max(all.last, span.last);
+    }
+    return all;
+}
+
 std::vector<XlsSheet> ReadWithXlrd(const std::filesystem::path& workbook) {
     std::vector<XlsSheet> sheets;
     const QJsonArray array =
@@ -136,10 +149,19 @@ std::vector<PdfPage> PrintWithLibreOffice(const std::filesystem::path& workbook,
     std::vector<PdfPage> pages;
     for (const QJsonValue& value : RunJsonTool("label_pdf_pages.py", pdf).array()) {
         const QJsonObject object = value.toObject();
-        PdfPage page{
-            object["width"].toDouble(), object["height"].toDouble(), Utf8(object["text"]), {}};
+        PdfPage page;
+        page.width = object["width"].toDouble();
+        page.height = object["height"].toDouble();
+        page.text = Utf8(object["text"]);
         for (const QJsonValue& word : object["words"].toArray()) {
-            page.words.push_back({Utf8(word["text"]), word["bottom"].toDouble()});
+            page.words.push_back({Utf8(word["text"]), word["left"].toDouble(),
+                                  word["right"].toDouble(), word["top"].toDouble(),
+                                  word["bottom"].toDouble()});
+        }
+        for (const QJsonValue& row : object["ink"].toArray()) {
+            const QJsonArray span = row.toArray();
+            page.ink.push_back(span.size() == 2 ? InkSpan{span[0].toInt(), span[1].toInt()}
+                                                : InkSpan{});
         }
         pages.push_back(std::move(page));
     }
