@@ -57,24 +57,6 @@ bool ReadStream(GsfInput* stream, std::size_t containerSize, std::string& bytes)
            gsf_input_read(stream, size, reinterpret_cast<guint8*>(bytes.data())) != nullptr;
 }
 
-XlsReadResult ReadWorkbookStream(std::string_view stream) {
-    XlsGlobals globals;
-    if (const OpenResult outcome = ReadXlsGlobals(stream, globals); outcome != OpenResult::Opened) {
-        return Outcome(outcome);
-    }
-    XlsReadResult result{OpenResult::Opened, {}};
-    std::size_t byteBudget = stream.size() - globals.size;
-    for (XlsSheetEntry& entry : globals.worksheets) {
-        XlsSheetValues sheet{std::move(entry.name), {}};
-        if (ReadXlsSheetCells(stream, entry.offset, globals.sharedStrings, byteBudget,
-                              sheet.cells) != OpenResult::Opened) {
-            return Outcome(OpenResult::Damaged);
-        }
-        result.sheets.push_back(std::move(sheet));
-    }
-    return result;
-}
-
 // The whole file, or nullopt when it cannot be read.
 std::optional<std::string> ReadRegularFile(int fd, off_t sizeHint) {
     std::string bytes;
@@ -93,6 +75,24 @@ std::optional<std::string> ReadRegularFile(int fd, off_t sizeHint) {
 
 }  // namespace
 
+XlsReadResult ReadXlsWorkbookStream(std::string_view stream) {
+    XlsGlobals globals;
+    if (const OpenResult outcome = ReadXlsGlobals(stream, globals); outcome != OpenResult::Opened) {
+        return Outcome(outcome);
+    }
+    XlsReadResult result{OpenResult::Opened, {}};
+    std::size_t byteBudget = stream.size() - globals.size;
+    for (XlsSheetEntry& entry : globals.worksheets) {
+        XlsSheetValues sheet{std::move(entry.name), {}};
+        if (ReadXlsSheetCells(stream, entry.offset, globals.sharedStrings, byteBudget,
+                              sheet.cells) != OpenResult::Opened) {
+            return Outcome(OpenResult::Damaged);
+        }
+        result.sheets.push_back(std::move(sheet));
+    }
+    return result;
+}
+
 XlsReadResult ReadXlsBytes(std::string_view bytes) {
     if (!bytes.starts_with(kCompoundFileSignature)) return Outcome(OpenResult::NotAWorkbook);
     GsfPtr<GsfInput> input(gsf_input_memory_new(reinterpret_cast<const guint8*>(bytes.data()),
@@ -107,7 +107,7 @@ XlsReadResult ReadXlsBytes(std::string_view bytes) {
         if (!ReadStream(workbook.get(), bytes.size(), stream)) {
             return Outcome(OpenResult::Damaged);
         }
-        return ReadWorkbookStream(stream);
+        return ReadXlsWorkbookStream(stream);
     }
     if (ChildStream(compound.get(), "Book")) return Outcome(OpenResult::OldFormat);
     return Outcome(OpenResult::NotAWorkbook);

@@ -40,4 +40,8 @@ XlsReadResult ReadXlsFile(const std::filesystem::path& path);
 // too); OldFormat for an Excel 5/95 workbook; Damaged for a broken container or broken records.
 XlsReadResult ReadXlsBytes(std::string_view bytes);
 
+// The same for the bytes of a Workbook stream already taken out of its container (tests and
+// fuzzing).
+XlsReadResult ReadXlsWorkbookStream(std::string_view stream);
+
 }  // namespace quarnel

@@ -119,15 +119,16 @@ TEST(XlsReaderRobustness, GoodWorkbookReadsCompletely) {
 }
 
 TEST(XlsReaderRobustness, CutOffWorkbookStreamIsDamagedUntilTheLastEof) {
-    // Every prefix of the stream, in its own container: only the whole stream opens.
-    const QuietLibgsf quiet;
+    // Prefixes of the stream (a step that lands inside every kind of record): only the whole
+    // stream opens.
     const std::string stream = GoodWorkbookStream();
-    for (std::size_t length = 0; length < stream.size(); length += 7) {
+    for (std::size_t length = 0; length < stream.size(); length += 3) {
         const XlsReadResult result =
-            ReadXlsBytes(CompoundFile({{"Workbook", stream.substr(0, length)}}));
+            ReadXlsWorkbookStream(std::string_view(stream).substr(0, length));
         ASSERT_EQ(result.outcome, OpenResult::Damaged) << "length " << length;
         ASSERT_TRUE(result.sheets.empty());
     }
+    EXPECT_EQ(ReadXlsWorkbookStream(stream).outcome, OpenResult::Opened);
 }
 
 TEST(XlsReaderRobustness, CutOffFileNeverOpensPartially) {
