@@ -5,6 +5,7 @@
 
 #include "platform/Workbook.h"
 #include "platform/WriterFixture.h"
+#include "support/TempFolder.h"
 
 namespace quarnel::test {
 namespace {
@@ -253,6 +254,34 @@ TEST(SheetAutomation, NotesAreKeptInCellOrderAndReplacedPerCell) {
     EXPECT_EQ("一\n二", b.current().notes[0].text);
     EXPECT_EQ(2, b.current().notes[1].col);
     EXPECT_EQ("新", b.current().notes[1].text);
+}
+
+}  // namespace
+}  // namespace quarnel::test
+
+namespace quarnel::test {
+namespace {
+
+TEST(SheetAutomation, OpenWorkbookReadsASavedFileAndKeepsTheNewOneForAMissingPath) {
+    TempFolder folder;
+    NewBook saved;
+    saved.sheet.SetSheetName("一(3)班");
+    saved.Range("A1", "B1");
+    saved.sheet.SetValue("张三");
+    saved.sheet.AddSheet();
+    ASSERT_TRUE(saved.sheet.SaveAs(folder / "saved.xls"));
+
+    NewBook b;
+    EXPECT_EQ(OpenResult::NoSuchFile, b.sheet.OpenWorkbook(folder / "missing.xls"));
+    EXPECT_EQ(3, b.sheet.SheetCount());
+    ASSERT_EQ(OpenResult::Opened, b.sheet.OpenWorkbook(folder / "saved.xls"));
+    ASSERT_EQ(4, b.sheet.SheetCount());
+    b.sheet.SelectSheet(1);
+    EXPECT_EQ("一(3)班", b.sheet.SheetName());
+    b.Range("B1");
+    EXPECT_EQ("张三", b.sheet.Value());
+    b.sheet.SelectSheet(4);
+    EXPECT_EQ("Sheet4", b.sheet.SheetName());
 }
 
 }  // namespace

@@ -117,6 +117,8 @@ TEST(XlsWriterReaders, XlrdSeesMergesFontsBordersSizesAndPageSetup) {
     b.sheet.FontColour(255, 0, 0);
     b.sheet.FillColour(192, 192, 192);
     b.sheet.VerticalAlignment(xl::kCenter);
+    b.Range("D4");
+    b.sheet.FillColour(10, 20, 30);  // not in the default palette
     b.Range("C1");
     b.sheet.ColumnWidth(50);
     const AutomationObject page = b.sheet.WorksheetObject().Property("PageSetup");
@@ -155,6 +157,7 @@ TEST(XlsWriterReaders, XlrdSeesMergesFontsBordersSizesAndPageSetup) {
     EXPECT_EQ(1, a3["fill"].toInt());
     EXPECT_EQ(QJsonArray({192, 192, 192}), a3["fill_colour"].toArray());
     EXPECT_EQ(1, a3["valign"].toInt());
+    EXPECT_EQ(QJsonArray({10, 20, 30}), cells["D4"].toObject()["fill_colour"].toArray());
 
     EXPECT_EQ(1040, s["rows"].toObject()["0"].toObject()["height"].toInt());
     EXPECT_TRUE(s["rows"].toObject()["0"].toObject()["custom"].toBool());
