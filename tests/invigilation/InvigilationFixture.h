@@ -42,18 +42,7 @@ class InvigilationTest : public ::testing::Test {
 
     // Clicks 按钮5 and runs script inside the window it opens; fails when none opens.
     void InWindow(const std::function<void(InvigilationDialog&)>& script) {
-        const int shown = t.desktop.modalCount;
-        bool ran = false;
-        t.desktop.modalScripts.push_back([&](QDialog& dialog) {
-            auto* window = dynamic_cast<InvigilationDialog*>(&dialog);
-            ASSERT_NE(window, nullptr);
-            ran = true;
-            script(*window);
-        });
-        t.Click(t->按钮5);
-        EXPECT_EQ(t.desktop.modalCount, shown + 1);
-        EXPECT_TRUE(ran);
-        t.desktop.modalScripts.clear();
+        t.InInvigilationWindow(t->按钮5, script);
     }
 
     void SelectRoom(InvigilationDialog& d, std::string_view room) { t.SelectText(d.列表框1, room); }

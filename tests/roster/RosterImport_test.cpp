@@ -17,10 +17,10 @@
 #include <vector>
 
 #include "app/Controls.h"
-#include "platform/SheetAutomation.h"
 #include "roster/RosterTemplate.h"
 #include "support/ExamFixture.h"
 #include "support/ExternalTools.h"
+#include "support/SheetRows.h"
 #include "support/TestWindow.h"
 #include "workspace/ExamWorkspace.h"
 #include "workspace/SettingsFile.h"
@@ -29,34 +29,11 @@ namespace quarnel::test {
 namespace {
 
 namespace fs = std::filesystem;
-using SheetRow = std::array<std::string, 5>;
 
 const SheetRow kHeader = {"年级", "班号", "姓名", "座号", "考号"};
 const char* const kExam = "期中";
 const char* const kWrongHeaderMessage =
     "导入的表格表头格式错误!请按本软件目录下的\"名册模板.xls\"表头格式填写.";
-
-// Sheet1 of a new workbook with the rows from row 1 on; empty texts stay blank cells.
-void WriteWorkbook(const fs::path& file, const std::vector<SheetRow>& rows) {
-    SheetAutomation sheets;
-    sheets.StartApplication();
-    sheets.BindWorkbook();
-    sheets.NewWorkbook();
-    sheets.SelectSheet(1);
-    for (std::size_t r = 0; r < rows.size(); ++r) {
-        for (std::size_t c = 0; c < rows[r].size(); ++c) {
-            if (rows[r][c].empty()) continue;
-            const std::string cell = static_cast<char>('A' + c) + std::to_string(r + 1);
-            sheets.SetRange(cell, cell);
-            sheets.SetValue(rows[r][c]);
-        }
-    }
-    ASSERT_TRUE(sheets.SaveAs(file));
-    sheets.CloseWorkbook();
-    sheets.ReleaseWorkbook();
-    sheets.QuitApplication();
-    sheets.ReleaseApplication();
-}
 
 std::vector<SheetRow> Roster(std::vector<SheetRow> students) {
     students.insert(students.begin(), kHeader);
@@ -91,7 +68,7 @@ class RosterImport : public ::testing::Test {
     }
     fs::path Workbook(const std::string& name, const std::vector<SheetRow>& rows) {
         const fs::path file = files / name;
-        WriteWorkbook(file, rows);
+        WriteSheetRows(file, 1, rows);
         return file;
     }
     std::string Composition() {
@@ -183,8 +160,8 @@ TEST_F(RosterImport, RowErrorKeepsEarlierRecordsAndDropsThisImport) {
         fresh.TypeExamName(kExam);
         if (c.earlierRecords > 0) {
             const fs::path earlier = files / "前.xls";
-            WriteWorkbook(earlier,
-                          Roster({{"三", "1", "甲", "", "1"}, {"三", "1", "乙", "", "2"}}));
+            WriteSheetRows(earlier, 1,
+                           Roster({{"三", "1", "甲", "", "1"}, {"三", "1", "乙", "", "2"}}));
             fresh.desktop.fileAnswers.push_back(QString::fromStdString(earlier.string()));
             fresh.Click(fresh->按钮1);
         }
@@ -196,7 +173,7 @@ TEST_F(RosterImport, RowErrorKeepsEarlierRecordsAndDropsThisImport) {
         std::vector<SheetRow> rows = Students(5);     // rows 2..6
         rows.push_back({"一", "2", "张3", "", "9"});  // row 7
         const fs::path bad = files / "错.xls";
-        WriteWorkbook(bad, Roster(rows));
+        WriteSheetRows(bad, 1, Roster(rows));
         fresh.desktop.fileAnswers.push_back(QString::fromStdString(bad.string()));
         fresh.Click(fresh->按钮1);
 

@@ -38,4 +38,13 @@ void WriteFileBytes(const std::filesystem::path& file, std::string_view bytes) {
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
+std::map<std::string, std::string> SnapshotTree(const std::filesystem::path& root) {
+    std::map<std::string, std::string> tree;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+        const std::string name = entry.path().lexically_relative(root).string();
+        tree[name] = entry.is_directory() ? "<folder>" : ReadFileBytes(entry.path());
+    }
+    return tree;
+}
+
 }  // namespace quarnel::test

@@ -1,6 +1,7 @@
 #pragma once
 // A fresh folder under the system's temporary folder, removed with everything in it at the end.
 #include <filesystem>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -23,5 +24,9 @@ class TempFolder {
 // Whole-file helpers for fixtures and checks.
 std::string ReadFileBytes(const std::filesystem::path& file);
 void WriteFileBytes(const std::filesystem::path& file, std::string_view bytes);
+
+// Every folder and file under root by its path relative to root: a file maps to its bytes, a
+// folder to "<folder>". Two snapshots compare equal exactly when nothing under root changed.
+std::map<std::string, std::string> SnapshotTree(const std::filesystem::path& root);
 
 }  // namespace quarnel::test

@@ -1,5 +1,7 @@
 #include "support/TestWindow.h"
 
+#include <gtest/gtest.h>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -11,6 +13,7 @@
 #include "app/Controls.h"
 
 #include "app/Startup.h"
+#include "invigilation/InvigilationDialog.h"
 
 namespace quarnel::test {
 
@@ -59,6 +62,22 @@ void TestWindow::SelectText(QListWidget* list, std::string_view text) {
     const auto found = list->findItems(Q(text), Qt::MatchExactly);
     if (found.isEmpty()) throw std::invalid_argument("no such list item");
     Select(list, list->row(found.front()));
+}
+
+void TestWindow::InInvigilationWindow(QPushButton* opener,
+                                      const std::function<void(InvigilationDialog&)>& script) {
+    const int shown = desktop.modalCount;
+    bool ran = false;
+    desktop.modalScripts.push_back([&](QDialog& dialog) {
+        auto* window = dynamic_cast<InvigilationDialog*>(&dialog);
+        ASSERT_NE(window, nullptr);
+        ran = true;
+        script(*window);
+    });
+    Click(opener);
+    EXPECT_EQ(desktop.modalCount, shown + 1);
+    EXPECT_TRUE(ran);
+    desktop.modalScripts.clear();
 }
 
 }  // namespace quarnel::test

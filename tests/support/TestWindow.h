@@ -2,12 +2,17 @@
 // The real main window over a temporary program folder and a scripted desktop, as a test drives
 // it: start it (the window-created steps), then act as the operator would.
 #include <QString>
+#include <functional>
 #include <memory>
 #include <string_view>
 
 #include "app/MainWindow.h"
 #include "support/FakeDesktop.h"
 #include "support/TempFolder.h"
+
+namespace quarnel {
+class InvigilationDialog;
+}
 
 namespace quarnel::test {
 
@@ -29,6 +34,10 @@ class TestWindow {
     void ChooseRoomCount(int count);            // selects item "count" of 组合框1
     void Select(QListWidget* list, int index);  // as a click on the item
     void SelectText(QListWidget* list, std::string_view text);
+    // Clicks opener and runs script inside the invigilation window it opens; fails the current
+    // test when no such window opens.
+    void InInvigilationWindow(QPushButton* opener,
+                              const std::function<void(InvigilationDialog&)>& script);
 
     FakeDesktop desktop;
 
