@@ -37,14 +37,15 @@ bool OpenExamDatabase(MainWindow& window, const std::string& exam) {
     const std::filesystem::path database =
         ExamWorkspace::RosterDatabase(window.programFolder, exam);
     RosterStore& store = window.记录集1;
-    if (!std::filesystem::exists(database, ec)) {
-        store.CreateDatabase(database);
-        store.Connect(database);
+    if (!std::filesystem::exists(database, ec)) store.CreateDatabase(database);
+    store.Connect(database);
+    // A database without a single page is new, or one whose making was cut short (the program
+    // killed before its table was written; connecting rolled a half-written table back). Either
+    // way it gets its table now, and only then becomes the exam the next start reopens.
+    if (store.IsConnected() && std::filesystem::file_size(database, ec) == 0) {
         store.Execute(RosterStore::kCreateTableStatement);
         SettingsFile::WriteItem(ExamWorkspace::JiluIni(window.programFolder), "操作记录",
                                 "最后操作考试", exam);
-    } else {
-        store.Connect(database);
     }
     store.OpenTable(RosterStore::kTable);
     if (store.IsConnected()) return true;

@@ -1,5 +1,6 @@
 #include "workspace/ExamWorkspace.h"
 
+#include "workspace/Gbk.h"
 #include "workspace/SettingsFile.h"
 
 namespace quarnel::ExamWorkspace {
@@ -12,7 +13,8 @@ bool Usable(std::string_view exam) { return CheckExamName(exam) == NameCheck::Us
 }  // namespace
 
 const char* const kUnusableNameMessage =
-    "考试名称不能含有\"/\"、\"\\\"、\"[\"、\"]\"或换行等控制字符,也不能是\".\"或\"..\","
+    "考试名称不能含有\"/\"、\"\\\"、\"[\"、\"]\"、换行等控制字符或表情符号等GBK以外的字符,"
+    "也不能是\".\"或\"..\","
     "请修改考试名称!";
 
 NameCheck CheckExamName(std::string_view exam) {
@@ -24,6 +26,8 @@ NameCheck CheckExamName(std::string_view exam) {
             return NameCheck::Unusable;
         }
     }
+    // The settings files are GBK: a name GBK cannot encode can be no section or value of them.
+    if (!Utf8ToGbk(exam)) return NameCheck::Unusable;
     return NameCheck::Usable;
 }
 

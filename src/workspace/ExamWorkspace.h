@@ -13,7 +13,8 @@ namespace quarnel::ExamWorkspace {
 enum class NameCheck {
     Usable,
     Empty,
-    // Holds "/", "\", "[", "]", a control character or a line break, or is "." or "..".
+    // Holds "/", "\", "[", "]", a control character, a line break or a character GBK cannot
+    // encode, or is "." or "..".
     Unusable,
 };
 NameCheck CheckExamName(std::string_view exam);

@@ -4,6 +4,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string_view>
 
 #include "app/MainWindow.h"
@@ -12,6 +13,11 @@
 
 namespace quarnel {
 class InvigilationDialog;
+}
+
+// Failure messages show a QString (and a QStringList) as its text.
+inline void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
 }
 
 namespace quarnel::test {

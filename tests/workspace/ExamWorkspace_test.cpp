@@ -43,6 +43,7 @@ TEST(ExamWorkspace, ChecksExamNames) {
         {"a\rb", NameCheck::Unusable},
         {"a\tb", NameCheck::Unusable},
         {"a\x7F", NameCheck::Unusable},
+        {"期中😀", NameCheck::Unusable},  // outside GBK: no settings file can hold it
     };
     for (const auto& c : cases) EXPECT_EQ(CheckExamName(c.name), c.check) << c.name;
     EXPECT_EQ(CheckExamName(std::string_view("a\0b", 3)), NameCheck::Unusable);
