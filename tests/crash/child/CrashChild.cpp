@@ -1,0 +1,64 @@
+// The program the crash tests kill: one real operation on the files in a folder, run under their
+// tracer. Exits 0 only when the operation reports success.
+//   quarnel_crash_child settings <program folder> <generation>
+//   quarnel_crash_child import <program folder> <roster workbook>
+//   quarnel_crash_child save <workbook>
+#include <QApplication>
+#include <QPushButton>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "CrashScenarios.h"
+#include "child/StateChangeStops.h"
+#include "platform/SheetAutomation.h"
+#include "support/TestWindow.h"
+#include "workspace/SettingsFile.h"
+
+namespace {
+
+using namespace quarnel;
+
+int Settings(const std::filesystem::path& programFolder, int generation) {
+    const std::vector<crash::SettingWrite> writes = crash::SettingWrites(programFolder, generation);
+    if (!crash::StopBeforeEachStateChange()) return 2;
+    for (const crash::SettingWrite& w : writes) {
+        if (!SettingsFile::WriteItem(w.file, w.section, w.key, w.value)) return 1;
+    }
+    return 0;
+}
+
+// The 按钮1 import through the real main window, with the workbook chosen in the file dialog.
+int Import(int& argc, char** argv, const std::filesystem::path& programFolder, const char* roster) {
+    QApplication app(argc, argv);
+    test::TestWindow t(programFolder);
+    t.Start();
+    t.TypeExamName(crash::kExam);
+    t.desktop.fileAnswers.push_back(QString::fromLocal8Bit(roster));
+    if (!crash::StopBeforeEachStateChange()) return 2;
+    t.Click(t->按钮1);
+    if (t.desktop.messages == QStringList{"导入完毕!"}) return 0;
+    std::fprintf(stderr, "%s\n", qPrintable(t.desktop.messages.join('\n')));
+    return 1;
+}
+
+int Save(const std::filesystem::path& target) {
+    SheetAutomation sheets;
+    sheets.StartApplication();
+    sheets.BindWorkbook();
+    sheets.NewWorkbook();
+    crash::FillNewWorkbook(sheets);
+    if (!crash::StopBeforeEachStateChange()) return 2;
+    return sheets.SaveAs(target) ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::string_view scenario = argc > 2 ? argv[1] : "";
+    if (scenario == "settings" && argc == 4) return Settings(argv[2], std::stoi(argv[3]));
+    if (scenario == "import" && argc == 4) return Import(argc, argv, argv[2], argv[3]);
+    if (scenario == "save" && argc == 3) return Save(argv[2]);
+    std::fprintf(stderr, "usage: quarnel_crash_child settings|import|save <arguments>\n");
+    return 64;
+}
