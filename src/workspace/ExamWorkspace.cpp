@@ -1,6 +1,7 @@
 #include "workspace/ExamWorkspace.h"
 
 #include "workspace/Gbk.h"
+#include "workspace/IniLines.h"
 #include "workspace/SettingsFile.h"
 
 namespace quarnel::ExamWorkspace {
@@ -14,12 +15,13 @@ bool Usable(std::string_view exam) { return CheckExamName(exam) == NameCheck::Us
 
 const char* const kUnusableNameMessage =
     "考试名称不能含有\"/\"、\"\\\"、\"[\"、\"]\"、换行等控制字符或表情符号等GBK以外的字符,"
-    "也不能是\".\"或\"..\","
-    "请修改考试名称!";
+    "也不能是\".\"或\"..\",不能以空格开头或结尾,请修改考试名称!";
 
 NameCheck CheckExamName(std::string_view exam) {
     if (exam.empty()) return NameCheck::Empty;
     if (exam == "." || exam == "..") return NameCheck::Unusable;
+    // A settings section drops blanks around its name, so " 期中" would share 期中's section.
+    if (exam.front() == ' ' || exam.back() == ' ') return NameCheck::Unusable;
     for (char c : exam) {
         if (c == '/' || c == '\\' || c == '[' || c == ']' ||
             IsControl(static_cast<unsigned char>(c))) {
@@ -35,10 +37,21 @@ std::filesystem::path JiluIni(const std::filesystem::path& programFolder) {
     return programFolder / "jilu.ini";
 }
 
-// Names that are empty or unusable get the empty path, which names no file.
+// Names that are empty or unusable get the empty path, which names no file. An exam's section in
+// jilu.ini is found ASCII case-insensitively, so its folder is too: "Mid" finds the workspace of
+// "mid" (as on Windows) instead of making a second workspace that shares the first one's section.
 std::filesystem::path Folder(const std::filesystem::path& programFolder, std::string_view exam) {
     if (!Usable(exam)) return {};
-    return programFolder / std::filesystem::path(std::string(exam));
+    const std::filesystem::path exact = programFolder / std::filesystem::path(std::string(exam));
+    std::error_code ec;
+    if (std::filesystem::exists(exact, ec)) return exact;
+    for (auto it = std::filesystem::directory_iterator(programFolder, ec);
+         !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+        if (it->is_directory(ec) && SameIniName(it->path().filename().string(), exam)) {
+            return it->path();
+        }
+    }
+    return exact;
 }
 
 std::filesystem::path SetIni(const std::filesystem::path& programFolder, std::string_view exam) {

@@ -14,7 +14,7 @@ enum class NameCheck {
     Usable,
     Empty,
     // Holds "/", "\", "[", "]", a control character, a line break or a character GBK cannot
-    // encode, or is "." or "..".
+    // encode, starts or ends with a blank, or is "." or "..".
     Unusable,
 };
 NameCheck CheckExamName(std::string_view exam);

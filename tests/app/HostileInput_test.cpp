@@ -145,6 +145,26 @@ TEST_F(HostileInput, NamesNoWorkspaceCanHoldLeaveNoHalfMadeExam) {
     EXPECT_EQ(t.Start().编辑框1->text(), Q(kExam));
 }
 
+// An exam's jilu.ini section is found ASCII case-insensitively and without blanks around it, so
+// an exam name must find the same workspace: "mid" is exam "Mid", and " 期中" is refused.
+TEST_F(HostileInput, NamesThatShareASectionShareTheWorkspace) {
+    SeedExam(programFolder, "Mid", MakeClass(3, 1, 2));
+    const auto midterm = SnapshotTree(ExamWorkspace::Folder(programFolder, kExam));
+    t.TypeExamName(" 期中");
+    Import(Roster("名册.xls", {{"一", "9", "甲", "", "1"}}));
+    EXPECT_EQ(t.desktop.messages, QStringList({Q(ExamWorkspace::kUnusableNameMessage)}));
+
+    t.TypeExamName("mid");
+    t.desktop.messages.clear();
+    Import(Roster("名册.xls", {{"一", "9", "甲", "", "1"}}));
+    EXPECT_EQ(t.desktop.messages, QStringList({Q("导入完毕!")}));
+    EXPECT_FALSE(fs::exists(programFolder / "mid"));
+    EXPECT_EQ(ReadRoster(programFolder, "Mid").size(), 3u);
+    EXPECT_EQ(ExamWorkspace::ReadExamRecord(programFolder, "Mid", "班级组成"), "一(9)班,");
+    EXPECT_TRUE(SnapshotTree(ExamWorkspace::Folder(programFolder, kExam)) == midterm);
+    EXPECT_EQ(ExamWorkspace::ReadExamRecord(programFolder, kExam, "班级组成"), "一(1)班,一(2)班,");
+}
+
 std::vector<std::string> Field(const std::vector<Student>& students, std::string Student::*field) {
     std::vector<std::string> values;
     for (const Student& s : students) values.push_back(s.*field);

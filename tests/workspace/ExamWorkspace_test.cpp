@@ -44,6 +44,8 @@ TEST(ExamWorkspace, ChecksExamNames) {
         {"a\tb", NameCheck::Unusable},
         {"a\x7F", NameCheck::Unusable},
         {"期中😀", NameCheck::Unusable},  // outside GBK: no settings file can hold it
+        {" 期中", NameCheck::Unusable},  // the section drops the blanks: 期中's section
+        {"期中 ", NameCheck::Unusable},
     };
     for (const auto& c : cases) EXPECT_EQ(CheckExamName(c.name), c.check) << c.name;
     EXPECT_EQ(CheckExamName(std::string_view("a\0b", 3)), NameCheck::Unusable);
