@@ -99,7 +99,14 @@ bool RosterStore::Connect(const std::filesystem::path& path, std::string_view) {
     }
     sqlite3_busy_timeout(db, 2000);
     db_ = db;
+    EnsureClassIndex();
     return true;
+}
+
+// Class lookups (OpenWhere) go through this index instead of scanning the table. Without the
+// roster table (a database just created) the statement fails and writes nothing.
+void RosterStore::EnsureClassIndex() {
+    Run("CREATE INDEX IF NOT EXISTS 基本情况_年级班号 ON 基本情况(年级,班号)");
 }
 
 void RosterStore::Disconnect() {
@@ -112,13 +119,14 @@ void RosterStore::Disconnect() {
     }
     insertStatements_ = {};
     updateStatements_ = {};
+    openStatements_ = {};
     deleteStatement_.reset();
     selectStatement_.reset();
     sqlite3_close(db_);
     db_ = nullptr;
     setOpen_ = false;
     openFilter_.reset();
-    rowids_.clear();
+    records_.clear();
     current_ = 0;
     DropPending();
 }
@@ -142,7 +150,10 @@ bool RosterStore::Execute(std::string_view sql) {
     if (raw == nullptr) return false;
     int rc = SQLITE_ROW;
     while (rc == SQLITE_ROW) rc = sqlite3_step(raw);
-    return rc == SQLITE_DONE;
+    ForgetFields();
+    if (rc != SQLITE_DONE) return false;
+    EnsureClassIndex();
+    return true;
 }
 
 sqlite3_stmt* RosterStore::Prepared(Statement& slot,
@@ -164,7 +175,7 @@ void RosterStore::OpenTable(std::string_view table) {
         SavePending();
         FinishImplicit();
         setOpen_ = false;
-        rowids_.clear();
+        records_.clear();
         current_ = 0;
         return;
     }
@@ -188,42 +199,65 @@ void RosterStore::Open(std::optional<RosterFilter> filter) {
     current_ = 0;
 }
 
+namespace {
+
+// The text of column from SQLite's own conversion; empty for NULL.
+std::string ColumnText(sqlite3_stmt* statement, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    if (text == nullptr) return {};
+    return std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column)));
+}
+
+}  // namespace
+
+// Reads the open set's row ids and fields in one statement, so reads need no query of their own.
 void RosterStore::LoadOpenSet() {
-    rowids_.clear();
+    records_.clear();
     current_ = 0;
     currentIsNew_ = false;
     pending_ = {};
     if (db_ == nullptr || !setOpen_ || (openFilter_ && openFilter_->matchesNothing)) return;
-    std::string sql = "SELECT rowid FROM 基本情况";
+    const std::size_t shape = !openFilter_ ? 0 : !openFilter_->room ? 1 : 2;
+    sqlite3_stmt* query = Prepared(openStatements_[shape], [shape] {
+        std::string sql = "SELECT rowid,";
+        sql += FieldList((1u << kFieldCount) - 1, "");
+        sql += " FROM 基本情况";
+        if (shape > 0) sql += " WHERE 年级=?1 AND 班号=?2";
+        if (shape > 1) sql += " AND 考场=?3";
+        sql += " ORDER BY rowid";
+        return sql;
+    });
+    if (query == nullptr) return;
+    StatementUse use(query);
     if (openFilter_) {
-        sql += " WHERE 年级=?1 AND 班号=?2";
-        if (openFilter_->room) sql += " AND 考场=?3";
-    }
-    sql += " ORDER BY rowid";
-    sqlite3_stmt* raw = nullptr;
-    if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &raw, nullptr) != SQLITE_OK) {
-        sqlite3_finalize(raw);
-        return;
-    }
-    Statement query(raw);
-    if (openFilter_) {
-        sqlite3_bind_int64(raw, 1, openFilter_->grade);
-        sqlite3_bind_int64(raw, 2, openFilter_->classNumber);
+        sqlite3_bind_int64(query, 1, openFilter_->grade);
+        sqlite3_bind_int64(query, 2, openFilter_->classNumber);
         if (openFilter_->room) {
-            sqlite3_bind_text(raw, 3, openFilter_->room->data(),
+            sqlite3_bind_text(query, 3, openFilter_->room->data(),
                               static_cast<int>(openFilter_->room->size()), SQLITE_TRANSIENT);
         }
     }
-    while (sqlite3_step(raw) == SQLITE_ROW) rowids_.push_back(sqlite3_column_int64(raw, 0));
+    while (sqlite3_step(query) == SQLITE_ROW) {
+        OpenRecord& record = records_.emplace_back();
+        record.rowid = sqlite3_column_int64(query, 0);
+        record.fields.emplace();
+        for (std::size_t i = 0; i < kFieldCount; ++i) {
+            (*record.fields)[i] = ColumnText(query, static_cast<int>(i) + 1);
+        }
+    }
 }
 
-int RosterStore::RecordCount() const { return static_cast<int>(rowids_.size()); }
+void RosterStore::ForgetFields() {
+    for (OpenRecord& record : records_) record.fields.reset();
+}
+
+int RosterStore::RecordCount() const { return static_cast<int>(records_.size()); }
 
 void RosterStore::AddRecord() {
     if (db_ == nullptr) return;
     SavePending();
-    rowids_.push_back(0);  // the row id is known once the record is inserted
-    current_ = rowids_.size() - 1;
+    records_.emplace_back();  // the row id is known once the record is inserted
+    current_ = records_.size() - 1;
     currentIsNew_ = true;
 }
 
@@ -249,7 +283,7 @@ bool RosterStore::Update() {
 void RosterStore::DropPending() {
     pending_ = {};
     if (currentIsNew_ && HasCurrent()) {
-        rowids_.erase(rowids_.begin() + static_cast<std::ptrdiff_t>(current_));
+        records_.erase(records_.begin() + static_cast<std::ptrdiff_t>(current_));
     }
     currentIsNew_ = false;
 }
@@ -313,7 +347,7 @@ bool RosterStore::SaveNewRecord(unsigned fieldMask) {
     StatementUse use(statement);
     BindFields(statement, pending_, fieldMask);
     if (sqlite3_step(statement) != SQLITE_DONE) return false;
-    rowids_[current_] = sqlite3_last_insert_rowid(db_);
+    records_[current_].rowid = sqlite3_last_insert_rowid(db_);
     return true;
 }
 
@@ -327,7 +361,9 @@ bool RosterStore::SaveChangedFields(unsigned fieldMask) {
     if (statement == nullptr) return false;
     StatementUse use(statement);
     const int rowidParameter = BindFields(statement, pending_, fieldMask);
-    sqlite3_bind_int64(statement, rowidParameter, rowids_[current_]);
+    sqlite3_bind_int64(statement, rowidParameter, records_[current_].rowid);
+    // The stored values are SQLite's conversion of the written ones: read them again.
+    records_[current_].fields.reset();
     return sqlite3_step(statement) == SQLITE_DONE;
 }
 
@@ -356,6 +392,7 @@ bool RosterStore::FinishImplicit() {
 void RosterStore::NoteWriteFailure() {
     if (transaction_ == Transaction::Batch) {
         batchFailed_ = true;
+        ForgetFields();
     } else if (transaction_ == Transaction::Implicit && sqlite3_get_autocommit(db_)) {
         transaction_ = Transaction::None;
         LoadOpenSet();
@@ -369,9 +406,9 @@ void RosterStore::DeleteAll() {
         sqlite3_stmt* statement = Prepared(
             deleteStatement_, [] { return std::string("DELETE FROM 基本情况 WHERE rowid=?"); });
         bool deleted = statement != nullptr;
-        for (std::size_t i = 0; deleted && i < rowids_.size(); ++i) {
+        for (std::size_t i = 0; deleted && i < records_.size(); ++i) {
             StatementUse use(statement);
-            sqlite3_bind_int64(statement, 1, rowids_[i]);
+            sqlite3_bind_int64(statement, 1, records_[i].rowid);
             deleted = sqlite3_step(statement) == SQLITE_DONE;
         }
         if (!deleted) NoteWriteFailure();
@@ -393,8 +430,8 @@ void RosterStore::MoveNext() {
 void RosterStore::Skip(int n) {
     SavePending();
     const auto target = static_cast<std::int64_t>(current_) + n;
-    current_ = target < 0 || target > static_cast<std::int64_t>(rowids_.size())
-                   ? rowids_.size()
+    current_ = target < 0 || target > static_cast<std::int64_t>(records_.size())
+                   ? records_.size()
                    : static_cast<std::size_t>(target);
 }
 
@@ -406,6 +443,8 @@ std::string RosterStore::ReadText(std::string_view field) const {
         return std::get<std::string>(*value);
     }
     if (currentIsNew_) return {};
+    const OpenRecord& record = records_[current_];
+    if (record.fields) return (*record.fields)[*index];
     sqlite3_stmt* statement = Prepared(selectStatement_, [] {
         std::string sql = "SELECT ";
         sql += FieldList((1u << kFieldCount) - 1, "");
@@ -414,12 +453,9 @@ std::string RosterStore::ReadText(std::string_view field) const {
     });
     if (statement == nullptr) return {};
     StatementUse use(statement);
-    sqlite3_bind_int64(statement, 1, rowids_[current_]);
+    sqlite3_bind_int64(statement, 1, record.rowid);
     if (sqlite3_step(statement) != SQLITE_ROW) return {};
-    const int column = static_cast<int>(*index);
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-    if (text == nullptr) return {};
-    return std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column)));
+    return ColumnText(statement, static_cast<int>(*index));
 }
 
 bool RosterStore::BeginBatch() {
@@ -449,10 +485,10 @@ void RosterStore::RollbackBatch() {
     if (!sqlite3_get_autocommit(db_)) Run("ROLLBACK");
     transaction_ = Transaction::None;
     batchFailed_ = false;
-    const std::int64_t currentRowid = HasCurrent() ? rowids_[current_] : 0;
+    const std::int64_t currentRowid = HasCurrent() ? records_[current_].rowid : 0;
     LoadOpenSet();
-    for (std::size_t i = 0; i < rowids_.size(); ++i) {
-        if (rowids_[i] == currentRowid) current_ = i;
+    for (std::size_t i = 0; i < records_.size(); ++i) {
+        if (records_[i].rowid == currentRowid) current_ = i;
     }
 }
 

@@ -81,9 +81,16 @@ class RosterStore {
     };
     using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
     using FieldValue = std::variant<std::int64_t, std::string>;
+    using Fields = std::array<std::string, kFieldCount>;
     enum class Transaction { None, Implicit, Batch };
+    // One record of the open set: its row id (0 until a new record is inserted) and its fields
+    // as the set was read; nullopt once a write may have changed them, so they are read again.
+    struct OpenRecord {
+        std::int64_t rowid = 0;
+        std::optional<Fields> fields;
+    };
 
-    bool HasCurrent() const { return current_ < rowids_.size(); }
+    bool HasCurrent() const { return current_ < records_.size(); }
     void Open(std::optional<RosterFilter> filter);
     void LoadOpenSet();
     void DropPending();
@@ -96,15 +103,17 @@ class RosterStore {
     bool FinishImplicit();
     void NoteWriteFailure();
     bool Run(const char* sql);
+    void EnsureClassIndex();
+    void ForgetFields();
     void Disconnect();
 
     sqlite3* db_ = nullptr;
     // The open set: whether one is open, which records it asked for (nullopt: the whole table)
-    // and their row ids in insertion order.
+    // and its records in insertion order.
     bool setOpen_ = false;
     std::optional<RosterFilter> openFilter_;
-    std::vector<std::int64_t> rowids_;
-    std::size_t current_ = 0;    // index into rowids_; == size() means no current record
+    std::vector<OpenRecord> records_;
+    std::size_t current_ = 0;    // index into records_; == size() means no current record
     bool currentIsNew_ = false;  // added by AddRecord, inserted when its writes are saved
     std::array<std::optional<FieldValue>, kFieldCount> pending_;
     // Saved writes outside a batch gather in an implicit transaction that Update, the next open
@@ -114,6 +123,8 @@ class RosterStore {
     // Prepared once per set of written fields (bit i: field i) and reused.
     std::array<Statement, 1u << kFieldCount> insertStatements_;
     std::array<Statement, 1u << kFieldCount> updateStatements_;
+    // The open set's query: whole table, one class, one class in one room.
+    std::array<Statement, 3> openStatements_;
     Statement deleteStatement_;
     mutable Statement selectStatement_;
 };

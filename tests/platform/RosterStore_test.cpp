@@ -1,6 +1,7 @@
 #include "platform/RosterStore.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "support/TempFolder.h"
 
@@ -271,6 +272,71 @@ TEST(RosterStore, EverythingIsSafeWhenNotConnected) {
     EXPECT_FALSE(store.BeginBatch());
     EXPECT_FALSE(store.CommitBatch());
     store.RollbackBatch();
+}
+
+// The columns of the indexes on the roster table, through a connection of its own.
+Texts IndexedColumns(const std::filesystem::path& path) {
+    sqlite3* db = nullptr;
+    Texts columns;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* query = nullptr;
+        sqlite3_prepare_v2(db,
+                           "SELECT group_concat(c.name) FROM sqlite_master m, "
+                           "pragma_index_info(m.name) c WHERE m.type='index' AND "
+                           "m.tbl_name='基本情况' GROUP BY m.name",
+                           -1, &query, nullptr);
+        while (sqlite3_step(query) == SQLITE_ROW) {
+            columns.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(query, 0)));
+        }
+        sqlite3_finalize(query);
+    }
+    sqlite3_close(db);
+    return columns;
+}
+
+TEST(RosterStore, ClassLookupsAreIndexed) {
+    TempFolder folder;
+    EXPECT_EQ(IndexedColumns(MakeRoster(folder, kSchool)), Texts{"年级,班号"});
+
+    // A roster made without the index gets it when connected.
+    const auto older = folder / "older.mdb";
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(older.c_str(), &db), SQLITE_OK);
+    sqlite3_exec(db, RosterStore::kCreateTableStatement, nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    ASSERT_EQ(IndexedColumns(older), Texts{});
+    RosterStore store;
+    ASSERT_TRUE(store.Connect(older));
+    EXPECT_EQ(IndexedColumns(older), Texts{"年级,班号"});
+}
+
+TEST(RosterStore, ReadsWhatWasStoredAfterWrites) {
+    const struct {
+        const char* field;
+        std::variant<std::int64_t, const char*> written;
+        const char* stored;
+    } cases[] = {
+        {"年级", "01", "1"},    {"年级", "1.0", "1"},           {"年级", "abc", "abc"},
+        {"考号", "007", "007"}, {"姓名", std::int64_t{5}, "5"}, {"班号", std::int64_t{-3}, "-3"},
+    };
+    for (const auto& c : cases) {
+        TempFolder folder;
+        const auto path = MakeRoster(folder, {{2, 2, "甲"}, {2, 2, "乙"}});
+        RosterStore store;
+        ASSERT_TRUE(store.Connect(path));
+        store.OpenTable(RosterStore::kTable);
+        EXPECT_NE(store.ReadText(c.field), c.stored);  // as read with the set
+        if (const auto* text = std::get_if<const char*>(&c.written)) {
+            store.WriteText(c.field, *text);
+        } else {
+            store.WriteInt(c.field, std::get<std::int64_t>(c.written));
+        }
+        store.MoveNext();
+        store.MoveFirst();
+        EXPECT_EQ(store.ReadText(c.field), c.stored) << c.field;
+        EXPECT_TRUE(store.Update());
+        EXPECT_EQ(StoredColumn(path, c.field)[0], c.stored) << c.field;
+    }
 }
 
 TEST(RosterStore, MovesStopAtTheEnd) {
