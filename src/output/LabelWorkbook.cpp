@@ -16,6 +16,7 @@
 #include "platform/SheetAutomation.h"
 #include "roster/ClassLabel.h"
 #include "workspace/CommaList.h"
+#include "workspace/ExamWorkspace.h"
 #include "workspace/TextNumber.h"
 
 namespace quarnel {
@@ -25,6 +26,11 @@ namespace {
 constexpr std::size_t kClassesPerRoom = 2;
 
 std::string InvigilatorKey(const std::string& room) { return room + "老师"; }
+
+// set.ini read once for the many rooms; nothing here writes settings.
+SettingsFile::Snapshot ExamSettings(const MainWindow& window) {
+    return ExamWorkspace::ReadSettings(window.programFolder, window.ExamName());
+}
 
 // Shows the message of the first check that fails; true when the workbook may be written.
 bool ReadyToGenerate(MainWindow& window) {
@@ -42,8 +48,9 @@ bool ReadyToGenerate(MainWindow& window) {
         !window.desktop.AskYesNo(&window, QStringLiteral("未设置完考场,确定要导出吗?"))) {
         return false;
     }
+    const SettingsFile::Snapshot settings = ExamSettings(window);
     for (const QString& room : ItemTexts(window.列表框1)) {
-        if (ReadExamSetting(window, "监考设置", InvigilatorKey(Utf8(room))).empty()) {
+        if (settings.Read("监考设置", InvigilatorKey(Utf8(room))).empty()) {
             Message(window, "未设置监考老师,请先设置完所有考场的监考老师后再导出.");
             ShowInvigilationWindow(window);
             return false;
@@ -81,7 +88,8 @@ void WriteClassLabels(WorkbookRun& run, RosterStore& store, RoomLabelData& room,
     }
 }
 
-void WriteRoom(WorkbookRun& run, MainWindow& window, int roomCount, int j) {
+void WriteRoom(WorkbookRun& run, MainWindow& window, const SettingsFile::Snapshot& settings,
+               int roomCount, int j) {
     SheetAutomation& sheets = run.Sheets();
     RoomLabelData room;
     room.index = j;
@@ -92,7 +100,7 @@ void WriteRoom(WorkbookRun& run, MainWindow& window, int roomCount, int j) {
     sheets.SetSheetName(room.name);
     run.ToggleProgressColour();
 
-    room.classEntries = CommaList::Entries(ReadExamSetting(window, "考场设置", room.name));
+    room.classEntries = CommaList::Entries(settings.Read("考场设置", room.name));
     if (room.classEntries.empty()) return;  // both of the room's sheets stay unwritten
 
     const std::size_t used = std::min(room.classEntries.size(), kClassesPerRoom);
@@ -104,8 +112,7 @@ void WriteRoom(WorkbookRun& run, MainWindow& window, int roomCount, int j) {
     FinishSeatSheet(sheets, room,
                     *std::max_element(room.headCounts.begin(), room.headCounts.end()));
 
-    room.invigilators =
-        CommaList::Entries(ReadExamSetting(window, "监考设置", InvigilatorKey(room.name)));
+    room.invigilators = CommaList::Entries(settings.Read("监考设置", InvigilatorKey(room.name)));
     sheets.SelectSheet(roomCount + j);
     sheets.SetSheetName(room.name + "标签");
     WriteDoorLabel(sheets, room);
@@ -124,7 +131,8 @@ void GenerateLabels(MainWindow& window) {
             run.PumpEvents();
             run.Sheets().AddSheet();
         }
-        for (int j = 1; j <= roomCount; ++j) WriteRoom(run, window, roomCount, j);
+        const SettingsFile::Snapshot settings = ExamSettings(window);
+        for (int j = 1; j <= roomCount; ++j) WriteRoom(run, window, settings, roomCount, j);
     });
 }
 

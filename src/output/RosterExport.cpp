@@ -27,22 +27,23 @@ std::string Title(const std::string& classLabel, const std::string& exam) {
     return classLabel + exam + (namesExam ? "" : "考试") + "学生名册";
 }
 
-// The location of each room, read from set.ini once per export.
+// The location of each room, from set.ini as it was when the export started (it writes no
+// settings).
 class RoomLocations {
   public:
-    explicit RoomLocations(const MainWindow& window) : window_(window) {}
+    explicit RoomLocations(const MainWindow& window)
+        : settings_(ExamWorkspace::ReadSettings(window.programFolder, window.ExamName())) {}
     const std::string& Of(const std::string& room) {
         auto found = cache_.find(room);
         if (found == cache_.end()) {
-            std::string location =
-                room.empty() ? std::string() : ReadExamSetting(window_, "考场地点", room);
+            std::string location = room.empty() ? std::string() : settings_.Read("考场地点", room);
             found = cache_.emplace(room, std::move(location)).first;
         }
         return found->second;
     }
 
   private:
-    const MainWindow& window_;
+    const SettingsFile::Snapshot settings_;
     std::unordered_map<std::string, std::string> cache_;
 };
 

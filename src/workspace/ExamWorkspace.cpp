@@ -75,6 +75,12 @@ std::string ReadSetting(const std::filesystem::path& programFolder, std::string_
     return SettingsFile::ReadItem(SetIni(programFolder, exam), section, key);
 }
 
+SettingsFile::Snapshot ReadSettings(const std::filesystem::path& programFolder,
+                                    std::string_view exam) {
+    if (!Usable(exam)) return {};
+    return SettingsFile::Snapshot(SetIni(programFolder, exam));
+}
+
 void WriteSetting(const std::filesystem::path& programFolder, std::string_view exam,
                   std::string_view section, std::string_view key, std::string_view value) {
     if (!Usable(exam)) return;

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "workspace/SettingsSnapshot.h"
+
 namespace quarnel::ExamWorkspace {
 
 enum class NameCheck {
@@ -35,6 +37,9 @@ std::filesystem::path TemplateFile(const std::filesystem::path& programFolder);
 // writes store nothing.
 std::string ReadSetting(const std::filesystem::path& programFolder, std::string_view exam,
                         std::string_view section, std::string_view key);
+// The exam's set.ini read once, for operations that read many of its keys and write none.
+SettingsFile::Snapshot ReadSettings(const std::filesystem::path& programFolder,
+                                    std::string_view exam);
 void WriteSetting(const std::filesystem::path& programFolder, std::string_view exam,
                   std::string_view section, std::string_view key, std::string_view value);
 void RemoveSettingsSection(const std::filesystem::path& programFolder, std::string_view exam,

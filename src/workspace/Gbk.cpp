@@ -2,6 +2,8 @@
 
 #include <iconv.h>
 
+#include <array>
+#include <bitset>
 #include <cerrno>
 
 namespace quarnel {
@@ -57,6 +59,37 @@ Converter& FromGbk() {
     return converter;
 }
 
+// Which lead/trail byte pairs iconv reads as one character, asked of iconv itself one lead byte
+// at a time when first seen, so that scans split raw bytes exactly as the conversion does.
+class PairTable {
+  public:
+    static constexpr unsigned kFirstLead = 0x81, kLastLead = 0xFE;
+    static constexpr unsigned kFirstTrail = 0x40, kLastTrail = 0xFE;
+
+    bool Readable(unsigned lead, unsigned trail) {
+        const unsigned row = lead - kFirstLead;
+        if (!known_[row]) Learn(lead);
+        return readable_[row][trail - kFirstTrail];
+    }
+
+  private:
+    void Learn(unsigned lead);
+
+    std::bitset<kLastLead - kFirstLead + 1> known_;
+    std::array<std::bitset<kLastTrail - kFirstTrail + 1>, kLastLead - kFirstLead + 1> readable_;
+};
+
+void PairTable::Learn(unsigned lead) {
+    const unsigned row = lead - kFirstLead;
+    std::string decoded;
+    for (unsigned trail = kFirstTrail; trail <= kLastTrail; ++trail) {
+        const char pair[2] = {static_cast<char>(lead), static_cast<char>(trail)};
+        readable_[row][trail - kFirstTrail] =
+            FromGbk().Convert(std::string_view(pair, 2), decoded, {});
+    }
+    known_[row] = true;
+}
+
 bool IsAscii(std::string_view text) {
     for (char c : text) {
         if (static_cast<unsigned char>(c) >= 0x80) return false;
@@ -85,6 +118,18 @@ std::string GbkToUtf8Lenient(std::string_view gbk) {
     std::string utf8;
     FromGbk().Convert(gbk, utf8, "\xEF\xBF\xBD");
     return utf8;
+}
+
+std::size_t GbkCharLength(std::string_view bytes, std::size_t at) {
+    thread_local PairTable pairs;
+    if (at + 1 >= bytes.size()) return 1;
+    const auto lead = static_cast<unsigned char>(bytes[at]);
+    const auto trail = static_cast<unsigned char>(bytes[at + 1]);
+    if (lead < PairTable::kFirstLead || lead > PairTable::kLastLead ||
+        trail < PairTable::kFirstTrail || trail > PairTable::kLastTrail) {
+        return 1;
+    }
+    return pairs.Readable(lead, trail) ? 2 : 1;
 }
 
 }  // namespace quarnel

@@ -1,6 +1,7 @@
 #pragma once
 // Conversion between the program's UTF-8 text and the GBK (code page 936) bytes of the
 // settings files, which earlier versions of the program wrote and still read.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,5 +20,10 @@ std::optional<std::string> GbkToUtf8(std::string_view gbk);
 // GBK to UTF-8 for files of unknown quality: every byte that does not start a valid GBK
 // character becomes U+FFFD, so whatever is readable is kept.
 std::string GbkToUtf8Lenient(std::string_view gbk);
+
+// How many bytes the character at bytes[at] takes as the conversions above read it: 2 for a
+// two-byte GBK character, 1 for anything else (an ASCII byte, a byte that is not GBK). Lets raw
+// GBK be scanned character by character, since a trail byte may look like ASCII ("[", "]", "A").
+std::size_t GbkCharLength(std::string_view bytes, std::size_t at);
 
 }  // namespace quarnel

@@ -1,5 +1,7 @@
 #include "workspace/IniLines.h"
 
+#include <algorithm>
+
 #include "workspace/Gbk.h"
 
 namespace quarnel {
@@ -28,6 +30,13 @@ void Classify(IniLine& line) {
 
 }  // namespace
 
+// A plain loop: find_first_of("\r\n") searches the two characters anew for every byte.
+std::size_t FindLineBreak(std::string_view bytes, std::size_t from) {
+    const auto found = std::find_if(bytes.begin() + static_cast<std::ptrdiff_t>(from), bytes.end(),
+                                    [](char c) { return c == '\r' || c == '\n'; });
+    return static_cast<std::size_t>(found - bytes.begin());
+}
+
 std::string_view TrimBlanks(std::string_view text) {
     while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
     while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
@@ -46,9 +55,9 @@ std::vector<IniLine> ParseIniLines(std::string_view bytes) {
     std::vector<IniLine> lines;
     std::size_t start = 0;
     while (start < bytes.size()) {
-        const std::size_t stop = bytes.find_first_of("\r\n", start);
+        const std::size_t stop = FindLineBreak(bytes, start);
         IniLine line;
-        if (stop == std::string_view::npos) {
+        if (stop == bytes.size()) {
             line.raw = bytes.substr(start);
             start = bytes.size();
         } else {

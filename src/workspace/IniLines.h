@@ -23,6 +23,9 @@ struct IniLine {
 // is ignored. Bytes that are not GBK are read as U+FFFD; the views point into bytes.
 std::vector<IniLine> ParseIniLines(std::string_view bytes);
 
+// The position of the first CR or LF at or after from; bytes.size() when there is none.
+std::size_t FindLineBreak(std::string_view bytes, std::size_t from);
+
 // Blanks trimmed as the Windows profile functions trim names and values.
 std::string_view TrimBlanks(std::string_view text);
 

@@ -5,11 +5,20 @@
 #include <vector>
 
 #include "workspace/Gbk.h"
+#include "workspace/GbkIniScan.h"
 #include "workspace/IniLines.h"
+#include "workspace/SettingsSnapshot.h"
 #include "workspace/WholeFile.h"
 
 namespace quarnel::SettingsFile {
 namespace {
+
+// The GBK form of a name, when it converts back to the same text.
+std::optional<std::string> ExactGbk(std::string_view name) {
+    std::optional<std::string> gbk = Utf8ToGbk(name);
+    if (!gbk || GbkToUtf8(*gbk) != name) return std::nullopt;
+    return gbk;
+}
 
 bool HasLineBreak(std::string_view text) {
     return text.find_first_of("\r\n") != std::string_view::npos;
@@ -92,11 +101,13 @@ std::string ReadItem(const std::filesystem::path& file, std::string_view section
     if (key.empty()) return {};
     const std::optional<std::string> bytes = ReadWholeFile(file);
     if (!bytes) return {};
-    const std::vector<IniLine> lines = ParseIniLines(*bytes);
-    const std::optional<IniSectionRange> range = FindIniSection(lines, TrimBlanks(section));
-    if (!range) return {};
-    const std::optional<std::size_t> keyLine = FindKey(lines, *range, key);
-    return keyLine ? lines[*keyLine].value : std::string();
+    section = TrimBlanks(section);
+    const std::optional<std::string> gbkSection = ExactGbk(section);
+    const std::optional<std::string> gbkKey = ExactGbk(key);
+    // A name without an exact GBK form (say one holding U+FFFD) can only match converted text.
+    if (!gbkSection || !gbkKey) return Snapshot::OfBytes(*bytes).Read(section, key);
+    const std::optional<std::string_view> value = FindGbkIniValue(*bytes, *gbkSection, *gbkKey);
+    return value ? GbkToUtf8Lenient(*value) : std::string();
 }
 
 bool WriteItem(const std::filesystem::path& file, std::string_view section, std::string_view key,

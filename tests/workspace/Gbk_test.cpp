@@ -24,5 +24,22 @@ TEST(Gbk, LenientReadingKeepsWhatIsReadable) {
     EXPECT_EQ(GbkToUtf8Lenient("\xB0\xE0\xB0"), "班\xEF\xBF\xBD");
 }
 
+TEST(Gbk, CharLengthSplitsAsTheConversionDoes) {
+    const struct {
+        const char* bytes;
+        std::size_t at;
+        std::size_t length;
+    } cases[] = {
+        {"A", 0, 1},        {"\xB0\xE0", 0, 2}, {"a\xB0\xE0", 1, 2},  // 班
+        {"\xB0\x5D", 0, 2}, {"\xB0\x41", 0, 2},                       // trail "]", trail "A"
+        {"\xA1\x5D", 0, 1}, {"\xA1\x41", 0, 1},                       // pairs GBK leaves unused
+        {"\xB0", 0, 1},     {"\xB0 ", 0, 1},    {"\xB0\x7F", 0, 1},
+        {"\x80\x41", 0, 1}, {"\xFF\xE0", 0, 1},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(GbkCharLength(c.bytes, c.at), c.length) << testing::PrintToString(c.bytes);
+    }
+}
+
 }  // namespace
 }  // namespace quarnel

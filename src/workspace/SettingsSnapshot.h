@@ -1,0 +1,28 @@
+#pragma once
+// One reading of a settings file, for operations that look up many keys in one go and write no
+// settings meanwhile: the file is converted and parsed once, and every Read answers as
+// SettingsFile::ReadItem would have at that moment.
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace quarnel::SettingsFile {
+
+class Snapshot {
+  public:
+    Snapshot() = default;  // as an absent file
+    explicit Snapshot(const std::filesystem::path& file);
+    static Snapshot OfBytes(std::string_view bytes);
+
+    // The value, or the empty text when the section or key is absent or the key is empty.
+    std::string Read(std::string_view section, std::string_view key) const;
+
+  private:
+    using Entries = std::unordered_map<std::string, std::string>;
+    // The first section of each name and in it the first entry of each key, names in ASCII
+    // lower case (the way they compare).
+    std::unordered_map<std::string, Entries> sections_;
+};
+
+}  // namespace quarnel::SettingsFile
