@@ -5,7 +5,7 @@
 #include <optional>
 #include <unordered_map>
 
-#include "platform/AtomicFile.h"
+#include "platform/WholeFile.h"
 #include "platform/BiffRecords.h"
 #include "platform/BiffWorkbookWriter.h"
 #include "platform/CellAddress.h"
@@ -241,7 +241,7 @@ const Workbook* SheetAutomation::CurrentWorkbook() const { return book_.get(); }
 bool SheetAutomation::SaveAs(const std::filesystem::path& path) {
     if (!book_) return false;
     const std::optional<std::string> bytes = XlsFileBytes(*book_);
-    return bytes && ReplaceFileContents(path, *bytes);
+    return bytes && ReplaceWholeFile(path, *bytes);
 }
 
 // --- sheets

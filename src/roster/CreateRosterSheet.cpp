@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/MainWindow.h"
-#include "platform/AtomicFile.h"
+#include "platform/WholeFile.h"
 #include "roster/RosterTemplate.h"
 #include "workspace/ExamWorkspace.h"
 
@@ -26,8 +26,8 @@ void CreateRosterSheet(MainWindow& window) {
     // chosen file gets the same bytes directly, so a program folder that cannot be written
     // does not keep the operator's copy from being saved.
     const std::string bytes = RosterTemplateBytes();
-    ReplaceFileContents(ExamWorkspace::TemplateFile(window.programFolder), bytes);
-    if (!ReplaceFileContents(chosen, bytes)) {
+    ReplaceWholeFile(ExamWorkspace::TemplateFile(window.programFolder), bytes);
+    if (!ReplaceWholeFile(chosen, bytes)) {
         window.desktop.ShowMessage(
             &window, QStringLiteral("无法保存文件 %1 ,请检查文件夹是否存在并允许写入。")
                          .arg(QDir::toNativeSeparators(chosenName)));

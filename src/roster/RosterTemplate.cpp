@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/AtomicFile.h"
+#include "platform/WholeFile.h"
 #include "platform/BiffWorkbookWriter.h"
 #include "platform/SheetAutomation.h"
 
@@ -69,7 +69,7 @@ std::string RosterTemplateBytes() {
 
 bool WriteRosterTemplate(const std::filesystem::path& file) {
     const std::string bytes = RosterTemplateBytes();
-    return !bytes.empty() && ReplaceFileContents(file, bytes);
+    return !bytes.empty() && ReplaceWholeFile(file, bytes);
 }
 
 }  // namespace quarnel

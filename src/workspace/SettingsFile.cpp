@@ -8,7 +8,7 @@
 #include "workspace/GbkIniScan.h"
 #include "workspace/IniLines.h"
 #include "workspace/SettingsSnapshot.h"
-#include "workspace/WholeFile.h"
+#include "platform/WholeFile.h"
 
 namespace quarnel::SettingsFile {
 namespace {

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "workspace/IniLines.h"
-#include "workspace/WholeFile.h"
+#include "platform/WholeFile.h"
 
 namespace quarnel::SettingsFile {
 namespace {

@@ -1,4 +1,4 @@
-#include "workspace/WholeFile.h"
+#include "platform/WholeFile.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

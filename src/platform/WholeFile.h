@@ -1,5 +1,5 @@
 #pragma once
-// Whole-file reads and atomic whole-file replacement for the settings files.
+// Whole-file reads, and atomic whole-file replacement for the settings files and saved workbooks.
 #include <filesystem>
 #include <optional>
 #include <string>
