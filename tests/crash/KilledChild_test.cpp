@@ -18,7 +18,7 @@
 #include "support/TempFolder.h"
 #include "workspace/ExamWorkspace.h"
 #include "workspace/SettingsFile.h"
-#include "workspace/WholeFile.h"
+#include "platform/WholeFile.h"
 
 namespace quarnel::crash {
 namespace {
