@@ -1,6 +1,7 @@
 #include "roster/RosterRowCleaning.h"
 
 #include "roster/ClassLabel.h"
+#include "workspace/Gbk.h"
 #include "workspace/TextNumber.h"
 
 namespace quarnel {
@@ -60,6 +61,11 @@ CleanedRosterRow CleanRosterRow(int rowNumber, const RosterRowCells& cells) {
     const std::string classText = WithoutBlanks(NumeralsToDigits(cells.classNumber));
     if (BreaksSettingsLine(classText)) {
         result.error = SettingsCharacterError(rowNumber, "班号");
+        return result;
+    }
+    // The class text becomes part of the class label, which the settings files store in GBK.
+    if (!Utf8ToGbk(classText)) {
+        result.error = "第" + std::to_string(rowNumber) + "行中班号含有无法保存的字符!";
         return result;
     }
     if (HasAsciiDigit(cells.name)) {

@@ -34,8 +34,8 @@ struct CleanedRosterRow {
 
 // Grade: numerals to digits, then blanks, "年级", "初" and "高" removed (初一年级 gives 1).
 // Class: numerals to digits, then blanks removed. Name, seat and exam number lose every blank.
-// A grade or class text that could break a settings line, and a name holding an ASCII digit,
-// make the row an error.
+// A grade or class text that could break a settings line, a class text with characters the GBK
+// settings files cannot hold, and a name holding an ASCII digit make the row an error.
 CleanedRosterRow CleanRosterRow(int rowNumber, const RosterRowCells& cells);
 
 // Empty or only ASCII blanks: the A cell that ends the student rows.

@@ -65,6 +65,7 @@ TEST(RosterImportCleaning, RowErrorsNameTheRowAndColumn) {
         {Cells("一", "3\t"), "第7行中班号" + forbidden},
         {Cells("一", "3\u2028"), "第7行中班号" + forbidden},
         {Cells("一", "3\u0085"), "第7行中班号" + forbidden},
+        {Cells("一", "3😀"), "第7行中班号含有无法保存的字符!"},
         // The grade is checked before the class, the class before the name.
         {Cells("一,", "3|", "张3"), "第7行中年级" + forbidden},
         {Cells("一", "3|", "张3"), "第7行中班号" + forbidden},
