@@ -186,8 +186,22 @@ void ImportRoster(MainWindow& window) {
     const RowsAppended rows = AppendStudentRows(sheets, store);
     EndSheetUse(sheets);
 
+    // The class list is stored before the records are committed: a crash in between leaves the
+    // new class list over the earlier records, which importing again mends, rather than the new
+    // records without their classes, which importing again would add a second time.
+    const std::string earlierComposition =
+        ExamWorkspace::ReadExamRecord(window.programFolder, exam, "班级组成");
+    if (rows.error.empty()) {
+        ExamWorkspace::WriteExamRecord(window.programFolder, exam, "班级组成", rows.composition);
+    }
     const bool written = rows.error.empty() && store.Update() && store.CommitBatch();
-    if (!written) store.RollbackBatch();  // reloads the open set: the table as it now stands
+    if (!written) {
+        store.RollbackBatch();  // reloads the open set: the table as it now stands
+        if (rows.error.empty()) {
+            ExamWorkspace::WriteExamRecord(window.programFolder, exam, "班级组成",
+                                           earlierComposition);
+        }
+    }
     ShowRosterCount(window, store.RecordCount());
 
     if (!rows.error.empty()) {
@@ -198,7 +212,6 @@ void ImportRoster(MainWindow& window) {
         Message(window, kDatabaseWriteFailed);
         return;
     }
-    ExamWorkspace::WriteExamRecord(window.programFolder, exam, "班级组成", rows.composition);
     window.列表框2->clear();
     for (const std::string& label : CommaList::Entries(rows.composition)) {
         window.列表框2->addItem(Qs(label));
