@@ -5,12 +5,12 @@
 #include <optional>
 #include <unordered_map>
 
-#include "platform/WholeFile.h"
 #include "platform/BiffRecords.h"
 #include "platform/BiffWorkbookWriter.h"
 #include "platform/CellAddress.h"
 #include "platform/ColumnFit.h"
 #include "platform/Utf16Text.h"
+#include "platform/WholeFile.h"
 #include "platform/Workbook.h"
 #include "platform/XlsReader.h"
 
@@ -361,52 +361,73 @@ void SheetAutomation::ChangeFormats(const CellRange& cells, Change change, bool 
     }
 }
 
-// Sets one side of the cells, and the facing side of the neighbouring cells where they already
-// have a line there: the two cells share that edge, and the spreadsheet draws both.
-void SheetAutomation::SetLine(int side, const Line& line, const CellRange& cells) {
-    ChangeFormats(cells, [&](CellFormat& f) { f.lines[side] = line; });
-    CellRange neighbours = cells;
-    switch (side) {
-        case kLeft:
-            neighbours.firstCol = neighbours.lastCol = cells.firstCol - 1;
-            break;
-        case kRight:
-            neighbours.firstCol = neighbours.lastCol = cells.lastCol + 1;
-            break;
-        case kTop:
-            neighbours.firstRow = neighbours.lastRow = cells.firstRow - 1;
-            break;
-        case kBottom:
-            neighbours.firstRow = neighbours.lastRow = cells.lastRow + 1;
-            break;
+// The cells just outside `cells` that already have a line on the edge they share with it take
+// `line` there too: the spreadsheet draws both cells' edges.
+void SheetAutomation::SetFacingLines(Sheet& sheet, const CellRange& cells, const Line& line) {
+    for (int side : {kLeft, kRight, kTop, kBottom}) {
+        CellRange neighbours = cells;
+        switch (side) {
+            case kLeft:
+                neighbours.firstCol = neighbours.lastCol = cells.firstCol - 1;
+                break;
+            case kRight:
+                neighbours.firstCol = neighbours.lastCol = cells.lastCol + 1;
+                break;
+            case kTop:
+                neighbours.firstRow = neighbours.lastRow = cells.firstRow - 1;
+                break;
+            case kBottom:
+                neighbours.firstRow = neighbours.lastRow = cells.lastRow + 1;
+                break;
+        }
+        if (neighbours.firstCol < 0 || neighbours.firstRow < 0 ||
+            neighbours.lastCol >= kMaxColumns || neighbours.lastRow >= kMaxRows) {
+            continue;
+        }
+        const int facing = OppositeSide(side);
+        for (int r = neighbours.firstRow; r <= neighbours.lastRow; ++r) {
+            for (int c = neighbours.firstCol; c <= neighbours.lastCol; ++c) {
+                Cell* cell = sheet.FindCell(r, c);
+                if (cell && book_->Format(cell->format).lines[facing].style != 0) {
+                    cell->format = book_->WithLines(cell->format, 1u << facing, line);
+                }
+            }
+        }
     }
-    if (neighbours.firstCol < 0 || neighbours.firstRow < 0 || neighbours.lastCol >= kMaxColumns ||
-        neighbours.lastRow >= kMaxRows) {
-        return;
-    }
-    const int facing = OppositeSide(side);
-    ChangeFormats(
-        neighbours,
-        [&](CellFormat& f) {
-            if (f.lines[facing].style != 0) f.lines[facing] = line;
-        },
-        false);
 }
 
 void SheetAutomation::SetBorder(int lineStyle, int weight, int colour) {
     const std::optional<Line> line = BorderLine(lineStyle, weight, colour);
-    if (!line || !CurrentSheet()) return;
-    SetLine(kTop, *line, {firstRow_, firstCol_, firstRow_, lastCol_});
-    SetLine(kBottom, *line, {lastRow_, firstCol_, lastRow_, lastCol_});
-    SetLine(kLeft, *line, {firstRow_, firstCol_, lastRow_, firstCol_});
-    SetLine(kRight, *line, {firstRow_, lastCol_, lastRow_, lastCol_});
+    Sheet* sheet = CurrentSheet();
+    if (!line || !sheet) return;
+    // Each cell of the outline takes all of its outline sides in one format change; rows between
+    // the first and the last have outline cells in the first and the last column only.
+    for (int r = firstRow_; r <= lastRow_; ++r) {
+        const bool wholeRow = r == firstRow_ || r == lastRow_;
+        const int step = wholeRow ? 1 : std::max(1, lastCol_ - firstCol_);
+        for (int c = firstCol_; c <= lastCol_; c += step) {
+            const unsigned sides =
+                unsigned{r == firstRow_} << kTop | unsigned{r == lastRow_} << kBottom |
+                unsigned{c == firstCol_} << kLeft | unsigned{c == lastCol_} << kRight;
+            Cell& cell = sheet->CellAt(r, c);
+            cell.format = book_->WithLines(cell.format, sides, *line);
+        }
+    }
+    SetFacingLines(*sheet, {firstRow_, firstCol_, lastRow_, lastCol_}, *line);
 }
 
 void SheetAutomation::SetCellBorders(int lineStyle, int weight, int colour) {
     const std::optional<Line> line = BorderLine(lineStyle, weight, colour);
-    if (!line || !CurrentSheet()) return;
-    const CellRange all{firstRow_, firstCol_, lastRow_, lastCol_};
-    for (int side : {kLeft, kRight, kTop, kBottom}) SetLine(side, *line, all);
+    Sheet* sheet = CurrentSheet();
+    if (!line || !sheet) return;
+    constexpr unsigned kAllSides = 1u << kLeft | 1u << kRight | 1u << kTop | 1u << kBottom;
+    for (int r = firstRow_; r <= lastRow_; ++r) {
+        for (int c = firstCol_; c <= lastCol_; ++c) {
+            Cell& cell = sheet->CellAt(r, c);
+            cell.format = book_->WithLines(cell.format, kAllSides, *line);
+        }
+    }
+    SetFacingLines(*sheet, {firstRow_, firstCol_, lastRow_, lastCol_}, *line);
 }
 
 void SheetAutomation::AutoFitColumns() {

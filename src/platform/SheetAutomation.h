@@ -119,7 +119,7 @@ class SheetAutomation {
     Sheet* CurrentSheet();
     template <typename Change>
     void ChangeFormats(const CellRange& cells, Change change, bool createCells = true);
-    void SetLine(int side, const Line& line, const CellRange& cells);
+    void SetFacingLines(Sheet& sheet, const CellRange& cells, const Line& line);
 
     std::shared_ptr<Workbook> book_;
     bool running_ = false;

@@ -71,6 +71,20 @@ std::uint32_t Workbook::InternFormat(const CellFormat& format) {
     return it->second;
 }
 
+std::uint32_t Workbook::WithLines(std::uint32_t format, unsigned sides, const Line& line) {
+    const std::uint64_t key = std::uint64_t{format} << 32 | std::uint64_t{sides} << 16 |
+                              std::uint64_t{line.style} << 8 | line.colour;
+    auto [it, added] = withLines_.try_emplace(key, format);
+    if (added) {
+        CellFormat changed = formats_[format];
+        for (int side = 0; side < 4; ++side) {
+            if (sides & (1u << side)) changed.lines[side] = line;
+        }
+        it->second = InternFormat(changed);
+    }
+    return it->second;
+}
+
 std::uint16_t Workbook::InternFont(const Font& font) {
     auto [it, added] = fontIds_.try_emplace(font, static_cast<std::uint16_t>(fonts_.size()));
     if (added) fonts_.push_back(font);

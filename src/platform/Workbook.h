@@ -9,6 +9,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace quarnel {
@@ -117,6 +118,9 @@ class Workbook {
     std::uint32_t InternFormat(const CellFormat& format);
     const CellFormat& Format(std::uint32_t id) const { return formats_[id]; }
     std::size_t FormatCount() const { return formats_.size(); }
+    // The format `format` becomes with the sides in `sides` (bit i: Side i) set to `line`.
+    // Remembered: label sheets give thousands of cells the same few borders.
+    std::uint32_t WithLines(std::uint32_t format, unsigned sides, const Line& line);
 
     std::uint16_t InternFont(const Font& font);
     const Font& FontAt(std::uint16_t id) const { return fonts_[id]; }
@@ -132,6 +136,7 @@ class Workbook {
   private:
     std::vector<CellFormat> formats_;
     std::map<CellFormat, std::uint32_t> formatIds_;
+    std::unordered_map<std::uint64_t, std::uint32_t> withLines_;  // key: format, sides, line
     std::vector<Font> fonts_;
     std::map<Font, std::uint16_t> fontIds_;
     std::array<std::uint32_t, 56> palette_;
