@@ -116,6 +116,7 @@ void RosterStore::Disconnect() {
     } else {
         SavePending();
         FinishImplicit();
+        EndReadTransaction();
     }
     insertStatements_ = {};
     updateStatements_ = {};
@@ -135,6 +136,7 @@ bool RosterStore::Execute(std::string_view sql) {
     if (db_ == nullptr) return false;
     SavePending();
     FinishImplicit();
+    EndReadTransaction();
     sqlite3_stmt* raw = nullptr;
     const char* tail = nullptr;
     if (sqlite3_prepare_v2(db_, sql.data(), static_cast<int>(sql.size()), &raw, &tail) !=
@@ -228,6 +230,7 @@ void RosterStore::LoadOpenSet() {
         return sql;
     });
     if (query == nullptr) return;
+    EnsureReadTransaction();
     StatementUse use(query);
     if (openFilter_) {
         sqlite3_bind_int64(query, 1, openFilter_->grade);
@@ -372,10 +375,23 @@ bool RosterStore::Run(const char* sql) {
 }
 
 bool RosterStore::EnsureTransaction() {
+    EndReadTransaction();
     if (transaction_ != Transaction::None) return true;
     if (!Run("BEGIN")) return false;
     transaction_ = Transaction::Implicit;
     return true;
+}
+
+void RosterStore::EnsureReadTransaction() {
+    if (readScope_ && transaction_ == Transaction::None && Run("BEGIN")) {
+        transaction_ = Transaction::Read;
+    }
+}
+
+void RosterStore::EndReadTransaction() {
+    if (db_ == nullptr || transaction_ != Transaction::Read) return;
+    transaction_ = Transaction::None;
+    if (!Run("COMMIT") && !sqlite3_get_autocommit(db_)) Run("ROLLBACK");
 }
 
 bool RosterStore::FinishImplicit() {
@@ -462,6 +478,7 @@ bool RosterStore::BeginBatch() {
     if (db_ == nullptr || transaction_ == Transaction::Batch) return false;
     SavePending();
     FinishImplicit();
+    EndReadTransaction();
     if (!Run("BEGIN")) return false;
     transaction_ = Transaction::Batch;
     batchFailed_ = false;

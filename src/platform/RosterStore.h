@@ -74,6 +74,24 @@ class RosterStore {
     bool CommitBatch();
     void RollbackBatch();
 
+    // The open sets of one operation that opens many (the label workbook) are read in one read
+    // transaction, begun by the first: SQLite then locks the file and looks for a hot
+    // journal once instead of at every query. A write first ends it and then commits as it
+    // would without; the end of the scope ends it. Never held across operations.
+    class ReadScope {
+      public:
+        explicit ReadScope(RosterStore& store) : store_(store) { store_.readScope_ = true; }
+        ~ReadScope() {
+            store_.readScope_ = false;
+            store_.EndReadTransaction();
+        }
+        ReadScope(const ReadScope&) = delete;
+        ReadScope& operator=(const ReadScope&) = delete;
+
+      private:
+        RosterStore& store_;
+    };
+
   private:
     static constexpr std::size_t kFieldCount = 7;
     struct StatementFinalizer {
@@ -82,7 +100,7 @@ class RosterStore {
     using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
     using FieldValue = std::variant<std::int64_t, std::string>;
     using Fields = std::array<std::string, kFieldCount>;
-    enum class Transaction { None, Implicit, Batch };
+    enum class Transaction { None, Read, Implicit, Batch };
     // One record of the open set: its row id (0 until a new record is inserted) and its fields
     // as the set was read; nullopt once a write may have changed them, so they are read again.
     struct OpenRecord {
@@ -100,6 +118,8 @@ class RosterStore {
     bool SaveNewRecord(unsigned fieldMask);
     bool SaveChangedFields(unsigned fieldMask);
     bool EnsureTransaction();
+    void EnsureReadTransaction();
+    void EndReadTransaction();
     bool FinishImplicit();
     void NoteWriteFailure();
     bool Run(const char* sql);
@@ -120,6 +140,7 @@ class RosterStore {
     // and closing the store commit: one commit per operation instead of one per record.
     Transaction transaction_ = Transaction::None;
     bool batchFailed_ = false;  // a write of the batch failed; it can only be rolled back
+    bool readScope_ = false;    // a ReadScope is open: reads begin a read transaction
     // Prepared once per set of written fields (bit i: field i) and reused.
     std::array<Statement, 1u << kFieldCount> insertStatements_;
     std::array<Statement, 1u << kFieldCount> updateStatements_;

@@ -229,6 +229,38 @@ TEST(RosterStore, ABatchLeftOpenIsRolledBackOnClose) {
     EXPECT_EQ(StoredColumn(path, "姓名"), Texts{"甲"});
 }
 
+// Whether another program, not waiting for locks, could change the roster now.
+bool OtherProgramCanWrite(const std::filesystem::path& path) {
+    sqlite3* db = nullptr;
+    const bool written =
+        sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
+        sqlite3_exec(db, "UPDATE 基本情况 SET 座号=座号", nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(db);
+    return written;
+}
+
+TEST(RosterStore, AReadScopeSharesOneReadAndEndsWithIt) {
+    TempFolder folder;
+    const auto path = MakeRoster(folder, kSchool);
+    RosterStore store;
+    ASSERT_TRUE(store.Connect(path));
+    {
+        const RosterStore::ReadScope reading(store);
+        store.OpenWhere(RosterStore::kTable, RosterFilter{1, 1, std::nullopt, false});
+        EXPECT_EQ(Column(store, "姓名"), (Texts{"甲", "丙", "戊"}));
+        EXPECT_FALSE(OtherProgramCanWrite(path));
+        store.OpenWhere(RosterStore::kTable, RosterFilter{1, 2, std::nullopt, false});
+        store.WriteText("考场", "第1考场");
+        EXPECT_TRUE(store.Update());
+        EXPECT_EQ(StoredColumn(path, "考场"), (Texts{"", "第1考场", "", "", ""}));
+        store.OpenWhere(RosterStore::kTable, RosterFilter{2, 1, std::nullopt, false});
+        EXPECT_EQ(Column(store, "姓名"), Texts{"丁"});
+    }
+    EXPECT_TRUE(OtherProgramCanWrite(path));
+    store.OpenTable(RosterStore::kTable);
+    EXPECT_EQ(Column(store, "考场"), (Texts{"", "第1考场", "", "", ""}));
+}
+
 TEST(RosterStore, LeavesOtherFilesUntouched) {
     TempFolder folder;
     std::string access(4096, '\0');
