@@ -2,6 +2,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -84,6 +86,17 @@ void WriteExamSetting(const MainWindow& window, std::string_view section, std::s
 
 void Message(MainWindow& window, std::string_view text) {
     window.desktop.ShowMessage(&window, Qs(text));
+}
+
+std::filesystem::path LocalPath(const QString& path) {
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+}
+
+void TellSaveFailed(MainWindow& window, const QString& path) {
+    window.desktop.ShowMessage(
+        &window,
+        QStringLiteral("无法保存文件") + QDir::toNativeSeparators(path) +
+            QStringLiteral(",请检查文件夹是否存在、是否有写入权限,或文件是否正被其他程序打开!"));
 }
 
 }  // namespace quarnel

@@ -3,6 +3,7 @@
 // text between Qt and the UTF-8 of the core library, and the common exam-scoped steps.
 #include <QString>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,9 @@ inline QString Qs(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 inline std::string Utf8(const QString& text) { return text.toStdString(); }
+
+// A path the file dialog chose, in the file system's own encoding.
+std::filesystem::path LocalPath(const QString& path);
 
 // The list box's selected item: its index (-1 for none) and text (empty for none).
 int SelectedIndex(const QListWidget* list);
@@ -49,5 +53,8 @@ void WriteExamSetting(const MainWindow& window, std::string_view section, std::s
                       std::string_view value);
 
 void Message(MainWindow& window, std::string_view text);
+
+// The message for a workbook that could not be written under path.
+void TellSaveFailed(MainWindow& window, const QString& path);
 
 }  // namespace quarnel

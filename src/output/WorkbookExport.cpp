@@ -1,7 +1,5 @@
 #include "output/WorkbookExport.h"
 
-#include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <filesystem>
 
@@ -56,10 +54,6 @@ class SpreadsheetSession {
     SheetAutomation& sheets_;
 };
 
-std::filesystem::path LocalPath(const QString& path) {
-    return std::filesystem::path(QFile::encodeName(path).toStdString());
-}
-
 }  // namespace
 
 WorkbookRun::WorkbookRun(MainWindow& window) : window_(window) {}
@@ -94,10 +88,7 @@ void RunWorkbookExport(MainWindow& window, const std::function<void(WorkbookRun&
     }
 
     if (!saved) {
-        window.desktop.ShowMessage(
-            &window, QStringLiteral("无法保存文件") + QDir::toNativeSeparators(target) +
-                         QStringLiteral(
-                             ",请检查文件夹是否存在、是否有写入权限,或文件是否正被其他程序打开!"));
+        TellSaveFailed(window, target);
         return;
     }
     Message(window, "导出完毕");

@@ -1,10 +1,10 @@
 #include "roster/CreateRosterSheet.h"
 
 #include <QDir>
-#include <QFile>
 #include <filesystem>
 #include <string>
 
+#include "app/Controls.h"
 #include "app/MainWindow.h"
 #include "platform/WholeFile.h"
 #include "roster/RosterTemplate.h"
@@ -20,7 +20,7 @@ void CreateRosterSheet(MainWindow& window) {
     dialog.title = QStringLiteral("请输入保存名册的文件名");
     if (!window.desktop.RunFileDialog(&window, dialog) || dialog.fileName.isEmpty()) return;
     const QString chosenName = dialog.fileName;
-    const std::filesystem::path chosen(QFile::encodeName(chosenName).toStdString());
+    const std::filesystem::path chosen = LocalPath(chosenName);
 
     // The copy beside the program is the one the roster import points the operator to. The
     // chosen file gets the same bytes directly, so a program folder that cannot be written
@@ -28,9 +28,7 @@ void CreateRosterSheet(MainWindow& window) {
     const std::string bytes = RosterTemplateBytes();
     ReplaceWholeFile(ExamWorkspace::TemplateFile(window.programFolder), bytes);
     if (!ReplaceWholeFile(chosen, bytes)) {
-        window.desktop.ShowMessage(
-            &window, QStringLiteral("无法保存文件 %1 ,请检查文件夹是否存在并允许写入。")
-                         .arg(QDir::toNativeSeparators(chosenName)));
+        TellSaveFailed(window, chosenName);
         return;
     }
     window.desktop.OpenDocument(chosenName);

@@ -61,7 +61,7 @@ std::optional<std::filesystem::path> ChooseRosterFile(MainWindow& window) {
     if (!window.desktop.RunFileDialog(&window, dialog) || dialog.fileName.isEmpty()) {
         return std::nullopt;
     }
-    return std::filesystem::path(QFile::encodeName(dialog.fileName).toStdString());
+    return LocalPath(dialog.fileName);
 }
 
 const char* OpenFailureMessage(OpenResult result) {
