@@ -1,26 +1,18 @@
 // Room allocation at school scale, through the real main window offscreen: 50 classes of 60
 // students (3000 records). Each assignment of a whole class must feel instant.
-#include <benchmark/benchmark.h>
-#include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <memory>
-#include <string>
+#include <vector>
 
-#include "app/Desktop.h"
-#include "app/MainWindow.h"
-#include "app/Startup.h"
-#include "platform/RosterStore.h"
-#include "roster/ClassLabel.h"
-#include "workspace/CommaList.h"
+#include "Bench.h"
+#include "support/ExamFixture.h"
+#include "support/TestWindow.h"
 #include "workspace/ExamWorkspace.h"
-#include "workspace/SettingsFile.h"
 
-namespace quarnel {
+namespace quarnel::bench {
 namespace {
 
 constexpr const char* kExam = "期中";
@@ -28,96 +20,38 @@ constexpr int kGrades = 5;
 constexpr int kClassesPerGrade = 10;
 constexpr int kClassSize = 60;
 
-// No message is expected on the measured paths; one would abort the run.
-class SilentDesktop final : public Desktop {
-  public:
-    void ShowMessage(QWidget*, const QString& text) override {
-        std::fprintf(stderr, "unexpected message: %s\n", text.toUtf8().constData());
-        std::abort();
-    }
-    bool AskYesNo(QWidget*, const QString&) override { return false; }
-    bool RunFileDialog(QWidget*, FileDialogState&) override { return false; }
-    void OpenDocument(const QString&) override {}
-    void PumpEvents() override {}
-    void RunModal(QDialog&) override {}
-};
-
-std::filesystem::path MakeProgramFolder() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "quarnel-bench-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) std::abort();
-    return pattern;
-}
-
-// The exam as the roster import leaves it, with ten rooms chosen.
-void SeedExam(const std::filesystem::path& programFolder) {
-    std::filesystem::create_directories(ExamWorkspace::Folder(programFolder, kExam));
-    const auto database = ExamWorkspace::RosterDatabase(programFolder, kExam);
-    RosterStore store;
-    store.CreateDatabase(database);
-    store.Connect(database);
-    store.Execute(RosterStore::kCreateTableStatement);
-    store.OpenTable(RosterStore::kTable);
-    store.BeginBatch();
-    std::string composition;
-    for (int grade = 1; grade <= kGrades; ++grade) {
-        for (int classNumber = 1; classNumber <= kClassesPerGrade; ++classNumber) {
-            for (int n = 1; n <= kClassSize; ++n) {
-                store.AddRecord();
-                store.WriteInt("年级", grade);
-                store.WriteInt("班号", classNumber);
-                store.WriteText("姓名", "学生" + std::to_string(n));
-                store.WriteText("座号", std::to_string(n));
-            }
-            composition =
-                CommaList::Append(composition, ClassLabel(grade, std::to_string(classNumber)));
-        }
-    }
-    store.Update();
-    store.CommitBatch();
-    const auto jilu = ExamWorkspace::JiluIni(programFolder);
-    SettingsFile::WriteItem(jilu, "操作记录", "最后操作考试", kExam);
-    SettingsFile::WriteItem(jilu, kExam, "班级组成", composition);
-    ExamWorkspace::WriteSetting(programFolder, kExam, "班级设置", "班级数", "10");
-}
-
+// The exam as the roster import leaves it, with ten rooms chosen, in a started window. No message
+// is expected on the measured paths; one aborts the run.
 class AllocationBench {
   public:
-    AllocationBench() : folder_(MakeProgramFolder()) {
-        SeedExam(folder_);
-        window_ = std::make_unique<MainWindow>(desktop_, folder_);
-        window_->RunOperation(&RunStartup);
-        Select(window_->列表框1, 0);
-    }
-    ~AllocationBench() {
-        window_.reset();
-        std::filesystem::remove_all(folder_);
-    }
-
-    MainWindow& window() { return *window_; }
-
-    // As a click on the item: selected anew even when it was selected already.
-    static void Select(QListWidget* list, int row) {
-        list->blockSignals(true);
-        list->clearSelection();
-        list->setCurrentRow(-1);
-        list->blockSignals(false);
-        list->setCurrentRow(row);
+    AllocationBench() {
+        std::vector<test::Student> students;
+        for (int grade = 1; grade <= kGrades; ++grade) {
+            for (int classNumber = 1; classNumber <= kClassesPerGrade; ++classNumber) {
+                const auto members = test::MakeClass(grade, classNumber, kClassSize);
+                students.insert(students.end(), members.begin(), members.end());
+            }
+        }
+        test::SeedExam(tw.programFolder(), kExam, students);
+        ExamWorkspace::WriteSetting(tw.programFolder(), kExam, "班级设置", "班级数", "10");
+        tw.desktop.onMessage = [](const QString& text) {
+            std::fprintf(stderr, "unexpected message: %s\n", text.toUtf8().constData());
+            std::abort();
+        };
+        tw.Start();
+        tw.Select(tw->列表框1, 0);
     }
 
     // Selects the first pending class with the range of the whole class; empties the room
     // first when every class is placed.
     void PrepareWholeClass() {
-        if (window_->列表框2->count() == 0) window_->按钮4->click();
-        Select(window_->列表框2, 0);
-        window_->编辑框3->setText(QStringLiteral("1"));
-        window_->编辑框4->setText(QString::number(kClassSize));
+        if (tw->列表框2->count() == 0) tw.Click(tw->按钮4);
+        tw.Select(tw->列表框2, 0);
+        tw->编辑框3->setText(QStringLiteral("1"));
+        tw->编辑框4->setText(QString::number(kClassSize));
     }
 
-  private:
-    SilentDesktop desktop_;
-    std::filesystem::path folder_;
-    std::unique_ptr<MainWindow> window_;
+    test::TestWindow tw;
 };
 
 void BM_AssignWholeClass(benchmark::State& state) {
@@ -126,14 +60,14 @@ void BM_AssignWholeClass(benchmark::State& state) {
         state.PauseTiming();
         bench.PrepareWholeClass();
         state.ResumeTiming();
-        bench.window().按钮3->click();
+        bench.tw.Click(bench.tw->按钮3);
     }
 }
 BENCHMARK(BM_AssignWholeClass)->Unit(benchmark::kMillisecond);
 
 void BM_SelectPendingClass(benchmark::State& state) {
     AllocationBench bench;
-    for (auto _ : state) AllocationBench::Select(bench.window().列表框2, 0);
+    for (auto _ : state) bench.tw.Select(bench.tw->列表框2, 0);
 }
 BENCHMARK(BM_SelectPendingClass)->Unit(benchmark::kMillisecond);
 
@@ -144,23 +78,13 @@ void BM_ClearRoomOfTwoClasses(benchmark::State& state) {
         state.PauseTiming();
         for (int i = 0; i < 2; ++i) {
             bench.PrepareWholeClass();
-            bench.window().按钮3->click();
+            bench.tw.Click(bench.tw->按钮3);
         }
         state.ResumeTiming();
-        bench.window().按钮4->click();
+        bench.tw.Click(bench.tw->按钮4);
     }
 }
 BENCHMARK(BM_ClearRoomOfTwoClasses)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-}  // namespace quarnel
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+}  // namespace quarnel::bench

@@ -1,32 +1,17 @@
 // Settings reads and writes on a school-sized set.ini, and the roster store at import and
 // placement scale.
-#include <benchmark/benchmark.h>
-#include <stdlib.h>
-
 #include <filesystem>
 #include <string>
 
+#include "Bench.h"
 #include "platform/RosterStore.h"
 #include "roster/ClassLabel.h"
+#include "support/TempFolder.h"
 #include "workspace/SettingsFile.h"
 
 namespace {
 
 using namespace quarnel;
-
-class ScratchFolder {
-  public:
-    ScratchFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "quarnel-bench-XXXXXX").string();
-        path_ = mkdtemp(pattern.data());
-    }
-    ~ScratchFolder() { std::filesystem::remove_all(path_); }
-    const std::filesystem::path& path() const { return path_; }
-
-  private:
-    std::filesystem::path path_;
-};
 
 std::string Room(int n) { return "第" + std::to_string(n) + "考场"; }
 
@@ -50,7 +35,7 @@ void WriteSchoolSetIni(const std::filesystem::path& ini) {
 }
 
 void BM_ReadSetting(benchmark::State& state) {
-    ScratchFolder folder;
+    test::TempFolder folder;
     const auto ini = folder.path() / "set.ini";
     WriteSchoolSetIni(ini);
     for (auto _ : state) {
@@ -61,7 +46,7 @@ void BM_ReadSetting(benchmark::State& state) {
 BENCHMARK(BM_ReadSetting)->Unit(benchmark::kMicrosecond);
 
 void BM_WriteSetting(benchmark::State& state) {
-    ScratchFolder folder;
+    test::TempFolder folder;
     const auto ini = folder.path() / "set.ini";
     WriteSchoolSetIni(ini);
     int n = 0;
@@ -93,7 +78,7 @@ void AddStudents(RosterStore& store, int count) {
 }
 
 void BM_AddRecordsInOneBatch(benchmark::State& state) {
-    ScratchFolder folder;
+    test::TempFolder folder;
     for (auto _ : state) {
         state.PauseTiming();
         RosterStore store;
@@ -109,7 +94,7 @@ void BM_AddRecordsInOneBatch(benchmark::State& state) {
 BENCHMARK(BM_AddRecordsInOneBatch)->Unit(benchmark::kMillisecond);
 
 void BM_PlaceClassOfSixty(benchmark::State& state) {
-    ScratchFolder folder;
+    test::TempFolder folder;
     RosterStore store;
     store.Connect(EmptyRoster(folder.path()));
     store.OpenTable(RosterStore::kTable);
@@ -131,5 +116,3 @@ void BM_PlaceClassOfSixty(benchmark::State& state) {
 BENCHMARK(BM_PlaceClassOfSixty)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

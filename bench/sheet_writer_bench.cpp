@@ -1,13 +1,14 @@
 // The .xls writer at label-workbook scale: a model of N text cells built through
 // SheetAutomation calls (bordered seat labels, 40 students to a sheet), then saved.
-#include <benchmark/benchmark.h>
 #include <malloc.h>
 
 #include <filesystem>
 #include <string>
 
+#include "Bench.h"
 #include "platform/SheetAutomation.h"
 #include "platform/Workbook.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -68,10 +69,6 @@ void BuildLabels(quarnel::SheetAutomation& s, int cells) {
     }
 }
 
-std::filesystem::path Target() {
-    return std::filesystem::temp_directory_path() / "quarnel_sheet_writer_bench.xls";
-}
-
 void BM_BuildModel(benchmark::State& state) {
     std::size_t modelBytes = 0;
     for (auto _ : state) {
@@ -86,22 +83,22 @@ void BM_BuildModel(benchmark::State& state) {
 }
 
 void BM_SaveAs(benchmark::State& state) {
+    const quarnel::test::TempFolder folder;
+    const std::filesystem::path target = folder / "labels.xls";
     quarnel::SheetAutomation s;
     BuildLabels(s, static_cast<int>(state.range(0)));
     std::size_t cellRecords = 0;
     for (const quarnel::Sheet& sheet : s.CurrentWorkbook()->sheets)
         cellRecords += sheet.CellCount();
     for (auto _ : state) {
-        if (!s.SaveAs(Target())) state.SkipWithError("SaveAs failed");
+        if (!s.SaveAs(target)) state.SkipWithError("SaveAs failed");
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
     state.counters["cell_records"] = static_cast<double>(cellRecords);
-    state.counters["file_bytes"] = static_cast<double>(std::filesystem::file_size(Target()));
-    std::filesystem::remove(Target());
+    state.counters["file_bytes"] = static_cast<double>(std::filesystem::file_size(target));
 }
 
 }  // namespace
 
 BENCHMARK(BM_BuildModel)->Arg(20000)->Arg(100000)->Arg(400000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveAs)->Arg(20000)->Arg(100000)->Arg(400000)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();

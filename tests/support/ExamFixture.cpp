@@ -1,11 +1,15 @@
 #include "support/ExamFixture.h"
 
 #include <cstdio>
+#include <optional>
+#include <stdexcept>
 
 #include "platform/RosterStore.h"
 #include "roster/ClassLabel.h"
+#include "support/TempFolder.h"
 #include "workspace/CommaList.h"
 #include "workspace/ExamWorkspace.h"
+#include "workspace/Gbk.h"
 #include "workspace/SettingsFile.h"
 #include "workspace/TextNumber.h"
 
@@ -55,6 +59,24 @@ void SeedExam(const std::filesystem::path& programFolder, std::string_view exam,
     const auto jilu = ExamWorkspace::JiluIni(programFolder);
     SettingsFile::WriteItem(jilu, "操作记录", "最后操作考试", exam);
     SettingsFile::WriteItem(jilu, exam, "班级组成", composition);
+}
+
+void PlanRooms(const std::filesystem::path& programFolder, std::string_view exam,
+               const std::vector<PlannedRoom>& rooms, std::string_view placedClasses) {
+    std::string classes = "[考场设置]\r\n", invigilators = "[监考设置]\r\n", places;
+    for (std::size_t i = 0; i < rooms.size(); ++i) {
+        const std::string name = "第" + std::to_string(i + 1) + "考场";
+        classes += name + "=" + rooms[i].classes + "\r\n";
+        invigilators += name + "老师=" + rooms[i].invigilators + "\r\n";
+        if (!rooms[i].place.empty()) places += name + "=" + rooms[i].place + "\r\n";
+    }
+    if (!places.empty()) places = "[考场地点]\r\n" + places;
+    const std::string ini = "[班级设置]\r\n班级数=" + std::to_string(rooms.size()) + "\r\n" +
+                            classes + invigilators + places +
+                            "[已编排班级]\r\n所有已编排班级=" + std::string(placedClasses) + "\r\n";
+    const std::optional<std::string> gbk = Utf8ToGbk(ini);
+    if (!gbk) throw std::invalid_argument("room settings GBK cannot encode");
+    WriteFileBytes(ExamWorkspace::SetIni(programFolder, exam), *gbk);
 }
 
 std::vector<Student> ReadRoster(const std::filesystem::path& programFolder, std::string_view exam) {

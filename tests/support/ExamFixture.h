@@ -25,6 +25,19 @@ std::vector<Student> MakeClass(std::int64_t grade, std::int64_t classNumber, int
 void SeedExam(const std::filesystem::path& programFolder, std::string_view exam,
               const std::vector<Student>& students);
 
+// A room as the allocation and invigilation windows leave it in set.ini.
+struct PlannedRoom {
+    std::string classes;       // 考场设置 value, e.g. "一(1)班,一(2)班,"
+    std::string invigilators;  // 监考设置 value, e.g. "张老师,李老师,"
+    std::string place;         // 考场地点 value; not written when empty
+};
+
+// set.ini with rooms 第1考场, 第2考场, ... planned: 班级数, each room's settings, and
+// placedClasses as 所有已编排班级. Written in one go, as a school's hundreds of rooms would
+// otherwise rewrite the file once a key.
+void PlanRooms(const std::filesystem::path& programFolder, std::string_view exam,
+               const std::vector<PlannedRoom>& rooms, std::string_view placedClasses);
+
 // Every record of the exam's roster, in store order, read through a store of its own.
 std::vector<Student> ReadRoster(const std::filesystem::path& programFolder, std::string_view exam);
 

@@ -4,7 +4,10 @@
 
 namespace quarnel::test {
 
-void FakeDesktop::ShowMessage(QWidget*, const QString& text) { messages << text; }
+void FakeDesktop::ShowMessage(QWidget*, const QString& text) {
+    if (onMessage) onMessage(text);
+    messages << text;
+}
 
 bool FakeDesktop::AskYesNo(QWidget*, const QString& text) {
     questions << text;
@@ -21,6 +24,7 @@ bool FakeDesktop::RunFileDialog(QWidget*, FileDialogState& dialog) {
     fileAnswers.pop_front();
     if (!answer) return false;
     dialog.fileName = *answer;
+    if (onFileAnswered) onFileAnswered();
     return true;
 }
 

@@ -28,6 +28,10 @@ class FakeDesktop : public Desktop {
     std::deque<std::function<void(QDialog&)>> modalScripts;
     // Runs at every PumpEvents call (for example to click a button while an export runs).
     std::function<void()> onPumpEvents;
+    // Run when a message is shown and when a file dialog is answered with a file (for example to
+    // time what lies between).
+    std::function<void(const QString&)> onMessage;
+    std::function<void()> onFileAnswered;
 
     QStringList messages;
     QStringList questions;
