@@ -62,12 +62,12 @@ inline bool IsCompressible(std::u16string_view text) {
 }
 // Appends the characters of a string: one byte each when compressed, else UTF-16LE.
 inline void PutChars(std::string& out, std::u16string_view text, bool compressed) {
+    const std::size_t start = out.size();
+    out.resize(start + text.size() * (compressed ? 1 : 2));
+    char* at = out.data() + start;
     for (char16_t unit : text) {
-        if (compressed) {
-            PutU8(out, static_cast<std::uint8_t>(unit));
-        } else {
-            PutU16(out, unit);
-        }
+        *at++ = static_cast<char>(unit & 0xFF);
+        if (!compressed) *at++ = static_cast<char>(unit >> 8);
     }
 }
 

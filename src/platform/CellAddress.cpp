@@ -1,5 +1,8 @@
 #include "platform/CellAddress.h"
 
+#include <charconv>
+#include <iterator>
+
 namespace quarnel {
 
 std::optional<CellAddress> ParseCellAddress(std::string_view text) {
@@ -24,11 +27,15 @@ std::optional<CellAddress> ParseCellAddress(std::string_view text) {
 }
 
 std::string FormatCellAddress(CellAddress address) {
-    std::string letters;
+    // Letters backwards from the middle (seven hold any int), then the row number.
+    constexpr int kLetterRoom = 7;
+    char text[kLetterRoom + 12];
+    char* letters = text + kLetterRoom;
     for (int col = address.col + 1; col > 0; col = (col - 1) / 26) {
-        letters.insert(letters.begin(), static_cast<char>('A' + (col - 1) % 26));
+        *--letters = static_cast<char>('A' + (col - 1) % 26);
     }
-    return letters + std::to_string(address.row + 1);
+    char* end = std::to_chars(text + kLetterRoom, std::end(text), address.row + 1).ptr;
+    return std::string(letters, end);
 }
 
 }  // namespace quarnel

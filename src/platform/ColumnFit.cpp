@@ -45,6 +45,7 @@ constexpr double kMaxWidth = 255;
 }  // namespace
 
 bool IsFullWidth(char32_t cp) {
+    if (cp < std::begin(kFullWidth)->first) return false;
     auto it = std::upper_bound(std::begin(kFullWidth), std::end(kFullWidth), cp,
                                [](char32_t c, const CodeRange& r) { return c < r.first; });
     return it != std::begin(kFullWidth) && cp <= std::prev(it)->last;

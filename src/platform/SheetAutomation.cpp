@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
-#include <unordered_map>
 
 #include "platform/BiffRecords.h"
 #include "platform/BiffWorkbookWriter.h"
@@ -345,16 +344,18 @@ void SheetAutomation::ChangeFormats(const CellRange& cells, Change change, bool 
     Sheet* sheet = CurrentSheet();
     if (!sheet) return;
     // Cells of one range share few formats: each distinct one is changed and interned once.
-    std::unordered_map<std::uint32_t, std::uint32_t> changed;
+    changedFormats_.clear();
     for (int r = cells.firstRow; r <= cells.lastRow; ++r) {
         for (int c = cells.firstCol; c <= cells.lastCol; ++c) {
             Cell* cell = createCells ? &sheet->CellAt(r, c) : sheet->FindCell(r, c);
             if (!cell) continue;
-            auto [it, added] = changed.try_emplace(cell->format, 0);
-            if (added) {
+            auto it = std::lower_bound(
+                changedFormats_.begin(), changedFormats_.end(), cell->format,
+                [](const auto& pair, std::uint32_t format) { return pair.first < format; });
+            if (it == changedFormats_.end() || it->first != cell->format) {
                 CellFormat format = book_->Format(cell->format);
                 change(format);
-                it->second = book_->InternFormat(format);
+                it = changedFormats_.insert(it, {cell->format, book_->InternFormat(format)});
             }
             cell->format = it->second;
         }

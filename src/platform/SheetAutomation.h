@@ -6,11 +6,14 @@
 //
 // A failing operation has no effect and the caller goes on; SaveAs and OpenWorkbook also say how
 // they went, so that callers can tell the operator.
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
+#include <vector>
 
 namespace quarnel {
 
@@ -126,6 +129,8 @@ class SheetAutomation {
     bool bound_ = false;
     int sheet_ = 0;                                                // 0-based current sheet
     int firstRow_ = 0, firstCol_ = 0, lastRow_ = 0, lastCol_ = 0;  // 0-based current range
+    // ChangeFormats' (old format, new format) pairs, sorted; kept for their storage.
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> changedFormats_;
 };
 
 }  // namespace quarnel

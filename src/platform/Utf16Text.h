@@ -23,7 +23,16 @@ char32_t DecodeOne(std::string_view utf8, std::size_t& pos);
 template <typename Visit>
 void ForEachCodePoint(std::string_view utf8, Visit&& visit) {
     std::size_t pos = 0;
-    while (pos < utf8.size()) visit(detail::DecodeOne(utf8, pos));
+    while (pos < utf8.size()) {
+        // ASCII, most of the digits and letters of a roster, without the call.
+        const auto byte = static_cast<unsigned char>(utf8[pos]);
+        if (byte < 0x80) {
+            ++pos;
+            visit(char32_t{byte});
+        } else {
+            visit(detail::DecodeOne(utf8, pos));
+        }
+    }
 }
 
 }  // namespace quarnel

@@ -17,12 +17,22 @@ constexpr std::array<std::uint32_t, 56> kDefaultPalette = {
     0x003366, 0x339966, 0x003300, 0x333300, 0x993300, 0x993366, 0x333399, 0x333333};
 
 constexpr int kFirstPaletteIndex = 8;
+constexpr std::size_t kRowCellsReserved = 8;
+
+// Columns ascend from 0 or more, so the cell at index col is column col or one to its right. A
+// row filled from column A finds every cell this way, without a search.
+template <typename Cells>
+auto* AtOwnIndex(Cells& cells, int col) {
+    const auto index = static_cast<std::size_t>(col);
+    return index < cells.size() && cells[index].col == col ? &cells[index] : nullptr;
+}
 
 }  // namespace
 
 const Cell* Sheet::FindCell(int row, int col) const {
     if (row < 0 || static_cast<std::size_t>(row) >= rows.size()) return nullptr;
     const std::vector<Cell>& cells = rows[row].cells;
+    if (const Cell* cell = AtOwnIndex(cells, col)) return cell;
     auto it = std::lower_bound(cells.begin(), cells.end(), col,
                                [](const Cell& cell, int c) { return cell.col < c; });
     return it != cells.end() && it->col == col ? &*it : nullptr;
@@ -35,6 +45,9 @@ Cell* Sheet::FindCell(int row, int col) {
 Cell& Sheet::CellAt(int row, int col) {
     if (static_cast<std::size_t>(row) >= rows.size()) rows.resize(row + 1);
     std::vector<Cell>& cells = rows[row].cells;
+    if (Cell* cell = AtOwnIndex(cells, col)) return *cell;
+    // Room for a row of labels at once, instead of growing through 1, 2, 4 and 8 cells.
+    if (cells.empty()) cells.reserve(kRowCellsReserved);
     // Callers mostly go left to right, so appending is the common case.
     if (cells.empty() || cells.back().col < col) {
         return cells.emplace_back(Cell{static_cast<std::uint16_t>(col), 0, {}});
