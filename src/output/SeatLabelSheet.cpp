@@ -10,7 +10,9 @@
 namespace quarnel {
 
 std::string SeatNumber(int position) {
-    const std::string padded = "0" + std::to_string(position);
+    // Padded by inserting: GCC 12 warns falsely (-Wrestrict) on "0" + std::to_string(n).
+    std::string padded = std::to_string(position);
+    if (padded.size() < 2) padded.insert(padded.begin(), '0');
     return padded.substr(padded.size() - 2);
 }
 
