@@ -124,8 +124,6 @@ void WriteRoom(WorkbookRun& run, MainWindow& window, const SettingsFile::Snapsho
 void GenerateLabels(MainWindow& window) {
     if (!ReadyToGenerate(window)) return;
     RunWorkbookExport(window, [&window](WorkbookRun& run) {
-        // Two open sets a room: read in one transaction instead of locking the file for each.
-        const RosterStore::ReadScope reading(window.记录集1);
         // Bounded so that 2R sheets stay countable in an int.
         const auto roomCount = static_cast<int>(
             std::clamp<std::int64_t>(TextToInteger(Utf8(window.组合框1->currentText())), 0,

@@ -5,6 +5,7 @@
 
 #include "app/Controls.h"
 #include "app/MainWindow.h"
+#include "platform/RosterStore.h"
 #include "platform/SheetAutomation.h"
 
 namespace quarnel {
@@ -82,6 +83,8 @@ void RunWorkbookExport(MainWindow& window, const std::function<void(WorkbookRun&
         const MainWindow::BusyGuard busy(window);
         const ProgressLabelShown progress(window.标签17);
         SpreadsheetSession session(window.Excel程序1);
+        // The many class queries of one workbook share one read of the roster.
+        const RosterStore::ReadScope reading(window.记录集1);
         WorkbookRun run(window);
         writeSheets(run);
         saved = window.Excel程序1.SaveAs(LocalPath(target));
