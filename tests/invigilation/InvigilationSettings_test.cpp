@@ -250,7 +250,9 @@ TEST_F(InvigilationTest, ClearWithoutARoomWritesNothing) {
 }
 
 bool FileHasSection(const std::string& bytes, std::string_view section) {
-    return bytes.find(*Utf8ToGbk("[" + std::string(section) + "]")) != std::string::npos;
+    std::string header(1, '[');
+    header.append(section).append(1, ']');
+    return bytes.find(*Utf8ToGbk(header)) != std::string::npos;
 }
 
 TEST_F(InvigilationTest, ClearAllAnsweredNoChangesNothing) {

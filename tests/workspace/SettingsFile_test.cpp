@@ -170,7 +170,7 @@ TEST(SettingsFile, WriteIntoAMissingFolderStoresNothing) {
 TEST(SettingsFile, WritesLeaveNoTemporaryFileBehind) {
     TempFolder folder;
     const auto ini = folder / "set.ini";
-    for (int i = 0; i < 3; ++i) ASSERT_TRUE(WriteItem(ini, "s", "k" + std::to_string(i), "v"));
+    for (const char* key : {"k0", "k1", "k2"}) ASSERT_TRUE(WriteItem(ini, "s", key, "v"));
     ASSERT_TRUE(RemoveSection(ini, "s"));
     EXPECT_EQ(FolderEntries(folder.path()), std::vector<std::string>{"set.ini"});
 }
