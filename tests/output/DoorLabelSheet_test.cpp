@@ -70,21 +70,11 @@ class DoorLabelWorkbook : public ::testing::Test {
     static void SetUpTestSuite() {
         folder_ = new test::TempFolder;
         const std::vector<RoomLabelData>& rooms = Rooms();
-        SheetAutomation sheets;
-        sheets.StartApplication();
-        sheets.BindWorkbook();
-        sheets.NewWorkbook();
-        while (sheets.SheetCount() < static_cast<int>(rooms.size())) sheets.AddSheet();
-        for (std::size_t i = 0; i < rooms.size(); ++i) {
-            sheets.SelectSheet(static_cast<int>(i) + 1);
-            sheets.SetSheetName(rooms[i].name + "标签");
-            WriteDoorLabel(sheets, rooms[i]);
-        }
-        ASSERT_TRUE(sheets.SaveAs(Path()));
-        sheets.CloseWorkbook();
-        sheets.ReleaseWorkbook();
-        sheets.QuitApplication();
-        sheets.ReleaseApplication();
+        std::vector<std::string> names;
+        for (const RoomLabelData& room : rooms) names.push_back(room.name + "标签");
+        ASSERT_TRUE(test::SaveLabelWorkbook(
+            Path(), names,
+            [&](SheetAutomation& sheets, std::size_t i) { WriteDoorLabel(sheets, rooms[i]); }));
         read_ = new std::vector<XlsSheet>(test::ReadWithXlrd(Path()));
     }
     static void TearDownTestSuite() {

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "platform/SheetAutomation.h"
 #include "support/ExternalTools.h"
 
 namespace quarnel::test {
@@ -196,6 +197,26 @@ void ExpectSameTextsAndMerges(const std::vector<XlsSheet>& xlrd,
         EXPECT_EQ(readBack, written);
         EXPECT_EQ(office[i].merges, xlrd[i].merges);
     }
+}
+
+bool SaveLabelWorkbook(const std::filesystem::path& path, const std::vector<std::string>& names,
+                       const std::function<void(SheetAutomation&, std::size_t)>& writeSheet) {
+    SheetAutomation sheets;
+    sheets.StartApplication();
+    sheets.BindWorkbook();
+    sheets.NewWorkbook();
+    while (sheets.SheetCount() < static_cast<int>(names.size())) sheets.AddSheet();
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        sheets.SelectSheet(static_cast<int>(i) + 1);
+        sheets.SetSheetName(names[i]);
+        writeSheet(sheets, i);
+    }
+    const bool saved = sheets.SaveAs(path);
+    sheets.CloseWorkbook();
+    sheets.ReleaseWorkbook();
+    sheets.QuitApplication();
+    sheets.ReleaseApplication();
+    return saved;
 }
 
 }  // namespace quarnel::test

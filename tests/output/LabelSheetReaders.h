@@ -3,12 +3,22 @@
 // from the file's own bytes), LibreOffice's re-save as .xlsx, and LibreOffice's PDF print.
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
+namespace quarnel {
+class SheetAutomation;
+}
+
 namespace quarnel::test {
+
+// A new workbook with one sheet per name (at least the three a new workbook has), sheet i
+// (from 0) named names[i] and written by writeSheet, saved at path; false when not saved.
+bool SaveLabelWorkbook(const std::filesystem::path& path, const std::vector<std::string>& names,
+                       const std::function<void(SheetAutomation&, std::size_t)>& writeSheet);
 
 // Line styles per cell edge as BIFF codes: 0 none, 1 thin, 2 medium.
 enum Edge { kLeftEdge = 0, kRightEdge = 1, kTopEdge = 2, kBottomEdge = 3 };

@@ -86,21 +86,11 @@ class SeatLabelWorkbook : public ::testing::Test {
     static void SetUpTestSuite() {
         folder_ = new test::TempFolder;
         const std::vector<SeatRoom>& rooms = Rooms();
-        SheetAutomation sheets;
-        sheets.StartApplication();
-        sheets.BindWorkbook();
-        sheets.NewWorkbook();
-        while (sheets.SheetCount() < static_cast<int>(rooms.size())) sheets.AddSheet();
-        for (std::size_t i = 0; i < rooms.size(); ++i) {
-            sheets.SelectSheet(static_cast<int>(i) + 1);
-            sheets.SetSheetName(rooms[i].data.name);
-            WriteSeatSheet(sheets, rooms[i]);
-        }
-        ASSERT_TRUE(sheets.SaveAs(Path()));
-        sheets.CloseWorkbook();
-        sheets.ReleaseWorkbook();
-        sheets.QuitApplication();
-        sheets.ReleaseApplication();
+        std::vector<std::string> names;
+        for (const SeatRoom& room : rooms) names.push_back(room.data.name);
+        ASSERT_TRUE(test::SaveLabelWorkbook(
+            Path(), names,
+            [&](SheetAutomation& sheets, std::size_t i) { WriteSeatSheet(sheets, rooms[i]); }));
         read_ = new std::vector<XlsSheet>(test::ReadWithXlrd(Path()));
     }
     static void TearDownTestSuite() {
