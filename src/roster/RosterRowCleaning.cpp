@@ -2,25 +2,13 @@
 
 #include "roster/ClassLabel.h"
 #include "workspace/Gbk.h"
+#include "workspace/TextEdit.h"
 #include "workspace/TextNumber.h"
 
 namespace quarnel {
 namespace {
 
-std::string Without(std::string_view text, std::string_view piece) {
-    std::string result;
-    result.reserve(text.size());
-    std::size_t from = 0;
-    for (std::size_t at = text.find(piece); at != std::string_view::npos;
-         at = text.find(piece, from)) {
-        result.append(text.substr(from, at - from));
-        from = at + piece.size();
-    }
-    result.append(text.substr(from));
-    return result;
-}
-
-std::string WithoutBlanks(std::string_view text) { return Without(text, " "); }
+std::string WithoutBlanks(std::string_view text) { return RemoveAll(text, " "); }
 
 bool HasAsciiDigit(std::string_view text) {
     return text.find_first_of("0123456789") != std::string_view::npos;
@@ -52,8 +40,8 @@ std::string SettingsCharacterError(int rowNumber, std::string_view column) {
 
 CleanedRosterRow CleanRosterRow(int rowNumber, const RosterRowCells& cells) {
     CleanedRosterRow result;
-    const std::string gradeText =
-        Without(Without(Without(WithoutBlanks(NumeralsToDigits(cells.grade)), "年级"), "初"), "高");
+    const std::string gradeText = RemoveAll(
+        RemoveAll(RemoveAll(WithoutBlanks(NumeralsToDigits(cells.grade)), "年级"), "初"), "高");
     if (BreaksSettingsLine(gradeText)) {
         result.error = SettingsCharacterError(rowNumber, "年级");
         return result;

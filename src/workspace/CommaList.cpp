@@ -1,5 +1,7 @@
 #include "workspace/CommaList.h"
 
+#include "workspace/TextEdit.h"
+
 namespace quarnel::CommaList {
 namespace {
 
@@ -16,16 +18,7 @@ std::string Append(std::string_view list, std::string_view x) {
 }
 
 std::string Remove(std::string_view list, std::string_view x) {
-    const std::string needle = WithComma(x);
-    std::string result;
-    std::size_t start = 0;
-    for (std::size_t hit = list.find(needle); hit != std::string_view::npos;
-         hit = list.find(needle, start)) {
-        result.append(list.substr(start, hit - start));
-        start = hit + needle.size();
-    }
-    result.append(list.substr(start));
-    return result;
+    return RemoveAll(list, WithComma(x));
 }
 
 std::vector<std::string> Entries(std::string_view list) {
