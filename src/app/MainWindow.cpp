@@ -169,14 +169,12 @@ void MainWindow::WireEvents() {
 
 void MainWindow::RunOperation(const std::function<void(MainWindow&)>& operation) {
     if (operationDepth_ > 0) return;
-    ++operationDepth_;
-    try {
-        operation(*this);
-    } catch (...) {
-        --operationDepth_;
-        throw;
-    }
-    --operationDepth_;
+    struct Running {
+        int& depth;
+        explicit Running(int& d) : depth(d) { ++depth; }
+        ~Running() { --depth; }
+    } running(operationDepth_);
+    operation(*this);
 }
 
 MainWindow::BusyGuard::BusyGuard(MainWindow& window) : window_(window) {
