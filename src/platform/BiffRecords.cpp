@@ -296,21 +296,37 @@ void RowRecord(std::string& out, int row, int firstCol, int lastColPlusOne, int 
     EndRecord(out, header);
 }
 
+namespace {
+
+// Stores v little-endian at bytes[at], for records built whole before one append.
+void SetU16(char* bytes, std::size_t at, std::uint16_t v) {
+    bytes[at] = static_cast<char>(v & 0xFF);
+    bytes[at + 1] = static_cast<char>(v >> 8);
+}
+
+}  // namespace
+
+// Cell records are the bulk of a label workbook: each is appended in one piece.
 void LabelSst(std::string& out, int row, int col, std::uint16_t xf, std::uint32_t stringIndex) {
-    const std::size_t header = BeginRecord(out, 0x00FD);
-    PutU16(out, static_cast<std::uint16_t>(row));
-    PutU16(out, static_cast<std::uint16_t>(col));
-    PutU16(out, xf);
-    PutU32(out, stringIndex);
-    EndRecord(out, header);
+    char bytes[14];
+    SetU16(bytes, 0, 0x00FD);
+    SetU16(bytes, 2, 10);
+    SetU16(bytes, 4, static_cast<std::uint16_t>(row));
+    SetU16(bytes, 6, static_cast<std::uint16_t>(col));
+    SetU16(bytes, 8, xf);
+    SetU16(bytes, 10, static_cast<std::uint16_t>(stringIndex & 0xFFFF));
+    SetU16(bytes, 12, static_cast<std::uint16_t>(stringIndex >> 16));
+    out.append(bytes, sizeof bytes);
 }
 
 void Blank(std::string& out, int row, int col, std::uint16_t xf) {
-    const std::size_t header = BeginRecord(out, 0x0201);
-    PutU16(out, static_cast<std::uint16_t>(row));
-    PutU16(out, static_cast<std::uint16_t>(col));
-    PutU16(out, xf);
-    EndRecord(out, header);
+    char bytes[10];
+    SetU16(bytes, 0, 0x0201);
+    SetU16(bytes, 2, 6);
+    SetU16(bytes, 4, static_cast<std::uint16_t>(row));
+    SetU16(bytes, 6, static_cast<std::uint16_t>(col));
+    SetU16(bytes, 8, xf);
+    out.append(bytes, sizeof bytes);
 }
 
 void Window2(std::string& out, bool selected) {

@@ -41,6 +41,9 @@ CellTables CollectCellTables(const Workbook& book) {
     CellTables t;
     t.xfOfFormat.assign(book.FormatCount(), kUnassigned);
     t.xfOfFormat[0] = kDefaultCellXf;
+    std::size_t cells = 0;
+    for (const Sheet& sheet : book.sheets) cells += sheet.CellCount();
+    t.strings.Reserve(cells);
     for (const Sheet& sheet : book.sheets) {
         std::vector<std::uint32_t>& indices = t.stringIndices.emplace_back();
         for (const Row& row : sheet.rows) {

@@ -39,6 +39,11 @@ std::uint32_t SharedStrings::Add(std::string_view utf8) {
     return it->second;
 }
 
+void SharedStrings::Reserve(std::size_t texts) {
+    strings_.reserve(texts);
+    index_.reserve(texts);
+}
+
 void SharedStrings::Write(std::string& out) const {
     const std::uint16_t perBucket =
         static_cast<std::uint16_t>(std::max<std::size_t>(strings_.size() / 128 + 1, 8));

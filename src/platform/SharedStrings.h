@@ -13,6 +13,8 @@ class SharedStrings {
   public:
     // The index of a (non-empty) text; the text must outlive the table.
     std::uint32_t Add(std::string_view utf8);
+    // Room for `texts` distinct texts, so that adding them does not rehash.
+    void Reserve(std::size_t texts);
     std::size_t UniqueCount() const { return strings_.size(); }
     std::uint32_t TotalCount() const { return total_; }
 
