@@ -20,7 +20,7 @@ for target in xls_reader_fuzz settings_file_fuzz; do
     mkdir -p "$corpus"
     # A finding makes libFuzzer exit non-zero (and set -e end the run) and leaves the input in
     # build-fuzz/ for a test to be made of it.
-    LSAN_OPTIONS="suppressions=$here/tests/lsan.supp" \
+    LSAN_OPTIONS="suppressions=$here/fuzz/lsan.supp" \
         "$fuzz/fuzz/$target" -max_total_time=30 -max_len=131072 -print_final_stats=1 \
         -artifact_prefix="$fuzz/$target-" "$corpus" "$here/fuzz/seeds/$target" \
         >"$fuzz/$target.log" 2>&1 || { tail -n 40 "$fuzz/$target.log"; exit 1; }
