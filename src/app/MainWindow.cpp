@@ -14,6 +14,7 @@
 #include "allocation/ClassLists.h"
 #include "allocation/ClearRoom.h"
 #include "allocation/RoomCount.h"
+#include "app/FormBuilding.h"
 #include "invigilation/InvigilationWindow.h"
 #include "output/LabelWorkbook.h"
 #include "output/RosterExport.h"
@@ -26,35 +27,6 @@ namespace {
 
 const QColor kBlue(0, 0, 255);
 const QColor kRed(255, 0, 0);
-
-void SetTextColour(QWidget* w, const QColor& colour) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, colour);
-    p.setColor(QPalette::Text, colour);
-    w->setPalette(p);
-}
-
-template <typename T>
-T* Place(QWidget* parent, const char* name, int left, int top, int width, int height) {
-    T* w = new T(parent);
-    w->setObjectName(QString::fromUtf8(name));
-    w->setGeometry(left, top, width, height);
-    return w;
-}
-
-QLabel* Label(QWidget* parent, const char* name, const char* caption, int left, int top, int width,
-              int height) {
-    QLabel* l = Place<QLabel>(parent, name, left, top, width, height);
-    l->setText(QString::fromUtf8(caption));
-    return l;
-}
-
-QPushButton* Button(QWidget* parent, const char* name, const char* caption, int left, int top,
-                    int width, int height) {
-    QPushButton* b = Place<QPushButton>(parent, name, left, top, width, height);
-    b->setText(QString::fromUtf8(caption));
-    return b;
-}
 
 }  // namespace
 
@@ -76,71 +48,70 @@ void MainWindow::BuildControls() {
     client_->setGeometry(0, 0, 456, 384);
     QWidget* c = client_;
 
-    标签5 = Label(c, "标签5", "考试名称:", 24, 10, 72, 24);
-    编辑框1 = Place<QLineEdit>(c, "编辑框1", 96, 8, 352, 32);
-    标签16 = Label(c, "标签16", "", 24, 49, 152, 24);
+    标签5 = PlaceControl<QLabel>(c, "标签5", "考试名称:", {24, 10, 72, 24});
+    编辑框1 = PlaceControl<QLineEdit>(c, "编辑框1", "", {96, 8, 352, 32});
+    标签16 = PlaceControl<QLabel>(c, "标签16", "", {24, 49, 152, 24});
     SetTextColour(标签16, kBlue);
-    按钮6 = Button(c, "按钮6", "创建学生名册表", 200, 48, 120, 28);
-    按钮1 = Button(c, "按钮1", "导入名册...", 352, 48, 96, 28);
+    按钮6 = PlaceControl<QPushButton>(c, "按钮6", "创建学生名册表", {200, 48, 120, 28});
+    按钮1 = PlaceControl<QPushButton>(c, "按钮1", "导入名册...", {352, 48, 96, 28});
 
-    标签1 = Label(c, "标签1", "考场设置", 16, 90, 56, 24);
-    选择框1 = Place<QCheckBox>(c, "选择框1", 88, 92, 96, 24);
-    选择框1->setText(QStringLiteral("锁定考场数"));
+    标签1 = PlaceControl<QLabel>(c, "标签1", "考场设置", {16, 90, 56, 24});
+    选择框1 = PlaceControl<QCheckBox>(c, "选择框1", "锁定考场数", {88, 92, 96, 24});
     选择框1->setChecked(true);
-    标签6 = Label(c, "标签6", "所选班级:", 200, 90, 56, 24);
+    标签6 = PlaceControl<QLabel>(c, "标签6", "所选班级:", {200, 90, 56, 24});
     SetTextColour(标签6, kBlue);
-    标签15 = Label(c, "标签15", "人数", 264, 90, 24, 24);
+    标签15 = PlaceControl<QLabel>(c, "标签15", "人数", {264, 90, 24, 24});
     SetTextColour(标签15, kBlue);
-    编辑框2 = Place<QLineEdit>(c, "编辑框2", 296, 92, 40, 20);
+    编辑框2 = PlaceControl<QLineEdit>(c, "编辑框2", "", {296, 92, 40, 20});
     编辑框2->setReadOnly(true);
     SetTextColour(编辑框2, kRed);
-    标签10 = Label(c, "标签10", "已排", 344, 90, 24, 24);
+    标签10 = PlaceControl<QLabel>(c, "标签10", "已排", {344, 90, 24, 24});
     SetTextColour(标签10, kBlue);
-    编辑框5 = Place<QLineEdit>(c, "编辑框5", 376, 92, 40, 20);
+    编辑框5 = PlaceControl<QLineEdit>(c, "编辑框5", "", {376, 92, 40, 20});
     编辑框5->setReadOnly(true);
     SetTextColour(编辑框5, kRed);
-    标签11 = Label(c, "标签11", "人", 424, 90, 24, 24);
+    标签11 = PlaceControl<QLabel>(c, "标签11", "人", {424, 90, 24, 24});
 
-    标签2 = Label(c, "标签2", "考场数", 24, 116, 48, 24);
-    组合框1 = Place<QComboBox>(c, "组合框1", 72, 118, 64, 20);
+    标签2 = PlaceControl<QLabel>(c, "标签2", "考场数", {24, 116, 48, 24});
+    组合框1 = PlaceControl<QComboBox>(c, "组合框1", "", {72, 118, 64, 20});
     // Editable so that start-up can show a stored count ("0") that is not an item; only a
     // chosen item changes the count, so the operator cannot type into it.
     组合框1->setEditable(true);
     组合框1->lineEdit()->setReadOnly(true);
     组合框1->setInsertPolicy(QComboBox::NoInsert);
     组合框1->setEnabled(false);
-    标签3 = Label(c, "标签3", "待选班级", 168, 116, 80, 24);
-    标签13 = Label(c, "标签13", "已设起止人数:", 264, 115, 104, 24);
+    标签3 = PlaceControl<QLabel>(c, "标签3", "待选班级", {168, 116, 80, 24});
+    标签13 = PlaceControl<QLabel>(c, "标签13", "已设起止人数:", {264, 115, 104, 24});
     SetTextColour(标签13, kBlue);
-    标签14 = Label(c, "标签14", "", 368, 115, 80, 24);
+    标签14 = PlaceControl<QLabel>(c, "标签14", "", {368, 115, 80, 24});
     SetTextColour(标签14, kRed);
-    标签12 = Label(c, "标签12", "请设置起止人数:", 288, 141, 120, 24);
+    标签12 = PlaceControl<QLabel>(c, "标签12", "请设置起止人数:", {288, 141, 120, 24});
 
-    列表框1 = Place<QListWidget>(c, "列表框1", 24, 146, 112, 200);
-    列表框2 = Place<QListWidget>(c, "列表框2", 160, 146, 112, 200);
-    标签7 = Label(c, "标签7", "第", 288, 173, 24, 24);
+    列表框1 = PlaceControl<QListWidget>(c, "列表框1", "", {24, 146, 112, 200});
+    列表框2 = PlaceControl<QListWidget>(c, "列表框2", "", {160, 146, 112, 200});
+    标签7 = PlaceControl<QLabel>(c, "标签7", "第", {288, 173, 24, 24});
     auto* digits = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), c);
-    编辑框3 = Place<QLineEdit>(c, "编辑框3", 312, 173, 32, 20);
+    编辑框3 = PlaceControl<QLineEdit>(c, "编辑框3", "", {312, 173, 32, 20});
     编辑框3->setValidator(digits);
-    标签8 = Label(c, "标签8", "至第", 352, 173, 24, 24);
-    编辑框4 = Place<QLineEdit>(c, "编辑框4", 384, 173, 32, 20);
+    标签8 = PlaceControl<QLabel>(c, "标签8", "至第", {352, 173, 24, 24});
+    编辑框4 = PlaceControl<QLineEdit>(c, "编辑框4", "", {384, 173, 32, 20});
     编辑框4->setValidator(digits);
-    标签9 = Label(c, "标签9", "人", 424, 173, 24, 24);
+    标签9 = PlaceControl<QLabel>(c, "标签9", "人", {424, 173, 24, 24});
 
-    按钮3 = Button(c, "按钮3", "添加", 296, 211, 72, 28);
-    按钮4 = Button(c, "按钮4", "清除", 384, 211, 64, 28);
-    标签4 = Label(c, "标签4", "考场考试班级", 296, 262, 80, 24);
-    列表框3 = Place<QListWidget>(c, "列表框3", 296, 294, 152, 48);
-    按钮5 = Button(c, "按钮5", "监考设置", 24, 355, 80, 28);
-    按钮7 = Button(c, "按钮7", "导出名册", 127, 355, 80, 28);
-    按钮2 = Button(c, "按钮2", "生成标签", 230, 355, 80, 28);
+    按钮3 = PlaceControl<QPushButton>(c, "按钮3", "添加", {296, 211, 72, 28});
+    按钮4 = PlaceControl<QPushButton>(c, "按钮4", "清除", {384, 211, 64, 28});
+    标签4 = PlaceControl<QLabel>(c, "标签4", "考场考试班级", {296, 262, 80, 24});
+    列表框3 = PlaceControl<QListWidget>(c, "列表框3", "", {296, 294, 152, 48});
+    按钮5 = PlaceControl<QPushButton>(c, "按钮5", "监考设置", {24, 355, 80, 28});
+    按钮7 = PlaceControl<QPushButton>(c, "按钮7", "导出名册", {127, 355, 80, 28});
+    按钮2 = PlaceControl<QPushButton>(c, "按钮2", "生成标签", {230, 355, 80, 28});
 
     for (QListWidget* list : {列表框1, 列表框2, 列表框3}) {
         list->setSelectionMode(QAbstractItemView::SingleSelection);
     }
 
     // The progress label lies over the range row and stays enabled while the rest is disabled.
-    标签17 = Label(this, "标签17", "", 104, 173, 257, 48);
+    标签17 = PlaceControl<QLabel>(this, "标签17", "", {104, 173, 257, 48});
     QFont big = 标签17->font();
     big.setPixelSize(24);
     标签17->setFont(big);

@@ -4,33 +4,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPalette>
 #include <QPushButton>
 
 #include "app/Controls.h"
+#include "app/FormBuilding.h"
 #include "app/MainWindow.h"
 #include "invigilation/InvigilationOperations.h"
 
 namespace quarnel {
-
-namespace {
-
-template <typename T>
-T* Place(QWidget* parent, const char* name, const char* caption, QRect geometry) {
-    T* w = new T(parent);
-    w->setObjectName(QString::fromUtf8(name));
-    w->setGeometry(geometry);
-    if constexpr (requires { w->setText(QString()); }) w->setText(QString::fromUtf8(caption));
-    return w;
-}
-
-void SetBlueText(QLineEdit* edit) {
-    QPalette p = edit->palette();
-    p.setColor(QPalette::Text, QColor(0, 0, 255));
-    edit->setPalette(p);
-}
-
-}  // namespace
 
 InvigilationDialog::InvigilationDialog(MainWindow& window_) : QDialog(&window_), window(window_) {
     setObjectName(QStringLiteral("InvigilationWindow"));
@@ -43,25 +24,25 @@ InvigilationDialog::InvigilationDialog(MainWindow& window_) : QDialog(&window_),
 }
 
 void InvigilationDialog::BuildControls() {
-    标签1 = Place<QLabel>(this, "标签1", "考场:", {8, 14, 80, 24});
-    列表框1 = Place<QListWidget>(this, "列表框1", "", {8, 43, 112, 200});
+    标签1 = PlaceControl<QLabel>(this, "标签1", "考场:", {8, 14, 80, 24});
+    列表框1 = PlaceControl<QListWidget>(this, "列表框1", "", {8, 43, 112, 200});
     列表框1->setSelectionMode(QAbstractItemView::SingleSelection);
-    标签3 = Place<QLabel>(this, "标签3", "考试班级:", {128, 17, 64, 24});
-    列表框3 = Place<QListWidget>(this, "列表框3", "", {126, 43, 96, 40});
-    按钮2 = Place<QPushButton>(this, "按钮2", "设置", {237, 41, 72, 28});
-    标签5 = Place<QLabel>(this, "标签5", "考场地点:", {128, 83, 64, 23});
-    按钮1 = Place<QPushButton>(this, "按钮1", "清除", {240, 81, 72, 28});
-    组合框1 = Place<QComboBox>(this, "组合框1", "", {126, 112, 100, 20});
+    标签3 = PlaceControl<QLabel>(this, "标签3", "考试班级:", {128, 17, 64, 24});
+    列表框3 = PlaceControl<QListWidget>(this, "列表框3", "", {126, 43, 96, 40});
+    按钮2 = PlaceControl<QPushButton>(this, "按钮2", "设置", {237, 41, 72, 28});
+    标签5 = PlaceControl<QLabel>(this, "标签5", "考场地点:", {128, 83, 64, 23});
+    按钮1 = PlaceControl<QPushButton>(this, "按钮1", "清除", {240, 81, 72, 28});
+    组合框1 = PlaceControl<QComboBox>(this, "组合框1", "", {126, 112, 100, 20});
     组合框1->setEditable(true);
     // Typed text is a location for the selected room, not a new item.
     组合框1->setInsertPolicy(QComboBox::NoInsert);
-    标签2 = Place<QLabel>(this, "标签2", "监考老师一:", {128, 145, 80, 24});
-    编辑框1 = Place<QLineEdit>(this, "编辑框1", "", {128, 169, 96, 24});
-    SetBlueText(编辑框1);
-    标签4 = Place<QLabel>(this, "标签4", "监考老师二:", {128, 193, 80, 24});
-    编辑框2 = Place<QLineEdit>(this, "编辑框2", "", {128, 218, 96, 24});
-    SetBlueText(编辑框2);
-    按钮3 = Place<QPushButton>(this, "按钮3", "清除全部", {240, 215, 72, 28});
+    标签2 = PlaceControl<QLabel>(this, "标签2", "监考老师一:", {128, 145, 80, 24});
+    编辑框1 = PlaceControl<QLineEdit>(this, "编辑框1", "", {128, 169, 96, 24});
+    SetTextColour(编辑框1, QColor(0, 0, 255));
+    标签4 = PlaceControl<QLabel>(this, "标签4", "监考老师二:", {128, 193, 80, 24});
+    编辑框2 = PlaceControl<QLineEdit>(this, "编辑框2", "", {128, 218, 96, 24});
+    SetTextColour(编辑框2, QColor(0, 0, 255));
+    按钮3 = PlaceControl<QPushButton>(this, "按钮3", "清除全部", {240, 215, 72, 28});
     // Enter in a box must not press a button the operator did not choose.
     for (QPushButton* button : {按钮2, 按钮1, 按钮3}) button->setAutoDefault(false);
 }
