@@ -9,24 +9,23 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "support/FormCheck.h"
 #include "support/TestWindow.h"
 
 namespace quarnel::test {
 namespace {
 
-struct ControlRow {
-    const char* name;
-    const char* kind;  // Qt class name
-    const char* caption;
-    QRect geometry;
-    QColor colour;  // text colour; invalid = default
+// The form's row of a control and its text colour (invalid: the default colour).
+struct ColouredControl {
+    ControlRow control;
+    QColor colour;
 };
 
 const QColor kDefault;
 const QColor kBlue(0, 0, 255);
 const QColor kRed(255, 0, 0);
 
-const ControlRow kForm[] = {
+const ColouredControl kForm[] = {
     {"标签5", "QLabel", "考试名称:", {24, 10, 72, 24}, kDefault},
     {"编辑框1", "QLineEdit", "", {96, 8, 352, 32}, kDefault},
     {"标签16", "QLabel", "", {24, 49, 152, 24}, kBlue},
@@ -63,14 +62,6 @@ const ControlRow kForm[] = {
     {"按钮2", "QPushButton", "生成标签", {230, 355, 80, 28}, kDefault},
 };
 
-QString CaptionOf(const QWidget* w) {
-    if (auto* l = qobject_cast<const QLabel*>(w)) return l->text();
-    if (auto* b = qobject_cast<const QAbstractButton*>(w)) return b->text();
-    if (auto* e = qobject_cast<const QLineEdit*>(w)) return e->text();
-    if (auto* c = qobject_cast<const QComboBox*>(w)) return c->currentText();
-    return {};
-}
-
 QColor TextColourOf(const QWidget* w) {
     const bool editable = qobject_cast<const QLineEdit*>(w) != nullptr;
     return w->palette().color(QPalette::Active, editable ? QPalette::Text : QPalette::WindowText);
@@ -81,7 +72,7 @@ TEST(MainWindowForm, EveryControlHasItsNameKindCaptionGeometryAndColour) {
     MainWindow window(t.desktop, t.programFolder());  // created, before the start-up steps
     EXPECT_EQ(window.windowTitle(), "Quarnel2.0");
     const QColor defaultText = QLabel().palette().color(QPalette::Active, QPalette::WindowText);
-    for (const ControlRow& row : kForm) {
+    for (const auto& [row, colour] : kForm) {
         SCOPED_TRACE(row.name);
         const auto* w = window.findChild<QWidget*>(Q(row.name));
         ASSERT_NE(w, nullptr);
@@ -90,7 +81,7 @@ TEST(MainWindowForm, EveryControlHasItsNameKindCaptionGeometryAndColour) {
         // Client coordinates of the window, whatever container holds the control.
         EXPECT_EQ(QRect(w->mapTo(&window, QPoint(0, 0)), w->size()), row.geometry);
         EXPECT_TRUE(window.rect().contains(QRect(w->mapTo(&window, QPoint(0, 0)), w->size())));
-        EXPECT_EQ(TextColourOf(w), row.colour.isValid() ? row.colour : defaultText);
+        EXPECT_EQ(TextColourOf(w), colour.isValid() ? colour : defaultText);
     }
 }
 

@@ -10,16 +10,10 @@
 
 #include "invigilation/InvigilationFixture.h"
 #include "invigilation/InvigilationWindow.h"
+#include "support/FormCheck.h"
 
 namespace quarnel::test {
 namespace {
-
-struct ControlRow {
-    const char* name;
-    const char* kind;  // Qt class name
-    const char* caption;
-    QRect geometry;
-};
 
 const ControlRow kForm[] = {
     {"标签1", "QLabel", "考场:", {8, 14, 80, 24}},
@@ -36,14 +30,6 @@ const ControlRow kForm[] = {
     {"编辑框2", "QLineEdit", "", {128, 218, 96, 24}},
     {"按钮3", "QPushButton", "清除全部", {240, 215, 72, 28}},
 };
-
-QString CaptionOf(const QWidget* w) {
-    if (auto* l = qobject_cast<const QLabel*>(w)) return l->text();
-    if (auto* b = qobject_cast<const QAbstractButton*>(w)) return b->text();
-    if (auto* e = qobject_cast<const QLineEdit*>(w)) return e->text();
-    if (auto* c = qobject_cast<const QComboBox*>(w)) return c->currentText();
-    return {};
-}
 
 TEST_F(InvigilationTest, FormHasEveryControlWithItsNameKindCaptionAndGeometry) {
     StartExam();
