@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "Bench.h"
+#include "exam/ExamWorkspace.h"
 #include "support/ExamFixture.h"
 #include "support/TestWindow.h"
-#include "workspace/ExamWorkspace.h"
 
 namespace quarnel::bench {
 namespace {

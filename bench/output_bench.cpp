@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "Bench.h"
-#include "roster/ClassLabel.h"
+#include "exam/ClassLabel.h"
 #include "support/ExamFixture.h"
 #include "support/TestWindow.h"
 

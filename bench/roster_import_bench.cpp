@@ -9,7 +9,7 @@
 
 #include "Bench.h"
 #include "app/MainWindow.h"
-#include "roster/ClassLabel.h"
+#include "exam/ClassLabel.h"
 #include "roster/RosterImport.h"
 #include "support/SheetRows.h"
 #include "support/TestWindow.h"

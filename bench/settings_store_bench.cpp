@@ -4,10 +4,10 @@
 #include <string>
 
 #include "Bench.h"
-#include "platform/RosterStore.h"
-#include "roster/ClassLabel.h"
+#include "exam/ClassLabel.h"
+#include "store/RosterStore.h"
+#include "store/SettingsFile.h"
 #include "support/TempFolder.h"
-#include "workspace/SettingsFile.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "Bench.h"
-#include "platform/SheetAutomation.h"
-#include "platform/Workbook.h"
 #include "support/TempFolder.h"
+#include "xls/SheetAutomation.h"
+#include "xls/Workbook.h"
 
 namespace {
 

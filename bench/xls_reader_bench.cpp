@@ -6,9 +6,9 @@
 #include <string>
 
 #include "Bench.h"
-#include "platform/XlsReader.h"
 #include "support/ExternalTools.h"
 #include "support/TempFolder.h"
+#include "xls/XlsReader.h"
 
 namespace quarnel::bench {
 namespace {

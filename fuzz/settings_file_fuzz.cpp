@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "workspace/SettingsFile.h"
+#include "store/SettingsFile.h"
 
 namespace {
 

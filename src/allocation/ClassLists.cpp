@@ -5,12 +5,12 @@
 #include <QListWidget>
 #include <limits>
 
-#include "allocation/AllocationList.h"
 #include "app/Controls.h"
 #include "app/MainWindow.h"
-#include "roster/ClassLabel.h"
-#include "workspace/CommaList.h"
-#include "workspace/TextNumber.h"
+#include "base/TextNumber.h"
+#include "exam/AllocationList.h"
+#include "exam/ClassLabel.h"
+#include "store/CommaList.h"
 
 namespace quarnel {
 namespace {

@@ -2,12 +2,12 @@
 
 #include <QListWidget>
 
-#include "allocation/AllocationList.h"
 #include "app/Controls.h"
 #include "app/MainWindow.h"
 #include "app/Startup.h"
-#include "roster/ClassLabel.h"
-#include "workspace/CommaList.h"
+#include "exam/AllocationList.h"
+#include "exam/ClassLabel.h"
+#include "store/CommaList.h"
 
 namespace quarnel {
 namespace {

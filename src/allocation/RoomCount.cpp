@@ -6,7 +6,7 @@
 
 #include "app/Controls.h"
 #include "app/MainWindow.h"
-#include "workspace/TextNumber.h"
+#include "base/TextNumber.h"
 
 namespace quarnel {
 

@@ -9,7 +9,7 @@
 #include <QListWidget>
 
 #include "app/MainWindow.h"
-#include "workspace/ExamWorkspace.h"
+#include "exam/ExamWorkspace.h"
 
 namespace quarnel {
 

@@ -13,8 +13,8 @@
 
 #include "app/Desktop.h"
 #include "app/FileDialogState.h"
-#include "platform/RosterStore.h"
-#include "platform/SheetAutomation.h"
+#include "store/RosterStore.h"
+#include "xls/SheetAutomation.h"
 
 class QCheckBox;
 class QComboBox;

@@ -8,10 +8,10 @@
 
 #include "app/Controls.h"
 #include "app/MainWindow.h"
-#include "workspace/CommaList.h"
-#include "workspace/ExamWorkspace.h"
-#include "workspace/SettingsFile.h"
-#include "workspace/TextNumber.h"
+#include "base/TextNumber.h"
+#include "exam/ExamWorkspace.h"
+#include "store/CommaList.h"
+#include "store/SettingsFile.h"
 
 namespace quarnel {
 

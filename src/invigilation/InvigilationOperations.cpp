@@ -7,10 +7,10 @@
 
 #include "app/Controls.h"
 #include "app/MainWindow.h"
+#include "base/Gbk.h"
+#include "exam/ExamWorkspace.h"
 #include "invigilation/InvigilationDialog.h"
-#include "workspace/CommaList.h"
-#include "workspace/ExamWorkspace.h"
-#include "workspace/Gbk.h"
+#include "store/CommaList.h"
 
 namespace quarnel {
 

@@ -8,17 +8,17 @@
 
 #include "app/Controls.h"
 #include "app/MainWindow.h"
+#include "base/TextNumber.h"
+#include "exam/ClassLabel.h"
+#include "exam/DoorLabelSheet.h"
+#include "exam/ExamWorkspace.h"
+#include "exam/RoomLabelData.h"
+#include "exam/SeatLabelSheet.h"
 #include "invigilation/InvigilationWindow.h"
-#include "output/DoorLabelSheet.h"
-#include "output/RoomLabelData.h"
-#include "output/SeatLabelSheet.h"
 #include "output/WorkbookExport.h"
-#include "platform/RosterStore.h"
-#include "platform/SheetAutomation.h"
-#include "roster/ClassLabel.h"
-#include "workspace/CommaList.h"
-#include "workspace/ExamWorkspace.h"
-#include "workspace/TextNumber.h"
+#include "store/CommaList.h"
+#include "store/RosterStore.h"
+#include "xls/SheetAutomation.h"
 
 namespace quarnel {
 

@@ -6,11 +6,11 @@
 
 #include "app/Controls.h"
 #include "app/MainWindow.h"
+#include "exam/ClassLabel.h"
+#include "exam/ExamWorkspace.h"
 #include "output/WorkbookExport.h"
-#include "platform/SheetAutomation.h"
-#include "roster/ClassLabel.h"
-#include "workspace/CommaList.h"
-#include "workspace/ExamWorkspace.h"
+#include "store/CommaList.h"
+#include "xls/SheetAutomation.h"
 
 namespace quarnel {
 

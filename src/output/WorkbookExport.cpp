@@ -5,8 +5,8 @@
 
 #include "app/Controls.h"
 #include "app/MainWindow.h"
-#include "platform/RosterStore.h"
-#include "platform/SheetAutomation.h"
+#include "store/RosterStore.h"
+#include "xls/SheetAutomation.h"
 
 namespace quarnel {
 

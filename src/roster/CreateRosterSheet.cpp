@@ -6,9 +6,9 @@
 
 #include "app/Controls.h"
 #include "app/MainWindow.h"
-#include "platform/WholeFile.h"
-#include "roster/RosterTemplate.h"
-#include "workspace/ExamWorkspace.h"
+#include "base/WholeFile.h"
+#include "exam/ExamWorkspace.h"
+#include "exam/RosterTemplate.h"
 
 namespace quarnel {
 

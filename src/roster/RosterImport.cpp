@@ -11,12 +11,12 @@
 
 #include "app/Controls.h"
 #include "app/MainWindow.h"
-#include "platform/CellAddress.h"
-#include "roster/RosterRowCleaning.h"
-#include "roster/RosterTemplate.h"
-#include "workspace/CommaList.h"
-#include "workspace/ExamWorkspace.h"
-#include "workspace/SettingsFile.h"
+#include "exam/ExamWorkspace.h"
+#include "exam/RosterRowCleaning.h"
+#include "exam/RosterTemplate.h"
+#include "store/CommaList.h"
+#include "store/SettingsFile.h"
+#include "xls/CellAddress.h"
 
 namespace quarnel {
 namespace {

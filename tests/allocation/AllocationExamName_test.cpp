@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "allocation/AllocationFixture.h"
-#include "workspace/ExamWorkspace.h"
+#include "exam/ExamWorkspace.h"
 
 namespace quarnel::test {
 namespace {

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "app/Controls.h"
+#include "exam/ExamWorkspace.h"
 #include "support/ExamFixture.h"
 #include "support/TestWindow.h"
-#include "workspace/ExamWorkspace.h"
 
 namespace quarnel::test {
 

@@ -3,7 +3,7 @@
 #include <QComboBox>
 
 #include "allocation/AllocationFixture.h"
-#include "workspace/SettingsFile.h"
+#include "store/SettingsFile.h"
 
 namespace quarnel::test {
 namespace {

@@ -14,11 +14,11 @@
 #include <set>
 
 #include "allocation/AllocationFixture.h"
+#include "exam/RosterTemplate.h"
 #include "invigilation/InvigilationDialog.h"
-#include "roster/RosterTemplate.h"
+#include "store/SettingsFile.h"
 #include "support/ExternalTools.h"
 #include "support/SheetRows.h"
-#include "workspace/SettingsFile.h"
 
 namespace quarnel::test {
 namespace {

@@ -11,8 +11,8 @@
 #include <functional>
 
 #include "allocation/AllocationFixture.h"
+#include "store/SettingsFile.h"
 #include "support/SheetRows.h"
-#include "workspace/SettingsFile.h"
 
 namespace quarnel::test {
 namespace {

@@ -8,10 +8,10 @@
 #include <QListWidget>
 
 #include "app/Controls.h"
+#include "exam/ExamWorkspace.h"
+#include "store/SettingsFile.h"
 #include "support/ExamFixture.h"
 #include "support/TestWindow.h"
-#include "workspace/ExamWorkspace.h"
-#include "workspace/SettingsFile.h"
 
 namespace quarnel::test {
 namespace {

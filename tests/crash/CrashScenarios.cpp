@@ -1,8 +1,8 @@
 #include "CrashScenarios.h"
 
-#include "platform/CellAddress.h"
-#include "platform/SheetAutomation.h"
-#include "workspace/ExamWorkspace.h"
+#include "exam/ExamWorkspace.h"
+#include "xls/CellAddress.h"
+#include "xls/SheetAutomation.h"
 
 namespace quarnel::crash {
 namespace {

@@ -14,11 +14,11 @@
 
 #include "CrashScenarios.h"
 #include "TracedChild.h"
-#include "platform/SheetAutomation.h"
+#include "base/WholeFile.h"
+#include "exam/ExamWorkspace.h"
+#include "store/SettingsFile.h"
 #include "support/TempFolder.h"
-#include "workspace/ExamWorkspace.h"
-#include "workspace/SettingsFile.h"
-#include "platform/WholeFile.h"
+#include "xls/SheetAutomation.h"
 
 namespace quarnel::crash {
 namespace {

@@ -9,11 +9,11 @@
 #include <string>
 #include <string_view>
 
+#include "exam/ExamWorkspace.h"
 #include "invigilation/InvigilationDialog.h"
+#include "store/SettingsFile.h"
 #include "support/ExamFixture.h"
 #include "support/TestWindow.h"
-#include "workspace/ExamWorkspace.h"
-#include "workspace/SettingsFile.h"
 
 namespace quarnel::test {
 

@@ -8,8 +8,8 @@
 #include <QPushButton>
 
 #include "app/Controls.h"
+#include "base/Gbk.h"
 #include "invigilation/InvigilationFixture.h"
-#include "workspace/Gbk.h"
 
 namespace quarnel::test {
 namespace {

@@ -12,12 +12,12 @@
 #include <QPushButton>
 
 #include "app/Controls.h"
-#include "output/LabelSheetReaders.h"
-#include "platform/SheetAutomation.h"
+#include "exam/ExamWorkspace.h"
 #include "support/ExamFixture.h"
 #include "support/ExternalTools.h"
+#include "support/LabelSheetReaders.h"
 #include "support/TestWindow.h"
-#include "workspace/ExamWorkspace.h"
+#include "xls/SheetAutomation.h"
 
 namespace quarnel::test {
 namespace {

@@ -8,11 +8,11 @@
 #include <QPushButton>
 
 #include "app/Controls.h"
-#include "output/LabelSheetReaders.h"
+#include "exam/ExamWorkspace.h"
 #include "support/ExamFixture.h"
 #include "support/ExternalTools.h"
+#include "support/LabelSheetReaders.h"
 #include "support/TestWindow.h"
-#include "workspace/ExamWorkspace.h"
 
 namespace quarnel::test {
 namespace {

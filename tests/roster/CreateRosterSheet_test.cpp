@@ -6,9 +6,9 @@
 #include <QDir>
 #include <filesystem>
 
-#include "roster/RosterTemplate.h"
+#include "exam/ExamWorkspace.h"
+#include "exam/RosterTemplate.h"
 #include "support/TestWindow.h"
-#include "workspace/ExamWorkspace.h"
 
 namespace quarnel::test {
 namespace {

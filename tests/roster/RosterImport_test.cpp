@@ -17,13 +17,13 @@
 #include <vector>
 
 #include "app/Controls.h"
-#include "roster/RosterTemplate.h"
+#include "exam/ExamWorkspace.h"
+#include "exam/RosterTemplate.h"
+#include "store/SettingsFile.h"
 #include "support/ExamFixture.h"
 #include "support/ExternalTools.h"
 #include "support/SheetRows.h"
 #include "support/TestWindow.h"
-#include "workspace/ExamWorkspace.h"
-#include "workspace/SettingsFile.h"
 
 namespace quarnel::test {
 namespace {

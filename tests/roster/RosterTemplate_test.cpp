@@ -1,14 +1,14 @@
 // The blank roster template as readers we did not write see it.
-#include "roster/RosterTemplate.h"
+#include "exam/RosterTemplate.h"
 
 #include <gtest/gtest.h>
 
 #include <QJsonArray>
 #include <filesystem>
 
-#include "platform/ForeignReaders.h"
 #include "support/TempFolder.h"
 #include "support/TestWindow.h"
+#include "xls/ForeignReaders.h"
 
 namespace quarnel::test {
 namespace {

@@ -4,14 +4,14 @@
 #include <optional>
 #include <stdexcept>
 
-#include "platform/RosterStore.h"
-#include "roster/ClassLabel.h"
+#include "base/Gbk.h"
+#include "base/TextNumber.h"
+#include "exam/ClassLabel.h"
+#include "exam/ExamWorkspace.h"
+#include "store/CommaList.h"
+#include "store/RosterStore.h"
+#include "store/SettingsFile.h"
 #include "support/TempFolder.h"
-#include "workspace/CommaList.h"
-#include "workspace/ExamWorkspace.h"
-#include "workspace/Gbk.h"
-#include "workspace/SettingsFile.h"
-#include "workspace/TextNumber.h"
 
 namespace quarnel::test {
 

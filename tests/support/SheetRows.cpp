@@ -6,9 +6,9 @@
 #include <QJsonDocument>
 #include <cstdio>
 
-#include "platform/CellAddress.h"
-#include "platform/SheetAutomation.h"
 #include "support/ExternalTools.h"
+#include "xls/CellAddress.h"
+#include "xls/SheetAutomation.h"
 
 namespace quarnel::test {
 namespace {

@@ -11,9 +11,9 @@
 
 #include "CrashScenarios.h"
 #include "child/StateChangeStops.h"
-#include "platform/SheetAutomation.h"
+#include "store/SettingsFile.h"
 #include "support/TestWindow.h"
-#include "workspace/SettingsFile.h"
+#include "xls/SheetAutomation.h"
 
 namespace {
 

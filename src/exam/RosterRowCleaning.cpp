@@ -1,0 +1,77 @@
+#include "exam/RosterRowCleaning.h"
+
+#include "base/Gbk.h"
+#include "base/TextEdit.h"
+#include "base/TextNumber.h"
+#include "exam/ClassLabel.h"
+
+namespace quarnel {
+namespace {
+
+std::string WithoutBlanks(std::string_view text) { return RemoveAll(text, " "); }
+
+bool HasAsciiDigit(std::string_view text) {
+    return text.find_first_of("0123456789") != std::string_view::npos;
+}
+
+// ",", "|", "=", "[", "]" and line breaks end or split a settings entry, list entry or key;
+// C0 and C1 control characters and U+2028/U+2029 (UTF-8) count as line breaks here.
+bool BreaksSettingsLine(std::string_view text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c < 0x20 || c == 0x7F) return true;
+        if (c == ',' || c == '|' || c == '=' || c == '[' || c == ']') return true;
+        const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
+        if (c == 0xC2 && next >= 0x80 && next <= 0x9F) return true;
+        if (c == 0xE2 && next == 0x80 && i + 2 < text.size() &&
+            (text[i + 2] == '\xA8' || text[i + 2] == '\xA9')) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string SettingsCharacterError(int rowNumber, std::string_view column) {
+    return "第" + std::to_string(rowNumber) + "行中" + std::string(column) +
+           "不能含有\",\"、\"|\"、\"=\"、\"[\"、\"]\"或换行等字符!";
+}
+
+}  // namespace
+
+CleanedRosterRow CleanRosterRow(int rowNumber, const RosterRowCells& cells) {
+    CleanedRosterRow result;
+    const std::string gradeText = RemoveAll(
+        RemoveAll(RemoveAll(WithoutBlanks(NumeralsToDigits(cells.grade)), "年级"), "初"), "高");
+    if (BreaksSettingsLine(gradeText)) {
+        result.error = SettingsCharacterError(rowNumber, "年级");
+        return result;
+    }
+    const std::string classText = WithoutBlanks(NumeralsToDigits(cells.classNumber));
+    if (BreaksSettingsLine(classText)) {
+        result.error = SettingsCharacterError(rowNumber, "班号");
+        return result;
+    }
+    // The class text becomes part of the class label, which the settings files store in GBK.
+    if (!Utf8ToGbk(classText)) {
+        result.error = "第" + std::to_string(rowNumber) + "行中班号含有无法保存的字符!";
+        return result;
+    }
+    if (HasAsciiDigit(cells.name)) {
+        result.error = "第" + std::to_string(rowNumber) + "行中姓名不能含有阿拉伯数字!";
+        return result;
+    }
+    RosterRecord& record = result.record;
+    record.grade = TextToInteger(gradeText);
+    record.classNumber = TextToInteger(classText);
+    record.classLabel = ClassLabel(record.grade, classText);
+    record.name = WithoutBlanks(cells.name);
+    record.seat = WithoutBlanks(cells.seat);
+    record.examNumber = WithoutBlanks(cells.examNumber);
+    return result;
+}
+
+bool IsBlankCell(std::string_view text) {
+    return text.find_first_not_of(' ') == std::string_view::npos;
+}
+
+}  // namespace quarnel

@@ -1,0 +1,139 @@
+#include "exam/SeatLabelSheet.h"
+
+#include <cstddef>
+#include <string>
+
+#include "exam/CellName.h"
+#include "exam/LabelPageSetup.h"
+#include "xls/SheetAutomation.h"
+
+namespace quarnel {
+
+std::string SeatNumber(int position) {
+    // Padded by inserting: GCC 12 warns falsely (-Wrestrict) on "0" + std::to_string(n).
+    std::string padded = std::to_string(position);
+    if (padded.size() < 2) padded.insert(padded.begin(), '0');
+    return padded.substr(padded.size() - 2);
+}
+
+std::string VerticalSeatMark(int roomIndex, int position) {
+    return "第\r\n" + std::to_string(roomIndex) + "\r\n考\r\n场\r\n" + SeatNumber(position);
+}
+
+namespace {
+
+constexpr std::string_view kHeadingFont = "黑体";
+constexpr std::string_view kCutLine = "- - - -";
+constexpr char kSeatMarkColumn = 'D';
+constexpr double kBlockRowHeight = 52;
+constexpr double kBlockFontSize = 18;
+// The vertical seat mark spans two 52-point rows; five lines at 18 points (about 115 points)
+// would lose their first line, five lines at 14 points (about 91 points) fit.
+constexpr double kVerticalSeatMarkFontSize = 14;
+// The footer stands 18 points above the paper's edge. The bottom margin must leave it room for
+// its line, or spreadsheet programs that keep the footer inside the margin (LibreOffice) clip it
+// away; 36 points still hold the fifteen 52-point rows that a 10-point margin gives a page.
+constexpr double kFooterMargin = 18;
+constexpr double kBottomMargin = kFooterMargin + 18;
+
+// Columns of one class slot: slot 1 is A-C with its cut line in A-C, slot 2 is E-G with its
+// cut line reaching back over the seat-mark column D.
+struct SlotColumns {
+    char first;     // class column; name and exam number follow
+    char cutFirst;  // first column of the cut line, which ends at first + 2
+};
+
+SlotColumns ColumnsOf(int classSlot) {
+    return classSlot == 1 ? SlotColumns{'A', 'A'} : SlotColumns{'E', kSeatMarkColumn};
+}
+
+int HeadingRow(int position) { return 3 * position - 2; }
+int ValueRow(int position) { return 3 * position - 1; }
+int CutRow(int position) { return 3 * position; }
+
+void SetCell(SheetAutomation& sheets, char column, int row) {
+    const std::string cell = CellName(column, row);
+    sheets.SetRange(cell, cell);
+}
+
+void ThinBorder(SheetAutomation& sheets) {
+    sheets.SetBorder(xl::kContinuous, xl::kThin, xl::kAutomatic);
+}
+
+void WriteVerticalSeatMark(SheetAutomation& sheets, const RoomLabelData& room, int position) {
+    SetCell(sheets, kSeatMarkColumn, HeadingRow(position));
+    sheets.SetValue(VerticalSeatMark(room.index, position));
+    sheets.SetRange(CellName(kSeatMarkColumn, HeadingRow(position)),
+                    CellName(kSeatMarkColumn, ValueRow(position)));
+    sheets.MergeRange();
+}
+
+}  // namespace
+
+void WriteSeatLabel(SheetAutomation& sheets, const RoomLabelData& room, int classSlot, int position,
+                    std::string_view name, std::string_view examNumber) {
+    const SlotColumns columns = ColumnsOf(classSlot);
+    const std::size_t entry = static_cast<std::size_t>(classSlot - 1);
+    const std::string classText = entry < room.classEntries.size() ? room.classEntries[entry] : "";
+
+    const std::string_view headings[] = {"班级", "姓名", "考号"};
+    const std::string_view values[] = {classText, name, examNumber};
+    for (int offset = 0; offset < 3; ++offset) {
+        const char column = static_cast<char>(columns.first + offset);
+        SetCell(sheets, column, HeadingRow(position));
+        sheets.SetValue(headings[offset]);
+        sheets.FontName(kHeadingFont);
+        ThinBorder(sheets);
+        SetCell(sheets, column, ValueRow(position));
+        sheets.SetValue(values[offset]);
+        ThinBorder(sheets);
+    }
+    const char last = static_cast<char>(columns.first + 2);
+    sheets.SetRange(CellName(columns.first, HeadingRow(position)),
+                    CellName(last, ValueRow(position)));
+    sheets.SetBorder(xl::kContinuous, xl::kMedium, xl::kAutomatic);
+
+    sheets.SetRange(CellName(columns.cutFirst, CutRow(position)), CellName(last, CutRow(position)));
+    sheets.SetValue(kCutLine);
+
+    if (room.classEntries.size() == 1) {
+        SetCell(sheets, 'B', CutRow(position));
+        sheets.SetValue(room.name + SeatNumber(position));
+        return;
+    }
+    // The second class marks only the bands the first class left without a mark.
+    if (classSlot == 2) {
+        SetCell(sheets, kSeatMarkColumn, HeadingRow(position));
+        if (!sheets.Value().empty()) return;
+    }
+    WriteVerticalSeatMark(sheets, room, position);
+}
+
+void FinishSeatSheet(SheetAutomation& sheets, const RoomLabelData& room, int largestHeadCount) {
+    // Without students there is no block to format; the page is still set up.
+    if (largestHeadCount > 0) {
+        sheets.SetRange("A1", CellName('G', 4 * largestHeadCount));
+        sheets.RowHeight(kBlockRowHeight);
+        sheets.FontSize(kBlockFontSize);
+        sheets.HorizontalAlignment(xl::kCenter);
+        sheets.AutoFitColumns();
+        sheets.WrapText(1);
+        if (room.classEntries.size() >= 2) {
+            for (int position = 1; position <= largestHeadCount; ++position) {
+                sheets.SetRange(CellName(kSeatMarkColumn, HeadingRow(position)),
+                                CellName(kSeatMarkColumn, ValueRow(position)));
+                sheets.FontSize(kVerticalSeatMarkFontSize);
+            }
+        }
+    }
+    const AutomationObject pageSetup =
+        ApplyA4PageSetup(sheets, {.orientation = PageOrientation::Portrait,
+                                  .topMargin = 10,
+                                  .bottomMargin = kBottomMargin,
+                                  .leftMargin = 0,
+                                  .rightMargin = 0});
+    pageSetup.Put("CenterFooter", sheets.SheetName());
+    pageSetup.Put("FooterMargin", kFooterMargin);
+}
+
+}  // namespace quarnel

@@ -1,0 +1,512 @@
+#include "store/RosterStore.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <fstream>
+
+namespace quarnel {
+namespace {
+
+// The fields of 基本情况 in table order; only these names ever reach an SQL statement.
+constexpr std::array<std::string_view, 7> kFields = {"序号", "姓名", "年级", "班号",
+                                                     "座号", "考号", "考场"};
+
+std::optional<std::size_t> FieldIndex(std::string_view field) {
+    for (std::size_t i = 0; i < kFields.size(); ++i) {
+        if (kFields[i] == field) return i;
+    }
+    return std::nullopt;
+}
+
+std::string FieldList(unsigned fieldMask, std::string_view suffix) {
+    std::string list;
+    for (std::size_t i = 0; i < kFields.size(); ++i) {
+        if ((fieldMask & (1u << i)) == 0) continue;
+        if (!list.empty()) list += ",";
+        list += kFields[i];
+        list += suffix;
+    }
+    return list;
+}
+
+// Resets a cached statement when the step is done, so it can be bound again.
+class StatementUse {
+  public:
+    explicit StatementUse(sqlite3_stmt* statement) : statement_(statement) {}
+    ~StatementUse() {
+        if (statement_ != nullptr) {
+            sqlite3_reset(statement_);
+        }
+    }
+    StatementUse(const StatementUse&) = delete;
+    StatementUse& operator=(const StatementUse&) = delete;
+
+  private:
+    sqlite3_stmt* statement_;
+};
+
+// An SQLite database file starts with this text; an empty file is an empty database.
+bool LooksLikeSqliteFile(const std::filesystem::path& path) {
+    static constexpr char kMagic[] = "SQLite format 3";  // 16 bytes with the final NUL
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return false;
+    const auto size = std::filesystem::file_size(path, ec);
+    if (ec) return false;
+    if (size == 0) return true;
+    char header[sizeof kMagic] = {};
+    std::ifstream in(path, std::ios::binary);
+    return in.read(header, sizeof header) && std::memcmp(header, kMagic, sizeof kMagic) == 0;
+}
+
+}  // namespace
+
+void RosterStore::StatementFinalizer::operator()(sqlite3_stmt* statement) const {
+    sqlite3_finalize(statement);
+}
+
+RosterStore::~RosterStore() { Disconnect(); }
+
+bool RosterStore::CreateDatabase(const std::filesystem::path& path) {
+    // An empty file is an empty SQLite database; O_EXCL leaves any existing file alone.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    return ::close(fd) == 0;
+}
+
+bool RosterStore::Connect(const std::filesystem::path& path, std::string_view) {
+    Disconnect();
+    // Checked before SQLite sees the file: another program's file (an Access .mdb) is never
+    // opened for writing, so not a byte of it changes.
+    if (!LooksLikeSqliteFile(path)) return false;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) !=
+        SQLITE_OK) {
+        sqlite3_close(db);
+        return false;
+    }
+    // Reading the schema proves the whole header sound before anything writes.
+    sqlite3_stmt* check = nullptr;
+    const bool sound =
+        sqlite3_prepare_v2(db, "PRAGMA schema_version", -1, &check, nullptr) == SQLITE_OK &&
+        sqlite3_step(check) == SQLITE_ROW;
+    sqlite3_finalize(check);
+    if (!sound) {
+        sqlite3_close(db);
+        return false;
+    }
+    sqlite3_busy_timeout(db, 2000);
+    db_ = db;
+    EnsureClassIndex();
+    return true;
+}
+
+// Class lookups (OpenWhere) go through this index instead of scanning the table. Without the
+// roster table (a database just created) the statement fails and writes nothing.
+void RosterStore::EnsureClassIndex() {
+    Run("CREATE INDEX IF NOT EXISTS 基本情况_年级班号 ON 基本情况(年级,班号)");
+}
+
+void RosterStore::Disconnect() {
+    if (db_ == nullptr) return;
+    if (transaction_ == Transaction::Batch) {
+        RollbackBatch();
+    } else {
+        SavePending();
+        FinishImplicit();
+        EndReadTransaction();
+    }
+    insertStatements_ = {};
+    updateStatements_ = {};
+    openStatements_ = {};
+    deleteStatement_.reset();
+    selectStatement_.reset();
+    sqlite3_close(db_);
+    db_ = nullptr;
+    setOpen_ = false;
+    openFilter_.reset();
+    records_.clear();
+    current_ = 0;
+    DropPending();
+}
+
+bool RosterStore::Execute(std::string_view sql) {
+    if (db_ == nullptr) return false;
+    SavePending();
+    FinishImplicit();
+    EndReadTransaction();
+    sqlite3_stmt* raw = nullptr;
+    const char* tail = nullptr;
+    if (sqlite3_prepare_v2(db_, sql.data(), static_cast<int>(sql.size()), &raw, &tail) !=
+        SQLITE_OK) {
+        sqlite3_finalize(raw);
+        return false;
+    }
+    Statement statement(raw);
+    // One statement only: anything after it but blanks and a ";" is refused.
+    for (const char* p = tail; p != nullptr && p < sql.data() + sql.size(); ++p) {
+        if (*p != ' ' && *p != '\t' && *p != '\r' && *p != '\n' && *p != ';') return false;
+    }
+    if (raw == nullptr) return false;
+    int rc = SQLITE_ROW;
+    while (rc == SQLITE_ROW) rc = sqlite3_step(raw);
+    ForgetFields();
+    if (rc != SQLITE_DONE) return false;
+    EnsureClassIndex();
+    return true;
+}
+
+sqlite3_stmt* RosterStore::Prepared(Statement& slot,
+                                    const std::function<std::string()>& makeSql) const {
+    if (!slot) {
+        sqlite3_stmt* raw = nullptr;
+        if (sqlite3_prepare_v3(db_, makeSql().c_str(), -1, SQLITE_PREPARE_PERSISTENT, &raw,
+                               nullptr) != SQLITE_OK) {
+            sqlite3_finalize(raw);
+            return nullptr;
+        }
+        slot.reset(raw);
+    }
+    return slot.get();
+}
+
+void RosterStore::OpenTable(std::string_view table) {
+    if (table != kTable) {
+        SavePending();
+        FinishImplicit();
+        setOpen_ = false;
+        records_.clear();
+        current_ = 0;
+        return;
+    }
+    Open(std::nullopt);
+}
+
+void RosterStore::OpenWhere(std::string_view table, const RosterFilter& filter) {
+    if (table != kTable) {
+        OpenTable(table);
+        return;
+    }
+    Open(filter);
+}
+
+void RosterStore::Open(std::optional<RosterFilter> filter) {
+    SavePending();
+    FinishImplicit();
+    setOpen_ = true;
+    openFilter_ = std::move(filter);
+    LoadOpenSet();
+    current_ = 0;
+}
+
+namespace {
+
+// The text of column from SQLite's own conversion; empty for NULL.
+std::string ColumnText(sqlite3_stmt* statement, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    if (text == nullptr) return {};
+    return std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column)));
+}
+
+}  // namespace
+
+// Reads the open set's row ids and fields in one statement, so reads need no query of their own.
+void RosterStore::LoadOpenSet() {
+    records_.clear();
+    current_ = 0;
+    currentIsNew_ = false;
+    pending_ = {};
+    if (db_ == nullptr || !setOpen_ || (openFilter_ && openFilter_->matchesNothing)) return;
+    const std::size_t shape = !openFilter_ ? 0 : !openFilter_->room ? 1 : 2;
+    sqlite3_stmt* query = Prepared(openStatements_[shape], [shape] {
+        std::string sql = "SELECT rowid,";
+        sql += FieldList((1u << kFieldCount) - 1, "");
+        sql += " FROM 基本情况";
+        if (shape > 0) sql += " WHERE 年级=?1 AND 班号=?2";
+        if (shape > 1) sql += " AND 考场=?3";
+        sql += " ORDER BY rowid";
+        return sql;
+    });
+    if (query == nullptr) return;
+    EnsureReadTransaction();
+    StatementUse use(query);
+    if (openFilter_) {
+        sqlite3_bind_int64(query, 1, openFilter_->grade);
+        sqlite3_bind_int64(query, 2, openFilter_->classNumber);
+        if (openFilter_->room) {
+            sqlite3_bind_text(query, 3, openFilter_->room->data(),
+                              static_cast<int>(openFilter_->room->size()), SQLITE_TRANSIENT);
+        }
+    }
+    while (sqlite3_step(query) == SQLITE_ROW) {
+        OpenRecord& record = records_.emplace_back();
+        record.rowid = sqlite3_column_int64(query, 0);
+        record.fields.emplace();
+        for (std::size_t i = 0; i < kFieldCount; ++i) {
+            (*record.fields)[i] = ColumnText(query, static_cast<int>(i) + 1);
+        }
+    }
+}
+
+void RosterStore::ForgetFields() {
+    for (OpenRecord& record : records_) record.fields.reset();
+}
+
+int RosterStore::RecordCount() const { return static_cast<int>(records_.size()); }
+
+void RosterStore::AddRecord() {
+    if (db_ == nullptr) return;
+    SavePending();
+    records_.emplace_back();  // the row id is known once the record is inserted
+    current_ = records_.size() - 1;
+    currentIsNew_ = true;
+}
+
+void RosterStore::WriteText(std::string_view field, std::string_view text) {
+    const std::optional<std::size_t> index = FieldIndex(field);
+    if (db_ == nullptr || !index || !HasCurrent()) return;
+    pending_[*index] = std::string(text);
+}
+
+void RosterStore::WriteInt(std::string_view field, std::int64_t value) {
+    const std::optional<std::size_t> index = FieldIndex(field);
+    if (db_ == nullptr || !index || !HasCurrent()) return;
+    pending_[*index] = value;
+}
+
+bool RosterStore::Update() {
+    if (db_ == nullptr) return false;
+    bool saved = SavePending();
+    if (transaction_ == Transaction::Implicit) saved = FinishImplicit() && saved;
+    return saved && !batchFailed_;
+}
+
+void RosterStore::DropPending() {
+    pending_ = {};
+    if (currentIsNew_ && HasCurrent()) {
+        records_.erase(records_.begin() + static_cast<std::ptrdiff_t>(current_));
+    }
+    currentIsNew_ = false;
+}
+
+bool RosterStore::SavePending() {
+    if (db_ == nullptr || !HasCurrent()) return true;
+    unsigned fieldMask = 0;
+    for (std::size_t i = 0; i < kFieldCount; ++i) {
+        if (pending_[i]) fieldMask |= 1u << i;
+    }
+    if (!currentIsNew_ && fieldMask == 0) return true;
+    if (batchFailed_ || !EnsureTransaction()) {
+        DropPending();
+        return false;
+    }
+    const bool saved = currentIsNew_ ? SaveNewRecord(fieldMask) : SaveChangedFields(fieldMask);
+    if (!saved) {
+        DropPending();
+        NoteWriteFailure();
+        return false;
+    }
+    pending_ = {};
+    currentIsNew_ = false;
+    return true;
+}
+
+namespace {
+
+// Binds the pending values of the fields in fieldMask to parameters 1, 2, ...; returns the next.
+template <typename Values>
+int BindFields(sqlite3_stmt* statement, const Values& values, unsigned fieldMask) {
+    int parameter = 1;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if ((fieldMask & (1u << i)) == 0) continue;
+        const auto& value = *values[i];
+        if (const auto* number = std::get_if<std::int64_t>(&value)) {
+            sqlite3_bind_int64(statement, parameter, *number);
+        } else {
+            const std::string& text = std::get<std::string>(value);
+            sqlite3_bind_text(statement, parameter, text.data(), static_cast<int>(text.size()),
+                              SQLITE_STATIC);
+        }
+        ++parameter;
+    }
+    return parameter;
+}
+
+}  // namespace
+
+bool RosterStore::SaveNewRecord(unsigned fieldMask) {
+    sqlite3_stmt* statement = Prepared(insertStatements_[fieldMask], [fieldMask] {
+        if (fieldMask == 0) return std::string("INSERT INTO 基本情况 DEFAULT VALUES");
+        std::string sql = "INSERT INTO 基本情况(";
+        sql += FieldList(fieldMask, "");
+        sql += ") VALUES(?";
+        for (unsigned rest = fieldMask & (fieldMask - 1); rest != 0; rest &= rest - 1) sql += ",?";
+        sql += ")";
+        return sql;
+    });
+    if (statement == nullptr) return false;
+    StatementUse use(statement);
+    BindFields(statement, pending_, fieldMask);
+    if (sqlite3_step(statement) != SQLITE_DONE) return false;
+    records_[current_].rowid = sqlite3_last_insert_rowid(db_);
+    return true;
+}
+
+bool RosterStore::SaveChangedFields(unsigned fieldMask) {
+    sqlite3_stmt* statement = Prepared(updateStatements_[fieldMask], [fieldMask] {
+        std::string sql = "UPDATE 基本情况 SET ";
+        sql += FieldList(fieldMask, "=?");
+        sql += " WHERE rowid=?";
+        return sql;
+    });
+    if (statement == nullptr) return false;
+    StatementUse use(statement);
+    const int rowidParameter = BindFields(statement, pending_, fieldMask);
+    sqlite3_bind_int64(statement, rowidParameter, records_[current_].rowid);
+    // The stored values are SQLite's conversion of the written ones: read them again.
+    records_[current_].fields.reset();
+    return sqlite3_step(statement) == SQLITE_DONE;
+}
+
+bool RosterStore::Run(const char* sql) {
+    return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+bool RosterStore::EnsureTransaction() {
+    EndReadTransaction();
+    if (transaction_ != Transaction::None) return true;
+    if (!Run("BEGIN")) return false;
+    transaction_ = Transaction::Implicit;
+    return true;
+}
+
+void RosterStore::EnsureReadTransaction() {
+    if (readScope_ && transaction_ == Transaction::None && Run("BEGIN")) {
+        transaction_ = Transaction::Read;
+    }
+}
+
+void RosterStore::EndReadTransaction() {
+    if (db_ == nullptr || transaction_ != Transaction::Read) return;
+    transaction_ = Transaction::None;
+    if (!Run("COMMIT") && !sqlite3_get_autocommit(db_)) Run("ROLLBACK");
+}
+
+bool RosterStore::FinishImplicit() {
+    if (db_ == nullptr || transaction_ != Transaction::Implicit) return true;
+    transaction_ = Transaction::None;
+    if (Run("COMMIT")) return true;
+    if (!sqlite3_get_autocommit(db_)) Run("ROLLBACK");
+    LoadOpenSet();
+    return false;
+}
+
+// After a failed write SQLite may have rolled the whole transaction back on its own. A batch then
+// accepts no more writes (they would each commit alone); an implicit transaction just ends.
+void RosterStore::NoteWriteFailure() {
+    if (transaction_ == Transaction::Batch) {
+        batchFailed_ = true;
+        ForgetFields();
+    } else if (transaction_ == Transaction::Implicit && sqlite3_get_autocommit(db_)) {
+        transaction_ = Transaction::None;
+        LoadOpenSet();
+    }
+}
+
+void RosterStore::DeleteAll() {
+    if (db_ == nullptr) return;
+    DropPending();
+    if (!batchFailed_ && EnsureTransaction()) {
+        sqlite3_stmt* statement = Prepared(
+            deleteStatement_, [] { return std::string("DELETE FROM 基本情况 WHERE rowid=?"); });
+        bool deleted = statement != nullptr;
+        for (std::size_t i = 0; deleted && i < records_.size(); ++i) {
+            StatementUse use(statement);
+            sqlite3_bind_int64(statement, 1, records_[i].rowid);
+            deleted = sqlite3_step(statement) == SQLITE_DONE;
+        }
+        if (!deleted) NoteWriteFailure();
+        FinishImplicit();
+    }
+    LoadOpenSet();
+}
+
+void RosterStore::MoveFirst() {
+    SavePending();
+    current_ = 0;
+}
+
+void RosterStore::MoveNext() {
+    SavePending();
+    if (HasCurrent()) ++current_;
+}
+
+void RosterStore::Skip(int n) {
+    SavePending();
+    const auto target = static_cast<std::int64_t>(current_) + n;
+    current_ = target < 0 || target > static_cast<std::int64_t>(records_.size())
+                   ? records_.size()
+                   : static_cast<std::size_t>(target);
+}
+
+std::string RosterStore::ReadText(std::string_view field) const {
+    const std::optional<std::size_t> index = FieldIndex(field);
+    if (db_ == nullptr || !index || !HasCurrent()) return {};
+    if (const auto& value = pending_[*index]) {
+        if (const auto* number = std::get_if<std::int64_t>(&*value)) return std::to_string(*number);
+        return std::get<std::string>(*value);
+    }
+    if (currentIsNew_) return {};
+    const OpenRecord& record = records_[current_];
+    if (record.fields) return (*record.fields)[*index];
+    sqlite3_stmt* statement = Prepared(selectStatement_, [] {
+        std::string sql = "SELECT ";
+        sql += FieldList((1u << kFieldCount) - 1, "");
+        sql += " FROM 基本情况 WHERE rowid=?";
+        return sql;
+    });
+    if (statement == nullptr) return {};
+    StatementUse use(statement);
+    sqlite3_bind_int64(statement, 1, record.rowid);
+    if (sqlite3_step(statement) != SQLITE_ROW) return {};
+    return ColumnText(statement, static_cast<int>(*index));
+}
+
+bool RosterStore::BeginBatch() {
+    if (db_ == nullptr || transaction_ == Transaction::Batch) return false;
+    SavePending();
+    FinishImplicit();
+    EndReadTransaction();
+    if (!Run("BEGIN")) return false;
+    transaction_ = Transaction::Batch;
+    batchFailed_ = false;
+    return true;
+}
+
+bool RosterStore::CommitBatch() {
+    if (db_ == nullptr || transaction_ != Transaction::Batch) return false;
+    SavePending();
+    if (!batchFailed_ && Run("COMMIT")) {
+        transaction_ = Transaction::None;
+        return true;
+    }
+    RollbackBatch();
+    return false;
+}
+
+void RosterStore::RollbackBatch() {
+    if (db_ == nullptr || transaction_ != Transaction::Batch) return;
+    DropPending();
+    if (!sqlite3_get_autocommit(db_)) Run("ROLLBACK");
+    transaction_ = Transaction::None;
+    batchFailed_ = false;
+    const std::int64_t currentRowid = HasCurrent() ? records_[current_].rowid : 0;
+    LoadOpenSet();
+    for (std::size_t i = 0; i < records_.size(); ++i) {
+        if (records_[i].rowid == currentRowid) current_ = i;
+    }
+}
+
+}  // namespace quarnel

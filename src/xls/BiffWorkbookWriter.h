@@ -1,0 +1,16 @@
+#pragma once
+// The whole .xls of a workbook: the BIFF8 Workbook stream (globals, then one substream per
+// sheet) in an OLE2 compound file. The same model always gives the same bytes: no time
+// stamps, no author, no document properties.
+#include <optional>
+#include <string>
+
+#include "xls/Workbook.h"
+
+namespace quarnel {
+
+std::string WorkbookStream(const Workbook& book);
+// nullopt if the compound file cannot be built.
+std::optional<std::string> XlsFileBytes(const Workbook& book);
+
+}  // namespace quarnel

@@ -1,0 +1,547 @@
+#include "xls/SheetAutomation.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "base/Utf16Text.h"
+#include "base/WholeFile.h"
+#include "xls/BiffRecords.h"
+#include "xls/BiffWorkbookWriter.h"
+#include "xls/CellAddress.h"
+#include "xls/ColumnFit.h"
+#include "xls/Workbook.h"
+#include "xls/XlsReader.h"
+
+namespace quarnel {
+
+namespace {
+
+constexpr int kNewWorkbookSheets = 3;
+constexpr std::size_t kMaxCellText = 32767;  // UTF-16 units
+constexpr std::size_t kMaxSheetName = 31;
+constexpr std::size_t kMaxFontName = 31;
+constexpr std::size_t kMaxFooterCodes = 255;
+constexpr double kMaxPoints = 409;
+constexpr double kMaxColumnWidth = 255;
+constexpr double kMaxMarginPoints = 49 * 72;
+
+// Automation constants beyond those of the header.
+constexpr int kXlLeft = -4131;
+constexpr int kXlRight = -4152;
+constexpr int kXlGeneral = 1;
+constexpr int kXlTop = -4160;
+constexpr int kXlBottom = -4107;
+constexpr int kXlHairline = 1;
+constexpr int kXlThick = 4;
+constexpr int kXlDash = -4115;
+constexpr int kXlDot = -4118;
+constexpr int kXlDouble = -4119;
+constexpr int kXlLineStyleNone = -4142;
+constexpr int kXlColorAutomatic = -4105;
+
+bool InRange(double value, double low, double high) { return value >= low && value <= high; }
+
+std::string DefaultSheetName(int number) { return "Sheet" + std::to_string(number); }
+
+// ASCII letters compare without case, as sheet names do.
+bool SameSheetName(std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+        return lower(x) == lower(y);
+    });
+}
+
+bool IsUsableSheetName(std::string_view name) {
+    const std::size_t length = Utf16Length(name);
+    if (length == 0 || length > kMaxSheetName) return false;
+    if (name.front() == '\'' || name.back() == '\'') return false;
+    return name.find_first_of(":\\*?/[]") == std::string_view::npos;
+}
+
+// The BIFF line of an automation line style, weight and colour index; nullopt if unknown.
+std::optional<Line> BorderLine(int lineStyle, int weight, int colour) {
+    std::uint8_t style = 0;
+    if (lineStyle == kXlLineStyleNone) return Line{};
+    const bool medium = weight == xl::kMedium;
+    if (lineStyle == xl::kContinuous) {
+        switch (weight) {
+            case kXlHairline:
+                style = 7;
+                break;
+            case xl::kThin:
+                style = 1;
+                break;
+            case xl::kMedium:
+                style = 2;
+                break;
+            case kXlThick:
+                style = 5;
+                break;
+            default:
+                return std::nullopt;
+        }
+    } else if (lineStyle == kXlDash) {
+        style = medium ? 8 : 3;
+    } else if (lineStyle == kXlDot) {
+        style = 4;
+    } else if (lineStyle == kXlDouble) {
+        style = 6;
+    } else {
+        return std::nullopt;
+    }
+    std::uint8_t icv = kAutomaticLineColour;
+    if (colour >= 1 && colour <= 56) {
+        icv = static_cast<std::uint8_t>(colour + 7);
+    } else if (colour != xl::kAutomatic && colour != kXlColorAutomatic) {
+        return std::nullopt;
+    }
+    return Line{style, icv};
+}
+
+std::optional<HAlign> HorizontalCode(int xlConstant) {
+    switch (xlConstant) {
+        case xl::kCenter:
+            return HAlign::Centre;
+        case kXlLeft:
+            return HAlign::Left;
+        case kXlRight:
+            return HAlign::Right;
+        case kXlGeneral:
+            return HAlign::General;
+        default:
+            return std::nullopt;
+    }
+}
+
+std::optional<VAlign> VerticalCode(int xlConstant) {
+    switch (xlConstant) {
+        case xl::kCenter:
+            return VAlign::Centre;
+        case kXlTop:
+            return VAlign::Top;
+        case kXlBottom:
+            return VAlign::Bottom;
+        default:
+            return std::nullopt;
+    }
+}
+
+int OppositeSide(int side) { return side ^ 1; }  // left <-> right, top <-> bottom
+
+void ReplaceWithValues(Workbook& book, const std::vector<XlsSheetValues>& sheets) {
+    book = Workbook();
+    for (const XlsSheetValues& values : sheets) {
+        Sheet& sheet = book.sheets.emplace_back(values.name);
+        for (const XlsCellValue& value : values.cells) {
+            if (value.row < 0 || value.row >= kMaxRows || value.col < 0 || value.col >= kMaxColumns)
+                continue;
+            sheet.CellAt(value.row, value.col).text = value.text;
+        }
+    }
+}
+
+}  // namespace
+
+// --- page setup through automation objects
+
+AutomationObject AutomationObject::Property(std::string_view name) const {
+    AutomationObject object;
+    if (kind_ == Kind::Worksheet && name == "PageSetup" && !book_.expired()) {
+        object = *this;
+        object.kind_ = Kind::PageSetup;
+    }
+    return object;
+}
+
+void AutomationObject::Put(std::string_view name, const PropertyValue& value) const {
+    const std::shared_ptr<Workbook> book = book_.lock();
+    if (kind_ != Kind::PageSetup || !book || sheet_ >= static_cast<int>(book->sheets.size())) {
+        return;
+    }
+    PageSetup& page = book->sheets[sheet_].page;
+    const double* number = std::get_if<double>(&value);
+    const bool* flag = std::get_if<bool>(&value);
+    const std::string* text = std::get_if<std::string>(&value);
+    const auto margin = [&](double& field) {
+        if (number && InRange(*number, 0, kMaxMarginPoints)) field = *number;
+    };
+    if (name == "PaperSize") {
+        if (number && InRange(*number, 1, 0xFFFF) && std::trunc(*number) == *number) {
+            page.paperSize = static_cast<int>(*number);
+        }
+    } else if (name == "CenterHorizontally") {
+        if (flag) page.centreHorizontally = *flag;
+    } else if (name == "Orientation") {
+        if (number && (*number == 1 || *number == 2)) page.portrait = *number == 1;
+    } else if (name == "TopMargin") {
+        margin(page.topMargin);
+    } else if (name == "BottomMargin") {
+        margin(page.bottomMargin);
+    } else if (name == "LeftMargin") {
+        margin(page.leftMargin);
+    } else if (name == "RightMargin") {
+        margin(page.rightMargin);
+    } else if (name == "FooterMargin") {
+        margin(page.footerMargin);
+    } else if (name == "CenterFooter") {
+        if (text && biff::CentreSectionCodes(*text).size() <= kMaxFooterCodes) {
+            page.centreFooter = *text;
+        }
+    }
+}
+
+// --- lifecycle
+
+SheetAutomation::SheetAutomation() = default;
+SheetAutomation::~SheetAutomation() = default;
+
+void SheetAutomation::StartApplication() { running_ = true; }
+
+void SheetAutomation::BindWorkbook() {
+    if (running_) bound_ = true;
+}
+
+void SheetAutomation::NewWorkbook() {
+    if (!running_ || !bound_) return;
+    book_ = std::make_shared<Workbook>();
+    for (int i = 1; i <= kNewWorkbookSheets; ++i) book_->sheets.emplace_back(DefaultSheetName(i));
+    sheet_ = 0;
+    firstRow_ = firstCol_ = lastRow_ = lastCol_ = 0;
+}
+
+OpenResult SheetAutomation::OpenWorkbook(const std::filesystem::path& path) {
+    if (!running_ || !bound_) return OpenResult::Unreadable;
+    XlsReadResult read = ReadXlsFile(path);
+    if (read.outcome == OpenResult::Opened) {
+        if (!book_) book_ = std::make_shared<Workbook>();
+        ReplaceWithValues(*book_, read.sheets);
+        sheet_ = 0;
+    }
+    return read.outcome;
+}
+
+void SheetAutomation::CloseWorkbook() {
+    book_.reset();
+    sheet_ = 0;
+}
+
+void SheetAutomation::ReleaseWorkbook() { bound_ = false; }
+
+void SheetAutomation::QuitApplication() {
+    CloseWorkbook();
+    running_ = false;
+}
+
+void SheetAutomation::ReleaseApplication() {}
+
+const Workbook* SheetAutomation::CurrentWorkbook() const { return book_.get(); }
+
+bool SheetAutomation::SaveAs(const std::filesystem::path& path) {
+    if (!book_) return false;
+    const std::optional<std::string> bytes = XlsFileBytes(*book_);
+    return bytes && ReplaceWholeFile(path, *bytes);
+}
+
+// --- sheets
+
+Sheet* SheetAutomation::CurrentSheet() {
+    if (!book_ || sheet_ >= static_cast<int>(book_->sheets.size())) return nullptr;
+    return &book_->sheets[sheet_];
+}
+
+int SheetAutomation::SheetCount() const {
+    return book_ ? static_cast<int>(book_->sheets.size()) : 0;
+}
+
+void SheetAutomation::AddSheet() {
+    if (!book_) return;
+    for (int number = SheetCount() + 1;; ++number) {
+        const std::string name = DefaultSheetName(number);
+        const bool taken = std::any_of(book_->sheets.begin(), book_->sheets.end(),
+                                       [&](const Sheet& s) { return SameSheetName(s.name, name); });
+        if (!taken) {
+            book_->sheets.emplace_back(name);
+            return;
+        }
+    }
+}
+
+void SheetAutomation::SelectSheet(int number) {
+    if (number < 1 || number > SheetCount()) return;
+    sheet_ = number - 1;
+    book_->activeSheet = sheet_;
+}
+
+std::string SheetAutomation::SheetName() const {
+    return sheet_ < SheetCount() ? book_->sheets[sheet_].name : std::string();
+}
+
+void SheetAutomation::SetSheetName(std::string_view name) {
+    Sheet* sheet = CurrentSheet();
+    if (!sheet || !IsUsableSheetName(name)) return;
+    for (const Sheet& other : book_->sheets) {
+        if (&other != sheet && SameSheetName(other.name, name)) return;
+    }
+    sheet->name = name;
+}
+
+// --- ranges and values
+
+void SheetAutomation::SetRange(std::string_view firstCell, std::string_view lastCell) {
+    const std::optional<CellAddress> first = ParseCellAddress(firstCell);
+    const std::optional<CellAddress> last = ParseCellAddress(lastCell);
+    if (!first || !last) return;
+    firstRow_ = std::min(first->row, last->row);
+    lastRow_ = std::max(first->row, last->row);
+    firstCol_ = std::min(first->col, last->col);
+    lastCol_ = std::max(first->col, last->col);
+}
+
+void SheetAutomation::SetValue(std::string_view text) {
+    Sheet* sheet = CurrentSheet();
+    if (!sheet || Utf16Length(text) > kMaxCellText) return;
+    for (int r = firstRow_; r <= lastRow_; ++r) {
+        for (int c = firstCol_; c <= lastCol_; ++c) {
+            if (text.empty()) {
+                if (Cell* cell = sheet->FindCell(r, c)) cell->text.clear();
+            } else {
+                sheet->CellAt(r, c).text = text;
+            }
+        }
+    }
+}
+
+std::string SheetAutomation::Value() const {
+    if (sheet_ >= SheetCount()) return {};
+    const Cell* cell = book_->sheets[sheet_].FindCell(firstRow_, firstCol_);
+    return cell ? cell->text : std::string();
+}
+
+void SheetAutomation::MergeRange() {
+    Sheet* sheet = CurrentSheet();
+    const CellRange area{firstRow_, firstCol_, lastRow_, lastCol_};
+    if (!sheet || (firstRow_ == lastRow_ && firstCol_ == lastCol_)) return;
+    std::erase_if(sheet->merges, [&](const CellRange& m) { return m.Overlaps(area); });
+    sheet->merges.push_back(area);
+    // The merged cell looks like its top-left cell; every cell keeps a record carrying that
+    // format, so that the right and bottom edges of the area show.
+    const std::uint32_t format = sheet->CellAt(firstRow_, firstCol_).format;
+    for (int r = firstRow_; r <= lastRow_; ++r) {
+        for (int c = firstCol_; c <= lastCol_; ++c) {
+            if (r == firstRow_ && c == firstCol_) continue;
+            Cell& cell = sheet->CellAt(r, c);
+            cell.text.clear();
+            cell.format = format;
+        }
+    }
+}
+
+// --- formats
+
+template <typename Change>
+void SheetAutomation::ChangeFormats(const CellRange& cells, Change change, bool createCells) {
+    Sheet* sheet = CurrentSheet();
+    if (!sheet) return;
+    // Cells of one range share few formats: each distinct one is changed and interned once.
+    changedFormats_.clear();
+    for (int r = cells.firstRow; r <= cells.lastRow; ++r) {
+        for (int c = cells.firstCol; c <= cells.lastCol; ++c) {
+            Cell* cell = createCells ? &sheet->CellAt(r, c) : sheet->FindCell(r, c);
+            if (!cell) continue;
+            auto it = std::lower_bound(
+                changedFormats_.begin(), changedFormats_.end(), cell->format,
+                [](const auto& pair, std::uint32_t format) { return pair.first < format; });
+            if (it == changedFormats_.end() || it->first != cell->format) {
+                CellFormat format = book_->Format(cell->format);
+                change(format);
+                it = changedFormats_.insert(it, {cell->format, book_->InternFormat(format)});
+            }
+            cell->format = it->second;
+        }
+    }
+}
+
+// The cells just outside `cells` that already have a line on the edge they share with it take
+// `line` there too: the spreadsheet draws both cells' edges.
+void SheetAutomation::SetFacingLines(Sheet& sheet, const CellRange& cells, const Line& line) {
+    for (int side : {kLeft, kRight, kTop, kBottom}) {
+        CellRange neighbours = cells;
+        switch (side) {
+            case kLeft:
+                neighbours.firstCol = neighbours.lastCol = cells.firstCol - 1;
+                break;
+            case kRight:
+                neighbours.firstCol = neighbours.lastCol = cells.lastCol + 1;
+                break;
+            case kTop:
+                neighbours.firstRow = neighbours.lastRow = cells.firstRow - 1;
+                break;
+            case kBottom:
+                neighbours.firstRow = neighbours.lastRow = cells.lastRow + 1;
+                break;
+        }
+        if (neighbours.firstCol < 0 || neighbours.firstRow < 0 ||
+            neighbours.lastCol >= kMaxColumns || neighbours.lastRow >= kMaxRows) {
+            continue;
+        }
+        const int facing = OppositeSide(side);
+        for (int r = neighbours.firstRow; r <= neighbours.lastRow; ++r) {
+            for (int c = neighbours.firstCol; c <= neighbours.lastCol; ++c) {
+                Cell* cell = sheet.FindCell(r, c);
+                if (cell && book_->Format(cell->format).lines[facing].style != 0) {
+                    cell->format = book_->WithLines(cell->format, 1u << facing, line);
+                }
+            }
+        }
+    }
+}
+
+void SheetAutomation::SetBorder(int lineStyle, int weight, int colour) {
+    const std::optional<Line> line = BorderLine(lineStyle, weight, colour);
+    Sheet* sheet = CurrentSheet();
+    if (!line || !sheet) return;
+    // Each cell of the outline takes all of its outline sides in one format change; rows between
+    // the first and the last have outline cells in the first and the last column only.
+    for (int r = firstRow_; r <= lastRow_; ++r) {
+        const bool wholeRow = r == firstRow_ || r == lastRow_;
+        const int step = wholeRow ? 1 : std::max(1, lastCol_ - firstCol_);
+        for (int c = firstCol_; c <= lastCol_; c += step) {
+            const unsigned sides =
+                unsigned{r == firstRow_} << kTop | unsigned{r == lastRow_} << kBottom |
+                unsigned{c == firstCol_} << kLeft | unsigned{c == lastCol_} << kRight;
+            Cell& cell = sheet->CellAt(r, c);
+            cell.format = book_->WithLines(cell.format, sides, *line);
+        }
+    }
+    SetFacingLines(*sheet, {firstRow_, firstCol_, lastRow_, lastCol_}, *line);
+}
+
+void SheetAutomation::SetCellBorders(int lineStyle, int weight, int colour) {
+    const std::optional<Line> line = BorderLine(lineStyle, weight, colour);
+    Sheet* sheet = CurrentSheet();
+    if (!line || !sheet) return;
+    constexpr unsigned kAllSides = 1u << kLeft | 1u << kRight | 1u << kTop | 1u << kBottom;
+    for (int r = firstRow_; r <= lastRow_; ++r) {
+        for (int c = firstCol_; c <= lastCol_; ++c) {
+            Cell& cell = sheet->CellAt(r, c);
+            cell.format = book_->WithLines(cell.format, kAllSides, *line);
+        }
+    }
+    SetFacingLines(*sheet, {firstRow_, firstCol_, lastRow_, lastCol_}, *line);
+}
+
+void SheetAutomation::AutoFitColumns() {
+    Sheet* sheet = CurrentSheet();
+    if (!sheet) return;
+    const CellRange range{firstRow_, firstCol_, lastRow_, lastCol_};
+    const std::vector<double> widths = FitColumnWidths(*book_, *sheet, range);
+    for (int c = firstCol_; c <= lastCol_; ++c) {
+        if (widths[c - firstCol_] >= 0) sheet->SetColumnWidth(c, widths[c - firstCol_]);
+    }
+}
+
+void SheetAutomation::HorizontalAlignment(int xlConstant) {
+    const std::optional<HAlign> align = HorizontalCode(xlConstant);
+    if (!align) return;
+    ChangeFormats({firstRow_, firstCol_, lastRow_, lastCol_},
+                  [&](CellFormat& f) { f.hAlign = *align; });
+}
+
+void SheetAutomation::VerticalAlignment(int xlConstant) {
+    const std::optional<VAlign> align = VerticalCode(xlConstant);
+    if (!align) return;
+    ChangeFormats({firstRow_, firstCol_, lastRow_, lastCol_},
+                  [&](CellFormat& f) { f.vAlign = *align; });
+}
+
+void SheetAutomation::WrapText(int on) {
+    ChangeFormats({firstRow_, firstCol_, lastRow_, lastCol_},
+                  [&](CellFormat& f) { f.wrap = on != 0; });
+}
+
+void SheetAutomation::RowHeight(double points) {
+    Sheet* sheet = CurrentSheet();
+    if (!sheet || !InRange(points, 0, kMaxPoints)) return;
+    if (static_cast<std::size_t>(lastRow_) >= sheet->rows.size()) sheet->rows.resize(lastRow_ + 1);
+    for (int r = firstRow_; r <= lastRow_; ++r) sheet->rows[r].heightPoints = points;
+}
+
+void SheetAutomation::ColumnWidth(double characters) {
+    Sheet* sheet = CurrentSheet();
+    if (!sheet || !InRange(characters, 0, kMaxColumnWidth)) return;
+    for (int c = firstCol_; c <= lastCol_; ++c) sheet->SetColumnWidth(c, characters);
+}
+
+void SheetAutomation::DefaultColumnWidth(double characters) {
+    Sheet* sheet = CurrentSheet();
+    if (sheet && InRange(characters, 0, kMaxColumnWidth)) sheet->defaultColumnWidth = characters;
+}
+
+void SheetAutomation::FontName(std::string_view name) {
+    const std::size_t length = Utf16Length(name);
+    if (!book_ || length == 0 || length > kMaxFontName) return;
+    ChangeFormats({firstRow_, firstCol_, lastRow_, lastCol_}, [&](CellFormat& f) {
+        Font font = book_->FontAt(f.font);
+        font.name = name;
+        f.font = book_->InternFont(font);
+    });
+}
+
+void SheetAutomation::FontSize(double points) {
+    if (!book_ || !InRange(points, 1, kMaxPoints)) return;
+    const auto twips = static_cast<std::uint16_t>(std::lround(points * 20));
+    ChangeFormats({firstRow_, firstCol_, lastRow_, lastCol_}, [&](CellFormat& f) {
+        Font font = book_->FontAt(f.font);
+        font.heightTwips = twips;
+        f.font = book_->InternFont(font);
+    });
+}
+
+void SheetAutomation::FontColour(int red, int green, int blue) {
+    if (!book_ || !InRange(red, 0, 255) || !InRange(green, 0, 255) || !InRange(blue, 0, 255)) {
+        return;
+    }
+    const std::uint8_t colour = book_->ColourIndex(red, green, blue);
+    if (colour == 0) return;
+    ChangeFormats({firstRow_, firstCol_, lastRow_, lastCol_}, [&](CellFormat& f) {
+        Font font = book_->FontAt(f.font);
+        font.colour = colour;
+        f.font = book_->InternFont(font);
+    });
+}
+
+void SheetAutomation::FillColour(int red, int green, int blue) {
+    if (!book_ || !InRange(red, 0, 255) || !InRange(green, 0, 255) || !InRange(blue, 0, 255)) {
+        return;
+    }
+    const std::uint8_t colour = book_->ColourIndex(red, green, blue);
+    if (colour == 0) return;
+    ChangeFormats({firstRow_, firstCol_, lastRow_, lastCol_},
+                  [&](CellFormat& f) { f.fill = colour; });
+}
+
+void SheetAutomation::AddNote(std::string_view text) {
+    Sheet* sheet = CurrentSheet();
+    if (!sheet || Utf16Length(text) > kMaxCellText) return;
+    std::erase_if(sheet->notes,
+                  [&](const Note& n) { return n.row == firstRow_ && n.col == firstCol_; });
+    if (text.empty()) return;
+    // Notes are kept in cell order, as they are written.
+    auto at = std::find_if(sheet->notes.begin(), sheet->notes.end(), [&](const Note& n) {
+        return n.row > firstRow_ || (n.row == firstRow_ && n.col > firstCol_);
+    });
+    sheet->notes.insert(at, Note{firstRow_, firstCol_, std::string(text)});
+}
+
+AutomationObject SheetAutomation::WorksheetObject() const {
+    AutomationObject object;
+    if (sheet_ < SheetCount()) {
+        object.book_ = book_;
+        object.sheet_ = sheet_;
+        object.kind_ = AutomationObject::Kind::Worksheet;
+    }
+    return object;
+}
+
+}  // namespace quarnel

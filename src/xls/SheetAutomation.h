@@ -1,0 +1,136 @@
+#pragma once
+// The program's spreadsheet component: an in-memory workbook model edited by the operations the
+// callers know from spreadsheet automation (select a sheet, set a range, write a value, merge,
+// border, fonts, sizes, page setup), saved by our own BIFF8 .xls writer and filled by our own
+// .xls value reader. "Start application" and "quit" are cheap lifecycle steps.
+//
+// A failing operation has no effect and the caller goes on; SaveAs and OpenWorkbook also say how
+// they went, so that callers can tell the operator.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace quarnel {
+
+class Workbook;  // the model, xls/Workbook.h
+class Sheet;
+struct CellRange;
+struct Line;
+
+// Constants of the automation interface that callers pass.
+namespace xl {
+constexpr int kContinuous = 1;  // line style
+constexpr int kThin = 2;        // border weight
+constexpr int kMedium = -4138;  // border weight
+constexpr int kCenter = -4108;  // horizontal or vertical alignment
+constexpr int kAutomatic = 0;   // border colour index as callers pass it (black)
+}  // namespace xl
+
+enum class OpenResult {
+    Opened,        // the file's workbook is now current
+    NoSuchFile,    // the path does not exist: the new workbook stays current
+    NotAWorkbook,  // not a compound file, or no Workbook stream
+    OldFormat,     // an Excel 5/95 workbook (Book stream)
+    Damaged,       // records that cannot be read
+    Unreadable,    // the file could not be read at all (rights, a folder, I/O error)
+};
+
+using PropertyValue = std::variant<bool, double, std::string>;
+
+// An automation object reached by property: a worksheet and its "PageSetup".
+class AutomationObject {
+  public:
+    AutomationObject() = default;
+    // "PageSetup" of a worksheet object; anything else gives an empty object.
+    AutomationObject Property(std::string_view name) const;
+    // Writes a property by name: "PaperSize", "CenterHorizontally", "Orientation", "TopMargin",
+    // "BottomMargin", "LeftMargin", "RightMargin" (points), "CenterFooter", "FooterMargin"
+    // (points). Unknown names or wrong kinds of value have no effect.
+    void Put(std::string_view name, const PropertyValue& value) const;
+
+  private:
+    friend class SheetAutomation;
+    enum class Kind { None, Worksheet, PageSetup };
+    // Weak, so that an object kept past CloseWorkbook refers to nothing instead of freed memory.
+    std::weak_ptr<Workbook> book_;
+    int sheet_ = 0;
+    Kind kind_ = Kind::None;
+};
+
+class SheetAutomation {
+  public:
+    SheetAutomation();
+    ~SheetAutomation();
+    SheetAutomation(const SheetAutomation&) = delete;
+    SheetAutomation& operator=(const SheetAutomation&) = delete;
+
+    void StartApplication();
+    void BindWorkbook();
+    // A new workbook of three worksheets "Sheet1", "Sheet2", "Sheet3".
+    void NewWorkbook();
+    // Reads an existing .xls into the current workbook; a path not yet existing leaves the new one.
+    OpenResult OpenWorkbook(const std::filesystem::path& path);
+    void AddSheet();
+    void SelectSheet(int number);  // from 1
+    int SheetCount() const;
+    std::string SheetName() const;
+    void SetSheetName(std::string_view name);
+
+    // The current range, in A1 form ("A1", "B3", "AA10"); every later range operation acts on it.
+    void SetRange(std::string_view firstCell, std::string_view lastCell);
+    void SetValue(std::string_view text);  // every cell of the range
+    std::string Value() const;  // the text of the range's top-left cell, empty when blank
+    void MergeRange();
+    // Outline of the range; (1, 2, 0) thin, (1, -4138, 0) medium.
+    void SetBorder(int lineStyle, int weight, int colour);
+    // Every side of every cell of the range.
+    void SetCellBorders(int lineStyle, int weight, int colour);
+    void AutoFitColumns();
+    void HorizontalAlignment(int xlConstant);
+    void VerticalAlignment(int xlConstant);
+    void WrapText(int on);
+    void RowHeight(double points);
+    void ColumnWidth(double characters);
+    void FontName(std::string_view name);
+    void FontSize(double points);
+    void FontColour(int red, int green, int blue);
+    void FillColour(int red, int green, int blue);  // solid fill
+    // A note (cell comment) on the range's top-left cell; "\n" separates its lines.
+    void AddNote(std::string_view text);
+    // Width of every column of the current sheet without a width of its own.
+    void DefaultColumnWidth(double characters);
+
+    AutomationObject WorksheetObject() const;
+
+    // Writes the workbook as .xls: beside the target first, then renamed over it, so no
+    // half-written file is ever left under the chosen name. Returns whether the file was written.
+    bool SaveAs(const std::filesystem::path& path);
+    void CloseWorkbook();
+    void ReleaseWorkbook();
+    void QuitApplication();
+    void ReleaseApplication();
+
+    // The model, for the writer and for tests.
+    const Workbook* CurrentWorkbook() const;
+
+  private:
+    Sheet* CurrentSheet();
+    template <typename Change>
+    void ChangeFormats(const CellRange& cells, Change change, bool createCells = true);
+    void SetFacingLines(Sheet& sheet, const CellRange& cells, const Line& line);
+
+    std::shared_ptr<Workbook> book_;
+    bool running_ = false;
+    bool bound_ = false;
+    int sheet_ = 0;                                                // 0-based current sheet
+    int firstRow_ = 0, firstCol_ = 0, lastRow_ = 0, lastCol_ = 0;  // 0-based current range
+    // ChangeFormats' (old format, new format) pairs, sorted; kept for their storage.
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> changedFormats_;
+};
+
+}  // namespace quarnel

@@ -1,0 +1,28 @@
+#pragma once
+// The workbook globals substream at the start of the Workbook stream: the worksheets with the
+// offsets of their substreams, and the shared string table.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "xls/SheetAutomation.h"
+
+namespace quarnel {
+
+struct XlsSheetEntry {
+    std::string name;
+    std::uint32_t offset;  // of the sheet's BOF in the stream
+};
+
+struct XlsGlobals {
+    std::vector<XlsSheetEntry> worksheets;
+    std::vector<std::string> sharedStrings;
+    std::size_t size = 0;  // bytes up to and including the globals EOF
+};
+
+// Opened, OldFormat (a BIFF5/7 BOF) or Damaged.
+OpenResult ReadXlsGlobals(std::string_view stream, XlsGlobals& globals);
+
+}  // namespace quarnel

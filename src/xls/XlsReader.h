@@ -1,0 +1,47 @@
+#pragma once
+// The cell values of an .xls (BIFF8) workbook, as a spreadsheet shows them in General cells:
+// text as stored, numbers as XlsNumberText writes them, booleans "TRUE"/"FALSE", errors such as
+// "#N/A"; blank cells are left out. Every length, index and offset in the file is checked, so
+// any input gives an outcome and never a crash, hang or unbounded allocation.
+//
+// Outcomes: Opened with every worksheet (chart and macro sheets are skipped). Damaged, with no
+// sheets, as soon as any record that holds values or locates them cannot be read: a roster cut
+// short must not import as a shorter roster. Bytes after a substream's EOF are never looked at.
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "xls/SheetAutomation.h"
+
+namespace quarnel {
+
+struct XlsCellValue {
+    int row;           // 0-based
+    int col;           // 0-based
+    std::string text;  // UTF-8
+};
+
+struct XlsSheetValues {
+    std::string name;
+    std::vector<XlsCellValue> cells;  // sorted by row, then column; one per cell
+};
+
+struct XlsReadResult {
+    OpenResult outcome = OpenResult::Damaged;
+    std::vector<XlsSheetValues> sheets;
+};
+
+// NoSuchFile when nothing is at the path; Unreadable for a folder, a device, missing rights or
+// an I/O error; otherwise as ReadXlsBytes.
+XlsReadResult ReadXlsFile(const std::filesystem::path& path);
+
+// NotAWorkbook for anything that is not a compound file or has no Workbook stream (empty input
+// too); OldFormat for an Excel 5/95 workbook; Damaged for a broken container or broken records.
+XlsReadResult ReadXlsBytes(std::string_view bytes);
+
+// The same for the bytes of a Workbook stream already taken out of its container (tests and
+// fuzzing).
+XlsReadResult ReadXlsWorkbookStream(std::string_view stream);
+
+}  // namespace quarnel

@@ -1,0 +1,49 @@
+#include "base/WholeFile.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "support/TempFolder.h"
+
+namespace quarnel {
+namespace {
+
+using test::TempFolder;
+
+std::size_t EntryCount(const std::filesystem::path& folder) {
+    std::size_t count = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder)) ++count;
+    return count;
+}
+
+TEST(WholeFile, ReplacesContentAndKeepsPermissions) {
+    TempFolder folder;
+    const auto file = folder / "f.ini";
+    ASSERT_TRUE(ReplaceWholeFile(file, "one"));
+    ::chmod(file.c_str(), 0640);
+    ASSERT_TRUE(ReplaceWholeFile(file, "two"));
+    EXPECT_EQ(ReadWholeFile(file), std::optional<std::string>("two"));
+    EXPECT_EQ(std::filesystem::status(file).permissions(), std::filesystem::perms::owner_read |
+                                                               std::filesystem::perms::owner_write |
+                                                               std::filesystem::perms::group_read);
+    EXPECT_EQ(EntryCount(folder.path()), 1u);
+}
+
+TEST(WholeFile, FailedReplaceLeavesNoTemporaryFile) {
+    TempFolder folder;
+    const auto inTheWay = folder / "f.ini";
+    std::filesystem::create_directories(inTheWay / "inside");
+    EXPECT_FALSE(ReplaceWholeFile(inTheWay, "bytes"));
+    EXPECT_FALSE(ReplaceWholeFile(folder / "missing" / "f.ini", "bytes"));
+    EXPECT_EQ(EntryCount(folder.path()), 1u);
+    EXPECT_TRUE(std::filesystem::is_directory(inTheWay / "inside"));
+}
+
+TEST(WholeFile, ReadTellsAbsentFromUnreadable) {
+    TempFolder folder;
+    EXPECT_EQ(ReadWholeFile(folder / "absent"), std::optional<std::string>(""));
+    EXPECT_EQ(ReadWholeFile(folder.path()), std::nullopt);
+}
+
+}  // namespace
+}  // namespace quarnel

@@ -1,0 +1,113 @@
+#include "exam/ExamWorkspace.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "store/SettingsFile.h"
+#include "support/TempFolder.h"
+
+namespace quarnel::ExamWorkspace {
+namespace {
+
+using test::ReadFileBytes;
+using test::TempFolder;
+using test::WriteFileBytes;
+
+// Every file under root with its bytes.
+std::map<std::string, std::string> Snapshot(const std::filesystem::path& root) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+        files[entry.path().string()] = entry.is_regular_file() ? ReadFileBytes(entry.path()) : "/";
+    }
+    return files;
+}
+
+TEST(ExamWorkspace, ChecksExamNames) {
+    const struct {
+        const char* name;
+        NameCheck check;
+    } cases[] = {
+        {"", NameCheck::Empty},
+        {"期中", NameCheck::Usable},
+        {"2024 期末 (高一)", NameCheck::Usable},
+        {"...", NameCheck::Usable},
+        {".", NameCheck::Unusable},
+        {"..", NameCheck::Unusable},
+        {"../x", NameCheck::Unusable},
+        {"a/b", NameCheck::Unusable},
+        {"a\\b", NameCheck::Unusable},
+        {"[x]", NameCheck::Unusable},
+        {"a]", NameCheck::Unusable},
+        {"a\nb", NameCheck::Unusable},
+        {"a\rb", NameCheck::Unusable},
+        {"a\tb", NameCheck::Unusable},
+        {"a\x7F", NameCheck::Unusable},
+        {"期中😀", NameCheck::Unusable},  // outside GBK: no settings file can hold it
+        {" 期中", NameCheck::Unusable},  // the section drops the blanks: 期中's section
+        {"期中 ", NameCheck::Unusable},
+    };
+    for (const auto& c : cases) EXPECT_EQ(CheckExamName(c.name), c.check) << c.name;
+    EXPECT_EQ(CheckExamName(std::string_view("a\0b", 3)), NameCheck::Unusable);
+}
+
+TEST(ExamWorkspace, Paths) {
+    const std::filesystem::path program = "/opt/quarnel";
+    EXPECT_EQ(JiluIni(program), "/opt/quarnel/jilu.ini");
+    EXPECT_EQ(TemplateFile(program), "/opt/quarnel/名册模板.xls");
+    EXPECT_EQ(Folder(program, "期中"), "/opt/quarnel/期中");
+    EXPECT_EQ(SetIni(program, "期中"), "/opt/quarnel/期中/set.ini");
+    EXPECT_EQ(RosterDatabase(program, "期中"), "/opt/quarnel/期中/mingce.mdb");
+    EXPECT_EQ(Folder(program, "../x"), std::filesystem::path());
+    EXPECT_EQ(SetIni(program, ""), std::filesystem::path());
+    EXPECT_EQ(RosterDatabase(program, ".."), std::filesystem::path());
+}
+
+TEST(ExamWorkspace, ExamsKeepSeparateSettings) {
+    TempFolder program;
+    std::filesystem::create_directory(program / "期中");
+    std::filesystem::create_directory(program / "期末");
+    WriteSetting(program.path(), "期中", "班级设置", "班级数", "3");
+    WriteSetting(program.path(), "期末", "班级设置", "班级数", "5");
+    WriteExamRecord(program.path(), "期中", "班级组成", "一(1)班,");
+    WriteExamRecord(program.path(), "期末", "班级组成", "二(1)班,");
+    EXPECT_EQ(ReadSetting(program.path(), "期中", "班级设置", "班级数"), "3");
+    EXPECT_EQ(ReadSetting(program.path(), "期末", "班级设置", "班级数"), "5");
+    EXPECT_EQ(ReadExamRecord(program.path(), "期中", "班级组成"), "一(1)班,");
+    EXPECT_EQ(ReadExamRecord(program.path(), "期末", "班级组成"), "二(1)班,");
+    EXPECT_EQ(SettingsFile::ReadItem(program / "jilu.ini", "期末", "班级组成"), "二(1)班,");
+
+    RemoveSettingsSection(program.path(), "期中", "班级设置");
+    EXPECT_EQ(ReadSetting(program.path(), "期中", "班级设置", "班级数"), "");
+    EXPECT_EQ(ReadSetting(program.path(), "期末", "班级设置", "班级数"), "5");
+}
+
+TEST(ExamWorkspace, NoWorkspaceBeforeTheImport) {
+    TempFolder program;
+    WriteSetting(program.path(), "期中", "班级设置", "班级数", "3");
+    EXPECT_FALSE(std::filesystem::exists(program / "期中"));
+    EXPECT_EQ(ReadSetting(program.path(), "期中", "班级设置", "班级数"), "");
+}
+
+TEST(ExamWorkspace, RefusedNamesTouchNothing) {
+    TempFolder root;
+    const auto program = root / "program";
+    std::filesystem::create_directories(program / "a");
+    std::filesystem::create_directories(root / "x");
+    WriteFileBytes(root / "x" / "set.ini", "[s]\r\nk=outside\r\n");
+    WriteFileBytes(program / "set.ini", "[s]\r\nk=program\r\n");
+    WriteFileBytes(program / "jilu.ini", "[s]\r\nk=jilu\r\n");
+    const auto before = Snapshot(root.path());
+    for (const char* exam : {"../x", "a/b", "a\\b", "[x]", "a\nb", ".", "..", "", "s]\r\n[t"}) {
+        WriteSetting(program, exam, "s", "k", "changed");
+        WriteSetting(program, exam, "new", "k", "v");
+        RemoveSettingsSection(program, exam, "s");
+        WriteExamRecord(program, exam, "k", "changed");
+        EXPECT_EQ(ReadSetting(program, exam, "s", "k"), "") << exam;
+        EXPECT_EQ(ReadExamRecord(program, exam, "k"), "") << exam;
+        EXPECT_EQ(Snapshot(root.path()), before) << exam;
+    }
+}
+
+}  // namespace
+}  // namespace quarnel::ExamWorkspace

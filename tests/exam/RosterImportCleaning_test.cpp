@@ -1,0 +1,87 @@
+// How the texts of one roster row become a record, and which rows are errors.
+#include <gtest/gtest.h>
+
+#include "exam/RosterRowCleaning.h"
+
+namespace quarnel {
+namespace {
+
+RosterRowCells Cells(std::string grade, std::string classNumber, std::string name = "张三") {
+    return {std::move(grade), std::move(classNumber), std::move(name), "1", "20240101"};
+}
+
+TEST(RosterImportCleaning, GradeAndClassTexts) {
+    struct Case {
+        const char* grade;
+        const char* classNumber;
+        std::int64_t gradeNumber;
+        std::int64_t classNumberValue;
+        const char* label;
+    };
+    const Case cases[] = {
+        {"初一年级", "3", 1, 3, "一(3)班"},
+        {"一年级", " 3 ", 1, 3, "一(3)班"},
+        {"高一", "三", 1, 3, "一(3)班"},
+        {"1", "12", 1, 12, "一(12)班"},
+        {" 初 三 ", "03", 3, 3, "三(03)班"},  // the class text stays as given
+        {"高三年级", "", 3, 0, "三()班"},
+        {"年级", "2", 0, 2, "0(2)班"},  // no grade digits: grade 0
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.grade) + " / " + c.classNumber);
+        const CleanedRosterRow row = CleanRosterRow(2, Cells(c.grade, c.classNumber));
+        ASSERT_EQ(row.error, "");
+        EXPECT_EQ(row.record.grade, c.gradeNumber);
+        EXPECT_EQ(row.record.classNumber, c.classNumberValue);
+        EXPECT_EQ(row.record.classLabel, c.label);
+    }
+}
+
+TEST(RosterImportCleaning, BlanksLeaveNameSeatAndExamNumberWhole) {
+    const CleanedRosterRow row =
+        CleanRosterRow(2, {"一", "1", " 欧阳 司马 上官 诸葛 东方 西门 ", " 1 2 ", " 2024 0101 "});
+    ASSERT_EQ(row.error, "");
+    EXPECT_EQ(row.record.name, "欧阳司马上官诸葛东方西门");
+    EXPECT_EQ(row.record.seat, "12");
+    EXPECT_EQ(row.record.examNumber, "20240101");
+}
+
+TEST(RosterImportCleaning, RowErrorsNameTheRowAndColumn) {
+    const std::string forbidden = "不能含有\",\"、\"|\"、\"=\"、\"[\"、\"]\"或换行等字符!";
+    struct Case {
+        RosterRowCells cells;
+        std::string error;
+    };
+    const Case cases[] = {
+        {Cells("一", "1", "张3"), "第7行中姓名不能含有阿拉伯数字!"},
+        {Cells("一", "1", "张 三 0"), "第7行中姓名不能含有阿拉伯数字!"},
+        {Cells("一,二", "1"), "第7行中年级" + forbidden},
+        {Cells("[一]", "1"), "第7行中年级" + forbidden},
+        {Cells("一", "3|1"), "第7行中班号" + forbidden},
+        {Cells("一", "3=1"), "第7行中班号" + forbidden},
+        {Cells("一", "3]"), "第7行中班号" + forbidden},
+        {Cells("一", "3\n1"), "第7行中班号" + forbidden},
+        {Cells("一", "3\r"), "第7行中班号" + forbidden},
+        {Cells("一", "3\t"), "第7行中班号" + forbidden},
+        {Cells("一", "3\u2028"), "第7行中班号" + forbidden},
+        {Cells("一", "3\u0085"), "第7行中班号" + forbidden},
+        {Cells("一", "3😀"), "第7行中班号含有无法保存的字符!"},
+        // The grade is checked before the class, the class before the name.
+        {Cells("一,", "3|", "张3"), "第7行中年级" + forbidden},
+        {Cells("一", "3|", "张3"), "第7行中班号" + forbidden},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cells.grade + " / " + c.cells.classNumber + " / " + c.cells.name);
+        EXPECT_EQ(CleanRosterRow(7, c.cells).error, c.error);
+    }
+}
+
+TEST(RosterImportCleaning, OnlyEmptyOrBlankCellsAreBlank) {
+    EXPECT_TRUE(IsBlankCell(""));
+    EXPECT_TRUE(IsBlankCell("   "));
+    EXPECT_FALSE(IsBlankCell(" 一 "));
+    EXPECT_FALSE(IsBlankCell("\t"));
+}
+
+}  // namespace
+}  // namespace quarnel

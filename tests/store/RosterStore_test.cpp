@@ -1,0 +1,394 @@
+#include "store/RosterStore.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include "support/TempFolder.h"
+
+namespace quarnel {
+namespace {
+
+using test::ReadFileBytes;
+using test::TempFolder;
+using test::WriteFileBytes;
+
+struct Record {
+    std::int64_t grade;
+    std::int64_t classNumber;
+    std::string name;
+};
+
+// A fresh database with the roster table and the given records, in this order.
+std::filesystem::path MakeRoster(const TempFolder& folder, const std::vector<Record>& records) {
+    const auto path = folder / "mingce.mdb";
+    RosterStore store;
+    EXPECT_TRUE(store.CreateDatabase(path));
+    EXPECT_TRUE(store.Connect(path));
+    EXPECT_TRUE(store.Execute(RosterStore::kCreateTableStatement));
+    store.OpenTable(RosterStore::kTable);
+    for (const Record& r : records) {
+        store.AddRecord();
+        store.WriteInt("年级", r.grade);
+        store.WriteInt("班号", r.classNumber);
+        store.WriteText("姓名", r.name);
+    }
+    EXPECT_TRUE(store.Update());
+    return path;
+}
+
+// One field of every record of the open set, in order.
+std::vector<std::string> Column(RosterStore& store, std::string_view field) {
+    std::vector<std::string> values;
+    store.MoveFirst();
+    for (int i = 0; i < store.RecordCount(); ++i) {
+        values.push_back(store.ReadText(field));
+        store.MoveNext();
+    }
+    return values;
+}
+
+// The field of every record, read through a connection of its own.
+std::vector<std::string> StoredColumn(const std::filesystem::path& path, std::string_view field) {
+    RosterStore store;
+    if (!store.Connect(path)) return {"not connected"};
+    store.OpenTable(RosterStore::kTable);
+    return Column(store, field);
+}
+
+using Texts = std::vector<std::string>;
+
+const std::vector<Record> kSchool = {
+    {1, 1, "甲"}, {1, 2, "乙"}, {1, 1, "丙"}, {2, 1, "丁"}, {1, 1, "戊"},
+};
+
+TEST(RosterStore, KeepsRecordsInInsertionOrder) {
+    TempFolder folder;
+    const auto path = MakeRoster(folder, kSchool);
+    RosterStore store;
+    ASSERT_TRUE(store.Connect(path));
+    store.OpenTable("基本情况");
+    EXPECT_EQ(store.RecordCount(), 5);
+    EXPECT_EQ(Column(store, "姓名"), (Texts{"甲", "乙", "丙", "丁", "戊"}));
+    EXPECT_EQ(Column(store, "年级"), (Texts{"1", "1", "1", "2", "1"}));
+    EXPECT_EQ(Column(store, "序号"), (Texts{"", "", "", "", ""}));
+    store.MoveFirst();
+    EXPECT_EQ(store.ReadText("班号"), "1");
+    EXPECT_EQ(store.ReadText("no such field"), "");
+}
+
+TEST(RosterStore, ValuesLongerThanTheirFieldAreStoredWhole) {
+    TempFolder folder;
+    const std::string longName = "欧阳" + std::string(40, 'x');
+    const auto path = MakeRoster(folder, {{1, 1, longName}});
+    EXPECT_EQ(StoredColumn(path, "姓名"), Texts{longName});
+}
+
+TEST(RosterStore, PlacesAClassRangeInARoom) {
+    TempFolder folder;
+    const auto path = MakeRoster(folder, kSchool);
+    RosterStore store;
+    ASSERT_TRUE(store.Connect(path));
+    store.OpenWhere(RosterStore::kTable, RosterFilter{1, 1, std::nullopt, false});
+    ASSERT_EQ(store.RecordCount(), 3);
+    store.Skip(1);
+    for (int i = 0; i < 2; ++i) {
+        store.WriteText("考场", "第2考场");
+        store.MoveNext();
+    }
+    EXPECT_TRUE(store.Update());
+    EXPECT_EQ(StoredColumn(path, "考场"), (Texts{"", "", "第2考场", "", "第2考场"}));
+
+    store.OpenWhere(RosterStore::kTable, RosterFilter{1, 1, "第2考场", false});
+    EXPECT_EQ(Column(store, "姓名"), (Texts{"丙", "戊"}));
+    store.OpenWhere(RosterStore::kTable, RosterFilter{1, 1, std::nullopt, true});
+    EXPECT_EQ(store.RecordCount(), 0);
+    store.OpenWhere(RosterStore::kTable, RosterFilter{3, 1, std::nullopt, false});
+    EXPECT_EQ(store.RecordCount(), 0);
+    EXPECT_EQ(store.ReadText("姓名"), "");
+}
+
+TEST(RosterStore, RoomTextIsBoundNotPasted) {
+    TempFolder folder;
+    const auto path = MakeRoster(folder, kSchool);
+    RosterStore store;
+    ASSERT_TRUE(store.Connect(path));
+    store.OpenWhere(RosterStore::kTable, RosterFilter{1, 1, "x' OR '1'='1", false});
+    EXPECT_EQ(store.RecordCount(), 0);
+    store.OpenTable("基本情况; DROP TABLE 基本情况");
+    EXPECT_EQ(store.RecordCount(), 0);
+    store.OpenTable(RosterStore::kTable);
+    store.WriteText("姓名=NULL; --", "x");
+    EXPECT_TRUE(store.Update());
+    EXPECT_EQ(StoredColumn(path, "姓名").size(), 5u);
+    EXPECT_EQ(StoredColumn(path, "姓名")[0], "甲");
+    EXPECT_FALSE(store.Execute("SELECT 1; DROP TABLE 基本情况"));
+    EXPECT_EQ(StoredColumn(path, "姓名").size(), 5u);
+}
+
+TEST(RosterStore, PendingWritesAreSavedByUpdateAddAndMoves) {
+    TempFolder folder;
+    const auto path = MakeRoster(folder, {{1, 1, "甲"}, {1, 1, "乙"}});
+    RosterStore store;
+    ASSERT_TRUE(store.Connect(path));
+    store.OpenTable(RosterStore::kTable);
+    store.WriteText("座号", "7");
+    EXPECT_EQ(store.ReadText("座号"), "7");  // a pending write reads back at once
+    store.MoveNext();
+    store.WriteInt("座号", 8);
+    store.AddRecord();
+    EXPECT_EQ(store.RecordCount(), 3);
+    EXPECT_EQ(store.ReadText("座号"), "");
+    store.WriteText("姓名", "丙");
+    store.Skip(0);
+    EXPECT_TRUE(store.Update());
+    EXPECT_EQ(StoredColumn(path, "座号"), (Texts{"7", "8", ""}));
+    EXPECT_EQ(StoredColumn(path, "姓名"), (Texts{"甲", "乙", "丙"}));
+}
+
+TEST(RosterStore, ClosingSavesWhatWasWritten) {
+    TempFolder folder;
+    const auto path = MakeRoster(folder, {});
+    {
+        RosterStore store;
+        ASSERT_TRUE(store.Connect(path));
+        store.OpenTable(RosterStore::kTable);
+        store.AddRecord();
+        store.WriteText("姓名", "甲");
+        store.AddRecord();
+        store.WriteText("姓名", "乙");
+    }
+    EXPECT_EQ(StoredColumn(path, "姓名"), (Texts{"甲", "乙"}));
+}
+
+TEST(RosterStore, DeleteAllDeletesTheOpenSetOnly) {
+    TempFolder folder;
+    const auto path = MakeRoster(folder, kSchool);
+    RosterStore store;
+    ASSERT_TRUE(store.Connect(path));
+    store.OpenWhere(RosterStore::kTable, RosterFilter{1, 1, std::nullopt, false});
+    store.DeleteAll();
+    EXPECT_EQ(store.RecordCount(), 0);
+    EXPECT_EQ(StoredColumn(path, "姓名"), (Texts{"乙", "丁"}));
+    store.OpenTable(RosterStore::kTable);
+    store.DeleteAll();
+    EXPECT_EQ(StoredColumn(path, "姓名"), Texts{});
+}
+
+TEST(RosterStore, BatchCommitsOrRollsBackAsOne) {
+    TempFolder folder;
+    const auto path = MakeRoster(folder, {{1, 1, "甲"}});
+    RosterStore store;
+    ASSERT_TRUE(store.Connect(path));
+    store.OpenTable(RosterStore::kTable);
+
+    ASSERT_TRUE(store.BeginBatch());
+    EXPECT_FALSE(store.BeginBatch());
+    store.AddRecord();
+    store.WriteText("姓名", "乙");
+    store.AddRecord();
+    store.WriteText("姓名", "丙");
+    store.RollbackBatch();
+    EXPECT_EQ(store.RecordCount(), 1);
+    EXPECT_EQ(Column(store, "姓名"), Texts{"甲"});
+    EXPECT_EQ(StoredColumn(path, "姓名"), Texts{"甲"});
+
+    ASSERT_TRUE(store.BeginBatch());
+    store.AddRecord();
+    store.WriteText("姓名", "丁");
+    EXPECT_TRUE(store.CommitBatch());
+    EXPECT_FALSE(store.CommitBatch());
+    EXPECT_EQ(StoredColumn(path, "姓名"), (Texts{"甲", "丁"}));
+}
+
+TEST(RosterStore, RollbackRestoresChangedAndDeletedRecords) {
+    TempFolder folder;
+    const auto path = MakeRoster(folder, kSchool);
+    RosterStore store;
+    ASSERT_TRUE(store.Connect(path));
+    store.OpenWhere(RosterStore::kTable, RosterFilter{1, 1, std::nullopt, false});
+    ASSERT_TRUE(store.BeginBatch());
+    store.WriteText("考场", "第1考场");
+    store.MoveNext();
+    store.DeleteAll();
+    store.RollbackBatch();
+    EXPECT_EQ(Column(store, "姓名"), (Texts{"甲", "丙", "戊"}));
+    EXPECT_EQ(StoredColumn(path, "考场"), (Texts{"", "", "", "", ""}));
+}
+
+TEST(RosterStore, ABatchLeftOpenIsRolledBackOnClose) {
+    TempFolder folder;
+    const auto path = MakeRoster(folder, {{1, 1, "甲"}});
+    {
+        RosterStore store;
+        ASSERT_TRUE(store.Connect(path));
+        store.OpenTable(RosterStore::kTable);
+        ASSERT_TRUE(store.BeginBatch());
+        store.AddRecord();
+        store.WriteText("姓名", "乙");
+    }
+    EXPECT_EQ(StoredColumn(path, "姓名"), Texts{"甲"});
+}
+
+// Whether another program, not waiting for locks, could change the roster now.
+bool OtherProgramCanWrite(const std::filesystem::path& path) {
+    sqlite3* db = nullptr;
+    const bool written =
+        sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
+        sqlite3_exec(db, "UPDATE 基本情况 SET 座号=座号", nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(db);
+    return written;
+}
+
+TEST(RosterStore, AReadScopeSharesOneReadAndEndsWithIt) {
+    TempFolder folder;
+    const auto path = MakeRoster(folder, kSchool);
+    RosterStore store;
+    ASSERT_TRUE(store.Connect(path));
+    {
+        const RosterStore::ReadScope reading(store);
+        store.OpenWhere(RosterStore::kTable, RosterFilter{1, 1, std::nullopt, false});
+        EXPECT_EQ(Column(store, "姓名"), (Texts{"甲", "丙", "戊"}));
+        EXPECT_FALSE(OtherProgramCanWrite(path));
+        store.OpenWhere(RosterStore::kTable, RosterFilter{1, 2, std::nullopt, false});
+        store.WriteText("考场", "第1考场");
+        EXPECT_TRUE(store.Update());
+        EXPECT_EQ(StoredColumn(path, "考场"), (Texts{"", "第1考场", "", "", ""}));
+        store.OpenWhere(RosterStore::kTable, RosterFilter{2, 1, std::nullopt, false});
+        EXPECT_EQ(Column(store, "姓名"), Texts{"丁"});
+    }
+    EXPECT_TRUE(OtherProgramCanWrite(path));
+    store.OpenTable(RosterStore::kTable);
+    EXPECT_EQ(Column(store, "考场"), (Texts{"", "第1考场", "", "", ""}));
+}
+
+TEST(RosterStore, LeavesOtherFilesUntouched) {
+    TempFolder folder;
+    std::string access(4096, '\0');
+    access.replace(4, 15, "Standard Jet DB");
+    std::string brokenSqlite = std::string("SQLite format 3\0", 16) + std::string(200, '\x5A');
+    for (const std::string& bytes : {access, brokenSqlite, std::string("short")}) {
+        const auto path = folder / "mingce.mdb";
+        WriteFileBytes(path, bytes);
+        RosterStore store;
+        EXPECT_FALSE(store.CreateDatabase(path));
+        EXPECT_FALSE(store.Connect(path));
+        EXPECT_FALSE(store.IsConnected());
+        store.OpenTable(RosterStore::kTable);
+        store.AddRecord();
+        store.WriteText("姓名", "甲");
+        EXPECT_FALSE(store.Update());
+        EXPECT_EQ(ReadFileBytes(path), bytes);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()),
+                                std::filesystem::directory_iterator()),
+                  1);
+    }
+    EXPECT_FALSE(RosterStore().Connect(folder / "absent.mdb"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "absent.mdb"));
+}
+
+TEST(RosterStore, EverythingIsSafeWhenNotConnected) {
+    RosterStore store;
+    EXPECT_FALSE(store.Execute(RosterStore::kCreateTableStatement));
+    store.OpenTable(RosterStore::kTable);
+    store.OpenWhere(RosterStore::kTable, RosterFilter{1, 1, std::nullopt, false});
+    store.AddRecord();
+    store.WriteText("姓名", "甲");
+    store.WriteInt("年级", 1);
+    store.MoveFirst();
+    store.MoveNext();
+    store.Skip(3);
+    store.DeleteAll();
+    EXPECT_EQ(store.RecordCount(), 0);
+    EXPECT_EQ(store.ReadText("姓名"), "");
+    EXPECT_FALSE(store.Update());
+    EXPECT_FALSE(store.BeginBatch());
+    EXPECT_FALSE(store.CommitBatch());
+    store.RollbackBatch();
+}
+
+// The columns of the indexes on the roster table, through a connection of its own.
+Texts IndexedColumns(const std::filesystem::path& path) {
+    sqlite3* db = nullptr;
+    Texts columns;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* query = nullptr;
+        sqlite3_prepare_v2(db,
+                           "SELECT group_concat(c.name) FROM sqlite_master m, "
+                           "pragma_index_info(m.name) c WHERE m.type='index' AND "
+                           "m.tbl_name='基本情况' GROUP BY m.name",
+                           -1, &query, nullptr);
+        while (sqlite3_step(query) == SQLITE_ROW) {
+            columns.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(query, 0)));
+        }
+        sqlite3_finalize(query);
+    }
+    sqlite3_close(db);
+    return columns;
+}
+
+TEST(RosterStore, ClassLookupsAreIndexed) {
+    TempFolder folder;
+    EXPECT_EQ(IndexedColumns(MakeRoster(folder, kSchool)), Texts{"年级,班号"});
+
+    // A roster made without the index gets it when connected.
+    const auto older = folder / "older.mdb";
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(older.c_str(), &db), SQLITE_OK);
+    sqlite3_exec(db, RosterStore::kCreateTableStatement, nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    ASSERT_EQ(IndexedColumns(older), Texts{});
+    RosterStore store;
+    ASSERT_TRUE(store.Connect(older));
+    EXPECT_EQ(IndexedColumns(older), Texts{"年级,班号"});
+}
+
+TEST(RosterStore, ReadsWhatWasStoredAfterWrites) {
+    const struct {
+        const char* field;
+        std::variant<std::int64_t, const char*> written;
+        const char* stored;
+    } cases[] = {
+        {"年级", "01", "1"},    {"年级", "1.0", "1"},           {"年级", "abc", "abc"},
+        {"考号", "007", "007"}, {"姓名", std::int64_t{5}, "5"}, {"班号", std::int64_t{-3}, "-3"},
+    };
+    for (const auto& c : cases) {
+        TempFolder folder;
+        const auto path = MakeRoster(folder, {{2, 2, "甲"}, {2, 2, "乙"}});
+        RosterStore store;
+        ASSERT_TRUE(store.Connect(path));
+        store.OpenTable(RosterStore::kTable);
+        EXPECT_NE(store.ReadText(c.field), c.stored);  // as read with the set
+        if (const auto* text = std::get_if<const char*>(&c.written)) {
+            store.WriteText(c.field, *text);
+        } else {
+            store.WriteInt(c.field, std::get<std::int64_t>(c.written));
+        }
+        store.MoveNext();
+        store.MoveFirst();
+        EXPECT_EQ(store.ReadText(c.field), c.stored) << c.field;
+        EXPECT_TRUE(store.Update());
+        EXPECT_EQ(StoredColumn(path, c.field)[0], c.stored) << c.field;
+    }
+}
+
+TEST(RosterStore, MovesStopAtTheEnd) {
+    TempFolder folder;
+    const auto path = MakeRoster(folder, {{1, 1, "甲"}, {1, 1, "乙"}});
+    RosterStore store;
+    ASSERT_TRUE(store.Connect(path));
+    store.OpenTable(RosterStore::kTable);
+    store.Skip(5);
+    EXPECT_EQ(store.ReadText("姓名"), "");
+    store.WriteText("姓名", "x");  // no current record: nothing to write
+    store.MoveFirst();
+    store.Skip(1);
+    EXPECT_EQ(store.ReadText("姓名"), "乙");
+    store.MoveNext();
+    store.MoveNext();
+    EXPECT_EQ(store.ReadText("姓名"), "");
+    EXPECT_TRUE(store.Update());
+    EXPECT_EQ(StoredColumn(path, "姓名"), (Texts{"甲", "乙"}));
+}
+
+}  // namespace
+}  // namespace quarnel
