@@ -9,8 +9,8 @@
 
 #include "Bench.h"
 #include "app/MainWindow.h"
+#include "app/RosterActions.h"
 #include "exam/ClassLabel.h"
-#include "roster/RosterImport.h"
 #include "support/SheetRows.h"
 #include "support/TestWindow.h"
 
@@ -54,7 +54,7 @@ void BM_ImportRoster(benchmark::State& state) {
         tw.TypeExamName("考试" + std::to_string(++run));
         tw.desktop.messages.clear();
         tw.desktop.fileAnswers.push_back(QString::fromStdString(roster.string()));
-        tw->RunOperation(&ImportRoster);
+        tw->RunOperation(&actions::ImportRoster);
         const QStringList& shown = tw.desktop.messages;
         if (shown.isEmpty() || shown.back() != Q("导入完毕!")) {
             state.SkipWithError(shown.isEmpty() ? "no message"

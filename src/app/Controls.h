@@ -1,11 +1,12 @@
 #pragma once
-// Small helpers the operations share for reading and writing the window's controls, converting
-// text between Qt and the UTF-8 of the core library, and the common exam-scoped steps.
+// Small helpers the window operations share for reading and writing the window's controls and
+// converting text between Qt and the UTF-8 of the exam core.
 #include <QString>
-#include <cstdint>
+#include <QStringList>
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class QListWidget;
 
@@ -18,43 +19,23 @@ inline QString Qs(std::string_view utf8) {
 }
 inline std::string Utf8(const QString& text) { return text.toStdString(); }
 
-// A path the file dialog chose, in the file system's own encoding.
+// A path the file dialog chose, in the file system's own encoding; and back, for messages.
 std::filesystem::path LocalPath(const QString& path);
+std::string ShownPath(const QString& path);
 
 // The list box's selected item: its index (-1 for none) and text (empty for none).
 int SelectedIndex(const QListWidget* list);
 QString SelectedText(const QListWidget* list);
 void SelectNone(QListWidget* list);
 QStringList ItemTexts(const QListWidget* list);
-
-// The roster counts as loaded exactly when the status line 标签16 holds an ASCII digit.
-bool RosterLoaded(const MainWindow& window);
-bool HasAsciiDigit(const QString& text);
-
-// The roster status line 标签16 for a table of records students, as start-up and the import show
-// it.
-void ShowRosterCount(MainWindow& window, int records);
-
-// Fills 列表框1 with the room names 第1考场 … 第<count>考场.
-void ListRooms(MainWindow& window, std::int64_t count);
+// Replaces the items by texts, in order.
+void ShowItems(QListWidget* list, const std::vector<std::string>& texts);
 
 // Room-count lock: locked is 组合框1 disabled and 选择框1 checked; unlocked the opposite.
 void LockRoomCount(MainWindow& window);
 void UnlockRoomCount(MainWindow& window);
 
-// Shows the refusal message when the exam name could reach outside the program folder or break a
-// settings file; true when the name may be used (the empty name included).
-bool AcceptExamName(MainWindow& window);
-
-// The current exam's set.ini, as ExamWorkspace reads and writes it.
-std::string ReadExamSetting(const MainWindow& window, std::string_view section,
-                            std::string_view key);
-void WriteExamSetting(const MainWindow& window, std::string_view section, std::string_view key,
-                      std::string_view value);
-
+// A message box with the text; nothing for an empty text.
 void Message(MainWindow& window, std::string_view text);
-
-// The message for a workbook that could not be written under path.
-void TellSaveFailed(MainWindow& window, const QString& path);
 
 }  // namespace quarnel

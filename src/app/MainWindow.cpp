@@ -10,16 +10,12 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 
-#include "allocation/AssignRange.h"
-#include "allocation/ClassLists.h"
-#include "allocation/ClearRoom.h"
-#include "allocation/RoomCount.h"
+#include "app/AllocationActions.h"
+#include "app/ExamView.h"
 #include "app/FormBuilding.h"
-#include "invigilation/InvigilationWindow.h"
-#include "output/LabelWorkbook.h"
-#include "output/RosterExport.h"
-#include "roster/CreateRosterSheet.h"
-#include "roster/RosterImport.h"
+#include "app/InvigilationDialog.h"
+#include "app/OutputActions.h"
+#include "app/RosterActions.h"
 
 namespace quarnel {
 
@@ -124,18 +120,20 @@ void MainWindow::WireEvents() {
     auto on = [this](void (*operation)(MainWindow&)) {
         return [this, operation] { RunOperation(operation); };
     };
-    connect(按钮6, &QPushButton::clicked, this, on(&CreateRosterSheet));
-    connect(按钮1, &QPushButton::clicked, this, on(&ImportRoster));
-    connect(选择框1, &QCheckBox::clicked, this, on(&ApplyRoomCountLock));
-    connect(组合框1, &QComboBox::activated, this, on(&SetRoomCount));
-    connect(列表框1, &QListWidget::itemSelectionChanged, this, on(&ShowRoomClasses));
-    connect(列表框2, &QListWidget::itemSelectionChanged, this, on(&ShowPendingClass));
-    connect(列表框3, &QListWidget::itemSelectionChanged, this, on(&ShowPlacedClass));
-    connect(按钮3, &QPushButton::clicked, this, on(&AssignRange));
-    connect(按钮4, &QPushButton::clicked, this, on(&ClearRoom));
-    connect(按钮5, &QPushButton::clicked, this, on(&OpenInvigilationWindow));
-    connect(按钮7, &QPushButton::clicked, this, on(&ExportRoster));
-    connect(按钮2, &QPushButton::clicked, this, on(&GenerateLabels));
+    connect(按钮6, &QPushButton::clicked, this, on(&actions::CreateRosterSheet));
+    connect(按钮1, &QPushButton::clicked, this, on(&actions::ImportRoster));
+    connect(选择框1, &QCheckBox::clicked, this, on(&actions::ApplyRoomCountLock));
+    connect(组合框1, &QComboBox::activated, this, on(&actions::SetRoomCount));
+    connect(列表框1, &QListWidget::itemSelectionChanged, this, on(&actions::ShowRoomClasses));
+    connect(列表框2, &QListWidget::itemSelectionChanged, this, on(&actions::ShowPendingClass));
+    connect(列表框3, &QListWidget::itemSelectionChanged, this, on(&actions::ShowPlacedClass));
+    connect(按钮3, &QPushButton::clicked, this, on(&actions::AssignRange));
+    connect(按钮4, &QPushButton::clicked, this, on(&actions::ClearRoom));
+    connect(按钮5, &QPushButton::clicked, this, on(&actions::OpenInvigilationWindow));
+    connect(按钮7, &QPushButton::clicked, this, on(&actions::ExportRoster));
+    connect(按钮2, &QPushButton::clicked, this, on(&actions::GenerateLabels));
+    // Another name is another exam: the window shows that exam from then on.
+    connect(编辑框1, &QLineEdit::textChanged, this, on(&SwitchExam));
 }
 
 void MainWindow::RunOperation(const std::function<void(MainWindow&)>& operation) {
@@ -157,6 +155,15 @@ MainWindow::BusyGuard::~BusyGuard() {
 }
 
 std::string MainWindow::ExamName() const { return 编辑框1->text().toStdString(); }
+
+Exam& MainWindow::CurrentExam() {
+    const std::string name = ExamName();
+    if (!exam_ || exam_->Name() != name) {
+        exam_.reset();  // one connection at a time: the earlier exam's is closed first
+        exam_ = std::make_unique<Exam>(programFolder, name);
+    }
+    return *exam_;
+}
 
 int MainWindow::ProgressColour() const {
     const QColor c = 标签17->palette().color(QPalette::WindowText);

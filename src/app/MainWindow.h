@@ -1,7 +1,9 @@
 #pragma once
 // The main window: every control of the form under its own name (objectName and member name),
-// the components the window owns for the life of the process (roster store, spreadsheet
-// component, common file dialog), and the wiring of each event to its operation.
+// the exam it shows (the exam named in 编辑框1, which owns the roster connection and the
+// settings), the common file dialog, and the wiring of each event to its operation. The window
+// is a view: the operations take their inputs from the controls, run on the exam and show the
+// results; no control is the source of a rule's facts.
 //
 // No Q_OBJECT: the controls carry Chinese member names, which moc cannot read; events are wired
 // with lambdas.
@@ -9,12 +11,12 @@
 #include <QWidget>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "app/Desktop.h"
 #include "app/FileDialogState.h"
-#include "store/RosterStore.h"
-#include "xls/SheetAutomation.h"
+#include "exam/Exam.h"
 
 class QCheckBox;
 class QComboBox;
@@ -51,14 +53,16 @@ class MainWindow : public QWidget {
 
     // The text of 编辑框1, the current exam name, as UTF-8.
     std::string ExamName() const;
+    // The exam named in 编辑框1 now: opened anew (its database connected) when the name changed.
+    Exam& CurrentExam();
 
     Desktop& desktop;
     const std::filesystem::path programFolder;
 
-    // Components without a visible area.
-    RosterStore 记录集1;         // with its connection 数据库连接1
-    SheetAutomation Excel程序1;  // with its workbook Excel工作簿1
+    // The one common file dialog, without a visible area.
     FileDialogState 通用对话框1;
+    // The class whose head count 编辑框2 shows (selected last in either class list).
+    std::string countedClass;
 
     QLabel* 标签5;
     QLineEdit* 编辑框1;
@@ -104,6 +108,7 @@ class MainWindow : public QWidget {
     void WireEvents();
 
     QWidget* client_;  // holds every control but 标签17, so BusyGuard can disable them at once
+    std::unique_ptr<Exam> exam_;
     int operationDepth_ = 0;
     int busyDepth_ = 0;
 };

@@ -3,9 +3,9 @@
 #include <QApplication>
 #include <QIcon>
 
+#include "app/ExamView.h"
 #include "app/MainWindow.h"
 #include "app/QtDesktop.h"
-#include "app/Startup.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

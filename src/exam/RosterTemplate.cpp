@@ -3,6 +3,7 @@
 #include <array>
 
 #include "base/WholeFile.h"
+#include "exam/ExamWorkspace.h"
 #include "xls/BiffWorkbookWriter.h"
 #include "xls/SheetAutomation.h"
 
@@ -70,6 +71,13 @@ std::string RosterTemplateBytes() {
 bool WriteRosterTemplate(const std::filesystem::path& file) {
     const std::string bytes = RosterTemplateBytes();
     return !bytes.empty() && ReplaceWholeFile(file, bytes);
+}
+
+bool SaveRosterTemplate(const std::filesystem::path& programFolder,
+                        const std::filesystem::path& chosen) {
+    const std::string bytes = RosterTemplateBytes();
+    ReplaceWholeFile(ExamWorkspace::TemplateFile(programFolder), bytes);
+    return !bytes.empty() && ReplaceWholeFile(chosen, bytes);
 }
 
 }  // namespace quarnel

@@ -110,40 +110,32 @@ std::string ReadItem(const std::filesystem::path& file, std::string_view section
     return value ? GbkToUtf8Lenient(*value) : std::string();
 }
 
-bool WriteItem(const std::filesystem::path& file, std::string_view section, std::string_view key,
-               std::string_view value) {
-    section = TrimBlanks(section);
-    key = TrimBlanks(key);
-    if (HasLineBreak(section) || section.find(']') != std::string_view::npos) return false;
+namespace {
+
+// The GBK form of a Set edit's section and line, when it can be stored on one line.
+struct GbkEntry {
+    std::string section;
+    std::string line;
+};
+std::optional<GbkEntry> StorableEntry(std::string_view section, std::string_view key,
+                                      std::string_view value) {
+    if (HasLineBreak(section) || section.find(']') != std::string_view::npos) return std::nullopt;
     if (key.empty() || HasLineBreak(key) || key.find('=') != std::string_view::npos ||
         key.front() == '[') {
-        return false;
+        return std::nullopt;
     }
-    if (HasLineBreak(value)) return false;
-    const std::optional<std::string> gbkSection = Utf8ToGbk(section);
+    if (HasLineBreak(value)) return std::nullopt;
+    std::optional<std::string> gbkSection = Utf8ToGbk(section);
     std::string entry(key);
     entry += '=';
     entry += value;
-    const std::optional<std::string> gbkEntry = Utf8ToGbk(entry);
-    if (!gbkSection || !gbkEntry || !FolderExists(file)) return false;
-
-    const std::optional<std::string> bytes = ReadWholeFile(file);
-    if (!bytes) return false;
-    const std::vector<IniLine> lines = ParseIniLines(*bytes);
-    if (const auto range = FindIniSection(lines, section)) {
-        const std::optional<std::size_t> keyLine = FindKey(lines, *range, key);
-        if (keyLine && lines[*keyLine].raw == *gbkEntry) return true;
-    }
-    return ReplaceWholeFile(file, ReplaceContent(lines, section, key, *gbkSection, *gbkEntry));
+    std::optional<std::string> gbkLine = Utf8ToGbk(entry);
+    if (!gbkSection || !gbkLine) return std::nullopt;
+    return GbkEntry{std::move(*gbkSection), std::move(*gbkLine)};
 }
 
-bool RemoveSection(const std::filesystem::path& file, std::string_view section) {
-    section = TrimBlanks(section);
-    const std::optional<std::string> bytes = ReadWholeFile(file);
-    if (!bytes) return false;
-    const std::vector<IniLine> lines = ParseIniLines(*bytes);
+std::string WithoutSection(const std::vector<IniLine>& lines, std::string_view section) {
     std::optional<IniSectionRange> range = FindIniSection(lines, section);
-    if (!range) return true;
     const std::string_view lineBreak = LineBreakOf(lines);
     std::string out;
     std::size_t kept = 0;
@@ -153,7 +145,64 @@ bool RemoveSection(const std::filesystem::path& file, std::string_view section) 
         range = FindIniSection(lines, section, kept);
     }
     CopyLines(out, lines, kept, lines.size(), lineBreak);
-    return ReplaceWholeFile(file, out);
+    return out;
+}
+
+}  // namespace
+
+void Changes::Set(std::string_view section, std::string_view key, std::string_view value) {
+    edits_.push_back({Edit::Kind::Set, std::string(section), std::string(key), std::string(value)});
+}
+
+void Changes::RemoveSection(std::string_view section) {
+    edits_.push_back({Edit::Kind::RemoveSection, std::string(section), {}, {}});
+}
+
+bool Apply(const std::filesystem::path& file, const Changes& changes) {
+    bool setsKeys = false;
+    for (const Changes::Edit& edit : changes.Edits()) {
+        if (edit.kind != Changes::Edit::Kind::Set) continue;
+        setsKeys = true;
+        if (!StorableEntry(TrimBlanks(edit.section), TrimBlanks(edit.key), edit.value)) {
+            return false;
+        }
+    }
+    if (setsKeys && !FolderExists(file)) return false;
+    const std::optional<std::string> original = ReadWholeFile(file);
+    if (!original) return false;
+
+    // Each edit works on the text the edits before it left; the file is replaced once at the end.
+    std::string content = *original;
+    for (const Changes::Edit& edit : changes.Edits()) {
+        const std::string_view section = TrimBlanks(edit.section);
+        const std::vector<IniLine> lines = ParseIniLines(content);
+        if (edit.kind == Changes::Edit::Kind::RemoveSection) {
+            if (FindIniSection(lines, section)) content = WithoutSection(lines, section);
+            continue;
+        }
+        const std::string_view key = TrimBlanks(edit.key);
+        const GbkEntry entry = *StorableEntry(section, key, edit.value);
+        if (const auto range = FindIniSection(lines, section)) {
+            const std::optional<std::size_t> keyLine = FindKey(lines, *range, key);
+            if (keyLine && lines[*keyLine].raw == entry.line) continue;
+        }
+        content = ReplaceContent(lines, section, key, entry.section, entry.line);
+    }
+    if (content == *original) return true;
+    return ReplaceWholeFile(file, content);
+}
+
+bool WriteItem(const std::filesystem::path& file, std::string_view section, std::string_view key,
+               std::string_view value) {
+    Changes changes;
+    changes.Set(section, key, value);
+    return Apply(file, changes);
+}
+
+bool RemoveSection(const std::filesystem::path& file, std::string_view section) {
+    Changes changes;
+    changes.RemoveSection(section);
+    return Apply(file, changes);
 }
 
 }  // namespace quarnel::SettingsFile

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quarnel::SettingsFile {
 
@@ -22,5 +23,29 @@ bool WriteItem(const std::filesystem::path& file, std::string_view section, std:
 
 // Removes the section with all its keys; no effect when absent. Returns false on a write error.
 bool RemoveSection(const std::filesystem::path& file, std::string_view section);
+
+// Several key writes and section removals that belong together (one operation's change of an
+// exam), applied in order and stored with one replacement of the file: all of them or none.
+class Changes {
+  public:
+    struct Edit {
+        enum class Kind { Set, RemoveSection };
+        Kind kind;
+        std::string section;
+        std::string key;
+        std::string value;
+    };
+    void Set(std::string_view section, std::string_view key, std::string_view value);
+    void RemoveSection(std::string_view section);
+    bool Empty() const { return edits_.empty(); }
+    const std::vector<Edit>& Edits() const { return edits_; }
+
+  private:
+    std::vector<Edit> edits_;
+};
+
+// Applies every edit or none, under the rules of WriteItem and RemoveSection; true when the file
+// now holds them all (also when nothing had to change).
+bool Apply(const std::filesystem::path& file, const Changes& changes);
 
 }  // namespace quarnel::SettingsFile

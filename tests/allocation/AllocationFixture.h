@@ -18,22 +18,6 @@ namespace quarnel::test {
 
 inline constexpr const char* kExam = "期中";
 
-// Students of several classes, interleaved in roster order so that positions must be counted
-// within the class: every class's n-th student comes before any class's (n+1)-th.
-inline std::vector<Student> Interleaved(const std::vector<std::vector<Student>>& classes) {
-    std::vector<Student> all;
-    for (std::size_t n = 0;; ++n) {
-        bool any = false;
-        for (const auto& students : classes) {
-            if (n < students.size()) {
-                all.push_back(students[n]);
-                any = true;
-            }
-        }
-        if (!any) return all;
-    }
-}
-
 // One program folder and its window, for a test or for one row of a table of cases.
 struct AllocationSession {
     // Seeds the exam with the students and a stored room count, then starts the window.
@@ -79,22 +63,5 @@ struct AllocationSession {
 };
 
 class AllocationTest : public ::testing::Test, public AllocationSession {};
-
-// The rooms of a class of size students in roster order: each span's positions hold its room,
-// the others none.
-struct Span {
-    int first;
-    int last;
-    const char* room;
-};
-inline std::vector<std::string> RoomsOf(int size, std::initializer_list<Span> spans) {
-    std::vector<std::string> rooms(size);
-    for (const Span& span : spans) {
-        for (int position = span.first; position <= span.last; ++position) {
-            rooms[position - 1] = span.room;
-        }
-    }
-    return rooms;
-}
 
 }  // namespace quarnel::test

@@ -44,7 +44,6 @@ TEST_F(ClassLists, PendingClassShowsItsCountAndProposesTheNextRange) {
         t.SelectText(w.列表框2, "一(2)班");
         EXPECT_EQ(w.编辑框2->text(), "45");
         ExpectRangeFields(w, c.expected);
-        EXPECT_EQ(w.记录集1.RecordCount(), 45);  // the class's records stay open
     }
     EXPECT_TRUE(t.desktop.messages.isEmpty());
 }

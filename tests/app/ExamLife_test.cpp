@@ -14,8 +14,8 @@
 #include <set>
 
 #include "allocation/AllocationFixture.h"
+#include "app/InvigilationDialog.h"
 #include "exam/RosterTemplate.h"
-#include "invigilation/InvigilationDialog.h"
 #include "store/SettingsFile.h"
 #include "support/ExternalTools.h"
 #include "support/SheetRows.h"
@@ -127,8 +127,10 @@ TEST_F(ExamLife, TwoExamsFromAnEmptyProgramFolderToARestart) {
     EXPECT_EQ(finalBefore.count("set.ini"), 1u);
     EXPECT_EQ(Jilu(kFinal, "班级组成"), "三(1)班,");
 
-    // Import 期中: the window still shows 期末's room, which the operator unlocks and changes.
+    // 期中 is another exam: the window shows it, without 期末's room, and imports it.
     t.TypeExamName(kExam);
+    EXPECT_EQ(w.列表框1->count(), 0);
+    EXPECT_TRUE(w.组合框1->isEnabled());
     t.desktop.fileAnswers.push_back(Q(midterm.string()));
     t.Click(w.按钮1);
     ExpectOnlyMessage("导入完毕!");
@@ -139,8 +141,6 @@ TEST_F(ExamLife, TwoExamsFromAnEmptyProgramFolderToARestart) {
     EXPECT_EQ(Names(ReadRoster(t.programFolder(), kExam)),
               (std::vector<std::string>{"张三", "周甲", "李四", "冯丁", "王五", "吴乙", "赵六",
                                         "陈戊", "钱七", "郑丙", "孙八"}));
-    EXPECT_FALSE(w.组合框1->isEnabled());
-    t.ClickCheckBox(w.选择框1);
     EXPECT_TRUE(w.组合框1->isEnabled());
     t.ChooseRoomCount(2);
     EXPECT_EQ(ItemTexts(w.列表框1), QStringList({"第1考场", "第2考场"}));

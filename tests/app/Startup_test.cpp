@@ -51,7 +51,7 @@ TEST(Startup, StoredRoomCountWithRosterKeepsTheLock) {
     EXPECT_FALSE(w.组合框1->isEnabled());
     EXPECT_TRUE(w.选择框1->isChecked());
     EXPECT_EQ(w.标签16->text(), "全校共有学生 120 人");
-    EXPECT_TRUE(w.记录集1.IsConnected());
+    EXPECT_TRUE(w.CurrentExam().HasDatabase());
 }
 
 TEST(Startup, EmptyRosterTableSaysNoRoster) {
@@ -109,7 +109,7 @@ TEST(Startup, UnusableLastExamNameIsTreatedAsNoExam) {
     MainWindow& w = t.Start();
     EXPECT_EQ(w.列表框1->count(), 0);
     EXPECT_EQ(w.标签16->text(), "");
-    EXPECT_FALSE(w.记录集1.IsConnected());
+    EXPECT_FALSE(w.CurrentExam().HasDatabase());
     EXPECT_TRUE(t.desktop.messages.isEmpty());
     std::filesystem::remove_all(outside);
 }

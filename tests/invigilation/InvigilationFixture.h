@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "app/InvigilationDialog.h"
 #include "exam/ExamWorkspace.h"
-#include "invigilation/InvigilationDialog.h"
 #include "store/SettingsFile.h"
 #include "support/ExamFixture.h"
 #include "support/TestWindow.h"

@@ -8,8 +8,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "app/OutputActions.h"
 #include "invigilation/InvigilationFixture.h"
-#include "invigilation/InvigilationWindow.h"
 #include "support/FormCheck.h"
 
 namespace quarnel::test {
@@ -58,34 +58,39 @@ TEST_F(InvigilationTest, FormHasEveryControlWithItsNameKindCaptionAndGeometry) {
     });
 }
 
+// The exam each row opens: its name, its students (none: a database without students; -1: no
+// database at all) and its stored rooms.
 struct OpeningCase {
     const char* what;
     const char* exam;
-    const char* status;  // caption of 标签16
-    bool rooms;          // 列表框1 keeps its rooms
+    int students;
+    int rooms;
     const char* message;
     bool unlocks;
 };
 
 const OpeningCase kRefusedOpenings[] = {
-    {"empty exam name first", "", "没有学生名册", false, "请填入本次考试的名称!", false},
-    {"exam name outside the folder", "../x", "没有学生名册", false,
-     ExamWorkspace::kUnusableNameMessage, false},
-    {"no digit in the status line", "期中", "没有学生名册", true,
-     "未导入学生名册,不能设置考场,请先导入名册!", false},
-    {"roster before rooms", "期中", "", false, "未导入学生名册,不能设置考场,请先导入名册!", false},
-    {"no rooms", "期中", "全校共有学生 2 人", false, "请先选择考场数!", true},
+    {"empty exam name first", "", -1, 0, "请填入本次考试的名称!", false},
+    {"exam name outside the folder", "../x", -1, 0, ExamWorkspace::kUnusableNameMessage, false},
+    {"no student in the roster", "期中", 0, 3, "未导入学生名册,不能设置考场,请先导入名册!", false},
+    {"roster before rooms", "期中", -1, 0, "未导入学生名册,不能设置考场,请先导入名册!", false},
+    {"no rooms", "期中", 2, 0, "请先选择考场数!", true},
 };
 
-TEST_F(InvigilationTest, OpeningChecksRefuseInOrderWithOneMessage) {
-    StartExam();
+TEST(InvigilationOpening, ChecksRefuseInOrderWithOneMessage) {
     for (const OpeningCase& c : kRefusedOpenings) {
         SCOPED_TRACE(c.what);
+        TestWindow t;
+        if (c.students >= 0) SeedExam(t.programFolder(), "期中", MakeClass(1, 1, c.students));
+        if (c.rooms > 0) {
+            ExamWorkspace::WriteSetting(t.programFolder(), "期中", "班级设置", "班级数",
+                                        std::to_string(c.rooms));
+        }
         t.Start();
-        ASSERT_FALSE(t->组合框1->isEnabled());
         t.TypeExamName(c.exam);
-        t->标签16->setText(Q(c.status));
-        if (!c.rooms) t->列表框1->clear();
+        // Locked, as after a chosen count, so that the unlock of the refusal shows.
+        t->组合框1->setEnabled(false);
+        t->选择框1->setChecked(true);
         t.desktop.messages.clear();
 
         t.Click(t->按钮5);
@@ -114,7 +119,7 @@ TEST_F(InvigilationTest, LabelWorkbookOpensWithoutTheChecks) {
         EXPECT_EQ(d->列表框1->count(), 3);
         ran = true;
     });
-    t->RunOperation(&ShowInvigilationWindow);
+    t->RunOperation(&actions::ShowInvigilationWindow);
     EXPECT_TRUE(ran);
     EXPECT_TRUE(t.desktop.messages.isEmpty());
 }

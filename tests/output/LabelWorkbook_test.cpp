@@ -207,24 +207,6 @@ TEST_F(LabelWorkbookTest, OneRoomKeepsThreeSheetsAndReplacesAnEarlierFile) {
     EXPECT_TRUE(book[2].cells.empty());
 }
 
-TEST_F(LabelWorkbookTest, RoomCountWithoutNumberSavesThreeEmptySheets) {
-    PlanExam(window.programFolder(), Placed(MakeClass(1, 1, 2), "第1考场"), {{"一(1)班,", "甲,"}},
-             "一(1)班,");
-    MainWindow& w = StartAndAnswer();
-    w.组合框1->setEditText(QString());
-
-    window.Click(w.按钮2);
-
-    EXPECT_EQ(window.desktop.messages, QStringList{QStringLiteral("导出完毕")});
-    EXPECT_TRUE(pumps.empty());
-    const std::vector<XlsSheet> book = ReadWithXlrd(Target());
-    ASSERT_EQ(book.size(), 3u);
-    for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(book[i].name, "Sheet" + std::to_string(i + 1));
-        EXPECT_TRUE(book[i].cells.empty());
-    }
-}
-
 // Each check fails while every later one would fail too, so the first failing one speaks.
 struct CheckCase {
     const char* title;

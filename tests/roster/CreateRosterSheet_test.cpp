@@ -1,5 +1,5 @@
 // 按钮6: the blank roster template saved under a name the operator chooses.
-#include "roster/CreateRosterSheet.h"
+#include "app/RosterActions.h"
 
 #include <gtest/gtest.h>
 

@@ -4,14 +4,12 @@
 #include <gsf/gsf-outfile.h>
 #include <gsf/gsf-output-stdio.h>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <array>
-#include <csignal>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -22,6 +20,7 @@
 #include "store/SettingsFile.h"
 #include "support/ExamFixture.h"
 #include "support/ExternalTools.h"
+#include "support/FullDisk.h"
 #include "support/SheetRows.h"
 #include "support/TestWindow.h"
 
@@ -335,29 +334,6 @@ TEST_F(RosterImport, DatabaseFileThatCannotBeOpenedIsReportedAndKept) {
     EXPECT_EQ(Composition(), "");
 }
 
-// While it lives, no file of this process can grow beyond a few bytes: writes fail as on a full
-// disk.
-class FullDisk {
-  public:
-    FullDisk() {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit tiny = saved_;
-        tiny.rlim_cur = 16;
-        setrlimit(RLIMIT_FSIZE, &tiny);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-    FullDisk(const FullDisk&) = delete;
-    FullDisk& operator=(const FullDisk&) = delete;
-
-  private:
-    rlimit saved_{};
-    void (*previousHandler_)(int) = nullptr;
-};
-
 TEST_F(RosterImport, FailedDatabaseWriteIsReportedAndUndone) {
     Import(Workbook("前.xls", Roster({{"三", "1", "甲", "", "1"}, {"三", "1", "乙", "", "2"}})));
     const fs::path roster = Workbook("名册.xls", Roster(Students(300)));
@@ -366,8 +342,9 @@ TEST_F(RosterImport, FailedDatabaseWriteIsReportedAndUndone) {
         FullDisk full;
         Import(roster);
     }
-    EXPECT_EQ(t.desktop.messages,
-              QStringList({"名册写入数据库时出错,本次导入的学生已全部撤销,请重新导入!"}));
+    // The full disk refuses the class list first, which is written before the records.
+    EXPECT_EQ(t.desktop.messages, QStringList({"无法保存程序文件夹中的jilu.ini,本次导入的学生已全部"
+                                               "撤销,请检查是否有写入权限后重新导入!"}));
     EXPECT_EQ(Names(Records()), (std::vector<std::string>{"甲", "乙"}));
     EXPECT_EQ(t->标签16->text(), "全校共有学生 2 人");
     EXPECT_EQ(Composition(), "三(1)班,");

@@ -3,6 +3,7 @@
 // workspace folder, mingce.mdb with the students in order, and jilu.ini's last exam and class list.
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,5 +46,38 @@ std::vector<Student> ReadRoster(const std::filesystem::path& programFolder, std:
 std::vector<std::string> RoomsOfClass(const std::filesystem::path& programFolder,
                                       std::string_view exam, std::int64_t grade,
                                       std::int64_t classNumber);
+
+// Students of several classes, interleaved in roster order so that positions must be counted
+// within the class: every class's n-th student comes before any class's (n+1)-th.
+inline std::vector<Student> Interleaved(const std::vector<std::vector<Student>>& classes) {
+    std::vector<Student> all;
+    for (std::size_t n = 0;; ++n) {
+        bool any = false;
+        for (const auto& students : classes) {
+            if (n < students.size()) {
+                all.push_back(students[n]);
+                any = true;
+            }
+        }
+        if (!any) return all;
+    }
+}
+
+// The rooms of a class of size students in roster order: each span's positions hold its room,
+// the others none.
+struct Span {
+    int first;
+    int last;
+    const char* room;
+};
+inline std::vector<std::string> RoomsOf(int size, std::initializer_list<Span> spans) {
+    std::vector<std::string> rooms(size);
+    for (const Span& span : spans) {
+        for (int position = span.first; position <= span.last; ++position) {
+            rooms[position - 1] = span.room;
+        }
+    }
+    return rooms;
+}
 
 }  // namespace quarnel::test

@@ -12,8 +12,8 @@
 
 #include "app/Controls.h"
 
-#include "app/Startup.h"
-#include "invigilation/InvigilationDialog.h"
+#include "app/ExamView.h"
+#include "app/InvigilationDialog.h"
 
 namespace quarnel::test {
 

@@ -1,0 +1,62 @@
+#include "app/ExamView.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+
+#include "app/Controls.h"
+#include "app/MainWindow.h"
+
+namespace quarnel {
+namespace {
+
+// The room count, the rooms, the pending classes, the roster status line and the lock of the
+// exam; the count stays locked only when there are rooms.
+void ShowExam(MainWindow& window) {
+    Exam& exam = window.CurrentExam();
+    const std::int64_t rooms = exam.RoomCount();
+    window.组合框1->setEditText(QString::number(rooms));
+    ShowItems(window.列表框1, Exam::RoomNames(rooms));
+    RefreshPendingClasses(window);
+    if (exam.HasDatabase()) {
+        ShowRosterCount(window, exam.StudentCount());
+    } else {
+        window.标签16->clear();
+    }
+    if (rooms > 0) {
+        LockRoomCount(window);
+    } else {
+        UnlockRoomCount(window);
+    }
+}
+
+}  // namespace
+
+void RunStartup(MainWindow& window) {
+    window.编辑框1->setText(Qs(Exam::LastExamName(window.programFolder)));
+    for (int i = 1; i <= 100; ++i) window.组合框1->addItem(QString::number(i));
+    ShowExam(window);
+}
+
+void SwitchExam(MainWindow& window) {
+    if (!window.CurrentExam().NameRefusal(false).empty()) return;
+    window.列表框3->clear();
+    for (QLineEdit* field : {window.编辑框2, window.编辑框3, window.编辑框4, window.编辑框5}) {
+        field->clear();
+    }
+    window.标签14->clear();
+    window.countedClass.clear();
+    ShowExam(window);
+}
+
+void RefreshPendingClasses(MainWindow& window) {
+    ShowItems(window.列表框2, window.CurrentExam().PendingClasses());
+}
+
+void ShowRosterCount(MainWindow& window, int records) {
+    window.标签16->setText(records != 0 ? QStringLiteral("全校共有学生 %1 人").arg(records)
+                                        : QStringLiteral("没有学生名册"));
+}
+
+}  // namespace quarnel

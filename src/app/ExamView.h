@@ -1,0 +1,18 @@
+#pragma once
+// The window as a view of the exam named in 编辑框1: what start-up shows, what a change of the
+// name shows, and the parts of it that operations refresh.
+namespace quarnel {
+
+class MainWindow;
+
+// The window-created steps: the last exam's name, the 100 room-count choices, then that exam.
+void RunStartup(MainWindow& window);
+// 编辑框1 changed: the window shows the exam of the new name. A name that cannot be an exam
+// leaves the window as it is; every operation refuses it.
+void SwitchExam(MainWindow& window);
+// The pending classes into 列表框2.
+void RefreshPendingClasses(MainWindow& window);
+// The roster status line 标签16 for a table of records students.
+void ShowRosterCount(MainWindow& window, int records);
+
+}  // namespace quarnel

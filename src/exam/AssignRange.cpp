@@ -1,0 +1,126 @@
+#include "exam/AssignRange.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "base/TextNumber.h"
+#include "exam/AllocationList.h"
+#include "exam/ClassLabel.h"
+#include "exam/ClassLists.h"
+#include "exam/Exam.h"
+#include "exam/ExamTexts.h"
+#include "store/CommaList.h"
+
+namespace quarnel {
+namespace {
+
+struct Range {
+    std::int64_t start = 0;
+    std::int64_t end = 0;
+};
+
+// The message of the first failing input check after the exam name; nullopt when the range can
+// be placed. The head count is that of the counted class, "" (value 0) before any.
+std::optional<std::string> RefusalOf(Exam& exam, const RangeRequest& request, const Range& range) {
+    if (!exam.HasRoster()) return exam::kNoRoster;
+    if (exam.RoomCount() <= 0) return exam::kSetRoomCountFirst;
+    if (request.startText.empty() || request.endText.empty()) return "请填入起止人数!";
+    const std::string headCountText = request.countedClass.empty()
+                                          ? std::string()
+                                          : std::to_string(HeadCount(exam, request.countedClass));
+    const std::int64_t headCount = TextToInteger(headCountText);
+    if (range.start > headCount) return "起始人数不能大于" + headCountText;
+    if (range.start < 1) return "起始人数不能小于1!";
+    if (range.end > headCount) return "终止人数不能大于" + headCountText;
+    if (range.start > range.end) return "起始数不能大于终止数!";
+    if (request.label.empty()) return exam::kNoClassSelected;
+    if (request.room.empty()) return exam::kNoRoomSelected;
+    return std::nullopt;
+}
+
+// Whether the range shares a student with a range already placed for the class.
+bool OverlapsPlacedRange(const std::vector<AllocationEntry>& entries, const Range& range) {
+    return std::any_of(entries.begin(), entries.end(), [&](const AllocationEntry& entry) {
+        const std::int64_t first = TextToInteger(entry.startText);
+        const std::int64_t last = TextToInteger(entry.endText);
+        return first <= range.end && range.start <= last;
+    });
+}
+
+// Writes the room into the students at positions start..end of the class, counted in the
+// store's order of the class's records.
+bool PlaceStudents(RosterStore& store, std::string_view label, std::string_view room,
+                   const Range& range) {
+    store.OpenWhere(RosterStore::kTable, ClassCondition(label));
+    const std::int64_t count = store.RecordCount();
+    store.Skip(static_cast<int>(std::min(range.start - 1, count)));
+    for (std::int64_t position = range.start; position <= range.end && position <= count;
+         ++position) {
+        store.WriteText("考场", room);
+        store.MoveNext();
+    }
+    return store.Update();
+}
+
+}  // namespace
+
+RangePlaced AssignRange(Exam& exam, const RangeRequest& request) {
+    RangePlaced result;
+    if (const std::string refusal = exam.NameRefusal(); !refusal.empty()) {
+        result.outcome = Outcome::Refused(refusal);
+        return result;
+    }
+    const Range range{TextToInteger(request.startText), TextToInteger(request.endText)};
+    if (const std::optional<std::string> refusal = RefusalOf(exam, request, range)) {
+        result.outcome = Outcome::Refused(*refusal);
+        return result;
+    }
+
+    const SettingsFile::Snapshot settings = exam.Settings();
+    const std::string& label = request.label;
+    const std::string& room = request.room;
+    const std::string ranges = settings.Read(exam::kAllocations, label);
+    const std::string roomClasses = settings.Read(exam::kRoomClasses, room);
+    std::string placedClasses = settings.Read(exam::kPlacedSection, exam::kPlacedKey);
+
+    // A class is placed into a room once, and no student is claimed by two ranges.
+    const std::vector<AllocationEntry> entries = AllocationEntries(ranges);
+    if (CommaList::Contains(roomClasses, label) || OverlapsPlacedRange(entries, range)) {
+        result.outcome = Outcome::Refused("起止" + request.startText + "-" + request.endText +
+                                          "已经设置,请重新设置起止");
+        return result;
+    }
+
+    // A class is complete with its second range, or with a first range covering the head count.
+    const std::int64_t length = RangeLength(range.start, range.end);
+    result.classComplete = !ranges.empty() || length == HeadCount(exam, label);
+    if (result.classComplete) placedClasses = CommaList::Append(placedClasses, label);
+
+    SettingsFile::Changes changes;
+    changes.Set(exam::kPlacedSection, exam::kPlacedKey, placedClasses);
+    changes.Set(exam::kRoomClasses, room, CommaList::Append(roomClasses, label));
+    changes.Set(
+        exam::kAllocations, label,
+        CommaList::Append(ranges, AllocationEntryText(room, request.startText, request.endText)));
+    if (!exam.Write(changes)) {
+        result.outcome = Outcome::Refused(exam::kSettingsNotSaved);
+        return result;
+    }
+    if (!PlaceStudents(exam.Store(), label, room, range)) {
+        // The plan is what the settings say: without the students' rooms it is put back.
+        SettingsFile::Changes undo;
+        undo.Set(exam::kPlacedSection, exam::kPlacedKey,
+                 settings.Read(exam::kPlacedSection, exam::kPlacedKey));
+        undo.Set(exam::kRoomClasses, room, roomClasses);
+        undo.Set(exam::kAllocations, label, ranges);
+        exam.Write(undo);
+        result.classComplete = false;
+        result.outcome = Outcome::Refused(exam::kRosterNotSaved);
+        return result;
+    }
+    result.rangeShown = request.startText + "-" + request.endText;
+    result.placed = length;
+    return result;
+}
+
+}  // namespace quarnel

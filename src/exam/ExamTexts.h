@@ -1,0 +1,45 @@
+#pragma once
+// The settings sections and keys of an exam and the messages its operations share. One place for
+// each, so that every operation reads and writes the same key and says the same thing.
+#include <string>
+#include <string_view>
+
+namespace quarnel::exam {
+
+// jilu.ini (program folder)
+inline constexpr const char* kOperationRecord = "操作记录";
+inline constexpr const char* kLastExam = "最后操作考试";
+inline constexpr const char* kClassComposition = "班级组成";  // in the exam's own section
+
+// set.ini (exam workspace)
+inline constexpr const char* kRoomCountSection = "班级设置";
+inline constexpr const char* kRoomCountKey = "班级数";
+inline constexpr const char* kRoomClasses = "考场设置";  // key: room name
+inline constexpr const char* kAllocations = "考场分配";  // key: class label
+inline constexpr const char* kPlacedSection = "已编排班级";
+inline constexpr const char* kPlacedKey = "所有已编排班级";
+inline constexpr const char* kInvigilators = "监考设置";   // key: InvigilatorKey(room)
+inline constexpr const char* kLocations = "考场地点";      // key: room name
+inline constexpr const char* kUsedLocations = "已经设置";  // in kLocations
+
+inline std::string InvigilatorKey(std::string_view room) { return std::string(room) + "老师"; }
+
+// The room name of room n: 第n考场.
+inline std::string RoomName(long long n) { return "第" + std::to_string(n) + "考场"; }
+
+// Messages
+inline constexpr const char* kNoExamName = "请填入本次考试的名称!";
+inline constexpr const char* kNoRoster = "未导入学生名册,不能设置考场,请先导入名册!";
+inline constexpr const char* kChooseRoomCount = "请先选择考场数!";
+inline constexpr const char* kSetRoomCountFirst = "请先设置考场数!";
+inline constexpr const char* kNoRoomSelected = "未选择考场!";
+inline constexpr const char* kNoClassSelected = "未选择班级!";
+inline constexpr const char* kExported = "导出完毕";
+// A settings file that could not be written: the operation changed nothing.
+inline constexpr const char* kSettingsNotSaved =
+    "无法保存考试设置文件,请检查程序文件夹是否存在、是否有写入权限!本次操作没有保存.";
+// The roster database refused a write: the operation's settings were put back.
+inline constexpr const char* kRosterNotSaved =
+    "无法写入名册数据库mingce.mdb,请检查文件是否可写!本次操作没有保存.";
+
+}  // namespace quarnel::exam

@@ -1,0 +1,118 @@
+#include "exam/LabelWorkbook.h"
+
+#include <algorithm>
+#include <limits>
+#include <string>
+
+#include "exam/ClassLabel.h"
+#include "exam/DoorLabelSheet.h"
+#include "exam/Exam.h"
+#include "exam/ExamTexts.h"
+#include "exam/Progress.h"
+#include "exam/RoomLabelData.h"
+#include "exam/SeatLabelSheet.h"
+#include "exam/WorkbookWriting.h"
+#include "store/CommaList.h"
+#include "store/RosterStore.h"
+#include "xls/SheetAutomation.h"
+
+namespace quarnel {
+
+namespace {
+
+constexpr std::size_t kClassesPerRoom = 2;
+
+// Reads the students of one used class entry of the room in store order and writes their seat
+// labels into the entry's column group; the progress caption counts on from countedBefore.
+void WriteClassLabels(SheetAutomation& sheets, Progress& progress, RosterStore& store,
+                      RoomLabelData& room, int classSlot, int countedBefore) {
+    const std::string& label = room.classEntries[classSlot - 1];
+    store.OpenWhere(RosterStore::kTable, ClassCondition(label, room.name));
+    store.MoveFirst();
+    const int count = store.RecordCount();
+    room.headCounts.push_back(count);
+    room.firstExamNumbers.emplace_back();
+    room.lastExamNumbers.emplace_back();
+    for (int position = 1; position <= count; ++position) {
+        progress.Caption(room.name + std::to_string(countedBefore + position));
+        const std::string name = store.ReadText("姓名");
+        const std::string examNumber = store.ReadText("考号");
+        if (position == 1) room.firstExamNumbers.back() = examNumber;
+        if (position == count) room.lastExamNumbers.back() = examNumber;
+        WriteSeatLabel(sheets, room, classSlot, position, name, examNumber);
+        store.MoveNext();
+    }
+}
+
+void WriteRoom(SheetAutomation& sheets, Progress& progress, Exam& exam,
+               const SettingsFile::Snapshot& settings, int roomCount, int j) {
+    RoomLabelData room;
+    room.index = j;
+    room.name = exam::RoomName(j);
+
+    progress.LetEventsRun();
+    sheets.SelectSheet(j);
+    sheets.SetSheetName(room.name);
+    progress.NextPart();
+
+    room.classEntries = CommaList::Entries(settings.Read(exam::kRoomClasses, room.name));
+    if (room.classEntries.empty()) return;  // both of the room's sheets stay unwritten
+
+    const std::size_t used = std::min(room.classEntries.size(), kClassesPerRoom);
+    int counted = 0;
+    for (std::size_t slot = 1; slot <= used; ++slot) {
+        WriteClassLabels(sheets, progress, exam.Store(), room, static_cast<int>(slot), counted);
+        counted += room.headCounts.back();
+    }
+    FinishSeatSheet(sheets, room,
+                    *std::max_element(room.headCounts.begin(), room.headCounts.end()));
+
+    room.invigilators =
+        CommaList::Entries(settings.Read(exam::kInvigilators, exam::InvigilatorKey(room.name)));
+    sheets.SelectSheet(roomCount + j);
+    sheets.SetSheetName(room.name + "标签");
+    WriteDoorLabel(sheets, room);
+}
+
+}  // namespace
+
+LabelWorkbookReadiness CheckLabelWorkbook(
+    Exam& exam, const std::function<bool(const std::string& question)>& askYesNo) {
+    using Verdict = LabelWorkbookReadiness::Verdict;
+    if (const std::string refusal = exam.NameRefusal(false); !refusal.empty()) {
+        return {Verdict::Refused, refusal};
+    }
+    if (!exam.HasRoster()) return {Verdict::Refused, exam::kNoRoster};
+    const SettingsFile::Snapshot settings = exam.Settings();
+    const std::int64_t roomCount = Exam::RoomCountOf(settings);
+    if (roomCount <= 0) return {Verdict::Refused, exam::kChooseRoomCount, true};
+    if (!exam.PendingClasses().empty() && !askYesNo("未设置完考场,确定要导出吗?")) {
+        return {Verdict::Stopped, {}};
+    }
+    for (const std::string& room : Exam::RoomNames(roomCount)) {
+        if (settings.Read(exam::kInvigilators, exam::InvigilatorKey(room)).empty()) {
+            return {Verdict::Refused, "未设置监考老师,请先设置完所有考场的监考老师后再导出.", false,
+                    true};
+        }
+    }
+    return {Verdict::Ready, {}};
+}
+
+Outcome WriteLabelWorkbook(Exam& exam, const std::filesystem::path& target,
+                           std::string_view targetShown, Progress& progress) {
+    return WriteWorkbook(exam, target, targetShown, [&](SheetAutomation& sheets) {
+        const SettingsFile::Snapshot settings = exam.Settings();
+        // Bounded so that 2R sheets stay countable in an int.
+        const auto roomCount = static_cast<int>(std::clamp<std::int64_t>(
+            Exam::RoomCountOf(settings), 0, std::numeric_limits<int>::max() / 2));
+        for (int added = 3; added < 2 * roomCount; ++added) {
+            progress.LetEventsRun();
+            sheets.AddSheet();
+        }
+        for (int j = 1; j <= roomCount; ++j) {
+            WriteRoom(sheets, progress, exam, settings, roomCount, j);
+        }
+    });
+}
+
+}  // namespace quarnel

@@ -1,0 +1,31 @@
+#pragma once
+// The label workbook of an exam: for every room a seat-label sheet and a door-label sheet.
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "exam/Outcome.h"
+
+namespace quarnel {
+
+class Exam;
+class Progress;
+
+// The checks before the workbook is written, in order: a roster, rooms, every class placed (a
+// question; No stops silently), every room with invigilators.
+struct LabelWorkbookReadiness {
+    enum class Verdict { Ready, Stopped, Refused };
+    Verdict verdict = Verdict::Ready;
+    std::string message;
+    bool unlockRoomCount = false;   // the refusal asks for a room count
+    bool openInvigilation = false;  // the refusal asks for the invigilators
+};
+LabelWorkbookReadiness CheckLabelWorkbook(
+    Exam& exam, const std::function<bool(const std::string& question)>& askYesNo);
+
+// Writes the workbook over target: rooms 1 to the room count, 2R sheets.
+Outcome WriteLabelWorkbook(Exam& exam, const std::filesystem::path& target,
+                           std::string_view targetShown, Progress& progress);
+
+}  // namespace quarnel

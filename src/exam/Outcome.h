@@ -1,0 +1,16 @@
+#pragma once
+// What an operation of the exam returns: done or refused, with the message the operator is shown
+// (a refusal always has one; a success may have one, such as "设置成功").
+#include <string>
+
+namespace quarnel {
+
+struct Outcome {
+    bool ok = true;
+    std::string message;
+
+    static Outcome Done(std::string message = {}) { return {true, std::move(message)}; }
+    static Outcome Refused(std::string message) { return {false, std::move(message)}; }
+};
+
+}  // namespace quarnel

@@ -1,0 +1,25 @@
+#pragma once
+// The room count of an exam (set.ini 班级设置/班级数) and the lock of the control that changes it.
+#include <string>
+#include <string_view>
+
+#include "exam/Outcome.h"
+
+namespace quarnel {
+
+class Exam;
+
+// Stores the chosen count (the text of the chosen item, e.g. "12"). A lowered count only hides
+// the rooms above it: their settings and their students' rooms stay. Refused for an exam that
+// cannot store it yet (no name, or no workspace before the first import).
+Outcome SetRoomCount(Exam& exam, std::string_view chosenText);
+
+// Whether the count stays locked after the lock box was clicked into `checked`: only with a
+// roster and rooms can it be unlocked at will; without a roster the message says why.
+struct RoomCountLock {
+    bool locked = false;
+    std::string message;
+};
+RoomCountLock ApplyRoomCountLock(Exam& exam, bool checked);
+
+}  // namespace quarnel

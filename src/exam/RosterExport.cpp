@@ -1,0 +1,128 @@
+#include "exam/RosterExport.h"
+
+#include <array>
+#include <string>
+#include <unordered_map>
+
+#include "exam/ClassLabel.h"
+#include "exam/Exam.h"
+#include "exam/ExamTexts.h"
+#include "exam/Progress.h"
+#include "exam/WorkbookWriting.h"
+#include "xls/SheetAutomation.h"
+
+namespace quarnel {
+
+namespace {
+
+constexpr std::array<const char*, 6> kColumns = {"A", "B", "C", "D", "E", "F"};
+constexpr std::array<const char*, 6> kHeadings = {"序号", "班级", "姓名",
+                                                  "考号", "考场", "考场地点"};
+
+std::string Cell(const char* column, int row) { return column + std::to_string(row); }
+
+std::string Title(const std::string& classLabel, const std::string& exam) {
+    const bool namesExam = exam.find("考试") != std::string::npos;
+    return classLabel + exam + (namesExam ? "" : "考试") + "学生名册";
+}
+
+// The location of each room, from set.ini as it was when the export started (it writes no
+// settings).
+class RoomLocations {
+  public:
+    explicit RoomLocations(const Exam& exam) : settings_(exam.Settings()) {}
+    const std::string& Of(const std::string& room) {
+        auto found = cache_.find(room);
+        if (found == cache_.end()) {
+            std::string location =
+                room.empty() ? std::string() : settings_.Read(exam::kLocations, room);
+            found = cache_.emplace(room, std::move(location)).first;
+        }
+        return found->second;
+    }
+
+  private:
+    const SettingsFile::Snapshot settings_;
+    std::unordered_map<std::string, std::string> cache_;
+};
+
+void WriteTitle(SheetAutomation& sheets, const std::string& title) {
+    sheets.SetRange("A1", "A1");
+    sheets.SetValue(title);
+    sheets.SetRange("A1", "F1");
+    sheets.MergeRange();
+    sheets.HorizontalAlignment(xl::kCenter);
+    sheets.FontName("黑体");
+    sheets.FontSize(20);
+    sheets.WrapText(1);
+    sheets.RowHeight(48);
+}
+
+void WriteHeadings(SheetAutomation& sheets) {
+    for (std::size_t c = 0; c < kColumns.size(); ++c) {
+        const std::string cell = Cell(kColumns[c], 2);
+        sheets.SetRange(cell, cell);
+        sheets.SetValue(kHeadings[c]);
+    }
+    sheets.SetRange("A2", "F2");
+    sheets.FontName("黑体");
+}
+
+// Every cell of the table framed thin (which also frames the whole table), centred, size 14,
+// columns as wide as their contents.
+void FormatTable(SheetAutomation& sheets, int lastRow) {
+    sheets.SetRange("A2", Cell("F", lastRow));
+    sheets.SetCellBorders(xl::kContinuous, xl::kThin, xl::kAutomatic);
+    sheets.HorizontalAlignment(xl::kCenter);
+    sheets.FontSize(14);
+    sheets.AutoFitColumns();
+}
+
+void WriteClassSheet(SheetAutomation& sheets, Progress& progress, Exam& exam,
+                     RoomLocations& locations, const std::string& classLabel) {
+    WriteTitle(sheets, Title(classLabel, exam.Name()));
+    WriteHeadings(sheets);
+
+    RosterStore& store = exam.Store();
+    store.OpenWhere(RosterStore::kTable, ClassCondition(classLabel));
+    store.MoveFirst();
+    const int count = store.RecordCount();
+    const std::string captionPrefix = classLabel + " ";
+    for (int k = 1; k <= count; ++k) {
+        progress.Caption(captionPrefix + std::to_string(k));
+        const std::string room = store.ReadText("考场");
+        const std::array<std::string, 6> values = {
+            std::to_string(k),      classLabel, store.ReadText("姓名"),
+            store.ReadText("考号"), room,       locations.Of(room)};
+        for (std::size_t c = 0; c < kColumns.size(); ++c) {
+            const std::string cell = Cell(kColumns[c], k + 2);
+            sheets.SetRange(cell, cell);
+            sheets.SetValue(values[c]);
+        }
+        store.MoveNext();
+    }
+    FormatTable(sheets, count + 2);
+}
+
+}  // namespace
+
+Outcome WriteRosterExport(Exam& exam, const std::filesystem::path& target,
+                          std::string_view targetShown, Progress& progress) {
+    return WriteWorkbook(exam, target, targetShown, [&](SheetAutomation& sheets) {
+        const std::vector<std::string> classes = exam.Classes();
+        for (std::size_t added = 3; added < classes.size(); ++added) {
+            progress.LetEventsRun();
+            sheets.AddSheet();
+        }
+        RoomLocations locations(exam);
+        for (std::size_t j = 0; j < classes.size(); ++j) {
+            progress.LetEventsRun();
+            progress.NextPart();
+            sheets.SelectSheet(static_cast<int>(j) + 1);
+            sheets.SetSheetName(classes[j]);
+            WriteClassSheet(sheets, progress, exam, locations, classes[j]);
+        }
+    });
+}
+
+}  // namespace quarnel

@@ -1,0 +1,180 @@
+#include "exam/RosterImport.h"
+
+#include <array>
+#include <string_view>
+
+#include "exam/Exam.h"
+#include "exam/ExamTexts.h"
+#include "exam/RosterRowCleaning.h"
+#include "exam/RosterTemplate.h"
+#include "store/CommaList.h"
+#include "xls/CellAddress.h"
+#include "xls/SheetAutomation.h"
+
+namespace quarnel {
+namespace {
+
+// Columns A to E, in the order of the header.
+enum Column { kGradeColumn, kClassColumn, kNameColumn, kSeatColumn, kExamNumberColumn };
+constexpr std::array<std::string_view, 5> kHeader = {"年级", "班号", "姓名", "座号", "考号"};
+
+constexpr const char* kDatabaseUnusable = "无法打开本次考试的名册数据库mingce.mdb,名册没有导入!";
+constexpr const char* kDatabaseWriteFailed =
+    "名册写入数据库时出错,本次导入的学生已全部撤销,请重新导入!";
+constexpr const char* kClassListNotSaved =
+    "无法保存程序文件夹中的jilu.ini,本次导入的学生已全部撤销,请检查是否有写入权限后重新导入!";
+
+const char* OpenFailureMessage(OpenResult result) {
+    switch (result) {
+        case OpenResult::NoSuchFile:
+            return "找不到所选文件,请重新选择!";
+        case OpenResult::OldFormat:
+            return "所选文件是Excel 5.0/95格式的工作簿,无法读取!请在Excel中将它另存为Excel "
+                   "97-2003工作簿(.xls)后再导入.";
+        case OpenResult::Unreadable:
+            return "无法读取所选文件,请检查是否有读取它的权限!";
+        case OpenResult::NotAWorkbook:
+        case OpenResult::Damaged:
+        case OpenResult::Opened:
+            break;
+    }
+    return "无法读取所选文件,它不是有效的Excel 97-2003工作簿(.xls)!";
+}
+
+// One use of the spreadsheet component for reading the roster; shut down when it ends.
+class ReadingSession {
+  public:
+    ReadingSession() {
+        sheets.StartApplication();
+        sheets.BindWorkbook();
+        sheets.NewWorkbook();
+    }
+    ~ReadingSession() {
+        sheets.CloseWorkbook();
+        sheets.ReleaseWorkbook();
+        sheets.QuitApplication();
+        sheets.ReleaseApplication();
+    }
+    ReadingSession(const ReadingSession&) = delete;
+    ReadingSession& operator=(const ReadingSession&) = delete;
+
+    SheetAutomation sheets;
+};
+
+// The text of one cell; row from 1, column from 0 (A).
+std::string CellText(SheetAutomation& sheets, int column, int row) {
+    const std::string cell = FormatCellAddress({row - 1, column});
+    sheets.SetRange(cell, cell);
+    return sheets.Value();
+}
+
+bool HeaderMatches(SheetAutomation& sheets) {
+    bool matches = true;
+    for (std::size_t i = 0; i < kHeader.size(); ++i) {
+        if (CellText(sheets, static_cast<int>(i), 1) != kHeader[i]) matches = false;
+    }
+    return matches;
+}
+
+struct RowsAppended {
+    std::string composition;  // ClassLabelList in first-seen order
+    std::string error;        // the first row error; empty when every row was good
+};
+
+// Appends one record per student row, from row 2 to the row before the first blank A cell.
+RowsAppended AppendStudentRows(SheetAutomation& sheets, RosterStore& store) {
+    RowsAppended result;
+    for (int r = 2; r <= kMaxRows; ++r) {
+        RosterRowCells cells;
+        cells.grade = CellText(sheets, kGradeColumn, r);
+        if (IsBlankCell(cells.grade)) break;
+        cells.classNumber = CellText(sheets, kClassColumn, r);
+        cells.name = CellText(sheets, kNameColumn, r);
+        cells.seat = CellText(sheets, kSeatColumn, r);
+        cells.examNumber = CellText(sheets, kExamNumberColumn, r);
+        const CleanedRosterRow row = CleanRosterRow(r, cells);
+        if (!row.error.empty()) {
+            result.error = row.error;
+            break;
+        }
+        const RosterRecord& record = row.record;
+        store.AddRecord();
+        store.WriteInt("年级", record.grade);
+        store.WriteInt("班号", record.classNumber);
+        store.WriteText("姓名", record.name);
+        store.WriteText("座号", record.seat);
+        store.WriteText("考号", record.examNumber);
+        if (!CommaList::Contains(result.composition, record.classLabel)) {
+            result.composition = CommaList::Append(result.composition, record.classLabel);
+        }
+    }
+    return result;
+}
+
+}  // namespace
+
+Outcome PrepareRosterImport(Exam& exam) {
+    if (const std::string refusal = exam.NameRefusal(); !refusal.empty()) {
+        return Outcome::Refused(refusal);
+    }
+    if (!exam.CreateRosterDatabase()) return Outcome::Refused(kDatabaseUnusable);
+    return Outcome::Done();
+}
+
+RosterImported ImportRoster(Exam& exam, const std::filesystem::path& file) {
+    RosterImported result;
+    RowsAppended rows;
+    RosterStore& store = exam.Store();
+    {
+        ReadingSession reading;
+        SheetAutomation& sheets = reading.sheets;
+        const OpenResult opened = sheets.OpenWorkbook(file);
+        if (opened != OpenResult::Opened) {
+            result.outcome = Outcome::Refused(OpenFailureMessage(opened));
+            return result;
+        }
+        sheets.SelectSheet(1);
+        if (!HeaderMatches(sheets)) {
+            result.templateToOpen = ExamWorkspace::TemplateFile(exam.ProgramFolder());
+            WriteRosterTemplate(result.templateToOpen);
+            result.outcome = Outcome::Refused(
+                "导入的表格表头格式错误!请按本软件目录下的\"名册模板.xls\"表头格式填写.");
+            return result;
+        }
+        // All or nothing: a row error or a failed write leaves the records of earlier imports
+        // alone and none of this one.
+        if (!store.BeginBatch()) {
+            result.outcome = Outcome::Refused(kDatabaseWriteFailed);
+            return result;
+        }
+        rows = AppendStudentRows(sheets, store);
+    }
+
+    // The class list is stored before the records are committed: a crash in between leaves the
+    // new class list over the earlier records, which importing again mends, rather than the new
+    // records without their classes, which importing again would add a second time.
+    const std::string earlierComposition = exam.ExamRecord(exam::kClassComposition);
+    const bool classListSaved =
+        rows.error.empty() && exam.WriteExamRecord(exam::kClassComposition, rows.composition);
+    const bool written = classListSaved && store.Update() && store.CommitBatch();
+    if (!written) {
+        store.RollbackBatch();  // reloads the open set: the table as it now stands
+        if (classListSaved) exam.WriteExamRecord(exam::kClassComposition, earlierComposition);
+    }
+    result.studentCount = exam.StudentCount();
+    result.countChanged = true;
+
+    if (!rows.error.empty()) {
+        result.outcome = Outcome::Refused("导入的表格有错误," + rows.error);
+    } else if (!classListSaved) {
+        result.outcome = Outcome::Refused(kClassListNotSaved);
+    } else if (!written) {
+        result.outcome = Outcome::Refused(kDatabaseWriteFailed);
+    } else {
+        result.classes = CommaList::Entries(rows.composition);
+        result.outcome = Outcome::Done("导入完毕!");
+    }
+    return result;
+}
+
+}  // namespace quarnel

@@ -1,0 +1,30 @@
+#pragma once
+// The roster import: a filled-in roster workbook becomes the exam's roster records and class
+// list. All or nothing: a row error or a failed write leaves the exam as it was.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "exam/Outcome.h"
+
+namespace quarnel {
+
+class Exam;
+
+// The first step, before the operator chooses the file: the exam's workspace and roster database
+// are made when missing. Refused for an empty or unusable name and an unusable database.
+Outcome PrepareRosterImport(Exam& exam);
+
+struct RosterImported {
+    Outcome outcome;                   // "导入完毕!" or the refusal
+    int studentCount = 0;              // records in the table afterwards
+    bool countChanged = false;         // the roster status line shows studentCount anew
+    std::vector<std::string> classes;  // the class list stored by this import (when ok)
+    // A wrong header: the template written next to the program, for the operator to open.
+    std::filesystem::path templateToOpen;
+};
+
+// Reads the workbook's first sheet and appends one record per student row.
+RosterImported ImportRoster(Exam& exam, const std::filesystem::path& file);
+
+}  // namespace quarnel

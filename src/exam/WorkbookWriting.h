@@ -1,0 +1,25 @@
+#pragma once
+// The steps the roster export and the label workbook share around writing their sheets: a new
+// workbook of three sheets, the roster read in one read transaction, the sheets, saving over the
+// target and shutting the spreadsheet component down again.
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "exam/Outcome.h"
+
+namespace quarnel {
+
+class Exam;
+class SheetAutomation;
+
+// Writes the workbook that writeSheets fills and saves it over target; "导出完毕" when the file
+// was written, else the message that it could not be saved (targetShown names it).
+Outcome WriteWorkbook(Exam& exam, const std::filesystem::path& target, std::string_view targetShown,
+                      const std::function<void(SheetAutomation&)>& writeSheets);
+
+// The message for a file the operator chose that could not be written.
+std::string SaveFailedMessage(std::string_view shownPath);
+
+}  // namespace quarnel
