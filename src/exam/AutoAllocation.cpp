@@ -127,6 +127,7 @@ class FreeRooms {
   public:
     explicit FreeRooms(std::vector<int> occupied) : occupied_(std::move(occupied)) {
         std::sort(occupied_.begin(), occupied_.end());
+        occupied_.erase(std::unique(occupied_.begin(), occupied_.end()), occupied_.end());
     }
     int Next() {
         ++last_;

@@ -349,9 +349,11 @@ TEST(AutoAllocation, RoomsBeyondWhatTheListShows) {
 
 TEST(AutoAllocation, SamePlanWhateverTheOrderOfOccupiedRooms) {
     const std::vector<ClassToPlace> classes = Grade(1, {45, 42, 40, 47, 39});
-    const auto first = PlanAutoAllocation(classes, {7, 2, 5, 2}, 3, Options(30));
-    EXPECT_EQ(PlanAutoAllocation(classes, {2, 5, 7}, 3, Options(30)), first);
-    EXPECT_EQ(PlanAutoAllocation(classes, {7, 2, 5, 2}, 3, Options(30)), first);
+    const auto first = PlanAutoAllocation(classes, {7, 3, 2, 5, 2}, 3, Options(30));
+    EXPECT_EQ(PlanAutoAllocation(classes, {2, 3, 5, 7}, 3, Options(30)), first);
+    EXPECT_EQ(PlanAutoAllocation(classes, {7, 3, 2, 5, 2}, 3, Options(30)), first);
+    EXPECT_EQ(std::get<AutoAllocationPlan>(first).rooms.front().room, 1);
+    EXPECT_EQ(std::get<AutoAllocationPlan>(first).rooms[1].room, 4);
 }
 
 TEST(AutoAllocation, Refusals) {
@@ -441,9 +443,7 @@ TEST(AutoAllocation, GeneratedRostersGiveSoundPlans) {
             if (uniform(0, 4) == 0) options.grades.push_back(g);
         }
         std::vector<int> occupied;
-        for (int r = 1; r <= 20; ++r) {
-            if (uniform(0, 2) == 0) occupied.push_back(r);
-        }
+        for (int r = uniform(0, 12); r > 0; --r) occupied.push_back(uniform(1, 20));
         const int currentRoomCount = uniform(0, 25);
 
         const auto result = PlanAutoAllocation(classes, occupied, currentRoomCount, options);
