@@ -1,0 +1,82 @@
+#pragma once
+// The automatic allocation planner: from the classes still to place and the rooms already used,
+// a plan of which class ranges go into which rooms. Pure: it reads and writes nothing; the exam
+// applies the plan.
+#include <cstdint>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace quarnel {
+
+// The most rooms a plan may leave the exam with: the room list cannot show more.
+inline constexpr int kMostPlannedRooms = 9999;
+
+struct PositionRun {
+    int first;  // 1-based student position, inclusive
+    int last;   // inclusive
+    bool operator==(const PositionRun&) const = default;
+};
+
+struct ClassToPlace {
+    std::string label;  // the class label as listed in 班级组成, e.g. 一(3)班
+    std::int64_t grade;
+    int headCount;  // N: the class's students are positions 1..N
+    // The positions no range of the class covers yet, as ascending, disjoint runs within 1..N
+    // (the whole of 1..N for a class not placed at all).
+    std::vector<PositionRun> uncovered;
+};
+
+enum class Arrangement {
+    TwoClassesSideBySide,  // 两班交叉: two different classes per room, each side at most half
+    OneClass,              // 单班: one class range per room
+};
+
+struct AutoAllocationOptions {
+    int perRoom = 30;  // 每考场人数
+    Arrangement arrangement = Arrangement::TwoClassesSideBySide;
+    bool sameGradePerRoom = true;      // 同年级同考场: a room never mixes grades
+    std::vector<std::int64_t> grades;  // empty: every class given; else the classes of these grades
+};
+
+struct PlannedSide {
+    std::string label;
+    int first;
+    int last;
+    bool operator==(const PlannedSide&) const = default;
+};
+
+struct PlannedRoom {
+    int room;                        // room number from 1 (第N考场)
+    std::vector<PlannedSide> sides;  // one or two; the first takes columns A-C of the seat sheet
+    bool operator==(const PlannedRoom&) const = default;
+};
+
+struct AutoAllocationPlan {
+    std::vector<PlannedRoom> rooms;  // ascending room numbers
+    int roomCount;  // the exam's room count afterwards: current count or highest room used
+    int studentsPlaced;
+    std::int64_t seatsEmpty;  // rooms used × perRoom − studentsPlaced
+    bool operator==(const AutoAllocationPlan&) const = default;
+};
+
+// Why no plan was made: the message shown to the operator.
+struct Refusal {
+    std::string message;
+    bool operator==(const Refusal&) const = default;
+};
+
+// Plans the uncovered students of the selected classes into the lowest room numbers not in
+// occupiedRooms. Classes come in 班级组成 order; classes with nothing uncovered are left out.
+// Deterministic: the same input always gives the same plan. Refuses, with the operator's
+// message, a room size too small for the arrangement, a grade list naming none of the classes'
+// grades, a selection with nothing to place, and a plan needing more than kMostPlannedRooms rooms.
+std::variant<AutoAllocationPlan, Refusal> PlanAutoAllocation(
+    const std::vector<ClassToPlace>& classes, const std::vector<int>& occupiedRooms,
+    int currentRoomCount, const AutoAllocationOptions& options);
+
+// The plan as text: one line per room (room, each side's class and range, head count), then a
+// summary line (rooms used, students placed, desks left empty, room count afterwards).
+std::vector<std::string> DescribePlan(const AutoAllocationPlan& plan);
+
+}  // namespace quarnel
