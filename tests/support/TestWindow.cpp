@@ -17,10 +17,6 @@
 
 namespace quarnel::test {
 
-QString Q(std::string_view utf8) {
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
-
 TestWindow::TestWindow()
     : ownFolder_(std::make_unique<TempFolder>()), programFolder_(ownFolder_->path()) {}
 

@@ -9,15 +9,11 @@
 
 #include "app/MainWindow.h"
 #include "support/FakeDesktop.h"
+#include "support/QtText.h"
 #include "support/TempFolder.h"
 
 namespace quarnel {
 class InvigilationDialog;
-}
-
-// Failure messages show a QString (and a QStringList) as its text.
-inline void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
 }
 
 namespace quarnel::test {
@@ -52,7 +48,5 @@ class TestWindow {
     std::filesystem::path programFolder_;
     std::unique_ptr<MainWindow> window_;
 };
-
-QString Q(std::string_view utf8);
 
 }  // namespace quarnel::test

@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <sstream>
 
+#include "support/QtText.h"
 #include "support/TempFolder.h"
-#include "support/TestWindow.h"
 #include "xls/ForeignReaders.h"
 #include "xls/WriterFixture.h"
 
