@@ -1,24 +1,26 @@
 #include "store/CommaList.h"
 
-#include "base/TextEdit.h"
+#include <algorithm>
 
 namespace quarnel::CommaList {
-namespace {
-
-std::string WithComma(std::string_view x) { return std::string(x) + ","; }
-
-}  // namespace
 
 bool Contains(std::string_view list, std::string_view x) {
-    return list.find(WithComma(x)) != std::string_view::npos;
+    const std::vector<std::string> entries = Entries(list);
+    return std::find(entries.begin(), entries.end(), x) != entries.end();
 }
 
 std::string Append(std::string_view list, std::string_view x) {
-    return std::string(list) + WithComma(x);
+    std::string appended(list);
+    appended.append(x).append(",");
+    return appended;
 }
 
 std::string Remove(std::string_view list, std::string_view x) {
-    return RemoveAll(list, WithComma(x));
+    std::string kept;
+    for (const std::string& entry : Entries(list)) {
+        if (entry != x) kept = Append(kept, entry);
+    }
+    return kept;
 }
 
 std::vector<std::string> Entries(std::string_view list) {

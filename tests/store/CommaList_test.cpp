@@ -7,11 +7,13 @@ namespace {
 
 using Entries_t = std::vector<std::string>;
 
-TEST(CommaList, ContainsIsASubstringSearchForTheEntryAndItsComma) {
+TEST(CommaList, ContainsFindsWholeEntriesOnly) {
     EXPECT_FALSE(Contains("一(13)班,", "一(3)班"));
     EXPECT_TRUE(Contains("一(1)班,一(3)班,", "一(3)班"));
-    EXPECT_TRUE(Contains("一(13)班,", "3)班"));    // the end of a longer entry
-    EXPECT_FALSE(Contains("一(3)班", "一(3)班"));  // no comma after it
+    EXPECT_FALSE(Contains("一(13)班,", "3)班"));     // the end of a longer entry is none
+    EXPECT_FALSE(Contains("10(1)班,", "0(1)班"));    // nor is a grade 0 inside grade 10
+    EXPECT_TRUE(Contains("10(1)班,0(1)班,", "0(1)班"));
+    EXPECT_TRUE(Contains("一(3)班", "一(3)班"));     // a last entry without its comma
     EXPECT_FALSE(Contains("", "一(3)班"));
 }
 
@@ -21,6 +23,7 @@ TEST(CommaList, AppendAndRemove) {
     EXPECT_EQ(Remove("一(1)班,一(3)班,", "一(1)班"), "一(3)班,");
     EXPECT_EQ(Remove("a,b,a,", "a"), "b,");
     EXPECT_EQ(Remove("一(13)班,", "一(3)班"), "一(13)班,");
+    EXPECT_EQ(Remove("10(1)班,0(1)班,", "0(1)班"), "10(1)班,");
     EXPECT_EQ(Remove("", "a"), "");
 }
 
