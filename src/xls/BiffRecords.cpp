@@ -220,7 +220,10 @@ void DefaultRowHeight(std::string& out) {
     EndRecord(out, header);
 }
 
-void WsBool(std::string& out) { U16Record(out, 0x0081, 0x04C1); }
+void WsBool(std::string& out, bool fitToPages) {
+    constexpr std::uint16_t kFitToPage = 0x0100;
+    U16Record(out, 0x0081, fitToPages ? 0x04C1 | kFitToPage : 0x04C1);
+}
 
 namespace {
 void HeaderOrFooter(std::string& out, std::uint16_t id, std::u16string_view codes) {
@@ -239,14 +242,14 @@ void Margin(std::string& out, MarginSide side, double inches) {
     F64Record(out, static_cast<std::uint16_t>(side), inches);
 }
 
-void Setup(std::string& out, int paperSize, bool portrait, double headerInches,
-           double footerInches) {
+void Setup(std::string& out, int paperSize, bool portrait, int fitWidth, int fitHeight,
+           double headerInches, double footerInches) {
     const std::size_t header = BeginRecord(out, 0x00A1);
     PutU16(out, static_cast<std::uint16_t>(paperSize));
     PutU16(out, 100);  // scale
     PutU16(out, 1);    // first page number
-    PutU16(out, 1);    // fit width
-    PutU16(out, 1);    // fit height
+    PutU16(out, static_cast<std::uint16_t>(fitWidth));
+    PutU16(out, static_cast<std::uint16_t>(fitHeight));
     // Paper, scale and orientation are set (fNoPls and fNoOrient stay 0).
     PutU16(out, portrait ? 0x0002 : 0x0000);
     PutU16(out, 600);  // resolution

@@ -118,8 +118,8 @@ void WritePageSetup(std::string& out, const PageSetup& page) {
     Margin(out, MarginSide::Right, page.rightMargin / kPointsPerInch);
     Margin(out, MarginSide::Top, page.topMargin / kPointsPerInch);
     Margin(out, MarginSide::Bottom, page.bottomMargin / kPointsPerInch);
-    Setup(out, page.paperSize, page.portrait, page.headerMargin / kPointsPerInch,
-          page.footerMargin / kPointsPerInch);
+    Setup(out, page.paperSize, page.portrait, page.fitPagesWide, page.fitPagesTall,
+          page.headerMargin / kPointsPerInch, page.footerMargin / kPointsPerInch);
 }
 
 void WriteColumns(std::string& out, const Sheet& sheet) {
@@ -200,7 +200,7 @@ void WriteSheet(std::string& out, const Sheet& sheet, bool active, int drawingId
     GridSet(out);
     Guts(out);
     DefaultRowHeight(out);
-    WsBool(out);
+    WsBool(out, sheet.page.fitToPages);
     WritePageSetup(out, sheet.page);
     WriteColumns(out, sheet);
     WriteDimensions(out, sheet);

@@ -86,6 +86,10 @@ struct PageSetup {
     double topMargin = 72, bottomMargin = 72, leftMargin = 54, rightMargin = 54;
     double headerMargin = 36, footerMargin = 36;
     std::string centreFooter;
+    // Printed at 100 % unless fitted to pages: then scaled down as far as needed for the sheet to
+    // take at most fitPagesWide x fitPagesTall pages, 0 meaning as many as needed that way.
+    bool fitToPages = false;
+    int fitPagesWide = 1, fitPagesTall = 1;
 };
 
 class Sheet {

@@ -58,6 +58,9 @@ XlsPageSetup PageFrom(const QJsonObject& object) {
     page.footerMargin = object["footerMargin"].toDouble(-1);
     page.hCenter = object["hcenter"].toInt();
     page.footer = Utf8(object["footer"]);
+    page.fitToPages = object["fitToPages"].toInt(-1);
+    page.fitWide = object["fitWide"].toInt(-1);
+    page.fitTall = object["fitTall"].toInt(-1);
     return page;
 }
 

@@ -38,7 +38,9 @@ struct XlsPageSetup {
     int portrait = -1;
     double top = -1, bottom = -1, left = -1, right = -1, footerMargin = -1;  // points
     int hCenter = 0;
-    std::string footer;  // raw header/footer codes, e.g. "&C第1考场"
+    std::string footer;   // raw header/footer codes, e.g. "&C第1考场"
+    int fitToPages = -1;  // WSBOOL's flag: 1 when printed fitted to fitWide x fitTall pages
+    int fitWide = -1, fitTall = -1;  // 0: as many pages as needed
 };
 
 struct XlsSheet {
