@@ -8,6 +8,7 @@
 #include "app/MainWindow.h"
 #include "exam/ClassLabel.h"
 #include "exam/ExamWorkspace.h"
+#include "exam/RosterSheetPageSetup.h"
 #include "output/WorkbookExport.h"
 #include "store/CommaList.h"
 #include "xls/SheetAutomation.h"
@@ -104,6 +105,7 @@ void WriteClassSheet(WorkbookRun& run, MainWindow& window, RoomLocations& locati
         store.MoveNext();
     }
     FormatTable(sheets, count + 2);
+    FitRosterSheetToPageWidth(sheets);
 }
 
 }  // namespace
