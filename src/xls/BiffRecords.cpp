@@ -4,11 +4,15 @@
 #include <cmath>
 
 #include "base/Utf16Text.h"
+#include "xls/AutoRowHeight.h"
 #include "xls/BiffBytes.h"
 
 namespace quarnel::biff {
 
 namespace {
+
+// 285: the height of a 宋体 12 row.
+constexpr auto kDefaultRowTwips = static_cast<std::uint16_t>(kDefaultRowHeightPoints * 20);
 
 // A record whose body is one 16-bit value.
 void U16Record(std::string& out, std::uint16_t id, std::uint16_t value) {
@@ -216,7 +220,7 @@ void Guts(std::string& out) {
 void DefaultRowHeight(std::string& out) {
     const std::size_t header = BeginRecord(out, 0x0225);
     PutU16(out, 0);
-    PutU16(out, 285);  // 14.25 pt, the height of a 宋体 12 row
+    PutU16(out, kDefaultRowTwips);
     EndRecord(out, header);
 }
 
@@ -286,15 +290,16 @@ void Dimensions(std::string& out, int firstRow, int lastRowPlusOne, int firstCol
     EndRecord(out, header);
 }
 
-void RowRecord(std::string& out, int row, int firstCol, int lastColPlusOne, int heightTwips) {
+void RowRecord(std::string& out, int row, int firstCol, int lastColPlusOne, int heightTwips,
+               bool ownHeight) {
     const std::size_t header = BeginRecord(out, 0x0208);
     PutU16(out, static_cast<std::uint16_t>(row));
     PutU16(out, static_cast<std::uint16_t>(firstCol));
     PutU16(out, static_cast<std::uint16_t>(lastColPlusOne));
-    PutU16(out, static_cast<std::uint16_t>(heightTwips < 0 ? 285 : heightTwips));
+    PutU16(out, static_cast<std::uint16_t>(heightTwips < 0 ? kDefaultRowTwips : heightTwips));
     PutU16(out, 0);
     PutU16(out, 0);
-    PutU16(out, heightTwips < 0 ? 0x0100 : 0x0140);  // 0x40: a height of its own
+    PutU16(out, ownHeight ? 0x0140 : 0x0100);  // 0x40: a height of its own
     PutU16(out, kDefaultCellXf);
     EndRecord(out, header);
 }

@@ -83,8 +83,10 @@ void ColInfo(std::string& out, int firstCol, int lastCol, std::uint16_t width);
 // rows/cols: first and last + 1; all zero for an empty sheet.
 void Dimensions(std::string& out, int firstRow, int lastRowPlusOne, int firstCol,
                 int lastColPlusOne);
-// heightTwips < 0: the default height.
-void RowRecord(std::string& out, int row, int firstCol, int lastColPlusOne, int heightTwips);
+// heightTwips < 0: the default height. ownHeight: set by hand, not sized to the row's fonts, so
+// readers keep it whatever fonts they have.
+void RowRecord(std::string& out, int row, int firstCol, int lastColPlusOne, int heightTwips,
+               bool ownHeight);
 void LabelSst(std::string& out, int row, int col, std::uint16_t xf, std::uint32_t stringIndex);
 void Blank(std::string& out, int row, int col, std::uint16_t xf);
 void Window2(std::string& out, bool selected);

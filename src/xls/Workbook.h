@@ -126,6 +126,10 @@ class Workbook {
     // Remembered: label sheets give thousands of cells the same few borders.
     std::uint32_t WithLines(std::uint32_t format, unsigned sides, const Line& line);
 
+    // The height `row` is printed with: its own, else the one its largest font needs
+    // (xls/AutoRowHeight.h); < 0 when that is the default row height.
+    double RowHeightPoints(const Row& row) const;
+
     std::uint16_t InternFont(const Font& font);
     const Font& FontAt(std::uint16_t id) const { return fonts_[id]; }
     std::size_t FontCount() const { return fonts_.size(); }

@@ -176,6 +176,21 @@ TEST(BiffWorkbookWriter, RowHeightsAndColumnWidthsAsExcelStoresThem) {
     EXPECT_EQ(9, U16At(OfKind(sheet, 0x0055).at(0).body, 0));
 }
 
+TEST(BiffWorkbookWriter, RowsSizedToTheirFontsStoreTheHeightWithoutTheCustomFlag) {
+    NewBook b;
+    b.Range("A1", "B2");
+    b.sheet.SetValue("考号");
+    b.Range("A2", "B2");
+    b.sheet.FontSize(14);
+    const std::string stream = b.Stream();
+    const std::vector<BiffRecord> rows = OfKind(SheetRecords(ScanRecords(stream), 0), kRow);
+    ASSERT_EQ(2u, rows.size());
+    EXPECT_EQ(285, U16At(rows[0].body, 6));  // the default font: the default height
+    EXPECT_EQ(0x0100, U16At(rows[0].body, 12));
+    EXPECT_EQ(375, U16At(rows[1].body, 6));  // 18.75 pt for 14 pt text
+    EXPECT_EQ(0x0100, U16At(rows[1].body, 12)) << "sized to the fonts, not set by hand";
+}
+
 TEST(BiffWorkbookWriter, ColumnWidthUnitsIncludeTheCellMarginOfThe8PixelDigit) {
     // pixels = round(w * 8) + 5, stored as pixels * 256 / 8.
     EXPECT_EQ(77 * 32, biff::ColumnWidthUnits(9));
