@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs what Quarnel needs, builds it, installs it into its own program folder (default
 # ~/Quarnel, or the folder given as the first argument) and starts it. The program folder holds
-# jilu.ini and the exam workspaces; a rebuild never touches them.
+# jilu.ini and the exam workspaces; a rebuild never touches them. The install also puts the menu
+# entry and the font aliases that let the spreadsheet program print the sheets at their widths
+# (~/.config/fontconfig/conf.d/60-quarnel-cjk-metrics.conf).
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$here/scripts/packages.sh"

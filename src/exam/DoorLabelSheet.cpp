@@ -8,6 +8,7 @@
 
 #include "exam/CellName.h"
 #include "exam/LabelPageSetup.h"
+#include "exam/PageFit.h"
 #include "xls/BiffRecords.h"
 #include "xls/SheetAutomation.h"
 #include "xls/Workbook.h"
@@ -115,11 +116,13 @@ void WriteDoorLabel(SheetAutomation& sheets, const RoomLabelData& room) {
     sheets.SetRange("A1", "D1");
     sheets.MergeRange();
 
-    ApplyA4PageSetup(sheets, {.orientation = PageOrientation::Landscape,
-                              .topMargin = 20,
-                              .bottomMargin = 20,
-                              .leftMargin = 10,
-                              .rightMargin = 10});
+    // One page whatever fonts the printing machine has: the name must never be cut.
+    FitToPages(ApplyA4PageSetup(sheets, {.orientation = PageOrientation::Landscape,
+                                         .topMargin = 20,
+                                         .bottomMargin = 20,
+                                         .leftMargin = 10,
+                                         .rightMargin = 10}),
+               1, 1);
 
     for (const TableColumn& column : kTableColumns) {
         WriteTableCell(sheets, column.column, 3, column.heading);

@@ -8,6 +8,7 @@
 #include "exam/Exam.h"
 #include "exam/ExamTexts.h"
 #include "exam/Progress.h"
+#include "exam/RosterSheetPageSetup.h"
 #include "exam/WorkbookWriting.h"
 #include "xls/SheetAutomation.h"
 
@@ -102,6 +103,7 @@ void WriteClassSheet(SheetAutomation& sheets, Progress& progress, Exam& exam,
         store.MoveNext();
     }
     FormatTable(sheets, count + 2);
+    FitRosterSheetToPageWidth(sheets);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "exam/CellName.h"
 #include "exam/LabelPageSetup.h"
+#include "exam/PageFit.h"
 #include "xls/SheetAutomation.h"
 
 namespace quarnel {
@@ -134,6 +135,8 @@ void FinishSeatSheet(SheetAutomation& sheets, const RoomLabelData& room, int lar
                                   .rightMargin = 0});
     pageSetup.Put("CenterFooter", sheets.SheetName());
     pageSetup.Put("FooterMargin", kFooterMargin);
+    // Both classes' labels across one page, as many pages down as the room needs.
+    FitToPages(pageSetup, 1, kAsManyPagesAsNeeded);
 }
 
 }  // namespace quarnel

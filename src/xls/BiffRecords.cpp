@@ -4,11 +4,15 @@
 #include <cmath>
 
 #include "base/Utf16Text.h"
+#include "xls/AutoRowHeight.h"
 #include "xls/BiffBytes.h"
 
 namespace quarnel::biff {
 
 namespace {
+
+// 285: the height of a 宋体 12 row.
+constexpr auto kDefaultRowTwips = static_cast<std::uint16_t>(kDefaultRowHeightPoints * 20);
 
 // A record whose body is one 16-bit value.
 void U16Record(std::string& out, std::uint16_t id, std::uint16_t value) {
@@ -216,11 +220,14 @@ void Guts(std::string& out) {
 void DefaultRowHeight(std::string& out) {
     const std::size_t header = BeginRecord(out, 0x0225);
     PutU16(out, 0);
-    PutU16(out, 285);  // 14.25 pt, the height of a 宋体 12 row
+    PutU16(out, kDefaultRowTwips);
     EndRecord(out, header);
 }
 
-void WsBool(std::string& out) { U16Record(out, 0x0081, 0x04C1); }
+void WsBool(std::string& out, bool fitToPages) {
+    constexpr std::uint16_t kFitToPage = 0x0100;
+    U16Record(out, 0x0081, fitToPages ? 0x04C1 | kFitToPage : 0x04C1);
+}
 
 namespace {
 void HeaderOrFooter(std::string& out, std::uint16_t id, std::u16string_view codes) {
@@ -239,14 +246,14 @@ void Margin(std::string& out, MarginSide side, double inches) {
     F64Record(out, static_cast<std::uint16_t>(side), inches);
 }
 
-void Setup(std::string& out, int paperSize, bool portrait, double headerInches,
-           double footerInches) {
+void Setup(std::string& out, int paperSize, bool portrait, int fitWidth, int fitHeight,
+           double headerInches, double footerInches) {
     const std::size_t header = BeginRecord(out, 0x00A1);
     PutU16(out, static_cast<std::uint16_t>(paperSize));
     PutU16(out, 100);  // scale
     PutU16(out, 1);    // first page number
-    PutU16(out, 1);    // fit width
-    PutU16(out, 1);    // fit height
+    PutU16(out, static_cast<std::uint16_t>(fitWidth));
+    PutU16(out, static_cast<std::uint16_t>(fitHeight));
     // Paper, scale and orientation are set (fNoPls and fNoOrient stay 0).
     PutU16(out, portrait ? 0x0002 : 0x0000);
     PutU16(out, 600);  // resolution
@@ -283,15 +290,16 @@ void Dimensions(std::string& out, int firstRow, int lastRowPlusOne, int firstCol
     EndRecord(out, header);
 }
 
-void RowRecord(std::string& out, int row, int firstCol, int lastColPlusOne, int heightTwips) {
+void RowRecord(std::string& out, int row, int firstCol, int lastColPlusOne, int heightTwips,
+               bool ownHeight) {
     const std::size_t header = BeginRecord(out, 0x0208);
     PutU16(out, static_cast<std::uint16_t>(row));
     PutU16(out, static_cast<std::uint16_t>(firstCol));
     PutU16(out, static_cast<std::uint16_t>(lastColPlusOne));
-    PutU16(out, static_cast<std::uint16_t>(heightTwips < 0 ? 285 : heightTwips));
+    PutU16(out, static_cast<std::uint16_t>(heightTwips < 0 ? kDefaultRowTwips : heightTwips));
     PutU16(out, 0);
     PutU16(out, 0);
-    PutU16(out, heightTwips < 0 ? 0x0100 : 0x0140);  // 0x40: a height of its own
+    PutU16(out, ownHeight ? 0x0140 : 0x0100);  // 0x40: a height of its own
     PutU16(out, kDefaultCellXf);
     EndRecord(out, header);
 }

@@ -61,7 +61,8 @@ void PrintGridlines(std::string& out);
 void GridSet(std::string& out);
 void Guts(std::string& out);
 void DefaultRowHeight(std::string& out);
-void WsBool(std::string& out);
+// fitToPages: print scaled to SETUP's page counts instead of its percentage.
+void WsBool(std::string& out, bool fitToPages);
 void Header(std::string& out, std::u16string_view codes);  // empty: no header
 void Footer(std::string& out, std::u16string_view codes);  // empty: no footer
 void HCenter(std::string& out, bool centre);
@@ -73,16 +74,19 @@ enum class MarginSide : std::uint16_t {
     Bottom = 0x0029
 };
 void Margin(std::string& out, MarginSide side, double inches);
-void Setup(std::string& out, int paperSize, bool portrait, double headerInches,
-           double footerInches);
+// fitWidth, fitHeight: pages across and down when fitted to pages; 0 = as many as needed.
+void Setup(std::string& out, int paperSize, bool portrait, int fitWidth, int fitHeight,
+           double headerInches, double footerInches);
 void DefColWidth(std::string& out, int characters);
 // Columns first..last with one width in 1/256 of font 0's digit width.
 void ColInfo(std::string& out, int firstCol, int lastCol, std::uint16_t width);
 // rows/cols: first and last + 1; all zero for an empty sheet.
 void Dimensions(std::string& out, int firstRow, int lastRowPlusOne, int firstCol,
                 int lastColPlusOne);
-// heightTwips < 0: the default height.
-void RowRecord(std::string& out, int row, int firstCol, int lastColPlusOne, int heightTwips);
+// heightTwips < 0: the default height. ownHeight: set by hand, not sized to the row's fonts, so
+// readers keep it whatever fonts they have.
+void RowRecord(std::string& out, int row, int firstCol, int lastColPlusOne, int heightTwips,
+               bool ownHeight);
 void LabelSst(std::string& out, int row, int col, std::uint16_t xf, std::uint32_t stringIndex);
 void Blank(std::string& out, int row, int col, std::uint16_t xf);
 void Window2(std::string& out, bool selected);

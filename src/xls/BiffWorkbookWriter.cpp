@@ -118,8 +118,8 @@ void WritePageSetup(std::string& out, const PageSetup& page) {
     Margin(out, MarginSide::Right, page.rightMargin / kPointsPerInch);
     Margin(out, MarginSide::Top, page.topMargin / kPointsPerInch);
     Margin(out, MarginSide::Bottom, page.bottomMargin / kPointsPerInch);
-    Setup(out, page.paperSize, page.portrait, page.headerMargin / kPointsPerInch,
-          page.footerMargin / kPointsPerInch);
+    Setup(out, page.paperSize, page.portrait, page.fitPagesWide, page.fitPagesTall,
+          page.headerMargin / kPointsPerInch, page.footerMargin / kPointsPerInch);
 }
 
 void WriteColumns(std::string& out, const Sheet& sheet) {
@@ -153,14 +153,12 @@ void WriteDimensions(std::string& out, const Sheet& sheet) {
     }
 }
 
-bool HasRowRecord(const Row& row) { return !row.cells.empty() || row.heightPoints >= 0; }
-
 int HeightTwips(double points) {
     return points < 0 ? -1 : static_cast<int>(std::lround(std::min(points, 409.0) * 20));
 }
 
 // ROW records in blocks of 32 rows, each block followed by the cells of its rows.
-void WriteCellTable(std::string& out, const Sheet& sheet, const CellTables& t,
+void WriteCellTable(std::string& out, const Workbook& book, const Sheet& sheet, const CellTables& t,
                     const std::vector<std::uint32_t>& stringIndices) {
     std::size_t nextString = 0;
     const int rowCount = static_cast<int>(sheet.rows.size());
@@ -168,10 +166,11 @@ void WriteCellTable(std::string& out, const Sheet& sheet, const CellTables& t,
         const int end = std::min(block + kRowsPerBlock, rowCount);
         for (int r = block; r < end; ++r) {
             const Row& row = sheet.rows[r];
-            if (!HasRowRecord(row)) continue;
+            if (row.cells.empty() && row.heightPoints < 0) continue;
             const int firstCol = row.cells.empty() ? 0 : row.cells.front().col;
             const int lastCol = row.cells.empty() ? 0 : row.cells.back().col + 1;
-            RowRecord(out, r, firstCol, lastCol, HeightTwips(row.heightPoints));
+            RowRecord(out, r, firstCol, lastCol, HeightTwips(book.RowHeightPoints(row)),
+                      row.heightPoints >= 0);
         }
         for (int r = block; r < end; ++r) {
             for (const Cell& cell : sheet.rows[r].cells) {
@@ -186,8 +185,9 @@ void WriteCellTable(std::string& out, const Sheet& sheet, const CellTables& t,
     }
 }
 
-void WriteSheet(std::string& out, const Sheet& sheet, bool active, int drawingId,
-                const CellTables& t, const std::vector<std::uint32_t>& stringIndices) {
+void WriteSheet(std::string& out, const Workbook& book, const Sheet& sheet, bool active,
+                int drawingId, const CellTables& t,
+                const std::vector<std::uint32_t>& stringIndices) {
     Bof(out, SubstreamKind::Worksheet);
     CalcMode(out);
     CalcCount(out);
@@ -200,11 +200,11 @@ void WriteSheet(std::string& out, const Sheet& sheet, bool active, int drawingId
     GridSet(out);
     Guts(out);
     DefaultRowHeight(out);
-    WsBool(out);
+    WsBool(out, sheet.page.fitToPages);
     WritePageSetup(out, sheet.page);
     WriteColumns(out, sheet);
     WriteDimensions(out, sheet);
-    WriteCellTable(out, sheet, t, stringIndices);
+    WriteCellTable(out, book, sheet, t, stringIndices);
     if (!sheet.notes.empty()) SheetNotes(out, sheet.notes, drawingId);
     Window2(out, active);
     Selection(out);
@@ -224,7 +224,7 @@ std::string WorkbookStream(const Workbook& book) {
         const Sheet& sheet = book.sheets[i];
         PatchU32(out, sheetOffsets[i], static_cast<std::uint32_t>(out.size()));
         if (!sheet.notes.empty()) ++drawingId;
-        WriteSheet(out, sheet, static_cast<int>(i) == book.activeSheet, drawingId, tables,
+        WriteSheet(out, book, sheet, static_cast<int>(i) == book.activeSheet, drawingId, tables,
                    tables.stringIndices[i]);
     }
     return out;

@@ -25,6 +25,7 @@ constexpr std::size_t kMaxFooterCodes = 255;
 constexpr double kMaxPoints = 409;
 constexpr double kMaxColumnWidth = 255;
 constexpr double kMaxMarginPoints = 49 * 72;
+constexpr double kMaxFitPages = 32767;
 
 // Automation constants beyond those of the header.
 constexpr int kXlLeft = -4131;
@@ -166,6 +167,14 @@ void AutomationObject::Put(std::string_view name, const PropertyValue& value) co
     const auto margin = [&](double& field) {
         if (number && InRange(*number, 0, kMaxMarginPoints)) field = *number;
     };
+    // A page count, or false for as many pages as the sheet needs that way.
+    const auto fitPages = [&](int& field) {
+        if (number && InRange(*number, 1, kMaxFitPages) && std::trunc(*number) == *number) {
+            field = static_cast<int>(*number);
+        } else if (flag && !*flag) {
+            field = 0;
+        }
+    };
     if (name == "PaperSize") {
         if (number && InRange(*number, 1, 0xFFFF) && std::trunc(*number) == *number) {
             page.paperSize = static_cast<int>(*number);
@@ -184,6 +193,13 @@ void AutomationObject::Put(std::string_view name, const PropertyValue& value) co
         margin(page.rightMargin);
     } else if (name == "FooterMargin") {
         margin(page.footerMargin);
+    } else if (name == "Zoom") {
+        // False prints the sheet fitted to FitToPagesWide x FitToPagesTall pages.
+        if (flag && !*flag) page.fitToPages = true;
+    } else if (name == "FitToPagesWide") {
+        fitPages(page.fitPagesWide);
+    } else if (name == "FitToPagesTall") {
+        fitPages(page.fitPagesTall);
     } else if (name == "CenterFooter") {
         if (text && biff::CentreSectionCodes(*text).size() <= kMaxFooterCodes) {
             page.centreFooter = *text;

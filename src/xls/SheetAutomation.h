@@ -50,7 +50,8 @@ class AutomationObject {
     AutomationObject Property(std::string_view name) const;
     // Writes a property by name: "PaperSize", "CenterHorizontally", "Orientation", "TopMargin",
     // "BottomMargin", "LeftMargin", "RightMargin" (points), "CenterFooter", "FooterMargin"
-    // (points). Unknown names or wrong kinds of value have no effect.
+    // (points), "Zoom" (false: fit to pages), "FitToPagesWide", "FitToPagesTall" (a page count,
+    // or false for as many as needed). Unknown names or wrong kinds of value have no effect.
     void Put(std::string_view name, const PropertyValue& value) const;
 
   private:

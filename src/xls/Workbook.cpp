@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "xls/AutoRowHeight.h"
+
 namespace quarnel {
 
 namespace {
@@ -96,6 +98,15 @@ std::uint32_t Workbook::WithLines(std::uint32_t format, unsigned sides, const Li
         it->second = InternFormat(changed);
     }
     return it->second;
+}
+
+double Workbook::RowHeightPoints(const Row& row) const {
+    if (row.heightPoints >= 0) return row.heightPoints;
+    std::uint16_t largest = kDefaultFontTwips;
+    for (const Cell& cell : row.cells) {
+        largest = std::max(largest, fonts_[formats_[cell.format].font].heightTwips);
+    }
+    return largest > kDefaultFontTwips ? AutoRowHeightPoints(largest) : -1;
 }
 
 std::uint16_t Workbook::InternFont(const Font& font) {

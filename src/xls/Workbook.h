@@ -86,6 +86,10 @@ struct PageSetup {
     double topMargin = 72, bottomMargin = 72, leftMargin = 54, rightMargin = 54;
     double headerMargin = 36, footerMargin = 36;
     std::string centreFooter;
+    // Printed at 100 % unless fitted to pages: then scaled down as far as needed for the sheet to
+    // take at most fitPagesWide x fitPagesTall pages, 0 meaning as many as needed that way.
+    bool fitToPages = false;
+    int fitPagesWide = 1, fitPagesTall = 1;
 };
 
 class Sheet {
@@ -121,6 +125,10 @@ class Workbook {
     // The format `format` becomes with the sides in `sides` (bit i: Side i) set to `line`.
     // Remembered: label sheets give thousands of cells the same few borders.
     std::uint32_t WithLines(std::uint32_t format, unsigned sides, const Line& line);
+
+    // The height `row` is printed with: its own, else the one its largest font needs
+    // (xls/AutoRowHeight.h); < 0 when that is the default row height.
+    double RowHeightPoints(const Row& row) const;
 
     std::uint16_t InternFont(const Font& font);
     const Font& FontAt(std::uint16_t id) const { return fonts_[id]; }

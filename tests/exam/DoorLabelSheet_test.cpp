@@ -216,7 +216,7 @@ TEST_F(DoorLabelWorkbook, RowsAndColumnsHaveTheirSizes) {
     }
 }
 
-TEST_F(DoorLabelWorkbook, EverySheetIsSetUpForA4LandscapeWithoutFooter) {
+TEST_F(DoorLabelWorkbook, EverySheetIsSetUpForOneA4LandscapePageWithoutFooter) {
     for (const XlsSheet& sheet : *read_) {
         SCOPED_TRACE(sheet.name);
         EXPECT_EQ(sheet.page.paper, 9);
@@ -227,6 +227,9 @@ TEST_F(DoorLabelWorkbook, EverySheetIsSetUpForA4LandscapeWithoutFooter) {
         EXPECT_DOUBLE_EQ(sheet.page.left, 10);
         EXPECT_DOUBLE_EQ(sheet.page.right, 10);
         EXPECT_EQ(sheet.page.footer, "");
+        EXPECT_EQ(sheet.page.fitToPages, 1);
+        EXPECT_EQ(sheet.page.fitWide, 1);
+        EXPECT_EQ(sheet.page.fitTall, 1);
     }
 }
 

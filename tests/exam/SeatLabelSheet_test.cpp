@@ -234,7 +234,7 @@ TEST_F(SeatLabelWorkbook, SeatsPastNinetyNineRepeatTwoDigitNumbers) {
     EXPECT_EQ(Sheet(4).rowHeights.count(404) ? Sheet(4).rowHeights.at(404) : 0, 52);
 }
 
-TEST_F(SeatLabelWorkbook, EveryRoomIsSetUpForA4PortraitWithItsNameInTheFooter) {
+TEST_F(SeatLabelWorkbook, EveryRoomIsSetUpForA4PortraitOnePageWideWithItsNameInTheFooter) {
     for (const SeatRoom& room : Rooms()) {
         SCOPED_TRACE(room.data.name);
         const test::XlsPageSetup& page = Sheet(room.data.index).page;
@@ -248,6 +248,9 @@ TEST_F(SeatLabelWorkbook, EveryRoomIsSetUpForA4PortraitWithItsNameInTheFooter) {
         EXPECT_DOUBLE_EQ(page.right, 0);
         EXPECT_DOUBLE_EQ(page.footerMargin, 18);
         EXPECT_EQ(page.footer, "&C" + room.data.name);
+        EXPECT_EQ(page.fitToPages, 1);
+        EXPECT_EQ(page.fitWide, 1);
+        EXPECT_EQ(page.fitTall, 0) << "as many pages down as the room needs";
     }
 }
 

@@ -6,15 +6,17 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <algorithm>
-#include <cstdlib>
 #include <sstream>
 
 #include "support/ExternalTools.h"
+#include "support/TempFolder.h"
 #include "xls/SheetAutomation.h"
 
 namespace quarnel::test {
 
 namespace {
+
+constexpr const char* kFontAliasesFile = "60-quarnel-cjk-metrics.conf";
 
 std::string Utf8(const QJsonValue& value) { return value.toString().toStdString(); }
 
@@ -58,6 +60,9 @@ XlsPageSetup PageFrom(const QJsonObject& object) {
     page.footerMargin = object["footerMargin"].toDouble(-1);
     page.hCenter = object["hcenter"].toInt();
     page.footer = Utf8(object["footer"]);
+    page.fitToPages = object["fitToPages"].toInt(-1);
+    page.fitWide = object["fitWide"].toInt(-1);
+    page.fitTall = object["fitTall"].toInt(-1);
     return page;
 }
 
@@ -66,13 +71,21 @@ std::string WithPlainLineBreaks(std::string text) {
     return text;
 }
 
-// LibreOffice lays the sheets out with the fonts they name, or with stand-ins of the same widths
-// on machines that lack them (see tools/label_fonts.conf).
-std::filesystem::path ConvertWithLabelFonts(const std::filesystem::path& workbook,
-                                            std::string_view format,
-                                            const std::filesystem::path& outDir) {
-    setenv("FONTCONFIG_FILE", QUARNEL_TEST_TOOLS_DIR "/label_fonts.conf", 1);
-    return ConvertWithLibreOffice(workbook, format, outDir);
+// LibreOffice run with a fontconfig user folder of its own: empty for the stock fonts, or
+// holding the program's font aliases where the install puts them for the user.
+std::filesystem::path ConvertWithFonts(const std::filesystem::path& workbook,
+                                       std::string_view format, const std::filesystem::path& outDir,
+                                       PrintFonts fonts) {
+    const TempFolder configHome;
+    if (fonts == PrintFonts::WithAliases) {
+        const std::filesystem::path confD = configHome.path() / "fontconfig" / "conf.d";
+        std::filesystem::create_directories(confD);
+        std::filesystem::copy_file(
+            std::filesystem::path(QUARNEL_SOURCE_DIR) / "packaging" / kFontAliasesFile,
+            confD / kFontAliasesFile);
+    }
+    return ConvertWithLibreOffice(workbook, format, outDir, {},
+                                  {"XDG_CONFIG_HOME=" + configHome.path().string()});
 }
 
 }  // namespace
@@ -123,7 +136,8 @@ std::vector<XlsSheet> ReadWithXlrd(const std::filesystem::path& workbook) {
 
 std::vector<TextSheet> ReadWithLibreOffice(const std::filesystem::path& workbook,
                                            const std::filesystem::path& outDir) {
-    const std::filesystem::path xlsx = ConvertWithLabelFonts(workbook, "xlsx", outDir);
+    const std::filesystem::path xlsx =
+        ConvertWithFonts(workbook, "xlsx", outDir, PrintFonts::WithAliases);
     EXPECT_FALSE(xlsx.empty()) << "LibreOffice did not save " << workbook << " as .xlsx";
     if (xlsx.empty()) return {};
     std::vector<TextSheet> sheets;
@@ -143,8 +157,8 @@ std::vector<TextSheet> ReadWithLibreOffice(const std::filesystem::path& workbook
 }
 
 std::vector<PdfPage> PrintWithLibreOffice(const std::filesystem::path& workbook,
-                                          const std::filesystem::path& outDir) {
-    const std::filesystem::path pdf = ConvertWithLabelFonts(workbook, "pdf", outDir);
+                                          const std::filesystem::path& outDir, PrintFonts fonts) {
+    const std::filesystem::path pdf = ConvertWithFonts(workbook, "pdf", outDir, fonts);
     EXPECT_FALSE(pdf.empty()) << "LibreOffice did not print " << workbook;
     if (pdf.empty()) return {};
     std::vector<PdfPage> pages;

@@ -38,7 +38,9 @@ struct XlsPageSetup {
     int portrait = -1;
     double top = -1, bottom = -1, left = -1, right = -1, footerMargin = -1;  // points
     int hCenter = 0;
-    std::string footer;  // raw header/footer codes, e.g. "&C第1考场"
+    std::string footer;   // raw header/footer codes, e.g. "&C第1考场"
+    int fitToPages = -1;  // WSBOOL's flag: 1 when printed fitted to fitWide x fitTall pages
+    int fitWide = -1, fitTall = -1;  // 0: as many pages as needed
 };
 
 struct XlsSheet {
@@ -90,9 +92,16 @@ std::vector<XlsSheet> ReadWithXlrd(const std::filesystem::path& workbook);
 std::vector<TextSheet> ReadWithLibreOffice(const std::filesystem::path& workbook,
                                            const std::filesystem::path& outDir);
 
+// The fonts LibreOffice lays a workbook out with.
+enum class PrintFonts {
+    WithAliases,  // the machine's fonts and the font aliases the program installs for the user
+    Stock,        // the machine's fonts alone: 宋体 and 黑体 become whatever fontconfig gives
+};
+
 // Has LibreOffice print the workbook to PDF into `outDir`; the pages in order.
 std::vector<PdfPage> PrintWithLibreOffice(const std::filesystem::path& workbook,
-                                          const std::filesystem::path& outDir);
+                                          const std::filesystem::path& outDir,
+                                          PrintFonts fonts = PrintFonts::WithAliases);
 
 // The non-blank lines of a text, trimmed, with the blanks inside them removed.
 std::vector<std::string> CompactLines(const std::string& text);

@@ -5,7 +5,8 @@ Usage: label_xls_dump.py WORKBOOK.xls
 Per sheet: name, every cell with a record (text, font name and size, wrap, horizontal alignment,
 left/right/top/bottom line styles as BIFF codes 0 none, 1 thin, 2 medium), merges in A1 form,
 row heights and column widths, and the page setup (paper, portrait, margins and footer
-margin in points, horizontal centring, footer text). xlrd reads no page setup, so those records
+margin in points, horizontal centring, footer text, and whether the sheet is fitted to pages
+with the pages across and down, 0 meaning as many as needed). xlrd reads no page setup, so those records
 are walked here straight from the compound file's Workbook stream.
 """
 import json
@@ -32,7 +33,7 @@ def page_setups(path):
         if code == 0x0809:
             current = None
             if struct.unpack_from("<H", body, 2)[0] == 0x0010:
-                current = {"hcenter": 0, "footer": ""}
+                current = {"hcenter": 0, "footer": "", "fitToPages": 0}
                 setups.append(current)
         elif current is None:
             continue
@@ -42,6 +43,9 @@ def page_setups(path):
             current["portrait"] = (grbit >> 1) & 1
             current["noPrinterSettings"] = (grbit >> 2) & 1
             current["footerMargin"] = round(struct.unpack_from("<d", body, 24)[0] * 72, 3)
+            current["fitWide"], current["fitTall"] = struct.unpack_from("<HH", body, 6)
+        elif code == 0x0081:
+            current["fitToPages"] = (struct.unpack_from("<H", body, 0)[0] >> 8) & 1
         elif code in (0x0026, 0x0027, 0x0028, 0x0029):
             side = {0x26: "left", 0x27: "right", 0x28: "top", 0x29: "bottom"}[code]
             current[side] = round(struct.unpack_from("<d", body, 0)[0] * 72, 3)

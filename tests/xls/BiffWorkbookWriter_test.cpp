@@ -13,7 +13,7 @@ namespace {
 constexpr std::uint16_t kBof = 0x0809, kBoundSheet = 0x0085, kFont = 0x0031, kXf = 0x00E0,
                         kDimensions = 0x0200, kBlank = 0x0201, kLabelSst = 0x00FD,
                         kWindow1 = 0x003D, kWindow2 = 0x023E, kSetup = 0x00A1, kRow = 0x0208,
-                        kColInfo = 0x007D, kFooter = 0x0015, kHCenter = 0x0083;
+                        kColInfo = 0x007D, kFooter = 0x0015, kHCenter = 0x0083, kWsBool = 0x0081;
 
 // The records of sheet `index` (0-based), found through its BOUNDSHEET offset.
 std::vector<BiffRecord> SheetRecords(const std::vector<BiffRecord>& all, std::size_t index) {
@@ -69,6 +69,25 @@ TEST(BiffWorkbookWriter, MarginsAreInchesAndOrientationIsDeclaredSet) {
     const std::vector<BiffRecord> other = SheetRecords(ScanRecords(stream), 1);  // untouched
     EXPECT_EQ(0x02, U16At(OfKind(other, kSetup).at(0).body, 10) & 0x46);
     EXPECT_EQ(0u, OfKind(other, kFooter).at(0).body.size());
+}
+
+TEST(BiffWorkbookWriter, FitToPagesSetsTheWsBoolFlagAndTheSetupPageCounts) {
+    NewBook b;
+    const AutomationObject page = b.sheet.WorksheetObject().Property("PageSetup");
+    page.Put("Zoom", false);
+    page.Put("FitToPagesWide", 1.0);
+    page.Put("FitToPagesTall", false);
+    const std::string stream = b.Stream();
+    const std::vector<BiffRecord> all = ScanRecords(stream);
+    const std::vector<BiffRecord> fitted = SheetRecords(all, 0);
+    EXPECT_EQ(0x05C1, U16At(OfKind(fitted, kWsBool).at(0).body, 0));
+    const std::string_view setup = OfKind(fitted, kSetup).at(0).body;
+    EXPECT_EQ(100, U16At(setup, 2));  // the scale that applies when not fitted
+    EXPECT_EQ(1, U16At(setup, 6));
+    EXPECT_EQ(0, U16At(setup, 8));
+
+    const std::vector<BiffRecord> other = SheetRecords(all, 1);  // printed at its scale
+    EXPECT_EQ(0x04C1, U16At(OfKind(other, kWsBool).at(0).body, 0));
 }
 
 TEST(BiffWorkbookWriter, DimensionsCoverEveryCellRecordBlanksIncluded) {
@@ -155,6 +174,21 @@ TEST(BiffWorkbookWriter, RowHeightsAndColumnWidthsAsExcelStoresThem) {
     EXPECT_EQ(biff::ColumnWidthUnits(21), U16At(cols[0].body, 4));
     EXPECT_EQ(4, U16At(cols[1].body, 0));
     EXPECT_EQ(9, U16At(OfKind(sheet, 0x0055).at(0).body, 0));
+}
+
+TEST(BiffWorkbookWriter, RowsSizedToTheirFontsStoreTheHeightWithoutTheCustomFlag) {
+    NewBook b;
+    b.Range("A1", "B2");
+    b.sheet.SetValue("考号");
+    b.Range("A2", "B2");
+    b.sheet.FontSize(14);
+    const std::string stream = b.Stream();
+    const std::vector<BiffRecord> rows = OfKind(SheetRecords(ScanRecords(stream), 0), kRow);
+    ASSERT_EQ(2u, rows.size());
+    EXPECT_EQ(285, U16At(rows[0].body, 6));  // the default font: the default height
+    EXPECT_EQ(0x0100, U16At(rows[0].body, 12));
+    EXPECT_EQ(375, U16At(rows[1].body, 6));  // 18.75 pt for 14 pt text
+    EXPECT_EQ(0x0100, U16At(rows[1].body, 12)) << "sized to the fonts, not set by hand";
 }
 
 TEST(BiffWorkbookWriter, ColumnWidthUnitsIncludeTheCellMarginOfThe8PixelDigit) {

@@ -240,6 +240,49 @@ TEST(SheetAutomation, PageSetupTakesKnownPropertiesOfTheRightKind) {
     page.Put("TopMargin", 20.0);  // the workbook is gone: nothing to change, no crash
 }
 
+TEST(SheetAutomation, PageSetupFitsToPagesOnlyWithZoomFalseAndWholePageCounts) {
+    struct Case {
+        const char* title;
+        std::vector<std::pair<const char*, PropertyValue>> puts;
+        bool fitted;
+        int wide, tall;
+    };
+    const std::vector<Case> cases = {
+        {"untouched", {}, false, 1, 1},
+        {"one page",
+         {{"Zoom", false}, {"FitToPagesWide", 1.0}, {"FitToPagesTall", 1.0}},
+         true,
+         1,
+         1},
+        {"one page wide, as many tall",
+         {{"Zoom", false}, {"FitToPagesWide", 1.0}, {"FitToPagesTall", false}},
+         true,
+         1,
+         0},
+        {"counts without Zoom false stay unused", {{"FitToPagesWide", 2.0}}, false, 2, 1},
+        {"Zoom true or a percentage does not fit", {{"Zoom", true}, {"Zoom", 80.0}}, false, 1, 1},
+        {"no fractions, no zero, no texts, no true",
+         {{"FitToPagesWide", 1.5},
+          {"FitToPagesWide", 0.0},
+          {"FitToPagesTall", std::string("2")},
+          {"FitToPagesTall", true},
+          {"FitToPagesTall", 40000.0}},
+         false,
+         1,
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        NewBook b;
+        const AutomationObject page = b.sheet.WorksheetObject().Property("PageSetup");
+        for (const auto& [name, value] : c.puts) page.Put(name, value);
+        const PageSetup& p = b.current().page;
+        EXPECT_EQ(p.fitToPages, c.fitted);
+        EXPECT_EQ(p.fitPagesWide, c.wide);
+        EXPECT_EQ(p.fitPagesTall, c.tall);
+    }
+}
+
 TEST(SheetAutomation, NotesAreKeptInCellOrderAndReplacedPerCell) {
     NewBook b;
     b.Range("C1");
