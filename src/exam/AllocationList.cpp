@@ -1,8 +1,10 @@
 #include "exam/AllocationList.h"
 
+#include <algorithm>
 #include <limits>
 #include <optional>
 
+#include "base/TextNumber.h"
 #include "store/CommaList.h"
 
 namespace quarnel {
@@ -54,6 +56,58 @@ std::string RemoveRoomEntries(std::string_view list, std::string_view room) {
         start = next;
     }
     return kept;
+}
+
+namespace {
+
+// Calls visit(first, last, room) for every entry, its range clipped to 1..headCount.
+template <typename Visit>
+void ForEachClippedRange(const std::vector<AllocationEntry>& entries, int headCount, Visit visit) {
+    for (const AllocationEntry& entry : entries) {
+        const std::int64_t first = std::max<std::int64_t>(TextToInteger(entry.startText), 1);
+        const std::int64_t last = std::min<std::int64_t>(TextToInteger(entry.endText), headCount);
+        if (first > last) continue;
+        visit(static_cast<int>(first), static_cast<int>(last),
+              entry.text.substr(0, entry.text.find('|')));
+    }
+}
+
+std::vector<bool> CoveredPositions(const std::vector<AllocationEntry>& entries, int headCount) {
+    std::vector<bool> covered(static_cast<std::size_t>(std::max(headCount, 0)), false);
+    ForEachClippedRange(entries, headCount, [&](int first, int last, const std::string&) {
+        for (int p = first; p <= last; ++p) covered[p - 1] = true;
+    });
+    return covered;
+}
+
+}  // namespace
+
+std::vector<PositionRun> UncoveredRuns(const std::vector<AllocationEntry>& entries, int headCount) {
+    const std::vector<bool> covered = CoveredPositions(entries, headCount);
+    std::vector<PositionRun> runs;
+    for (int p = 1; p <= headCount; ++p) {
+        if (covered[p - 1]) continue;
+        if (!runs.empty() && runs.back().last == p - 1) {
+            runs.back().last = p;
+        } else {
+            runs.push_back({p, p});
+        }
+    }
+    return runs;
+}
+
+int CoveredCount(const std::vector<AllocationEntry>& entries, int headCount) {
+    const std::vector<bool> covered = CoveredPositions(entries, headCount);
+    return static_cast<int>(std::count(covered.begin(), covered.end(), true));
+}
+
+std::vector<std::string> RoomsOfPositions(const std::vector<AllocationEntry>& entries,
+                                          int headCount) {
+    std::vector<std::string> rooms(static_cast<std::size_t>(std::max(headCount, 0)));
+    ForEachClippedRange(entries, headCount, [&](int first, int last, const std::string& room) {
+        for (int p = first; p <= last; ++p) rooms[p - 1] = room;
+    });
+    return rooms;
 }
 
 std::int64_t RangeLength(std::int64_t first, std::int64_t last) {

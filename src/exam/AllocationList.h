@@ -8,6 +8,13 @@
 
 namespace quarnel {
 
+// A run of student positions of a class, 1-based and inclusive.
+struct PositionRun {
+    int first;
+    int last;
+    bool operator==(const PositionRun&) const = default;
+};
+
 struct AllocationEntry {
     std::string text;       // the whole entry as stored, e.g. 第2考场|31-45
     std::string range;      // the text after "|", e.g. 31-45
@@ -30,6 +37,18 @@ bool EntryNamesRoom(std::string_view entry, std::string_view room);
 // The list without every piece that names room, each together with its ","; the other pieces
 // keep their text and order.
 std::string RemoveRoomEntries(std::string_view list, std::string_view room);
+
+// The positions 1..headCount that no entry covers, as ascending, disjoint runs. A class is
+// completely placed exactly when none is left.
+std::vector<PositionRun> UncoveredRuns(const std::vector<AllocationEntry>& entries, int headCount);
+
+// The students the entries cover, each counted once.
+int CoveredCount(const std::vector<AllocationEntry>& entries, int headCount);
+
+// The room of every position 1..headCount (index position - 1): the room of the last entry that
+// covers it, empty where none does.
+std::vector<std::string> RoomsOfPositions(const std::vector<AllocationEntry>& entries,
+                                          int headCount);
 
 // last - first + 1, the students of a range; saturates instead of overflowing for the absurd
 // numbers a hand-edited settings file may hold.

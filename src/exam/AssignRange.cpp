@@ -9,6 +9,7 @@
 #include "exam/ClassLists.h"
 #include "exam/Exam.h"
 #include "exam/ExamTexts.h"
+#include "exam/PlanSync.h"
 #include "store/CommaList.h"
 
 namespace quarnel {
@@ -47,21 +48,6 @@ bool OverlapsPlacedRange(const std::vector<AllocationEntry>& entries, const Rang
     });
 }
 
-// Writes the room into the students at positions start..end of the class, counted in the
-// store's order of the class's records.
-bool PlaceStudents(RosterStore& store, std::string_view label, std::string_view room,
-                   const Range& range) {
-    store.OpenWhere(RosterStore::kTable, ClassCondition(label));
-    const std::int64_t count = store.RecordCount();
-    store.Skip(static_cast<int>(std::min(range.start - 1, count)));
-    for (std::int64_t position = range.start; position <= range.end && position <= count;
-         ++position) {
-        store.WriteText("考场", room);
-        store.MoveNext();
-    }
-    return store.Update();
-}
-
 }  // namespace
 
 RangePlaced AssignRange(Exam& exam, const RangeRequest& request) {
@@ -84,29 +70,33 @@ RangePlaced AssignRange(Exam& exam, const RangeRequest& request) {
     std::string placedClasses = settings.Read(exam::kPlacedSection, exam::kPlacedKey);
 
     // A class is placed into a room once, and no student is claimed by two ranges.
-    const std::vector<AllocationEntry> entries = AllocationEntries(ranges);
+    std::vector<AllocationEntry> entries = AllocationEntries(ranges);
     if (CommaList::Contains(roomClasses, label) || OverlapsPlacedRange(entries, range)) {
         result.outcome = Outcome::Refused("起止" + request.startText + "-" + request.endText +
                                           "已经设置,请重新设置起止");
         return result;
     }
+    // The seat sheet and the door label have places for two classes.
+    if (CommaList::Entries(roomClasses).size() >= exam::kClassesPerRoom) {
+        result.outcome = Outcome::Refused("每个考场最多安排两个班级!");
+        return result;
+    }
 
-    // A class is complete with its second range, or with a first range covering the head count.
-    const std::int64_t length = RangeLength(range.start, range.end);
-    result.classComplete = !ranges.empty() || length == HeadCount(exam, label);
+    // A class is complete exactly when its ranges together cover all of its students.
+    const std::string entry = AllocationEntryText(room, request.startText, request.endText);
+    entries.push_back(AllocationEntries(entry + ",").front());
+    result.classComplete = UncoveredRuns(entries, HeadCount(exam, label)).empty();
     if (result.classComplete) placedClasses = CommaList::Append(placedClasses, label);
 
     SettingsFile::Changes changes;
     changes.Set(exam::kPlacedSection, exam::kPlacedKey, placedClasses);
     changes.Set(exam::kRoomClasses, room, CommaList::Append(roomClasses, label));
-    changes.Set(
-        exam::kAllocations, label,
-        CommaList::Append(ranges, AllocationEntryText(room, request.startText, request.endText)));
+    changes.Set(exam::kAllocations, label, CommaList::Append(ranges, entry));
     if (!exam.Write(changes)) {
         result.outcome = Outcome::Refused(exam::kSettingsNotSaved);
         return result;
     }
-    if (!PlaceStudents(exam.Store(), label, room, range)) {
+    if (!SyncStudentRooms(exam, exam.Settings(), {label})) {
         // The plan is what the settings say: without the students' rooms it is put back.
         SettingsFile::Changes undo;
         undo.Set(exam::kPlacedSection, exam::kPlacedKey,
@@ -119,7 +109,7 @@ RangePlaced AssignRange(Exam& exam, const RangeRequest& request) {
         return result;
     }
     result.rangeShown = request.startText + "-" + request.endText;
-    result.placed = length;
+    result.placed = RangeLength(range.start, range.end);
     return result;
 }
 

@@ -172,8 +172,8 @@ std::variant<AutoAllocationPlan, Refusal> PlanAutoAllocation(
     for (const auto& group : RoomSharingGroups(std::move(pending), options.sameGradePerRoom)) {
         for (auto& sides : GroupRooms(group, options.arrangement)) {
             const int room = free.Next();
-            if (room > kMostPlannedRooms) {
-                return Refusal{"所需考场超过" + std::to_string(kMostPlannedRooms) +
+            if (room > exam::kMostRooms) {
+                return Refusal{"所需考场超过" + std::to_string(exam::kMostRooms) +
                                "个,请增大每考场人数!"};
             }
             for (const PlannedSide& s : sides) plan.studentsPlaced += s.last - s.first + 1;

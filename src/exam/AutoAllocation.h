@@ -7,16 +7,10 @@
 #include <variant>
 #include <vector>
 
+#include "exam/AllocationList.h"
+#include "exam/ExamTexts.h"
+
 namespace quarnel {
-
-// The most rooms a plan may leave the exam with: the room list cannot show more.
-inline constexpr int kMostPlannedRooms = 9999;
-
-struct PositionRun {
-    int first;  // 1-based student position, inclusive
-    int last;   // inclusive
-    bool operator==(const PositionRun&) const = default;
-};
 
 struct ClassToPlace {
     std::string label;  // the class label as listed in 班级组成, e.g. 一(3)班
@@ -70,7 +64,7 @@ struct Refusal {
 // occupiedRooms. Classes come in 班级组成 order; classes with nothing uncovered are left out.
 // Deterministic: the same input always gives the same plan. Refuses, with the operator's
 // message, a room size too small for the arrangement, a grade list naming none of the classes'
-// grades, a selection with nothing to place, and a plan needing more than kMostPlannedRooms rooms.
+// grades, a selection with nothing to place, and a plan needing more than exam::kMostRooms rooms.
 std::variant<AutoAllocationPlan, Refusal> PlanAutoAllocation(
     const std::vector<ClassToPlace>& classes, const std::vector<int>& occupiedRooms,
     int currentRoomCount, const AutoAllocationOptions& options);

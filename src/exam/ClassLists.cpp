@@ -1,8 +1,5 @@
 #include "exam/ClassLists.h"
 
-#include <limits>
-
-#include "base/TextNumber.h"
 #include "exam/AllocationList.h"
 #include "exam/ClassLabel.h"
 #include "exam/Exam.h"
@@ -31,21 +28,21 @@ int HeadCount(Exam& exam, std::string_view label) {
 ClassView ShowPendingClass(Exam& exam, std::string_view label) {
     const std::vector<AllocationEntry> entries =
         AllocationEntries(exam.Settings().Read(exam::kAllocations, label));
-    ClassView view = Reset(HeadCount(exam, label));
+    const int headCount = HeadCount(exam, label);
+    ClassView view = Reset(headCount);
     view.proposedStart = "1";
-    if (entries.size() != 1) return view;
+    if (entries.empty()) return view;
 
-    const AllocationEntry& placed = entries.front();
-    const std::int64_t first = TextToInteger(placed.startText);
-    const std::int64_t last = TextToInteger(placed.endText);
-    if (placed.startText == "1") {
-        const std::int64_t next =
-            last == std::numeric_limits<std::int64_t>::max() ? last : last + 1;
-        view.proposedStart = std::to_string(next);
-        view.proposedEnd = view.headCount;
+    const std::vector<PositionRun> uncovered = UncoveredRuns(entries, headCount);
+    if (!uncovered.empty()) {
+        view.proposedStart = std::to_string(uncovered.front().first);
+        view.proposedEnd = std::to_string(uncovered.front().last);
     }
-    view.placed = std::to_string(RangeLength(first, last));
-    view.rangeShown = placed.range;
+    view.placed = std::to_string(CoveredCount(entries, headCount));
+    view.rangeShown.clear();
+    for (const AllocationEntry& entry : entries) {
+        view.rangeShown += (view.rangeShown.empty() ? "" : ",") + entry.range;
+    }
     return view;
 }
 

@@ -20,8 +20,9 @@ struct ClassView {
     std::string proposedEnd;
 };
 
-// A pending class: after a first range that started at student 1, the rest of the class is
-// proposed; otherwise the class from its first student, the end left to the operator.
+// A pending class: without a range the class from its first student is proposed, the end left
+// to the operator; with ranges, the first run of students no range covers. The range shown is
+// every range of the class.
 ClassView ShowPendingClass(Exam& exam, std::string_view label);
 // A class of the selected room: its range in that room; a placed class gets no proposal.
 ClassView ShowPlacedClass(Exam& exam, std::string_view label, std::string_view room);

@@ -4,25 +4,10 @@
 #include "exam/ClassLabel.h"
 #include "exam/Exam.h"
 #include "exam/ExamTexts.h"
+#include "exam/PlanSync.h"
 #include "store/CommaList.h"
 
 namespace quarnel {
-namespace {
-
-// The class's students placed in room lose it, so a cleared room's students are in no room
-// until they are placed again.
-bool TakeStudentsOutOfRoom(RosterStore& store, std::string_view label, std::string_view room) {
-    store.OpenWhere(RosterStore::kTable, ClassCondition(label, room));
-    const int count = store.RecordCount();
-    for (int i = 0; i < count; ++i) {
-        store.WriteText("考场", "");
-        store.MoveNext();
-    }
-    return store.Update();
-}
-
-}  // namespace
-
 Outcome ClearRoom(Exam& exam, std::string_view room) {
     if (const std::string refusal = exam.NameRefusal(false); !refusal.empty()) {
         return Outcome::Refused(refusal);
@@ -37,20 +22,18 @@ Outcome ClearRoom(Exam& exam, std::string_view room) {
         const std::string ranges = settings.Read(exam::kAllocations, label);
         const std::string rangesLeft = RemoveRoomEntries(ranges, room);
         if (rangesLeft != ranges) changes.Set(exam::kAllocations, label, rangesLeft);
-        if (rangesLeft.empty()) placedClasses = CommaList::Remove(placedClasses, label);
+        // A class that lost a range in the room no longer covers all of its students.
+        if (rangesLeft != ranges) placedClasses = CommaList::Remove(placedClasses, label);
     }
     changes.Set(exam::kPlacedSection, exam::kPlacedKey, placedClasses);
     changes.Set(exam::kRoomClasses, room, "");
     if (exam.HasWorkspace() && !exam.Write(changes)) {
         return Outcome::Refused(exam::kSettingsNotSaved);
     }
-    bool studentsTaken = true;
-    if (exam.HasDatabase()) {
-        for (const std::string& label : classes) {
-            studentsTaken = TakeStudentsOutOfRoom(exam.Store(), label, room) && studentsTaken;
-        }
+    // The cleared room's students are in no room until they are placed again.
+    if (!SyncStudentRooms(exam, exam.Settings(), classes)) {
+        return Outcome::Refused(exam::kRosterNotSaved);
     }
-    if (!studentsTaken) return Outcome::Refused(exam::kRosterNotSaved);
     return Outcome::Done();
 }
 

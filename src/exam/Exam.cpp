@@ -4,6 +4,7 @@
 
 #include "base/TextNumber.h"
 #include "exam/ExamTexts.h"
+#include "exam/PlanSync.h"
 #include "store/CommaList.h"
 
 namespace quarnel {
@@ -11,6 +12,7 @@ namespace quarnel {
 Exam::Exam(std::filesystem::path programFolder, std::string name)
     : programFolder_(std::move(programFolder)), name_(std::move(name)) {
     ConnectDatabase();
+    BringExamInLine(*this);
 }
 
 std::string Exam::LastExamName(const std::filesystem::path& programFolder) {
@@ -97,7 +99,10 @@ bool Exam::WriteExamRecord(std::string_view key, std::string_view value) const {
 }
 
 std::int64_t Exam::RoomCountOf(const SettingsFile::Snapshot& settings) {
-    return TextToInteger(settings.Read(exam::kRoomCountSection, exam::kRoomCountKey));
+    const std::int64_t count =
+        TextToInteger(settings.Read(exam::kRoomCountSection, exam::kRoomCountKey));
+    // Beyond what a room list can show the count is damaged: no rooms rather than a hang.
+    return count > exam::kMostRooms ? 0 : count;
 }
 
 std::vector<std::string> Exam::RoomNames(std::int64_t count) {

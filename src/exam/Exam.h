@@ -61,7 +61,8 @@ class Exam {
     std::string ExamRecord(std::string_view key) const;
     bool WriteExamRecord(std::string_view key, std::string_view value) const;
 
-    // The stored room count (班级数 as a number; 0 when absent) and the room names 第1考场 …
+    // The stored room count (班级数 as a number; 0 when absent or beyond exam::kMostRooms, a
+    // damaged value) and the room names 第1考场 …
     static std::int64_t RoomCountOf(const SettingsFile::Snapshot& settings);
     std::int64_t RoomCount() const { return RoomCountOf(Settings()); }
     static std::vector<std::string> RoomNames(std::int64_t count);

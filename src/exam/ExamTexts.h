@@ -1,6 +1,7 @@
 #pragma once
 // The settings sections and keys of an exam and the messages its operations share. One place for
 // each, so that every operation reads and writes the same key and says the same thing.
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,12 @@ inline constexpr const char* kPlacedKey = "所有已编排班级";
 inline constexpr const char* kInvigilators = "监考设置";   // key: InvigilatorKey(room)
 inline constexpr const char* kLocations = "考场地点";      // key: room name
 inline constexpr const char* kUsedLocations = "已经设置";  // in kLocations
+
+// The most rooms an exam can have: a room list cannot show more, and a stored count beyond it
+// can only be damaged.
+inline constexpr int kMostRooms = 9999;
+// The seat sheet and the door label have places for two classes.
+inline constexpr std::size_t kClassesPerRoom = 2;
 
 inline std::string InvigilatorKey(std::string_view room) { return std::string(room) + "老师"; }
 

@@ -21,6 +21,21 @@ std::string RefusalOfTexts(std::initializer_list<std::string_view> texts) {
     return {};
 }
 
+// The used-location list holds the location of every room that has one, once per room: a
+// room's earlier location leaves it when the room gets another.
+std::string WithoutOne(std::string_view list, std::string_view location) {
+    std::string kept;
+    bool removed = false;
+    for (const std::string& entry : CommaList::Entries(list)) {
+        if (!removed && entry == location) {
+            removed = true;
+            continue;
+        }
+        kept = CommaList::Append(kept, entry);
+    }
+    return kept;
+}
+
 Outcome Written(const Exam& exam, const SettingsFile::Changes& changes, std::string message) {
     if (!exam.Write(changes)) return Outcome::Refused(exam::kSettingsNotSaved);
     return Outcome::Done(std::move(message));
@@ -68,7 +83,9 @@ Outcome SetInvigilation(const Exam& exam, std::string_view room, std::string_vie
     SettingsFile::Changes changes;
     changes.Set(exam::kInvigilators, exam::InvigilatorKey(room), teachers);
     if (!location.empty()) {
-        const std::string used = exam.Settings().Read(exam::kLocations, exam::kUsedLocations);
+        const SettingsFile::Snapshot settings = exam.Settings();
+        const std::string used = WithoutOne(settings.Read(exam::kLocations, exam::kUsedLocations),
+                                            settings.Read(exam::kLocations, room));
         changes.Set(exam::kLocations, exam::kUsedLocations, CommaList::Append(used, location));
         changes.Set(exam::kLocations, room, location);
     }
@@ -81,7 +98,7 @@ Outcome ClearInvigilation(const Exam& exam, std::string_view room, std::string_v
     changes.Set(exam::kInvigilators, exam::InvigilatorKey(room), "");
     if (!location.empty()) {
         const std::string used = exam.Settings().Read(exam::kLocations, exam::kUsedLocations);
-        changes.Set(exam::kLocations, exam::kUsedLocations, CommaList::Remove(used, location));
+        changes.Set(exam::kLocations, exam::kUsedLocations, WithoutOne(used, location));
         changes.Set(exam::kLocations, room, "");
     }
     return Written(exam, changes, "已经清除" + std::string(room) + "的监考老师!");

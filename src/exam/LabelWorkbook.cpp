@@ -20,8 +20,6 @@ namespace quarnel {
 
 namespace {
 
-constexpr std::size_t kClassesPerRoom = 2;
-
 // Reads the students of one used class entry of the room in store order and writes their seat
 // labels into the entry's column group; the progress caption counts on from countedBefore.
 void WriteClassLabels(SheetAutomation& sheets, Progress& progress, RosterStore& store,
@@ -58,7 +56,7 @@ void WriteRoom(SheetAutomation& sheets, Progress& progress, Exam& exam,
     room.classEntries = CommaList::Entries(settings.Read(exam::kRoomClasses, room.name));
     if (room.classEntries.empty()) return;  // both of the room's sheets stay unwritten
 
-    const std::size_t used = std::min(room.classEntries.size(), kClassesPerRoom);
+    const std::size_t used = std::min(room.classEntries.size(), exam::kClassesPerRoom);
     int counted = 0;
     for (std::size_t slot = 1; slot <= used; ++slot) {
         WriteClassLabels(sheets, progress, exam.Store(), room, static_cast<int>(slot), counted);
@@ -86,6 +84,16 @@ LabelWorkbookReadiness CheckLabelWorkbook(
     const SettingsFile::Snapshot settings = exam.Settings();
     const std::int64_t roomCount = Exam::RoomCountOf(settings);
     if (roomCount <= 0) return {Verdict::Refused, exam::kChooseRoomCount, true};
+    // Rooms of older files may hold more classes than the sheets have places for.
+    for (const std::string& room : Exam::RoomNames(roomCount)) {
+        const std::size_t classes =
+            CommaList::Entries(settings.Read(exam::kRoomClasses, room)).size();
+        if (classes > exam::kClassesPerRoom) {
+            return {Verdict::Refused, room + "安排了" + std::to_string(classes) +
+                                          "个班级,每个考场最多安排两个班级!请先清除" + room +
+                                          "后重新安排."};
+        }
+    }
     if (!exam.PendingClasses().empty() && !askYesNo("未设置完考场,确定要导出吗?")) {
         return {Verdict::Stopped, {}};
     }

@@ -1,15 +1,39 @@
 #include "exam/RoomCount.h"
 
+#include <algorithm>
+
+#include "base/TextNumber.h"
 #include "exam/Exam.h"
 #include "exam/ExamTexts.h"
 
 namespace quarnel {
+namespace {
+
+// The number of the highest room whose class list is not empty; 0 when none is.
+std::int64_t HighestRoomWithClasses(const SettingsFile::Snapshot& settings) {
+    std::int64_t highest = 0;
+    for (const std::string& room : settings.Keys(exam::kRoomClasses)) {
+        if (settings.Read(exam::kRoomClasses, room).empty()) continue;
+        if (room.rfind("第", 0) != 0) continue;
+        highest = std::max(highest, TextToInteger(std::string_view(room).substr(3)));
+    }
+    return highest;
+}
+
+}  // namespace
 
 Outcome SetRoomCount(Exam& exam, std::string_view chosenText) {
     if (const std::string refusal = exam.NameRefusal(); !refusal.empty()) {
         return Outcome::Refused(refusal);
     }
     if (!exam.HasWorkspace()) return Outcome::Refused(exam::kNoRoster);
+    // A room above the count would hide its students from the lists and the labels.
+    const std::int64_t highest = HighestRoomWithClasses(exam.Settings());
+    if (TextToInteger(chosenText) < highest) {
+        const std::string room = exam::RoomName(highest);
+        return Outcome::Refused(room + "已安排学生,考场数不能少于" + std::to_string(highest) +
+                                "!请先清除" + room + ".");
+    }
     SettingsFile::Changes changes;
     changes.Set(exam::kRoomCountSection, exam::kRoomCountKey, chosenText);
     if (!exam.Write(changes)) return Outcome::Refused(exam::kSettingsNotSaved);

@@ -9,9 +9,9 @@ namespace quarnel {
 
 class Exam;
 
-// Stores the chosen count (the text of the chosen item, e.g. "12"). A lowered count only hides
-// the rooms above it: their settings and their students' rooms stay. Refused for an exam that
-// cannot store it yet (no name, or no workspace before the first import).
+// Stores the chosen count (the text of the chosen item, e.g. "12"). Refused for an exam that
+// cannot store it yet (no name, or no workspace before the first import), and below the highest
+// room that holds classes, which would be hidden with its students.
 Outcome SetRoomCount(Exam& exam, std::string_view chosenText);
 
 // Whether the count stays locked after the lock box was clicked into `checked`: only with a

@@ -153,9 +153,16 @@ RosterImported ImportRoster(Exam& exam, const std::filesystem::path& file) {
     // The class list is stored before the records are committed: a crash in between leaves the
     // new class list over the earlier records, which importing again mends, rather than the new
     // records without their classes, which importing again would add a second time.
+    // The classes of earlier imports stay, first, in the order they were first imported.
     const std::string earlierComposition = exam.ExamRecord(exam::kClassComposition);
+    std::string composition = earlierComposition;
+    for (const std::string& label : CommaList::Entries(rows.composition)) {
+        if (!CommaList::Contains(composition, label)) {
+            composition = CommaList::Append(composition, label);
+        }
+    }
     const bool classListSaved =
-        rows.error.empty() && exam.WriteExamRecord(exam::kClassComposition, rows.composition);
+        rows.error.empty() && exam.WriteExamRecord(exam::kClassComposition, composition);
     const bool written = classListSaved && store.Update() && store.CommitBatch();
     if (!written) {
         store.RollbackBatch();  // reloads the open set: the table as it now stands
@@ -171,7 +178,7 @@ RosterImported ImportRoster(Exam& exam, const std::filesystem::path& file) {
     } else if (!written) {
         result.outcome = Outcome::Refused(kDatabaseWriteFailed);
     } else {
-        result.classes = CommaList::Entries(rows.composition);
+        result.classes = exam.PendingClasses();
         result.outcome = Outcome::Done("导入完毕!");
     }
     return result;

@@ -19,7 +19,7 @@ struct RosterImported {
     Outcome outcome;                   // "导入完毕!" or the refusal
     int studentCount = 0;              // records in the table afterwards
     bool countChanged = false;         // the roster status line shows studentCount anew
-    std::vector<std::string> classes;  // the class list stored by this import (when ok)
+    std::vector<std::string> classes;  // the pending classes afterwards (when ok)
     // A wrong header: the template written next to the program, for the operator to open.
     std::filesystem::path templateToOpen;
 };

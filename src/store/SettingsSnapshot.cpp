@@ -46,4 +46,12 @@ std::string Snapshot::Read(std::string_view section, std::string_view key) const
     return entry != found->second.end() ? entry->second : std::string();
 }
 
+std::vector<std::string> Snapshot::Keys(std::string_view section) const {
+    std::vector<std::string> keys;
+    const auto found = sections_.find(AsciiLowerCase(TrimBlanks(section)));
+    if (found == sections_.end()) return keys;
+    for (const auto& [key, value] : found->second) keys.push_back(key);
+    return keys;
+}
+
 }  // namespace quarnel::SettingsFile

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace quarnel::SettingsFile {
 
@@ -17,6 +18,8 @@ class Snapshot {
 
     // The value, or the empty text when the section or key is absent or the key is empty.
     std::string Read(std::string_view section, std::string_view key) const;
+    // The keys of the section, ASCII letters in lower case (the way they compare), in no order.
+    std::vector<std::string> Keys(std::string_view section) const;
 
   private:
     using Entries = std::unordered_map<std::string, std::string>;

@@ -30,6 +30,9 @@ TEST(AllocationExamName, UnusableNameIsRefusedAndNothingChanges) {
             s.Add("1", "30");
             s.t.SelectText(w.列表框2, "一(1)班");
             const std::string before = s.SetIniBytes();
+            // Another program may have such a folder; what counts is that none is made.
+            const std::filesystem::path outside = s.t.programFolder().parent_path() / "x";
+            const bool outsideBefore = std::filesystem::exists(outside);
             const QString shown = w.编辑框2->text() + w.编辑框5->text() + w.标签14->text();
 
             s.t.TypeExamName(exam);
@@ -40,7 +43,7 @@ TEST(AllocationExamName, UnusableNameIsRefusedAndNothingChanges) {
             EXPECT_EQ(ItemTexts(w.列表框3), QStringList({"一(2)班"}));
             EXPECT_EQ(w.编辑框2->text() + w.编辑框5->text() + w.标签14->text(), shown);
             EXPECT_EQ(s.Rooms(1, 2), RoomsOf(45, {{1, 30, "第1考场"}}));
-            EXPECT_FALSE(std::filesystem::exists(s.t.programFolder().parent_path() / "x"));
+            EXPECT_EQ(std::filesystem::exists(outside), outsideBefore);
         }
     }
 }

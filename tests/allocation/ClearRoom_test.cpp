@@ -30,12 +30,12 @@ TEST_F(ClearRoomTest, ClassesKeepTheirRangesInOtherRooms) {
         {"split over two rooms",
          {{"第1考场", "1", "30"}, {"第2考场", "31", "45"}},
          "第2考场|31-45,",
-         false,
+         true,
          RoomsOf(45, {{31, 45, "第2考场"}})},
         {"split with room 11",
          {{"第11考场", "1", "20"}, {"第1考场", "21", "45"}},
          "第11考场|1-20,",
-         false,
+         true,
          RoomsOf(45, {{1, 20, "第11考场"}})},
     };
     for (const Case& c : cases) {
@@ -64,8 +64,9 @@ TEST_F(ClearRoomTest, ClassesKeepTheirRangesInOtherRooms) {
     }
 }
 
-// A room that lists its class twice, with two ranges in the room (as the repeated-class case
-// leaves it): both ranges go, and the class is pending again.
+// A room that lists its class twice, with two ranges in the room (as earlier versions could
+// leave it, and a complete mark for a class of which 20 of 25 are placed): opening the exam lists
+// the class once and pending; clearing takes both ranges.
 TEST_F(ClearRoomTest, RepeatedClassLosesEveryRangeOfTheRoom) {
     std::vector<Student> students = MakeClass(1, 2, 25);
     for (int i = 0; i < 20; ++i) students[i].room = "第1考场";
@@ -75,7 +76,8 @@ TEST_F(ClearRoomTest, RepeatedClassLosesEveryRangeOfTheRoom) {
     StoreSetting("考场分配", "一(2)班", "第1考场|1-10,第1考场|11-20,");
     StoreSetting("已编排班级", "所有已编排班级", "一(2)班,");
     MainWindow& w = t.Start();
-    ASSERT_EQ(w.列表框2->count(), 0);
+    EXPECT_EQ(Setting("考场设置", "第1考场"), "一(2)班,");
+    EXPECT_EQ(ItemTexts(w.列表框2), QStringList({"一(2)班"}));
 
     Clear("第1考场");
     EXPECT_EQ(Setting("考场分配", "一(2)班"), "");

@@ -35,26 +35,33 @@ TEST_F(RoomCount, RebuildingTheListLeavesNoRoomSelected) {
     EXPECT_EQ(t.desktop.messages, QStringList({"未选择考场!"}));
 }
 
-TEST_F(RoomCount, LoweredCountHidesRoomsWithoutClearingThem) {
+// A room above a lowered count would hide its students from the lists and the labels: the count
+// cannot go below the highest room that holds classes until that room is cleared.
+TEST_F(RoomCount, CountBelowAFilledRoomIsRefusedUntilTheRoomIsCleared) {
     MainWindow& w = StartExam(Interleaved({MakeClass(1, 1, 5), MakeClass(1, 2, 4)}), 3);
     Choose("第3考场", "一(1)班");
     Add("1", "5");
     ASSERT_EQ(PlacedClasses(), "一(1)班,");
+    const std::string before = SetIniBytes();
 
     t.ClickCheckBox(w.选择框1);
     t.ChooseRoomCount(2);
+    EXPECT_EQ(t.desktop.messages,
+              QStringList({"第3考场已安排学生,考场数不能少于3!请先清除第3考场."}));
+    EXPECT_EQ(SetIniBytes(), before);
+    EXPECT_EQ(w.列表框1->count(), 3);
+    EXPECT_TRUE(w.组合框1->isEnabled());
+
+    t.desktop.messages.clear();
+    t.ChooseRoomCount(3);  // the highest filled room itself is fine
+    EXPECT_TRUE(t.desktop.messages.isEmpty());
+    Clear("第3考场");
+    t.ClickCheckBox(w.选择框1);
+    t.ChooseRoomCount(2);
+    EXPECT_TRUE(t.desktop.messages.isEmpty());
     EXPECT_EQ(ItemTexts(w.列表框1), QStringList({"第1考场", "第2考场"}));
     EXPECT_EQ(Setting("班级设置", "班级数"), "2");
-    EXPECT_EQ(Setting("考场设置", "第3考场"), "一(1)班,");
-    EXPECT_EQ(Setting("考场分配", "一(1)班"), "第3考场|1-5,");
-    EXPECT_EQ(PlacedClasses(), "一(1)班,");
-    EXPECT_EQ(ItemTexts(w.列表框2), QStringList({"一(2)班"}));
-    EXPECT_EQ(Rooms(1, 1), RoomsOf(5, {{1, 5, "第3考场"}}));
-
-    t.ClickCheckBox(w.选择框1);
-    t.ChooseRoomCount(3);
-    t.SelectText(w.列表框1, "第3考场");
-    EXPECT_EQ(ItemTexts(w.列表框3), QStringList({"一(1)班"}));
+    EXPECT_EQ(ItemTexts(w.列表框2), QStringList({"一(1)班", "一(2)班"}));
 }
 
 // The lock after clicking 选择框1, for each state the roster and the room list can be in.

@@ -160,7 +160,7 @@ TEST_F(HostileInput, NamesThatShareASectionShareTheWorkspace) {
     EXPECT_EQ(t.desktop.messages, QStringList({Q("导入完毕!")}));
     EXPECT_FALSE(fs::exists(programFolder / "mid"));
     EXPECT_EQ(ReadRoster(programFolder, "Mid").size(), 3u);
-    EXPECT_EQ(ExamWorkspace::ReadExamRecord(programFolder, "Mid", "班级组成"), "一(9)班,");
+    EXPECT_EQ(ExamWorkspace::ReadExamRecord(programFolder, "Mid", "班级组成"), "三(1)班,一(9)班,");
     EXPECT_TRUE(SnapshotTree(ExamWorkspace::Folder(programFolder, kExam)) == midterm);
     EXPECT_EQ(ExamWorkspace::ReadExamRecord(programFolder, kExam, "班级组成"), "一(1)班,一(2)班,");
 }

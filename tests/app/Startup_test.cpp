@@ -62,26 +62,33 @@ TEST(Startup, EmptyRosterTableSaysNoRoster) {
     EXPECT_TRUE(w.组合框1->isEnabled());  // no rooms: unlocked
 }
 
-TEST(Startup, PendingClassesAreTheCompositionMinusPlacedClasses) {
+// Placed is what the ranges cover: a class marked placed whose students are not all in a range
+// (as earlier versions marked a split class) is pending again at the start.
+TEST(Startup, PendingClassesAreTheClassesNotCompletelyPlaced) {
     struct Case {
-        const char* placed;
+        const char* name;
+        int placedOf12;  // students of 一(2)班 in 第1考场
+        const char* marked;
         QStringList pending;
     };
     const Case cases[] = {
-        {"一(2)班,", {"一(1)班", "二(1)班"}},
-        {"", {"一(1)班", "一(2)班", "二(1)班"}},
-        {"一(1)班,一(2)班,二(1)班,", {}},
+        {"one class placed", 2, "一(2)班,", {"一(1)班", "二(1)班"}},
+        {"none", 0, "", {"一(1)班", "一(2)班", "二(1)班"}},
+        {"placed but not marked", 2, "", {"一(1)班", "二(1)班"}},
+        {"marked but half placed", 1, "一(2)班,", {"一(1)班", "一(2)班", "二(1)班"}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.placed);
+        SCOPED_TRACE(c.name);
         TestWindow t;
         std::vector<Student> students = MakeClass(1, 1, 2);
-        for (const auto& more : {MakeClass(1, 2, 2), MakeClass(2, 1, 2)}) {
+        std::vector<Student> second = MakeClass(1, 2, 2);
+        for (int i = 0; i < c.placedOf12; ++i) second[i].room = "第1考场";
+        for (const auto& more : {second, MakeClass(2, 1, 2)}) {
             students.insert(students.end(), more.begin(), more.end());
         }
         SeedExam(t.programFolder(), "期末", students);
         ExamWorkspace::WriteSetting(t.programFolder(), "期末", "已编排班级", "所有已编排班级",
-                                    c.placed);
+                                    c.marked);
         MainWindow& w = t.Start();
         EXPECT_EQ(ItemTexts(w.列表框2), c.pending);
     }

@@ -338,10 +338,10 @@ TEST(AutoAllocation, OccupiedRoomsAreSkippedAndTheRoomCountRaised) {
 
 TEST(AutoAllocation, RoomsBeyondWhatTheListShows) {
     std::vector<int> occupied;
-    for (int r = 1; r < kMostPlannedRooms; ++r) occupied.push_back(r);
+    for (int r = 1; r < exam::kMostRooms; ++r) occupied.push_back(r);
     // Fifteen students fill one side of the last room; sixteen need two rooms.
     const AutoAllocationPlan last = PlanOf({Pending(1, 1, 15)}, Options(30), occupied, 9000);
-    EXPECT_EQ(last.roomCount, kMostPlannedRooms);
+    EXPECT_EQ(last.roomCount, exam::kMostRooms);
     EXPECT_EQ(PlanAutoAllocation({Pending(1, 1, 16)}, occupied, 9000, Options(30)),
               (std::variant<AutoAllocationPlan, Refusal>{
                   Refusal{"所需考场超过9999个,请增大每考场人数!"}}));

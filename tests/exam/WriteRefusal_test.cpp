@@ -49,7 +49,7 @@ TEST(WriteRefusal, ImportWhoseClassListCannotBeStoredKeepsNoStudent) {
     const RosterImported imported = ImportRoster(s.Reopen(), roster);
     EXPECT_TRUE(imported.outcome.ok);
     EXPECT_EQ(imported.studentCount, 4);
-    EXPECT_EQ(s.exam().Classes(), std::vector<std::string>{"二(1)班"});
+    EXPECT_EQ(s.exam().Classes(), (std::vector<std::string>{"一(1)班", "二(1)班"}));
 }
 
 TEST(WriteRefusal, SettingsThatCannotBeStoredRefuseTheOperation) {

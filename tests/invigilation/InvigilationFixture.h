@@ -10,7 +10,9 @@
 #include <string_view>
 
 #include "app/InvigilationDialog.h"
+#include "exam/ClassLabel.h"
 #include "exam/ExamWorkspace.h"
+#include "store/CommaList.h"
 #include "store/SettingsFile.h"
 #include "support/ExamFixture.h"
 #include "support/TestWindow.h"
@@ -21,11 +23,17 @@ class InvigilationTest : public ::testing::Test {
   protected:
     static constexpr std::string_view kExam = "期中";
 
-    // The exam with the given class list (jilu.ini) and room count (set.ini); the window started.
+    // The exam with two students in each of the classes (so its class list in jilu.ini) and the
+    // room count (set.ini); the window started.
     void StartExam(std::string_view classes = "一(1)班,一(2)班,二(1)班,", int rooms = 3) {
-        SeedExam(t.programFolder(), kExam, MakeClass(1, 1, 2));
-        SettingsFile::WriteItem(ExamWorkspace::JiluIni(t.programFolder()), kExam, "班级组成",
-                                classes);
+        std::vector<Student> students;
+        for (const std::string& label : CommaList::Entries(classes)) {
+            const RosterFilter filter = ClassCondition(label);
+            for (const Student& s : MakeClass(filter.grade, filter.classNumber, 2)) {
+                students.push_back(s);
+            }
+        }
+        SeedExam(t.programFolder(), kExam, students);
         Seed("班级设置", "班级数", std::to_string(rooms));
         t.Start();
     }

@@ -190,7 +190,9 @@ TEST_F(InvigilationTest, RefusedSetWritesNothing) {
     }
 }
 
-TEST_F(InvigilationTest, ClearRemovesEveryUseOfTheShownLocation) {
+// The used-location list holds the location of each room once: setting it again does not add it
+// a second time, and a clear frees it.
+TEST_F(InvigilationTest, SettingTheSameLocationTwiceUsesItOnce) {
     StartExam();
     Seed("考场设置", "第1考场", "一(1)班,");
     InWindow([&](InvigilationDialog& d) {
@@ -199,7 +201,7 @@ TEST_F(InvigilationTest, ClearRemovesEveryUseOfTheShownLocation) {
         ChooseOffered(d, "一(1)班");
         d.按钮2->click();
         d.按钮2->click();
-        EXPECT_EQ(Setting("考场地点", "已经设置"), "一(1)班,一(1)班,");
+        EXPECT_EQ(Setting("考场地点", "已经设置"), "一(1)班,");
 
         t.desktop.messages.clear();
         d.按钮1->click();
@@ -217,7 +219,9 @@ TEST_F(InvigilationTest, ClearRemovesEveryUseOfTheShownLocation) {
     InWindow([](InvigilationDialog& d) { EXPECT_EQ(d.组合框1->count(), 3); });
 }
 
-TEST_F(InvigilationTest, ChangingTheLocationLeavesTheOldOneUsedUntilCleared) {
+// A room's earlier location is free again once the room has another: it is offered at the next
+// opening.
+TEST_F(InvigilationTest, ChangingTheLocationFreesTheOldOne) {
     StartExam();
     InWindow([&](InvigilationDialog& d) {
         SelectRoom(d, "第1考场");
@@ -228,13 +232,13 @@ TEST_F(InvigilationTest, ChangingTheLocationLeavesTheOldOneUsedUntilCleared) {
         d.按钮2->click();
     });
     EXPECT_EQ(Setting("考场地点", "第1考场"), "一(2)班");
-    EXPECT_EQ(Setting("考场地点", "已经设置"), "一(1)班,一(2)班,");
+    EXPECT_EQ(Setting("考场地点", "已经设置"), "一(2)班,");
     InWindow([&](InvigilationDialog& d) {
-        EXPECT_EQ(Items(d.组合框1), QStringList{Q("二(1)班")});
+        EXPECT_EQ(Items(d.组合框1), (QStringList{Q("一(1)班"), Q("二(1)班")}));
         SelectRoom(d, "第1考场");
         d.按钮1->click();
     });
-    EXPECT_EQ(Setting("考场地点", "已经设置"), "一(1)班,");
+    EXPECT_EQ(Setting("考场地点", "已经设置"), "");
 }
 
 TEST_F(InvigilationTest, ClearWithoutARoomWritesNothing) {

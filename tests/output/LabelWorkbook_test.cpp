@@ -87,12 +87,12 @@ class LabelWorkbookTest : public ::testing::Test {
 TEST_F(LabelWorkbookTest, RoomsGetTheirFirstTwoClassesAndEmptyRoomsStayUnwritten) {
     std::vector<Student> roster =
         Join({Placed(MakeClass(1, 1, 30), "第1考场"), Placed(MakeClass(1, 2, 3), "第1考场"),
-              Placed(MakeClass(1, 3, 2), "第2考场"), Placed(MakeClass(1, 4, 2), "第3考场")});
+              Placed(MakeClass(1, 3, 2), "第3考场")});
     roster[31].room = roster[32].room =
         "第3考场";  // 一(2)班: student 1 in room 1, 2 and 3 in room 3
     PlanExam(window.programFolder(), roster,
-             {{"一(1)班,一(2)班,", "甲,乙,"}, {"", "丙,"}, {"一(2)班,一(3)班,一(4)班,", "丁,"}},
-             "一(1)班,一(2)班,一(3)班,一(4)班,");
+             {{"一(1)班,一(2)班,", "甲,乙,"}, {"", "丙,"}, {"一(2)班,一(3)班,", "丁,"}},
+             "一(1)班,一(2)班,一(3)班,");
     MainWindow& w = StartAndAnswer();
     w.通用对话框1.initialFolder = Q(files.path().string());
     w.通用对话框1.fileName = QStringLiteral("上次.xls");
@@ -155,21 +155,16 @@ TEST_F(LabelWorkbookTest, RoomsGetTheirFirstTwoClassesAndEmptyRoomsStayUnwritten
     EXPECT_TRUE(book[1].cells.empty());
     EXPECT_TRUE(book[4].cells.empty());
 
-    // Room 3: 一(2)班's other two students; 一(3)班 has nobody here; 一(4)班 comes third.
+    // Room 3: 一(2)班's other two students on the left, 一(3)班 on the right.
     EXPECT_EQ(book[2].At("B2").text, "学生2");
     EXPECT_EQ(book[2].At("B5").text, "学生3");
-    EXPECT_EQ(book[2].At("E2").text, "");
+    EXPECT_EQ(book[2].At("E2").text, "一(3)班");
+    EXPECT_EQ(book[2].At("G5").text, "103002");
     EXPECT_EQ(book[5].At("B4").text, "2");
     EXPECT_EQ(book[5].At("C4").text, "102002 - 102003");
     EXPECT_EQ(book[5].At("A5").text, "一(3)班");
-    EXPECT_EQ(book[5].At("B5").text, "0");
-    EXPECT_EQ(book[5].At("C5").text, " - ");
-    for (const XlsSheet* s : {&book[2], &book[5]}) {
-        for (const auto& [cell, c] : s->cells) {
-            EXPECT_EQ(c.text.find("一(4)班"), std::string::npos) << cell;
-            EXPECT_EQ(c.text.find("104"), std::string::npos) << cell;
-        }
-    }
+    EXPECT_EQ(book[5].At("B5").text, "2");
+    EXPECT_EQ(book[5].At("C5").text, "103001 - 103002");
 
     // Page setup as a reader of our own did not see it: seat sheets portrait with the room in
     // the footer, door sheets landscape.
@@ -255,13 +250,12 @@ TEST_F(LabelWorkbookTest, ChecksComeInOrderAndTheFirstFailureEnds) {
     for (const CheckCase& c : cases) {
         SCOPED_TRACE(c.title);
         TestWindow tw;
-        if (c.seedRoster) SeedExam(tw.programFolder(), kExam, MakeClass(1, 1, 3));
+        if (c.seedRoster) {
+            SeedExam(tw.programFolder(), kExam,
+                     c.allPlaced ? Placed(MakeClass(1, 1, 3), "第1考场") : MakeClass(1, 1, 3));
+        }
         ExamWorkspace::WriteSetting(tw.programFolder(), kExam, "班级设置", "班级数",
                                     std::to_string(c.rooms));
-        if (c.allPlaced) {
-            ExamWorkspace::WriteSetting(tw.programFolder(), kExam, "已编排班级", "所有已编排班级",
-                                        "一(1)班,");
-        }
         // Room 1 has invigilators, room 2 never does: the scan must reach room 2.
         ExamWorkspace::WriteSetting(tw.programFolder(), kExam, "监考设置", "第1考场老师", "甲,");
         MainWindow& w = tw.Start();

@@ -106,6 +106,7 @@ TEST_F(RosterExportTest, RowsCarryRoomAndLocationInStoreOrder) {
     students[1].room = "第1考场";
     students[3].room = "第3考场";  // no location stored; student 3 is in no room
     SeedExam(window.programFolder(), "期中", students);
+    // A class the roster does not hold is not one of the exam's classes: no sheet for it.
     ExamWorkspace::WriteExamRecord(window.programFolder(), "期中", "班级组成", "一(1)班,二(1)班,");
     Location("期中", "第1考场", "一(1)班");
     Location("期中", "第2考场", "一(1)班");
@@ -160,15 +161,8 @@ TEST_F(RosterExportTest, RowsCarryRoomAndLocationInStoreOrder) {
         EXPECT_LT(sheet.columnWidths.at(column), 20) << column;
     }
 
-    // A class without students: title and headings, and the final format over A2:F2.
-    const XlsSheet& empty = book[1];
-    EXPECT_EQ(empty.name, "二(1)班");
-    EXPECT_EQ(empty.At("A1").text, "二(1)班期中考试学生名册");
-    EXPECT_EQ(empty.At("F2").text, "考场地点");
-    EXPECT_EQ(empty.At("A3").text, "");
-    EXPECT_EQ(empty.At("F2").lines, (EdgeLines{1, 1, 1, 1}));
-    EXPECT_EQ(empty.At("F2").size, 14);
-    EXPECT_FALSE(empty.HasRecord("A3"));
+    EXPECT_EQ(book[1].name, "Sheet2");
+    EXPECT_TRUE(book[1].cells.empty());
 }
 
 TEST_F(RosterExportTest, ProgressCountsTheClassAndTogglesColourPerClass) {

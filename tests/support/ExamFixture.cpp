@@ -1,5 +1,8 @@
 #include "support/ExamFixture.h"
 
+#include <map>
+#include <utility>
+
 #include <cstdio>
 #include <optional>
 #include <stdexcept>
@@ -59,20 +62,63 @@ void SeedExam(const std::filesystem::path& programFolder, std::string_view exam,
     const auto jilu = ExamWorkspace::JiluIni(programFolder);
     SettingsFile::WriteItem(jilu, "操作记录", "最后操作考试", exam);
     SettingsFile::WriteItem(jilu, exam, "班级组成", composition);
+
+    // Students seeded with a room were placed there by ranges the settings record.
+    SettingsFile::Changes plan;
+    std::map<std::string, std::string> classesOfRoom;
+    for (const auto& [label, entries] : RangesOfSeededRooms(programFolder, exam, composition)) {
+        plan.Set("考场分配", label, entries);
+        for (const std::string& entry : CommaList::Entries(entries)) {
+            std::string& classes = classesOfRoom[entry.substr(0, entry.find('|'))];
+            if (!CommaList::Contains(classes, label)) classes = CommaList::Append(classes, label);
+        }
+    }
+    for (const auto& [room, classes] : classesOfRoom) plan.Set("考场设置", room, classes);
+    if (!plan.Empty()) SettingsFile::Apply(ExamWorkspace::SetIni(programFolder, exam), plan);
+}
+
+std::vector<std::pair<std::string, std::string>> RangesOfSeededRooms(
+    const std::filesystem::path& programFolder, std::string_view exam,
+    std::string_view composition) {
+    std::vector<std::pair<std::string, std::string>> ranges;
+    for (const std::string& label : CommaList::Entries(composition)) {
+        const RosterFilter filter = ClassCondition(label);
+        const std::vector<std::string> rooms =
+            RoomsOfClass(programFolder, exam, filter.grade, filter.classNumber);
+        std::string entries;
+        for (std::size_t p = 0; p < rooms.size(); ++p) {
+            if (rooms[p].empty() || (p > 0 && rooms[p - 1] == rooms[p])) continue;
+            std::size_t last = p;
+            while (last + 1 < rooms.size() && rooms[last + 1] == rooms[p]) ++last;
+            entries +=
+                rooms[p] + "|" + std::to_string(p + 1) + "-" + std::to_string(last + 1) + ",";
+        }
+        if (!entries.empty()) ranges.emplace_back(label, entries);
+    }
+    return ranges;
 }
 
 void PlanRooms(const std::filesystem::path& programFolder, std::string_view exam,
                const std::vector<PlannedRoom>& rooms, std::string_view placedClasses) {
-    std::string classes = "[考场设置]\r\n", invigilators = "[监考设置]\r\n", places;
+    std::string classes = "[考场设置]\r\n", invigilators = "[监考设置]\r\n", places, used;
     for (std::size_t i = 0; i < rooms.size(); ++i) {
         const std::string name = "第" + std::to_string(i + 1) + "考场";
         classes += name + "=" + rooms[i].classes + "\r\n";
         invigilators += name + "老师=" + rooms[i].invigilators + "\r\n";
-        if (!rooms[i].place.empty()) places += name + "=" + rooms[i].place + "\r\n";
+        if (!rooms[i].place.empty()) {
+            places += name + "=" + rooms[i].place + "\r\n";
+            used += rooms[i].place + ",";
+        }
     }
-    if (!places.empty()) places = "[考场地点]\r\n" + places;
+    if (!places.empty()) places = "[考场地点]\r\n" + places + "已经设置=" + used + "\r\n";
+    std::string allocations = "[考场分配]\r\n";
+    for (const auto& [label, entries] : RangesOfSeededRooms(
+             programFolder, exam,
+             SettingsFile::ReadItem(ExamWorkspace::JiluIni(programFolder), exam, "班级组成"))) {
+        allocations += label + "=" + entries + "\r\n";
+    }
     const std::string ini = "[班级设置]\r\n班级数=" + std::to_string(rooms.size()) + "\r\n" +
-                            classes + invigilators + places +
+                            classes + allocations + invigilators + places +
                             "[已编排班级]\r\n所有已编排班级=" + std::string(placedClasses) + "\r\n";
     const std::optional<std::string> gbk = Utf8ToGbk(ini);
     if (!gbk) throw std::invalid_argument("room settings GBK cannot encode");

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace quarnel::test {
@@ -22,9 +23,16 @@ struct Student {
 // count students of one class, named 学生<n> with exam numbers <grade><class:2><n:3>.
 std::vector<Student> MakeClass(std::int64_t grade, std::int64_t classNumber, int count);
 
-// Writes the exam: records in the given order, 班级组成 in first-seen order, 最后操作考试 = exam.
+// Writes the exam: records in the given order, 班级组成 in first-seen order, 最后操作考试 = exam,
+// and for students seeded with a room the ranges (考场分配) and room lists (考场设置) that placed
+// them there.
 void SeedExam(const std::filesystem::path& programFolder, std::string_view exam,
               const std::vector<Student>& students);
+
+// Each class's ranges as its seeded students' rooms give them: label -> 考场分配 value.
+std::vector<std::pair<std::string, std::string>> RangesOfSeededRooms(
+    const std::filesystem::path& programFolder, std::string_view exam,
+    std::string_view composition);
 
 // A room as the allocation and invigilation windows leave it in set.ini.
 struct PlannedRoom {
@@ -33,9 +41,10 @@ struct PlannedRoom {
     std::string place;         // 考场地点 value; not written when empty
 };
 
-// set.ini with rooms 第1考场, 第2考场, ... planned: 班级数, each room's settings, and
-// placedClasses as 所有已编排班级. Written in one go, as a school's hundreds of rooms would
-// otherwise rewrite the file once a key.
+// set.ini with rooms 第1考场, 第2考场, ... planned: 班级数, each room's settings, the ranges of
+// its classes as the seeded students' 考场 give them (so seed the exam first), the locations in
+// use, and placedClasses as 所有已编排班级. Written in one go, as a school's hundreds of rooms
+// would otherwise rewrite the file once a key.
 void PlanRooms(const std::filesystem::path& programFolder, std::string_view exam,
                const std::vector<PlannedRoom>& rooms, std::string_view placedClasses);
 
