@@ -12,6 +12,8 @@
 #include "app/Controls.h"
 #include "app/MainWindow.h"
 #include "exam/ExamWorkspace.h"
+#include "exam/RosterHeader.h"
+#include "exam/RosterOpenMessages.h"
 #include "exam/RosterRowCleaning.h"
 #include "exam/RosterTemplate.h"
 #include "store/CommaList.h"
@@ -23,7 +25,6 @@ namespace {
 
 // Columns A to E, in the order of the header.
 enum Column { kGradeColumn, kClassColumn, kNameColumn, kSeatColumn, kExamNumberColumn };
-constexpr std::array<std::string_view, 5> kHeader = {"年级", "班号", "姓名", "座号", "考号"};
 
 constexpr const char* kDatabaseUnusable = "无法打开本次考试的名册数据库mingce.mdb,名册没有导入!";
 constexpr const char* kDatabaseWriteFailed =
@@ -57,28 +58,13 @@ std::optional<std::filesystem::path> ChooseRosterFile(MainWindow& window) {
     FileDialogState& dialog = window.通用对话框1;
     dialog.mode = FileDialogState::Mode::Open;
     dialog.title = QStringLiteral("请选择名册文件");
-    dialog.filter = QStringLiteral("*.xls|*.xls");
+    dialog.filter = QStringLiteral(
+        "名册文件|*.xls;*.xlsx;*.ods|Excel "
+        "97-2003工作簿|*.xls|Excel工作簿|*.xlsx|OpenDocument电子表格|*.ods");
     if (!window.desktop.RunFileDialog(&window, dialog) || dialog.fileName.isEmpty()) {
         return std::nullopt;
     }
     return LocalPath(dialog.fileName);
-}
-
-const char* OpenFailureMessage(OpenResult result) {
-    switch (result) {
-        case OpenResult::NoSuchFile:
-            return "找不到所选文件,请重新选择!";
-        case OpenResult::OldFormat:
-            return "所选文件是Excel 5.0/95格式的工作簿,无法读取!请在Excel中将它另存为Excel "
-                   "97-2003工作簿(.xls)后再导入.";
-        case OpenResult::Unreadable:
-            return "无法读取所选文件,请检查是否有读取它的权限!";
-        case OpenResult::NotAWorkbook:
-        case OpenResult::Damaged:
-        case OpenResult::Opened:
-            break;
-    }
-    return "无法读取所选文件,它不是有效的Excel 97-2003工作簿(.xls)!";
 }
 
 void EndSheetUse(SheetAutomation& sheets) {
@@ -95,12 +81,13 @@ std::string CellText(SheetAutomation& sheets, int column, int row) {
     return sheets.Value();
 }
 
-bool HeaderMatches(SheetAutomation& sheets) {
-    bool matches = true;
-    for (std::size_t i = 0; i < kHeader.size(); ++i) {
-        if (CellText(sheets, static_cast<int>(i), 1) != kHeader[i]) matches = false;
+// The header message, empty when row 1 is the header.
+std::string HeaderMismatch(SheetAutomation& sheets) {
+    std::array<std::string, 5> firstRow;
+    for (std::size_t i = 0; i < firstRow.size(); ++i) {
+        firstRow[i] = CellText(sheets, static_cast<int>(i), 1);
     }
-    return matches;
+    return RosterHeaderMismatch(firstRow);
 }
 
 struct RowsAppended {
@@ -108,17 +95,17 @@ struct RowsAppended {
     std::string error;        // the first row error; empty when every row was good
 };
 
-// Appends one record per student row, from row 2 to the row before the first blank A cell.
+// Appends one record per student row, from row 2 to the row before the first wholly blank row.
 RowsAppended AppendStudentRows(SheetAutomation& sheets, RosterStore& store) {
     RowsAppended result;
     for (int r = 2; r <= kMaxRows; ++r) {
         RosterRowCells cells;
         cells.grade = CellText(sheets, kGradeColumn, r);
-        if (IsBlankCell(cells.grade)) break;
         cells.classNumber = CellText(sheets, kClassColumn, r);
         cells.name = CellText(sheets, kNameColumn, r);
         cells.seat = CellText(sheets, kSeatColumn, r);
         cells.examNumber = CellText(sheets, kExamNumberColumn, r);
+        if (IsBlankRow(cells)) break;
         const CleanedRosterRow row = CleanRosterRow(r, cells);
         if (!row.error.empty()) {
             result.error = row.error;
@@ -138,8 +125,8 @@ RowsAppended AppendStudentRows(SheetAutomation& sheets, RosterStore& store) {
     return result;
 }
 
-void ShowTemplateForWrongHeader(MainWindow& window) {
-    Message(window, "导入的表格表头格式错误!请按本软件目录下的\"名册模板.xls\"表头格式填写.");
+void ShowTemplateForWrongHeader(MainWindow& window, const std::string& message) {
+    Message(window, message);
     const std::filesystem::path templateFile = ExamWorkspace::TemplateFile(window.programFolder);
     WriteRosterTemplate(templateFile);
     window.desktop.OpenDocument(QFile::decodeName(templateFile.c_str()));
@@ -165,13 +152,13 @@ void ImportRoster(MainWindow& window) {
     const OpenResult opened = sheets.OpenWorkbook(*file);
     if (opened != OpenResult::Opened) {
         EndSheetUse(sheets);
-        Message(window, OpenFailureMessage(opened));
+        Message(window, RosterOpenFailureMessage(opened));
         return;
     }
     sheets.SelectSheet(1);
-    if (!HeaderMatches(sheets)) {
+    if (const std::string wrongHeader = HeaderMismatch(sheets); !wrongHeader.empty()) {
         EndSheetUse(sheets);
-        ShowTemplateForWrongHeader(window);
+        ShowTemplateForWrongHeader(window, wrongHeader);
         return;
     }
 
