@@ -268,18 +268,21 @@ TEST_F(RosterImport, TheBlankTemplateImportsNoStudent) {
     EXPECT_EQ(Composition(), "");
 }
 
-// A compound document holding one stream, as Excel 5.0/95 writes its "Book" stream.
-void WriteCompoundFile(const fs::path& file, const char* streamName) {
+// A compound document holding the streams, as Excel 5.0/95 writes its "Book" stream and Excel
+// an .xlsx with an open password its "EncryptionInfo" and "EncryptedPackage".
+void WriteCompoundFile(const fs::path& file, std::initializer_list<const char*> streamNames) {
     GsfOutput* sink = gsf_output_stdio_new(file.c_str(), nullptr);
     ASSERT_NE(sink, nullptr);
     GsfOutfile* ole = gsf_outfile_msole_new(sink);
     g_object_unref(sink);
-    GsfOutput* stream = gsf_outfile_new_child(ole, streamName, FALSE);
-    // BIFF5 BOF record: workbook globals, version 0x0500.
-    const guint8 bof[] = {0x09, 0x08, 0x08, 0x00, 0x00, 0x05, 0x05, 0x00, 0, 0, 0, 0};
-    gsf_output_write(stream, sizeof bof, bof);
-    gsf_output_close(stream);
-    g_object_unref(stream);
+    for (const char* streamName : streamNames) {
+        GsfOutput* stream = gsf_outfile_new_child(ole, streamName, FALSE);
+        // BIFF5 BOF record: workbook globals, version 0x0500.
+        const guint8 bof[] = {0x09, 0x08, 0x08, 0x00, 0x00, 0x05, 0x05, 0x00, 0, 0, 0, 0};
+        gsf_output_write(stream, sizeof bof, bof);
+        gsf_output_close(stream);
+        g_object_unref(stream);
+    }
     gsf_output_close(GSF_OUTPUT(ole));
     g_object_unref(ole);
 }
@@ -293,7 +296,8 @@ TEST_F(RosterImport, FileThatIsNoReadableWorkbookIsNamedAsSuchAndChangesNothing)
     WriteFileBytes(files / "空.xls", "");
     WriteFileBytes(files / "文本.xls", "年级,班号,姓名,座号,考号\n一,1,甲,,1\n");
     WriteFileBytes(files / "截断.xls", goodBytes.substr(0, goodBytes.size() / 2));
-    WriteCompoundFile(files / "旧.xls", "Book");
+    WriteCompoundFile(files / "旧.xls", {"Book"});
+    WriteCompoundFile(files / "加密.xlsx", {"EncryptionInfo", "EncryptedPackage"});
     fs::create_directory(files / "文件夹.xls");
     struct Case {
         const char* file;
@@ -307,6 +311,9 @@ TEST_F(RosterImport, FileThatIsNoReadableWorkbookIsNamedAsSuchAndChangesNothing)
          "所选文件是Excel 5.0/95格式的工作簿,无法读取!请在Excel中将它另存为Excel "
          "97-2003工作簿(.xls)后再导入."},
         {"文件夹.xls", "无法读取所选文件,请检查是否有读取它的权限!"},
+        {"加密.xlsx",
+         "所选工作簿设有打开密码,无法读取!请在电子表格软件中打开它,取消打开密码后重新保存,"
+         "再导入."},
         {"不存在.xls", "找不到所选文件,请重新选择!"},
     };
     for (const Case& c : cases) {
