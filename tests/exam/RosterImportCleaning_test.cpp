@@ -40,21 +40,31 @@ TEST(RosterImportCleaning, GradeAndClassTexts) {
 }
 
 TEST(RosterImportCleaning, BlanksLeaveNameSeatAndExamNumberWhole) {
-    const CleanedRosterRow row =
-        CleanRosterRow(2, {"一", "1", " 欧阳 司马 上官 诸葛 东方 西门 ", " 1 2 ", " 2024 0101 "});
-    ASSERT_EQ(row.error, "");
-    EXPECT_EQ(row.record.name, "欧阳司马上官诸葛东方西门");
-    EXPECT_EQ(row.record.seat, "12");
-    EXPECT_EQ(row.record.examNumber, "20240101");
-}
-
-TEST(RosterImportCleaning, EveryKindOfBlankAndFullWidthDigitsAreTidied) {
-    const CleanedRosterRow row =
-        CleanRosterRow(2, {"一", "1", "王\u00A0芳\u3000", "\u3000１２", "２０２４０１０１\u00A0"});
-    ASSERT_EQ(row.error, "");
-    EXPECT_EQ(row.record.name, "王芳");
-    EXPECT_EQ(row.record.seat, "12");
-    EXPECT_EQ(row.record.examNumber, "20240101");
+    struct Case {
+        RosterRowCells cells;
+        const char* name;
+        const char* seat;
+        const char* examNumber;
+    };
+    const Case cases[] = {
+        {{"一", "1", " 欧阳 司马 上官 诸葛 东方 西门 ", " 1 2 ", " 2024 0101 "},
+         "欧阳司马上官诸葛东方西门",
+         "12",
+         "20240101"},
+        // No-break and ideographic blanks; full-width digits as ASCII.
+        {{"一", "1", "王\u00A0芳\u3000", "\u3000１２", "２０２４０１０１\u00A0"},
+         "王芳",
+         "12",
+         "20240101"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cells.name);
+        const CleanedRosterRow row = CleanRosterRow(2, c.cells);
+        ASSERT_EQ(row.error, "");
+        EXPECT_EQ(row.record.name, c.name);
+        EXPECT_EQ(row.record.seat, c.seat);
+        EXPECT_EQ(row.record.examNumber, c.examNumber);
+    }
 }
 
 TEST(RosterImportCleaning, RowErrorsNameTheRowAndColumn) {
