@@ -2,7 +2,7 @@
 // The program's spreadsheet component: an in-memory workbook model edited by the operations the
 // callers know from spreadsheet automation (select a sheet, set a range, write a value, merge,
 // border, fonts, sizes, page setup), saved by our own BIFF8 .xls writer and filled by our own
-// .xls value reader. "Start application" and "quit" are cheap lifecycle steps.
+// .xls, .xlsx and .ods value readers. "Start application" and "quit" are cheap lifecycle steps.
 //
 // A failing operation has no effect and the caller goes on; SaveAs and OpenWorkbook also say how
 // they went, so that callers can tell the operator.

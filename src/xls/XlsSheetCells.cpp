@@ -1,6 +1,5 @@
 #include "xls/XlsSheetCells.h"
 
-#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <optional>
