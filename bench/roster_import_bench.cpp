@@ -1,6 +1,7 @@
 // The roster import at school scale, through the real main window (offscreen): the time from
 // the file chosen in the dialog to the "导入完毕!" message, for 1,000, 5,000 and 20,000 rows of
-// 45 students a class, and the process's peak memory.
+// 45 students a class, and the process's peak memory. The .xls is our writer's; the 20,000-row
+// .xlsx and .ods are LibreOffice's conversions of it.
 #include <array>
 #include <chrono>
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include "app/MainWindow.h"
 #include "app/RosterActions.h"
 #include "exam/ClassLabel.h"
+#include "support/ExternalTools.h"
 #include "support/SheetRows.h"
 #include "support/TestWindow.h"
 
@@ -38,12 +40,9 @@ std::vector<test::SheetRow> RosterRows(int students) {
     return rows;
 }
 
-void BM_ImportRoster(benchmark::State& state) {
-    const int students = static_cast<int>(state.range(0));
-    test::TestWindow tw;
-    const std::filesystem::path roster = tw.programFolder() / "名册.xls";
-    test::WriteSheetRows(roster, 1, RosterRows(students));
-
+// Imports roster into a fresh exam per iteration; the time is from the file answer to the message.
+void ImportRepeatedly(benchmark::State& state, test::TestWindow& tw,
+                      const std::filesystem::path& roster, int students) {
     Clock::time_point fileChosen, messageShown;
     tw.desktop.onFileAnswered = [&] { fileChosen = Clock::now(); };
     tw.desktop.onMessage = [&](const QString&) { messageShown = Clock::now(); };
@@ -66,6 +65,38 @@ void BM_ImportRoster(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * students);
     ReportPeakMemory(state);
 }
+
+void BM_ImportRoster(benchmark::State& state) {
+    const int students = static_cast<int>(state.range(0));
+    test::TestWindow tw;
+    const std::filesystem::path roster = tw.programFolder() / "名册.xls";
+    test::WriteSheetRows(roster, 1, RosterRows(students));
+    ImportRepeatedly(state, tw, roster, students);
+}
+
+// range(1): 0 for .xlsx, 1 for .ods.
+void BM_ImportRosterSavedByLibreOffice(benchmark::State& state) {
+    const int students = static_cast<int>(state.range(0));
+    test::TestWindow tw;
+    const std::filesystem::path xls = tw.programFolder() / "名册.xls";
+    test::WriteSheetRows(xls, 1, RosterRows(students));
+    const std::filesystem::path outDir = tw.programFolder() / "converted";
+    std::filesystem::create_directory(outDir);
+    const std::filesystem::path roster =
+        test::ConvertWithLibreOffice(xls, state.range(1) == 0 ? "xlsx" : "ods", outDir);
+    if (roster.empty()) {
+        state.SkipWithError("LibreOffice did not convert the roster");
+        return;
+    }
+    state.SetLabel(roster.extension().string());
+    ImportRepeatedly(state, tw, roster, students);
+}
+BENCHMARK(BM_ImportRosterSavedByLibreOffice)
+    ->Args({20000, 0})
+    ->Args({20000, 1})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
 BENCHMARK(BM_ImportRoster)
     ->Arg(1000)
     ->Arg(5000)

@@ -11,17 +11,21 @@ cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DQUARNEL_SANITIZE=ON -DQU
 cmake --build "$build" -j"$(nproc)"
 (cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)")
 
-# Bounded fuzzing of everything that reads outside input: the .xls reader and the settings files.
+# Bounded fuzzing of everything that reads outside input: the .xls, .xlsx and .ods readers and the
+# settings files, about 80 s in all.
 fuzz="$here/build-fuzz"
 CC=clang CXX=clang++ cmake -S "$here" -B "$fuzz" -DQUARNEL_FUZZ=ON -DQUARNEL_TESTS=OFF >/dev/null
-cmake --build "$fuzz" --target xls_reader_fuzz settings_file_fuzz -j"$(nproc)"
-for target in xls_reader_fuzz settings_file_fuzz; do
+fuzz_targets="xls_reader_fuzz:25 xlsx_reader_fuzz:20 ods_reader_fuzz:20 settings_file_fuzz:15"
+cmake --build "$fuzz" --target $(for entry in $fuzz_targets; do echo "${entry%%:*}"; done) -j"$(nproc)"
+for entry in $fuzz_targets; do
+    target="${entry%%:*}"
+    seconds="${entry##*:}"
     corpus="$fuzz/corpus-$target"
     mkdir -p "$corpus"
     # A finding makes libFuzzer exit non-zero (and set -e end the run) and leaves the input in
     # build-fuzz/ for a test to be made of it.
     LSAN_OPTIONS="suppressions=$here/fuzz/lsan.supp" \
-        "$fuzz/fuzz/$target" -max_total_time=30 -max_len=131072 -print_final_stats=1 \
+        "$fuzz/fuzz/$target" -max_total_time="$seconds" -max_len=131072 -print_final_stats=1 \
         -artifact_prefix="$fuzz/$target-" "$corpus" "$here/fuzz/seeds/$target" \
         >"$fuzz/$target.log" 2>&1 || { tail -n 40 "$fuzz/$target.log"; exit 1; }
     echo "$target: $(grep -m1 -o 'stat::number_of_executed_units: [0-9]*' "$fuzz/$target.log" | grep -o '[0-9]*$') inputs, no failure"

@@ -18,7 +18,9 @@ std::optional<std::filesystem::path> ChooseRosterFile(MainWindow& window) {
     FileDialogState& dialog = window.通用对话框1;
     dialog.mode = FileDialogState::Mode::Open;
     dialog.title = QStringLiteral("请选择名册文件");
-    dialog.filter = QStringLiteral("*.xls|*.xls");
+    dialog.filter = QStringLiteral(
+        "名册文件|*.xls;*.xlsx;*.ods|Excel "
+        "97-2003工作簿|*.xls|Excel工作簿|*.xlsx|OpenDocument电子表格|*.ods");
     if (!window.desktop.RunFileDialog(&window, dialog) || dialog.fileName.isEmpty()) {
         return std::nullopt;
     }

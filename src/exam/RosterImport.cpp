@@ -5,6 +5,8 @@
 
 #include "exam/Exam.h"
 #include "exam/ExamTexts.h"
+#include "exam/RosterHeader.h"
+#include "exam/RosterOpenMessages.h"
 #include "exam/RosterRowCleaning.h"
 #include "exam/RosterTemplate.h"
 #include "store/CommaList.h"
@@ -16,30 +18,12 @@ namespace {
 
 // Columns A to E, in the order of the header.
 enum Column { kGradeColumn, kClassColumn, kNameColumn, kSeatColumn, kExamNumberColumn };
-constexpr std::array<std::string_view, 5> kHeader = {"年级", "班号", "姓名", "座号", "考号"};
 
 constexpr const char* kDatabaseUnusable = "无法打开本次考试的名册数据库mingce.mdb,名册没有导入!";
 constexpr const char* kDatabaseWriteFailed =
     "名册写入数据库时出错,本次导入的学生已全部撤销,请重新导入!";
 constexpr const char* kClassListNotSaved =
     "无法保存程序文件夹中的jilu.ini,本次导入的学生已全部撤销,请检查是否有写入权限后重新导入!";
-
-const char* OpenFailureMessage(OpenResult result) {
-    switch (result) {
-        case OpenResult::NoSuchFile:
-            return "找不到所选文件,请重新选择!";
-        case OpenResult::OldFormat:
-            return "所选文件是Excel 5.0/95格式的工作簿,无法读取!请在Excel中将它另存为Excel "
-                   "97-2003工作簿(.xls)后再导入.";
-        case OpenResult::Unreadable:
-            return "无法读取所选文件,请检查是否有读取它的权限!";
-        case OpenResult::NotAWorkbook:
-        case OpenResult::Damaged:
-        case OpenResult::Opened:
-            break;
-    }
-    return "无法读取所选文件,它不是有效的Excel 97-2003工作簿(.xls)!";
-}
 
 // One use of the spreadsheet component for reading the roster; shut down when it ends.
 class ReadingSession {
@@ -68,12 +52,13 @@ std::string CellText(SheetAutomation& sheets, int column, int row) {
     return sheets.Value();
 }
 
-bool HeaderMatches(SheetAutomation& sheets) {
-    bool matches = true;
-    for (std::size_t i = 0; i < kHeader.size(); ++i) {
-        if (CellText(sheets, static_cast<int>(i), 1) != kHeader[i]) matches = false;
+// The header message, empty when row 1 is the header.
+std::string HeaderMismatch(SheetAutomation& sheets) {
+    std::array<std::string, 5> firstRow;
+    for (std::size_t i = 0; i < firstRow.size(); ++i) {
+        firstRow[i] = CellText(sheets, static_cast<int>(i), 1);
     }
-    return matches;
+    return RosterHeaderMismatch(firstRow);
 }
 
 struct RowsAppended {
@@ -81,17 +66,17 @@ struct RowsAppended {
     std::string error;        // the first row error; empty when every row was good
 };
 
-// Appends one record per student row, from row 2 to the row before the first blank A cell.
+// Appends one record per student row, from row 2 to the row before the first wholly blank row.
 RowsAppended AppendStudentRows(SheetAutomation& sheets, RosterStore& store) {
     RowsAppended result;
     for (int r = 2; r <= kMaxRows; ++r) {
         RosterRowCells cells;
         cells.grade = CellText(sheets, kGradeColumn, r);
-        if (IsBlankCell(cells.grade)) break;
         cells.classNumber = CellText(sheets, kClassColumn, r);
         cells.name = CellText(sheets, kNameColumn, r);
         cells.seat = CellText(sheets, kSeatColumn, r);
         cells.examNumber = CellText(sheets, kExamNumberColumn, r);
+        if (IsBlankRow(cells)) break;
         const CleanedRosterRow row = CleanRosterRow(r, cells);
         if (!row.error.empty()) {
             result.error = row.error;
@@ -130,15 +115,14 @@ RosterImported ImportRoster(Exam& exam, const std::filesystem::path& file) {
         SheetAutomation& sheets = reading.sheets;
         const OpenResult opened = sheets.OpenWorkbook(file);
         if (opened != OpenResult::Opened) {
-            result.outcome = Outcome::Refused(OpenFailureMessage(opened));
+            result.outcome = Outcome::Refused(RosterOpenFailureMessage(opened));
             return result;
         }
         sheets.SelectSheet(1);
-        if (!HeaderMatches(sheets)) {
+        if (const std::string wrongHeader = HeaderMismatch(sheets); !wrongHeader.empty()) {
             result.templateToOpen = ExamWorkspace::TemplateFile(exam.ProgramFolder());
             WriteRosterTemplate(result.templateToOpen);
-            result.outcome = Outcome::Refused(
-                "导入的表格表头格式错误!请按本软件目录下的\"名册模板.xls\"表头格式填写.");
+            result.outcome = Outcome::Refused(wrongHeader);
             return result;
         }
         // All or nothing: a row error or a failed write leaves the records of earlier imports

@@ -8,7 +8,23 @@
 namespace quarnel {
 namespace {
 
-std::string WithoutBlanks(std::string_view text) { return RemoveAll(text, " "); }
+// Blanks removed and full-width digits made ASCII: the texts that hold numbers.
+std::string NumberText(std::string_view text) {
+    return WithoutBlanks(FullWidthDigitsToAscii(text));
+}
+
+// "第9行中班号、姓名为空!" for the required cells that are blank; empty when none is.
+std::string BlankRequiredCells(int rowNumber, const RosterRowCells& cells) {
+    std::string blank;
+    const std::pair<const std::string*, const char*> required[] = {
+        {&cells.grade, "年级"}, {&cells.classNumber, "班号"}, {&cells.name, "姓名"}};
+    for (const auto& [text, column] : required) {
+        if (!IsBlankCell(*text)) continue;
+        if (!blank.empty()) blank += "、";
+        blank += column;
+    }
+    return blank.empty() ? blank : "第" + std::to_string(rowNumber) + "行中" + blank + "为空!";
+}
 
 bool HasAsciiDigit(std::string_view text) {
     return text.find_first_of("0123456789") != std::string_view::npos;
@@ -40,13 +56,15 @@ std::string SettingsCharacterError(int rowNumber, std::string_view column) {
 
 CleanedRosterRow CleanRosterRow(int rowNumber, const RosterRowCells& cells) {
     CleanedRosterRow result;
+    result.error = BlankRequiredCells(rowNumber, cells);
+    if (!result.error.empty()) return result;
     const std::string gradeText = RemoveAll(
-        RemoveAll(RemoveAll(WithoutBlanks(NumeralsToDigits(cells.grade)), "年级"), "初"), "高");
+        RemoveAll(RemoveAll(NumberText(NumeralsToDigits(cells.grade)), "年级"), "初"), "高");
     if (BreaksSettingsLine(gradeText)) {
         result.error = SettingsCharacterError(rowNumber, "年级");
         return result;
     }
-    const std::string classText = WithoutBlanks(NumeralsToDigits(cells.classNumber));
+    const std::string classText = NumberText(NumeralsToDigits(cells.classNumber));
     if (BreaksSettingsLine(classText)) {
         result.error = SettingsCharacterError(rowNumber, "班号");
         return result;
@@ -65,13 +83,14 @@ CleanedRosterRow CleanRosterRow(int rowNumber, const RosterRowCells& cells) {
     record.classNumber = TextToInteger(classText);
     record.classLabel = ClassLabel(record.grade, classText);
     record.name = WithoutBlanks(cells.name);
-    record.seat = WithoutBlanks(cells.seat);
-    record.examNumber = WithoutBlanks(cells.examNumber);
+    record.seat = NumberText(cells.seat);
+    record.examNumber = NumberText(cells.examNumber);
     return result;
 }
 
-bool IsBlankCell(std::string_view text) {
-    return text.find_first_not_of(' ') == std::string_view::npos;
+bool IsBlankRow(const RosterRowCells& cells) {
+    return IsBlankCell(cells.grade) && IsBlankCell(cells.classNumber) && IsBlankCell(cells.name) &&
+           IsBlankCell(cells.seat) && IsBlankCell(cells.examNumber);
 }
 
 }  // namespace quarnel

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "exam/RosterText.h"
+
 namespace quarnel {
 
 // The texts of columns A to E of one row, as the workbook shows them.
@@ -32,13 +34,16 @@ struct CleanedRosterRow {
     std::string error;
 };
 
-// Grade: numerals to digits, then blanks, "年级", "初" and "高" removed (初一年级 gives 1).
-// Class: numerals to digits, then blanks removed. Name, seat and exam number lose every blank.
-// A grade or class text that could break a settings line, a class text with characters the GBK
-// settings files cannot hold, and a name holding an ASCII digit make the row an error.
+// Grade: numerals and full-width digits to digits, then blanks, "年级", "初" and "高" removed
+// (初一年级 gives 1). Class: the same but for the words. Name, seat and exam number lose every
+// blank; seat and exam number have full-width digits made ASCII. Blanks are those of RosterText.h.
+// Rows that are errors, in the order checked: 年级, 班号 or 姓名 blank (the message names every
+// blank one); a grade or class text that could break a settings line; a class text with
+// characters the GBK settings files cannot hold; a name holding an ASCII digit.
 CleanedRosterRow CleanRosterRow(int rowNumber, const RosterRowCells& cells);
 
-// Empty or only ASCII blanks: the A cell that ends the student rows.
-bool IsBlankCell(std::string_view text);
+// Every one of the five cells blank: the row that ends the student rows. A row with only its A
+// cell blank is a student row whose grade is missing, not the end.
+bool IsBlankRow(const RosterRowCells& cells);
 
 }  // namespace quarnel

@@ -11,7 +11,7 @@
 #include "xls/CellAddress.h"
 #include "xls/ColumnFit.h"
 #include "xls/Workbook.h"
-#include "xls/XlsReader.h"
+#include "xls/WorkbookFile.h"
 
 namespace quarnel {
 
@@ -228,7 +228,7 @@ void SheetAutomation::NewWorkbook() {
 
 OpenResult SheetAutomation::OpenWorkbook(const std::filesystem::path& path) {
     if (!running_ || !bound_) return OpenResult::Unreadable;
-    XlsReadResult read = ReadXlsFile(path);
+    XlsReadResult read = ReadWorkbookFile(path);
     if (read.outcome == OpenResult::Opened) {
         if (!book_) book_ = std::make_shared<Workbook>();
         ReplaceWithValues(*book_, read.sheets);

@@ -2,7 +2,7 @@
 // The program's spreadsheet component: an in-memory workbook model edited by the operations the
 // callers know from spreadsheet automation (select a sheet, set a range, write a value, merge,
 // border, fonts, sizes, page setup), saved by our own BIFF8 .xls writer and filled by our own
-// .xls value reader. "Start application" and "quit" are cheap lifecycle steps.
+// .xls, .xlsx and .ods value readers. "Start application" and "quit" are cheap lifecycle steps.
 //
 // A failing operation has no effect and the caller goes on; SaveAs and OpenWorkbook also say how
 // they went, so that callers can tell the operator.
@@ -34,10 +34,12 @@ constexpr int kAutomatic = 0;   // border colour index as callers pass it (black
 enum class OpenResult {
     Opened,        // the file's workbook is now current
     NoSuchFile,    // the path does not exist: the new workbook stays current
-    NotAWorkbook,  // not a compound file, or no Workbook stream
+    NotAWorkbook,  // neither an .xls, an .xlsx nor an .ods workbook
     OldFormat,     // an Excel 5/95 workbook (Book stream)
-    Damaged,       // records that cannot be read
+    Damaged,       // records, archive members or XML that cannot be read
     Unreadable,    // the file could not be read at all (rights, a folder, I/O error)
+    Encrypted,     // a workbook with an open password
+    TooLarge,      // beyond what a roster can be: the file, a part of it, or its cells
 };
 
 using PropertyValue = std::variant<bool, double, std::string>;
@@ -74,7 +76,8 @@ class SheetAutomation {
     void BindWorkbook();
     // A new workbook of three worksheets "Sheet1", "Sheet2", "Sheet3".
     void NewWorkbook();
-    // Reads an existing .xls into the current workbook; a path not yet existing leaves the new one.
+    // Reads an existing .xls, .xlsx or .ods (told apart by content, not by name) into the current
+    // workbook; a path not yet existing leaves the new one.
     OpenResult OpenWorkbook(const std::filesystem::path& path);
     void AddSheet();
     void SelectSheet(int number);  // from 1

@@ -1,7 +1,9 @@
 #include "xls/XlsGlobals.h"
 
 #include <algorithm>
+#include <map>
 
+#include "xls/XlsNumberText.h"
 #include "xls/XlsRecordIds.h"
 #include "xls/XlsRecordStream.h"
 #include "xls/XlsStrings.h"
@@ -56,21 +58,54 @@ bool ReadSharedStrings(const XlsRecord& record, std::vector<std::string>& string
     return true;
 }
 
+// FORMAT: ifmt(2) then the format code; only codes that pad with zeros are kept.
+bool ReadFormat(const XlsRecord& record, std::map<std::uint16_t, int>& paddingByFormat) {
+    XlsRecordCursor cursor(record);
+    const std::uint16_t index = cursor.U16();
+    auto code = ReadXlsString(cursor, XlsLengthField::TwoBytes, XlsStringKind::Plain);
+    if (!code) return false;
+    if (const int width = ZeroPaddedWidth(*code); width > 0) paddingByFormat[index] = width;
+    return true;
+}
+
+// XF: ifnt(2) ifmt(2) ...
+bool ReadXfFormat(const XlsRecord& record, std::vector<std::uint16_t>& xfFormats) {
+    XlsRecordCursor cursor(record);
+    cursor.U16();
+    const std::uint16_t format = cursor.U16();
+    if (!cursor.ok()) return false;
+    xfFormats.push_back(format);
+    return true;
+}
+
 }  // namespace
 
 OpenResult ReadXlsGlobals(std::string_view stream, XlsGlobals& globals) {
     XlsRecordStream records(stream, 0);
     if (const OpenResult bof = ReadGlobalsBof(records); bof != OpenResult::Opened) return bof;
+    std::map<std::uint16_t, int> paddingByFormat;
+    std::vector<std::uint16_t> xfFormats;
     XlsRecord record;
     while (records.Next(record) == XlsRecordStatus::Read) {
         switch (record.id) {
             case biff::kEof:
                 globals.size = records.Offset();
+                for (const std::uint16_t format : xfFormats) {
+                    const auto padding = paddingByFormat.find(format);
+                    globals.xfZeroPadding.push_back(
+                        padding == paddingByFormat.end() ? 0 : padding->second);
+                }
                 return OpenResult::Opened;
             case biff::kFilePass:  // encrypted: the records after it are not readable as such
-                return OpenResult::Damaged;
+                return OpenResult::Encrypted;
             case biff::kBoundSheet:
                 if (!ReadBoundSheet(record, globals.worksheets)) return OpenResult::Damaged;
+                break;
+            case biff::kFormat:
+                if (!ReadFormat(record, paddingByFormat)) return OpenResult::Damaged;
+                break;
+            case biff::kXf:
+                if (!ReadXfFormat(record, xfFormats)) return OpenResult::Damaged;
                 break;
             case biff::kSst:
                 if (!ReadSharedStrings(record, globals.sharedStrings)) return OpenResult::Damaged;

@@ -19,10 +19,12 @@ struct XlsSheetEntry {
 struct XlsGlobals {
     std::vector<XlsSheetEntry> worksheets;
     std::vector<std::string> sharedStrings;
+    // Per XF record, in order (a cell's ixfe indexes it): the zeros its number format pads to.
+    std::vector<int> xfZeroPadding;
     std::size_t size = 0;  // bytes up to and including the globals EOF
 };
 
-// Opened, OldFormat (a BIFF5/7 BOF) or Damaged.
+// Opened, OldFormat (a BIFF5/7 BOF), Encrypted (a FILEPASS record) or Damaged.
 OpenResult ReadXlsGlobals(std::string_view stream, XlsGlobals& globals);
 
 }  // namespace quarnel

@@ -32,6 +32,25 @@ std::string XlsNumberText(double value) {
     return text;
 }
 
+int ZeroPaddedWidth(std::string_view formatCode) {
+    const std::string_view first = formatCode.substr(0, formatCode.find(';'));
+    if (first.empty() || first.size() > kWidestZeroPadding ||
+        first.find_first_not_of('0') != std::string_view::npos) {
+        return 0;
+    }
+    return static_cast<int>(first.size());
+}
+
+std::string PaddedNumberText(double value, int width) {
+    if (width <= 0 || !std::isfinite(value) || std::fabs(value) >= kLargestPlain) {
+        return XlsNumberText(value);
+    }
+    const double whole = std::round(value);  // half away from zero, as the format shows it
+    std::string digits = std::to_string(static_cast<std::int64_t>(std::fabs(whole)));
+    if (static_cast<int>(digits.size()) < width) digits.insert(0, width - digits.size(), '0');
+    return whole < 0 ? "-" + digits : digits;
+}
+
 double XlsRkValue(std::uint32_t rk) {
     const bool timesHundred = (rk & 0x1) != 0;
     const bool integer = (rk & 0x2) != 0;

@@ -32,12 +32,13 @@ struct XlsReadResult {
     std::vector<XlsSheetValues> sheets;
 };
 
-// NoSuchFile when nothing is at the path; Unreadable for a folder, a device, missing rights or
-// an I/O error; otherwise as ReadXlsBytes.
+// As ReadInputFile (xls/InputFile.h) when the file cannot be read; otherwise as ReadXlsBytes.
 XlsReadResult ReadXlsFile(const std::filesystem::path& path);
 
 // NotAWorkbook for anything that is not a compound file or has no Workbook stream (empty input
-// too); OldFormat for an Excel 5/95 workbook; Damaged for a broken container or broken records.
+// too); OldFormat for an Excel 5/95 workbook; Encrypted for a workbook with an open password (a
+// FILEPASS record, or the EncryptionInfo and EncryptedPackage streams of an encrypted .xlsx);
+// Damaged for a broken container or broken records.
 XlsReadResult ReadXlsBytes(std::string_view bytes);
 
 // The same for the bytes of a Workbook stream already taken out of its container (tests and

@@ -1,10 +1,10 @@
 #include "xls/XlsSheetCells.h"
 
-#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <optional>
 
+#include "xls/SheetCellList.h"
 #include "xls/XlsNumberText.h"
 #include "xls/XlsRecordIds.h"
 #include "xls/XlsRecordStream.h"
@@ -52,8 +52,9 @@ struct CellPosition {
 // Reads one worksheet's cell records into cells; false on a record that cannot be read.
 class SheetCellReader {
   public:
-    SheetCellReader(const std::vector<std::string>& sharedStrings, std::vector<XlsCellValue>& cells)
-        : sharedStrings_(sharedStrings), cells_(cells) {}
+    SheetCellReader(const std::vector<std::string>& sharedStrings,
+                    const std::vector<int>& xfZeroPadding, std::vector<XlsCellValue>& cells)
+        : sharedStrings_(sharedStrings), xfZeroPadding_(xfZeroPadding), cells_(cells) {}
 
     bool Read(const XlsRecord& record) {
         XlsRecordCursor cursor(record);
@@ -88,6 +89,10 @@ class SheetCellReader {
         return CellPosition{row, col};
     }
 
+    std::string NumberText(double value, std::uint16_t xf) const {
+        return PaddedNumberText(value, xf < xfZeroPadding_.size() ? xfZeroPadding_[xf] : 0);
+    }
+
     void Add(CellPosition at, std::string text) {
         if (!text.empty()) cells_.push_back({at.row, at.col, std::move(text)});
     }
@@ -113,19 +118,19 @@ class SheetCellReader {
 
     bool Number(XlsRecordCursor& cursor) {
         const auto at = Position(cursor);
-        cursor.U16();
+        const std::uint16_t xf = cursor.U16();
         const double value = cursor.F64();
         if (!at || !cursor.ok()) return false;
-        Add(*at, XlsNumberText(value));
+        Add(*at, NumberText(value, xf));
         return true;
     }
 
     bool Rk(XlsRecordCursor& cursor) {
         const auto at = Position(cursor);
-        cursor.U16();
+        const std::uint16_t xf = cursor.U16();
         const std::uint32_t rk = cursor.U32();
         if (!at || !cursor.ok()) return false;
-        Add(*at, XlsNumberText(XlsRkValue(rk)));
+        Add(*at, NumberText(XlsRkValue(rk), xf));
         return true;
     }
 
@@ -136,9 +141,9 @@ class SheetCellReader {
         const std::size_t count = (record.body.size() - 6) / kMulRkCellSize;
         if (first->col + count > kColumnCount) return false;
         for (std::size_t i = 0; i < count; ++i) {
-            cursor.U16();
+            const std::uint16_t xf = cursor.U16();
             const std::uint32_t rk = cursor.U32();
-            Add({first->row, first->col + static_cast<int>(i)}, XlsNumberText(XlsRkValue(rk)));
+            Add({first->row, first->col + static_cast<int>(i)}, NumberText(XlsRkValue(rk), xf));
         }
         return cursor.ok();
     }
@@ -147,13 +152,13 @@ class SheetCellReader {
         // The 8 result bytes are a double unless their top 16 bits are 0xFFFF; then byte 0
         // gives the kind of result and byte 2 a boolean or error value.
         const auto at = Position(cursor);
-        cursor.U16();
+        const std::uint16_t xf = cursor.U16();
         const std::uint32_t low = cursor.U32();
         const std::uint32_t high = cursor.U32();
         if (!at || !cursor.ok()) return false;
         pendingString_.reset();
         if ((high >> 16) != kFormulaSpecial) {
-            Add(*at, XlsNumberText(std::bit_cast<double>(low | std::uint64_t{high} << 32)));
+            Add(*at, NumberText(std::bit_cast<double>(low | std::uint64_t{high} << 32), xf));
             return true;
         }
         const auto value = static_cast<std::uint8_t>(low >> 16);
@@ -192,6 +197,7 @@ class SheetCellReader {
     }
 
     const std::vector<std::string>& sharedStrings_;
+    const std::vector<int>& xfZeroPadding_;
     std::vector<XlsCellValue>& cells_;
     std::optional<CellPosition> pendingString_;  // a string formula waiting for its STRING
 };
@@ -209,37 +215,15 @@ bool ReadWorksheetBof(XlsRecordStream& records) {
     return cursor.ok() && type == biff::kWorksheetType;
 }
 
-bool SamePosition(const XlsCellValue& a, const XlsCellValue& b) {
-    return a.row == b.row && a.col == b.col;
-}
-
-bool Before(const XlsCellValue& a, const XlsCellValue& b) {
-    return a.row != b.row ? a.row < b.row : a.col < b.col;
-}
-
-void SortKeepingLastPerPosition(std::vector<XlsCellValue>& cells) {
-    // Writers store cells in order, so the usual case is one pass that finds nothing to do.
-    const auto unordered = std::adjacent_find(
-        cells.begin(), cells.end(), [](const auto& a, const auto& b) { return !Before(a, b); });
-    if (unordered == cells.end()) return;
-    std::stable_sort(cells.begin(), cells.end(), Before);
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        if (i + 1 < cells.size() && SamePosition(cells[i], cells[i + 1])) continue;
-        if (kept != i) cells[kept] = std::move(cells[i]);
-        ++kept;
-    }
-    cells.resize(kept);
-}
-
 }  // namespace
 
 OpenResult ReadXlsSheetCells(std::string_view stream, std::size_t offset,
-                             const std::vector<std::string>& sharedStrings, std::size_t& byteBudget,
+                             const std::vector<std::string>& sharedStrings,
+                             const std::vector<int>& xfZeroPadding, std::size_t& byteBudget,
                              std::vector<XlsCellValue>& cells) {
     XlsRecordStream records(stream, offset);
     if (offset >= stream.size() || !ReadWorksheetBof(records)) return OpenResult::Damaged;
-    SheetCellReader reader(sharedStrings, cells);
+    SheetCellReader reader(sharedStrings, xfZeroPadding, cells);
     int depth = 1;  // embedded chart substreams nest their own BOF ... EOF
     XlsRecord record;
     while (depth > 0) {

@@ -24,7 +24,9 @@ TEST(RosterImportCleaning, GradeAndClassTexts) {
         {"高一", "三", 1, 3, "一(3)班"},
         {"1", "12", 1, 12, "一(12)班"},
         {" 初 三 ", "03", 3, 3, "三(03)班"},  // the class text stays as given
-        {"高三年级", "", 3, 0, "三()班"},
+        {"高三年级", "\u3000三 ", 3, 3, "三(3)班"},
+        {"初\u00A0二", "\u3000４", 2, 4, "二(4)班"},  // no-break, ideographic blanks, full width
+        {"１", "１２", 1, 12, "一(12)班"},
         {"年级", "2", 0, 2, "0(2)班"},  // no grade digits: grade 0
     };
     for (const Case& c : cases) {
@@ -38,12 +40,31 @@ TEST(RosterImportCleaning, GradeAndClassTexts) {
 }
 
 TEST(RosterImportCleaning, BlanksLeaveNameSeatAndExamNumberWhole) {
-    const CleanedRosterRow row =
-        CleanRosterRow(2, {"一", "1", " 欧阳 司马 上官 诸葛 东方 西门 ", " 1 2 ", " 2024 0101 "});
-    ASSERT_EQ(row.error, "");
-    EXPECT_EQ(row.record.name, "欧阳司马上官诸葛东方西门");
-    EXPECT_EQ(row.record.seat, "12");
-    EXPECT_EQ(row.record.examNumber, "20240101");
+    struct Case {
+        RosterRowCells cells;
+        const char* name;
+        const char* seat;
+        const char* examNumber;
+    };
+    const Case cases[] = {
+        {{"一", "1", " 欧阳 司马 上官 诸葛 东方 西门 ", " 1 2 ", " 2024 0101 "},
+         "欧阳司马上官诸葛东方西门",
+         "12",
+         "20240101"},
+        // No-break and ideographic blanks; full-width digits as ASCII.
+        {{"一", "1", "王\u00A0芳\u3000", "\u3000１２", "２０２４０１０１\u00A0"},
+         "王芳",
+         "12",
+         "20240101"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cells.name);
+        const CleanedRosterRow row = CleanRosterRow(2, c.cells);
+        ASSERT_EQ(row.error, "");
+        EXPECT_EQ(row.record.name, c.name);
+        EXPECT_EQ(row.record.seat, c.seat);
+        EXPECT_EQ(row.record.examNumber, c.examNumber);
+    }
 }
 
 TEST(RosterImportCleaning, RowErrorsNameTheRowAndColumn) {
@@ -66,6 +87,12 @@ TEST(RosterImportCleaning, RowErrorsNameTheRowAndColumn) {
         {Cells("一", "3\u2028"), "第7行中班号" + forbidden},
         {Cells("一", "3\u0085"), "第7行中班号" + forbidden},
         {Cells("一", "3😀"), "第7行中班号含有无法保存的字符!"},
+        // Blank required cells, every one named; seat and exam number may be blank.
+        {{"初三", "", "", "", ""}, "第7行中班号、姓名为空!"},
+        {{"", "1", "张三", "1", "1"}, "第7行中年级为空!"},
+        {{"\u3000", "\u00A0", " ", "1", "1"}, "第7行中年级、班号、姓名为空!"},
+        {{"一", "1", "", "1", "1"}, "第7行中姓名为空!"},
+        {{"一,", "", "张3", "", ""}, "第7行中班号为空!"},  // before any other check
         // The grade is checked before the class, the class before the name.
         {Cells("一,", "3|", "张3"), "第7行中年级" + forbidden},
         {Cells("一", "3|", "张3"), "第7行中班号" + forbidden},
@@ -79,8 +106,15 @@ TEST(RosterImportCleaning, RowErrorsNameTheRowAndColumn) {
 TEST(RosterImportCleaning, OnlyEmptyOrBlankCellsAreBlank) {
     EXPECT_TRUE(IsBlankCell(""));
     EXPECT_TRUE(IsBlankCell("   "));
+    EXPECT_TRUE(IsBlankCell("\u00A0\u3000 "));
     EXPECT_FALSE(IsBlankCell(" 一 "));
     EXPECT_FALSE(IsBlankCell("\t"));
+}
+
+TEST(RosterImportCleaning, OnlyAWhollyBlankRowEndsTheRows) {
+    EXPECT_TRUE(IsBlankRow({"", " ", "\u3000", "\u00A0", ""}));
+    EXPECT_FALSE(IsBlankRow({"", "", "", "", "1"}));
+    EXPECT_FALSE(IsBlankRow({"", "1", "张三", "", ""}));
 }
 
 }  // namespace

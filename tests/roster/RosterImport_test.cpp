@@ -31,7 +31,7 @@ namespace fs = std::filesystem;
 
 const SheetRow kHeader = {"年级", "班号", "姓名", "座号", "考号"};
 const char* const kExam = "期中";
-const char* const kWrongHeaderMessage =
+const QString kWrongHeaderMessage =
     "导入的表格表头格式错误!请按本软件目录下的\"名册模板.xls\"表头格式填写.";
 
 std::vector<SheetRow> Roster(std::vector<SheetRow> students) {
@@ -111,12 +111,14 @@ TEST_F(RosterImport, ImportsCleanedRowsWithClassesInFirstSeenOrder) {
     const FileDialogState& shown = t.desktop.dialogsShown[0];
     EXPECT_EQ(shown.mode, FileDialogState::Mode::Open);
     EXPECT_EQ(shown.title, "请选择名册文件");
-    EXPECT_EQ(shown.filter, "*.xls|*.xls");
+    EXPECT_EQ(shown.filter,
+              "名册文件|*.xls;*.xlsx;*.ods|Excel 97-2003工作簿|*.xls|Excel工作簿|*.xlsx|"
+              "OpenDocument电子表格|*.ods");
 }
 
 TEST_F(RosterImport, EmptyRowTwoImportsNoStudentAndEmptiesThePendingList) {
     t->列表框2->addItem("一(9)班");
-    Import(Workbook("空.xls", Roster({{"", "1", "张三", "1", "1"}})));
+    Import(Workbook("空.xls", Roster({{" ", "\u3000", "", "\u00A0", ""}})));
     EXPECT_EQ(t.desktop.messages, QStringList({"导入完毕!"}));
     EXPECT_TRUE(Records().empty());
     EXPECT_EQ(t->标签16->text(), "没有学生名册");
@@ -124,14 +126,38 @@ TEST_F(RosterImport, EmptyRowTwoImportsNoStudentAndEmptiesThePendingList) {
     EXPECT_EQ(t->列表框2->count(), 0);
 }
 
-TEST_F(RosterImport, BlankACellEndsTheRows) {
-    std::vector<SheetRow> rows = Students(38);        // rows 2..39
-    rows.push_back({"  ", "1", "学生乙", "", "1"});   // row 40: only blanks
-    const std::vector<SheetRow> later = Students(5);  // rows 41.. are not read
+TEST_F(RosterImport, BlankRowEndsTheRows) {
+    std::vector<SheetRow> rows = Students(38);           // rows 2..39
+    rows.push_back({"  ", "", "\u3000", "\u00A0", ""});  // row 40: only blanks
+    const std::vector<SheetRow> later = Students(5);     // rows 41.. are not read
     rows.insert(rows.end(), later.begin(), later.end());
     Import(Workbook("名册.xls", Roster(rows)));
     EXPECT_EQ(Records().size(), 38u);
     EXPECT_EQ(t->标签16->text(), "全校共有学生 38 人");
+}
+
+// A grade dragged further down than the names, or a student without class or name, used to
+// import as a student of a class such as 三()班 that nobody could place.
+TEST_F(RosterImport, IncompleteRowIsARowErrorNotAStudentNorTheEnd) {
+    struct Case {
+        SheetRow row;
+        QString message;
+    };
+    const Case cases[] = {
+        {{"初三", "", "", "", ""}, "导入的表格有错误,第5行中班号、姓名为空!"},
+        {{"  ", "1", "学生乙", "", "1"}, "导入的表格有错误,第5行中年级为空!"},
+        {{"初三", "2", "\u3000", "3", "4"}, "导入的表格有错误,第5行中姓名为空!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message.toStdString());
+        t.desktop.messages.clear();
+        std::vector<SheetRow> rows = Students(3);  // rows 2..4
+        rows.push_back(c.row);
+        Import(Workbook("名册.xls", Roster(rows)));
+        EXPECT_EQ(t.desktop.messages, QStringList({c.message}));
+        EXPECT_TRUE(Records().empty());
+        EXPECT_EQ(Composition(), "");
+    }
 }
 
 TEST_F(RosterImport, ImportingTwiceAppendsAndCountsEveryRecord) {
@@ -200,15 +226,27 @@ TEST_F(RosterImport, ClassTextThatWouldBreakTheSettingsIsARowError) {
 }
 
 TEST_F(RosterImport, WrongHeaderWritesAndOpensTheTemplate) {
-    for (const SheetRow& header : {SheetRow{"年级", "班级", "姓名", "座号", "考号"},
-                                   SheetRow{"年级", "班号", "姓名", "座号", "考号 "}}) {
-        SCOPED_TRACE(header[1] + "|" + header[4]);
+    struct Case {
+        SheetRow header;
+        std::string found;
+    };
+    const std::string expectedHeader = "第1行应为表头\"年级、班号、姓名、座号、考号\",而";
+    const Case cases[] = {
+        {{"年级", "班级", "姓名", "座号", "考号"}, "B1是\"班级\""},
+        {{"2026年期末考试名册", "", "", "", ""}, "A1是\"2026年期末考试名册\""},
+        {{"序号", "年级", "班号", "姓名", "座号"}, "A1是\"序号\""},
+        {{"年级", "班号", "", "座号", "考号"}, "C1是空的"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.found);
         t.desktop.messages.clear();
         t.desktop.openedDocuments.clear();
         fs::remove(ExamWorkspace::TemplateFile(t.programFolder()));
-        Import(Workbook("表头.xls", {header, {"一", "1", "甲", "", "1"}}));
+        Import(Workbook("表头.xls", {c.header, {"一", "1", "甲", "", "1"}}));
 
-        EXPECT_EQ(t.desktop.messages, QStringList({kWrongHeaderMessage}));
+        EXPECT_EQ(
+            t.desktop.messages,
+            QStringList({kWrongHeaderMessage + QString::fromStdString(expectedHeader + c.found)}));
         const fs::path templateFile = ExamWorkspace::TemplateFile(t.programFolder());
         EXPECT_EQ(t.desktop.openedDocuments,
                   QStringList({QString::fromStdString(templateFile.string())}));
@@ -229,30 +267,36 @@ TEST_F(RosterImport, TheBlankTemplateImportsNoStudent) {
     EXPECT_EQ(Composition(), "");
 }
 
-// A compound document holding one stream, as Excel 5.0/95 writes its "Book" stream.
-void WriteCompoundFile(const fs::path& file, const char* streamName) {
+// A compound document holding the streams, as Excel 5.0/95 writes its "Book" stream and Excel
+// an .xlsx with an open password its "EncryptionInfo" and "EncryptedPackage".
+void WriteCompoundFile(const fs::path& file, std::initializer_list<const char*> streamNames) {
     GsfOutput* sink = gsf_output_stdio_new(file.c_str(), nullptr);
     ASSERT_NE(sink, nullptr);
     GsfOutfile* ole = gsf_outfile_msole_new(sink);
     g_object_unref(sink);
-    GsfOutput* stream = gsf_outfile_new_child(ole, streamName, FALSE);
-    // BIFF5 BOF record: workbook globals, version 0x0500.
-    const guint8 bof[] = {0x09, 0x08, 0x08, 0x00, 0x00, 0x05, 0x05, 0x00, 0, 0, 0, 0};
-    gsf_output_write(stream, sizeof bof, bof);
-    gsf_output_close(stream);
-    g_object_unref(stream);
+    for (const char* streamName : streamNames) {
+        GsfOutput* stream = gsf_outfile_new_child(ole, streamName, FALSE);
+        // BIFF5 BOF record: workbook globals, version 0x0500.
+        const guint8 bof[] = {0x09, 0x08, 0x08, 0x00, 0x00, 0x05, 0x05, 0x00, 0, 0, 0, 0};
+        gsf_output_write(stream, sizeof bof, bof);
+        gsf_output_close(stream);
+        g_object_unref(stream);
+    }
     gsf_output_close(GSF_OUTPUT(ole));
     g_object_unref(ole);
 }
 
 TEST_F(RosterImport, FileThatIsNoReadableWorkbookIsNamedAsSuchAndChangesNothing) {
-    const QString notXls = "无法读取所选文件,它不是有效的Excel 97-2003工作簿(.xls)!";
+    const QString notXls =
+        "无法读取所选文件,它不是有效的工作簿!请选择Excel 97-2003工作簿(.xls)、Excel工作簿(.xlsx)"
+        "或OpenDocument电子表格(.ods).";
     const fs::path good = Workbook("好.xls", Roster(Students(3)));
     const std::string goodBytes = ReadFileBytes(good);
     WriteFileBytes(files / "空.xls", "");
     WriteFileBytes(files / "文本.xls", "年级,班号,姓名,座号,考号\n一,1,甲,,1\n");
     WriteFileBytes(files / "截断.xls", goodBytes.substr(0, goodBytes.size() / 2));
-    WriteCompoundFile(files / "旧.xls", "Book");
+    WriteCompoundFile(files / "旧.xls", {"Book"});
+    WriteCompoundFile(files / "加密.xlsx", {"EncryptionInfo", "EncryptedPackage"});
     fs::create_directory(files / "文件夹.xls");
     struct Case {
         const char* file;
@@ -266,6 +310,9 @@ TEST_F(RosterImport, FileThatIsNoReadableWorkbookIsNamedAsSuchAndChangesNothing)
          "所选文件是Excel 5.0/95格式的工作簿,无法读取!请在Excel中将它另存为Excel "
          "97-2003工作簿(.xls)后再导入."},
         {"文件夹.xls", "无法读取所选文件,请检查是否有读取它的权限!"},
+        {"加密.xlsx",
+         "所选工作簿设有打开密码,无法读取!请在电子表格软件中打开它,取消打开密码后重新保存,"
+         "再导入."},
         {"不存在.xls", "找不到所选文件,请重新选择!"},
     };
     for (const Case& c : cases) {

@@ -209,7 +209,7 @@ INSTANTIATE_TEST_SUITE_P(
                     OpenResult::OldFormat},
         OutcomeCase{"empty Workbook stream", CompoundFile({{"Workbook", ""}}),
                     OpenResult::Damaged},
-        OutcomeCase{"encrypted", OneSheet("", Record(0x002F, Le16(0))), OpenResult::Damaged},
+        OutcomeCase{"encrypted", OneSheet("", Record(0x002F, Le16(0))), OpenResult::Encrypted},
         OutcomeCase{"index past the shared strings", OneSheet(LabelSst(0, 0, 1), Sst({u"a"})),
                     OpenResult::Damaged},
         OutcomeCase{"string length past its record", OneSheet(Record(0x0204, "\0\0\0\0\0\0\x09\0\0ab"s)),

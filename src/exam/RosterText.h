@@ -1,0 +1,22 @@
+#pragma once
+// How roster cells are tidied before they are compared or stored: the blanks an office types
+// (the ASCII space, the no-break space U+00A0 that web pages and some input methods bring, and the
+// ideographic space U+3000 of Chinese input) and the full-width digits of Chinese input (０-９).
+#include <string>
+#include <string_view>
+
+namespace quarnel {
+
+// text without any blank.
+std::string WithoutBlanks(std::string_view text);
+
+// text without blanks at its start and end.
+std::string_view TrimRosterBlanks(std::string_view text);
+
+// Empty or only blanks.
+bool IsBlankCell(std::string_view text);
+
+// text with ０-９ (U+FF10-U+FF19) as 0-9.
+std::string FullWidthDigitsToAscii(std::string_view text);
+
+}  // namespace quarnel

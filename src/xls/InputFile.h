@@ -1,0 +1,23 @@
+#pragma once
+// The whole of a file chosen for reading, refusing what no roster can be.
+#include <cstddef>
+#include <filesystem>
+#include <string>
+
+#include "xls/SheetAutomation.h"
+
+namespace quarnel {
+
+// No roster workbook comes near this; a larger file is not read into memory at all.
+constexpr std::size_t kMaxInputFileBytes = std::size_t{128} << 20;
+
+struct InputFile {
+    OpenResult outcome = OpenResult::Unreadable;  // Opened when bytes holds the whole file
+    std::string bytes;
+};
+
+// NoSuchFile when nothing is at the path; Unreadable for a folder, a device, a FIFO, missing
+// rights or an I/O error; TooLarge beyond kMaxInputFileBytes.
+InputFile ReadInputFile(const std::filesystem::path& path);
+
+}  // namespace quarnel

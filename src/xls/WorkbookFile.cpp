@@ -1,0 +1,25 @@
+#include "xls/WorkbookFile.h"
+
+#include "xls/InputFile.h"
+#include "xls/OdsReader.h"
+#include "xls/XlsxReader.h"
+#include "xls/ZipPackage.h"
+
+namespace quarnel {
+
+XlsReadResult ReadWorkbookFile(const std::filesystem::path& path) {
+    const InputFile file = ReadInputFile(path);
+    if (file.outcome != OpenResult::Opened) return {file.outcome, {}};
+    return ReadWorkbookBytes(file.bytes);
+}
+
+XlsReadResult ReadWorkbookBytes(std::string_view bytes) {
+    if (!StartsAsZip(bytes)) return ReadXlsBytes(bytes);
+    const ZipPackage package(bytes);
+    if (!package.IsOpen()) return {OpenResult::Damaged, {}};
+    if (package.Member("xl/workbook.xml")) return ReadXlsxPackage(package);
+    if (package.Member("content.xml") && IsOdsPackage(package)) return ReadOdsPackage(package);
+    return {OpenResult::NotAWorkbook, {}};
+}
+
+}  // namespace quarnel

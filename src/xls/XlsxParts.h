@@ -1,0 +1,22 @@
+#pragma once
+// The parts of an .xlsx that the reader takes values from, each read from its XML.
+#include <string>
+#include <vector>
+
+#include "xls/SheetCellList.h"
+#include "xls/XmlPartReader.h"
+
+namespace quarnel {
+
+// xl/sharedStrings.xml: the text of every <si> (rich runs joined, phonetic runs left out).
+OpenResult ReadXlsxSharedStrings(XmlPartReader& xml, std::vector<std::string>& strings);
+
+// xl/styles.xml: for every cell format (<cellXfs>/<xf>, a cell's s indexes them) the zeros its
+// number format pads to (0 for none).
+OpenResult ReadXlsxCellFormatPadding(XmlPartReader& xml, std::vector<int>& padding);
+
+// A worksheet's <sheetData>.
+OpenResult ReadXlsxSheetData(XmlPartReader& xml, const std::vector<std::string>& sharedStrings,
+                             const std::vector<int>& padding, SheetCellList& cells);
+
+}  // namespace quarnel

@@ -1,0 +1,180 @@
+#include "xls/XlsxReader.h"
+
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "xls/XlsxParts.h"
+
+namespace quarnel {
+
+namespace {
+
+constexpr std::string_view kWorkbookPart = "xl/workbook.xml";
+constexpr std::string_view kWorkbookRelationships = "xl/_rels/workbook.xml.rels";
+// Relationship attributes in transitional and in strict Office Open XML.
+constexpr const char* kRelationshipNamespaces[] = {
+    "http://schemas.openxmlformats.org/officeDocument/2006/relationships",
+    "http://purl.oclc.org/ooxml/officeDocument/relationships"};
+
+XlsReadResult Outcome(OpenResult outcome) { return {outcome, {}}; }
+
+struct SheetEntry {
+    std::string name;
+    std::string relationship;  // r:id
+};
+
+struct Relationship {
+    std::string type;    // its last segment: "worksheet", "sharedStrings", "styles"...
+    std::string target;  // the part's path in the package
+};
+
+// A target relative to xl/ (or absolute from the package root) as a path in the package.
+std::string ResolveTarget(std::string_view target) {
+    std::vector<std::string_view> segments;
+    if (!target.starts_with('/')) segments = {"xl"};
+    while (!target.empty()) {
+        const std::size_t slash = target.find('/');
+        const std::string_view segment = target.substr(0, slash);
+        if (segment == "..") {
+            if (!segments.empty()) segments.pop_back();
+        } else if (!segment.empty() && segment != ".") {
+            segments.push_back(segment);
+        }
+        target = slash == std::string_view::npos ? std::string_view() : target.substr(slash + 1);
+    }
+    std::string path;
+    for (const std::string_view segment : segments) {
+        if (!path.empty()) path += '/';
+        path += segment;
+    }
+    return path;
+}
+
+OpenResult ReadSheetEntries(XmlPartReader& xml, std::vector<SheetEntry>& sheets) {
+    while (xml.Next()) {
+        if (!xml.IsStart("sheet")) continue;
+        SheetEntry entry{xml.Attribute("name").value_or(""), {}};
+        for (const char* ns : kRelationshipNamespaces) {
+            if (auto id = xml.Attribute("id", ns)) entry.relationship = std::move(*id);
+        }
+        sheets.push_back(std::move(entry));
+        if (sheets.size() > kMaxSheetCells) return OpenResult::TooLarge;
+    }
+    return xml.Outcome();
+}
+
+OpenResult ReadRelationships(XmlPartReader& xml, std::map<std::string, Relationship>& byId) {
+    while (xml.Next()) {
+        if (!xml.IsStart("Relationship")) continue;
+        const auto id = xml.Attribute("Id");
+        const auto type = xml.Attribute("Type");
+        const auto target = xml.Attribute("Target");
+        if (!id || !type || !target) return OpenResult::Damaged;
+        if (xml.Attribute("TargetMode").value_or("") == "External") continue;
+        byId[*id] = {type->substr(type->rfind('/') + 1), ResolveTarget(*target)};
+        if (byId.size() > kMaxSheetCells) return OpenResult::TooLarge;
+    }
+    return xml.Outcome();
+}
+
+template <typename Read>
+OpenResult ReadMember(const ZipPackage& package, std::string_view path, Read read) {
+    const GsfPtr<GsfInput> member = package.Member(path);
+    if (!member) return OpenResult::Damaged;
+    XmlPartReader xml(member.get());
+    return read(xml);
+}
+
+// The part of the relationship of type type, empty when there is none (a workbook of numbers
+// only has no shared strings; a minimal one no styles).
+std::string PartOfType(const std::map<std::string, Relationship>& relationships,
+                       std::string_view type) {
+    for (const auto& [id, relationship] : relationships) {
+        if (relationship.type == type) return relationship.target;
+    }
+    return {};
+}
+
+struct SheetSources {
+    std::vector<std::string> sharedStrings;
+    std::vector<int> padding;
+};
+
+XlsReadResult ReadSheet(XmlPartReader& sheetXml, std::string name, const SheetSources& sources) {
+    SheetCellList cells;
+    const OpenResult read =
+        ReadXlsxSheetData(sheetXml, sources.sharedStrings, sources.padding, cells);
+    if (read != OpenResult::Opened) return Outcome(read);
+    XlsReadResult result{OpenResult::Opened, {}};
+    result.sheets.push_back({std::move(name), cells.Take()});
+    return result;
+}
+
+}  // namespace
+
+XlsReadResult ReadXlsxPackage(const ZipPackage& package) {
+    std::vector<SheetEntry> sheets;
+    std::map<std::string, Relationship> relationships;
+    OpenResult read = ReadMember(package, kWorkbookPart,
+                                 [&](XmlPartReader& xml) { return ReadSheetEntries(xml, sheets); });
+    if (read == OpenResult::Opened) {
+        read = ReadMember(package, kWorkbookRelationships, [&](XmlPartReader& xml) {
+            return ReadRelationships(xml, relationships);
+        });
+    }
+    if (read != OpenResult::Opened) return Outcome(read);
+
+    const SheetEntry* first = nullptr;
+    for (const SheetEntry& sheet : sheets) {
+        const auto found = relationships.find(sheet.relationship);
+        if (found != relationships.end() && found->second.type == "worksheet") {
+            first = &sheet;
+            break;
+        }
+    }
+    if (first == nullptr) return Outcome(OpenResult::Damaged);
+
+    SheetSources sources;
+    if (const std::string part = PartOfType(relationships, "sharedStrings"); !part.empty()) {
+        read = ReadMember(package, part, [&](XmlPartReader& xml) {
+            return ReadXlsxSharedStrings(xml, sources.sharedStrings);
+        });
+    }
+    if (const std::string part = PartOfType(relationships, "styles");
+        read == OpenResult::Opened && !part.empty()) {
+        read = ReadMember(package, part, [&](XmlPartReader& xml) {
+            return ReadXlsxCellFormatPadding(xml, sources.padding);
+        });
+    }
+    if (read != OpenResult::Opened) return Outcome(read);
+    XlsReadResult result = Outcome(OpenResult::Damaged);
+    ReadMember(package, relationships.at(first->relationship).target, [&](XmlPartReader& xml) {
+        result = ReadSheet(xml, first->name, sources);
+        return result.outcome;
+    });
+    return result;
+}
+
+XlsReadResult ReadXlsxParts(std::string_view sheetXml, std::string_view sharedStringsXml,
+                            std::string_view stylesXml) {
+    SheetSources sources;
+    if (!sharedStringsXml.empty()) {
+        XmlPartReader xml(sharedStringsXml);
+        if (const OpenResult read = ReadXlsxSharedStrings(xml, sources.sharedStrings);
+            read != OpenResult::Opened) {
+            return Outcome(read);
+        }
+    }
+    if (!stylesXml.empty()) {
+        XmlPartReader xml(stylesXml);
+        if (const OpenResult read = ReadXlsxCellFormatPadding(xml, sources.padding);
+            read != OpenResult::Opened) {
+            return Outcome(read);
+        }
+    }
+    XmlPartReader xml(sheetXml);
+    return ReadSheet(xml, "Sheet1", sources);
+}
+
+}  // namespace quarnel
