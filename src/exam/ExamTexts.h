@@ -42,6 +42,9 @@ inline constexpr const char* kSetRoomCountFirst = "请先设置考场数!";
 inline constexpr const char* kNoRoomSelected = "未选择考场!";
 inline constexpr const char* kNoClassSelected = "未选择班级!";
 inline constexpr const char* kExported = "导出完毕";
+// A second copy on the same program folder.
+inline constexpr const char* kProgramAlreadyOpen =
+    "本程序已经打开,同一个程序文件夹中只能打开一个,请使用已经打开的窗口!";
 // A settings file that could not be written: the operation changed nothing.
 inline constexpr const char* kSettingsNotSaved =
     "无法保存考试设置文件,请检查程序文件夹是否存在、是否有写入权限!本次操作没有保存.";

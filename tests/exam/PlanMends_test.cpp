@@ -1,0 +1,177 @@
+// Every student keeps a seat in the plan: a class is placed only when its ranges cover all of
+// it, a room takes two classes at most, and an exam whose settings and roster disagree (an older
+// file, a crash between the two writes) is brought back in line when it is opened.
+#include <gtest/gtest.h>
+
+#include "exam/AssignRange.h"
+#include "exam/ClassLists.h"
+#include "exam/ClearRoom.h"
+#include "exam/ExamTexts.h"
+#include "exam/ExamWorkspace.h"
+#include "exam/LabelWorkbook.h"
+#include "exam/RosterImport.h"
+#include "support/ExamSession.h"
+#include "support/SheetRows.h"
+
+namespace quarnel::test {
+namespace {
+
+using Labels = std::vector<std::string>;
+
+RangeRequest Range(const char* room, const char* label, const char* start, const char* end) {
+    return {room, label, label, start, end};
+}
+
+bool AsksAboutPendingClasses(Exam& exam) {
+    bool asked = false;
+    CheckLabelWorkbook(exam, [&](const std::string& question) {
+        asked = question == "未设置完考场,确定要导出吗?";
+        return false;
+    });
+    return asked;
+}
+
+TEST(PlanMends, ClassWithStudentsOutsideEveryRangeStaysPending) {
+    ExamSession s;
+    Exam& exam = s.Seed(MakeClass(1, 1, 10), 2);
+    ASSERT_TRUE(AssignRange(exam, Range("第1考场", "一(1)班", "1", "3")).outcome.ok);
+    const RangePlaced second = AssignRange(exam, Range("第2考场", "一(1)班", "8", "10"));
+    ASSERT_TRUE(second.outcome.ok);
+    EXPECT_FALSE(second.classComplete);
+    EXPECT_EQ(s.Setting("已编排班级", "所有已编排班级"), "");
+    EXPECT_EQ(exam.PendingClasses(), Labels{"一(1)班"});
+    const ClassView shown = ShowPendingClass(exam, "一(1)班");
+    EXPECT_EQ(shown.proposedStart, "4");
+    EXPECT_EQ(shown.proposedEnd, "7");
+    EXPECT_EQ(shown.placed, "6");
+    EXPECT_TRUE(AsksAboutPendingClasses(exam));
+
+    // A class goes into a room once: the rest needs a room of its own.
+    EXPECT_FALSE(AssignRange(exam, Range("第2考场", "一(1)班", "4", "7")).outcome.ok);
+    EXPECT_FALSE(AssignRange(exam, Range("第1考场", "一(1)班", "4", "7")).outcome.ok);
+    s.StoreSetting("班级设置", "班级数", "3");
+    const RangePlaced completing = AssignRange(s.Reopen(), Range("第3考场", "一(1)班", "4", "7"));
+    EXPECT_TRUE(completing.classComplete);
+    EXPECT_EQ(s.Setting("已编排班级", "所有已编排班级"), "一(1)班,");
+    EXPECT_EQ(s.Rooms(1, 1),
+              RoomsOf(10, {{1, 3, "第1考场"}, {4, 7, "第3考场"}, {8, 10, "第2考场"}}));
+}
+
+TEST(PlanMends, ClearingOnePartOfASplitClassMakesItPendingAgain) {
+    ExamSession s;
+    Exam& exam = s.Seed(MakeClass(1, 1, 10), 2);
+    ASSERT_TRUE(AssignRange(exam, Range("第1考场", "一(1)班", "1", "5")).outcome.ok);
+    ASSERT_TRUE(AssignRange(exam, Range("第2考场", "一(1)班", "6", "10")).classComplete);
+    ASSERT_TRUE(ClearRoom(exam, "第1考场").ok);
+    EXPECT_EQ(s.Setting("考场分配", "一(1)班"), "第2考场|6-10,");
+    EXPECT_EQ(s.Setting("已编排班级", "所有已编排班级"), "");
+    EXPECT_EQ(exam.PendingClasses(), Labels{"一(1)班"});
+    EXPECT_EQ(s.Rooms(1, 1), RoomsOf(10, {{6, 10, "第2考场"}}));
+}
+
+TEST(PlanMends, ThirdClassInARoomIsRefused) {
+    ExamSession s;
+    Exam& exam =
+        s.Seed(Interleaved({MakeClass(1, 1, 3), MakeClass(1, 2, 3), MakeClass(1, 3, 3)}), 1);
+    ASSERT_TRUE(AssignRange(exam, Range("第1考场", "一(1)班", "1", "3")).outcome.ok);
+    ASSERT_TRUE(AssignRange(exam, Range("第1考场", "一(2)班", "1", "3")).outcome.ok);
+    const std::string before = s.SetIniBytes();
+    const RangePlaced third = AssignRange(exam, Range("第1考场", "一(3)班", "1", "3"));
+    EXPECT_FALSE(third.outcome.ok);
+    EXPECT_EQ(third.outcome.message, "每个考场最多安排两个班级!");
+    EXPECT_EQ(s.SetIniBytes(), before);
+    EXPECT_EQ(s.Rooms(1, 3), RoomsOf(3, {}));
+}
+
+// A room of an older file with three classes: the label workbook would drop the third class's
+// students, so it is refused with the room named.
+TEST(PlanMends, LabelWorkbookRefusesARoomOfThreeClasses) {
+    ExamSession s;
+    std::vector<Student> students =
+        Interleaved({MakeClass(1, 1, 2), MakeClass(1, 2, 2), MakeClass(1, 3, 2)});
+    for (Student& student : students) student.room = "第2考场";
+    s.Seed(students, 0);
+    PlanRooms(s.folder.path(), s.name, {{"", "甲,"}, {"一(1)班,一(2)班,一(3)班,", "乙,"}},
+              "一(1)班,一(2)班,一(3)班,");
+    Exam& exam = s.Reopen();
+    const LabelWorkbookReadiness ready =
+        CheckLabelWorkbook(exam, [](const std::string&) { return true; });
+    EXPECT_EQ(ready.verdict, LabelWorkbookReadiness::Verdict::Refused);
+    EXPECT_EQ(ready.message,
+              "第2考场安排了3个班级,每个考场最多安排两个班级!请先清除第2考场后重新安排.");
+}
+
+// 0(1)班 ends 10(1)班: whole entries keep them apart, so the grade-0 class can be placed.
+TEST(PlanMends, ListsCompareWholeEntries) {
+    ExamSession s;
+    Exam& exam = s.Seed(Interleaved({MakeClass(10, 1, 2), MakeClass(0, 1, 2)}), 2);
+    ASSERT_EQ(exam.Classes(), (Labels{"10(1)班", "0(1)班"}));
+    ASSERT_TRUE(AssignRange(exam, Range("第1考场", "10(1)班", "1", "2")).classComplete);
+    EXPECT_EQ(exam.PendingClasses(), Labels{"0(1)班"});
+    ASSERT_TRUE(AssignRange(exam, Range("第2考场", "0(1)班", "1", "2")).classComplete);
+    EXPECT_EQ(exam.PendingClasses(), Labels{});
+    EXPECT_EQ(s.Rooms(0, 1), RoomsOf(2, {{1, 2, "第2考场"}}));
+}
+
+TEST(PlanMends, AppendingImportKeepsTheEarlierClassesFirst) {
+    ExamSession s;
+    Exam& exam = s.Seed(Interleaved({MakeClass(2, 1, 2), MakeClass(1, 1, 2)}), 0);
+    const std::filesystem::path roster = s.folder / "补充.xls";
+    WriteSheetRows(roster, 1,
+                   {{"年级", "班号", "姓名", "座号", "考号"},
+                    {"三", "1", "甲", "", "1"},
+                    {"一", "1", "乙", "", "2"}});
+    ASSERT_TRUE(PrepareRosterImport(exam).ok);
+    const RosterImported imported = ImportRoster(exam, roster);
+    ASSERT_TRUE(imported.outcome.ok) << imported.outcome.message;
+    EXPECT_EQ(s.exam().Classes(), (Labels{"二(1)班", "一(1)班", "三(1)班"}));
+    EXPECT_EQ(imported.classes, (Labels{"二(1)班", "一(1)班", "三(1)班"}));
+    EXPECT_EQ(HeadCount(exam, "一(1)班"), 3);
+}
+
+TEST(PlanMends, DamagedRoomCountListsNoRooms) {
+    ExamSession s;
+    s.Seed(MakeClass(1, 1, 2), 0);
+    for (const char* count : {"99999999", "10000"}) {
+        SCOPED_TRACE(count);
+        s.StoreSetting("班级设置", "班级数", count);
+        EXPECT_EQ(s.Reopen().RoomCount(), 0);
+        EXPECT_TRUE(Exam::RoomNames(s.exam().RoomCount()).empty());
+    }
+    s.StoreSetting("班级设置", "班级数", "9999");
+    EXPECT_EQ(s.Reopen().RoomCount(), 9999);
+}
+
+// What a crash between the settings write and the roster write, or an earlier version, leaves
+// behind: opening the exam brings every list and every student's room in line with the ranges.
+TEST(PlanMends, OpeningBringsTheExamInLineWithItsRanges) {
+    ExamSession s;
+    s.Seed(Interleaved({MakeClass(1, 1, 6), MakeClass(1, 2, 4)}), 2);
+    s.StoreSetting("考场分配", "一(1)班", "第1考场|1-3,第2考场|4-6,");  // roster not yet written
+    s.StoreSetting("考场设置", "第1考场", "一(2)班,");                  // no range of 一(2)班
+    s.StoreSetting("已编排班级", "所有已编排班级", "一(2)班,");
+    s.StoreSetting("考场地点", "第1考场", "一(1)班");
+    s.StoreSetting("考场地点", "已经设置", "一(1)班,二(9)班,");
+    ExamWorkspace::WriteExamRecord(s.folder.path(), s.name, "班级组成", "三(3)班,一(2)班,");
+
+    Exam& exam = s.Reopen();
+    EXPECT_EQ(exam.Classes(), (Labels{"一(2)班", "一(1)班"}));
+    EXPECT_EQ(s.Setting("已编排班级", "所有已编排班级"), "一(1)班,");
+    EXPECT_EQ(s.Setting("考场设置", "第1考场"), "一(1)班,");
+    EXPECT_EQ(s.Setting("考场设置", "第2考场"), "一(1)班,");
+    EXPECT_EQ(s.Setting("考场地点", "已经设置"), "一(1)班,");
+    EXPECT_EQ(s.Rooms(1, 1), RoomsOf(6, {{1, 3, "第1考场"}, {4, 6, "第2考场"}}));
+    EXPECT_EQ(s.Rooms(1, 2), RoomsOf(4, {}));
+    EXPECT_EQ(exam.PendingClasses(), Labels{"一(2)班"});
+
+    // An exam in line is left byte for byte as it is.
+    const std::string settings = s.SetIniBytes();
+    const std::string database =
+        ReadFileBytes(ExamWorkspace::RosterDatabase(s.folder.path(), s.name));
+    s.Reopen();
+    EXPECT_EQ(s.SetIniBytes(), settings);
+    EXPECT_EQ(ReadFileBytes(ExamWorkspace::RosterDatabase(s.folder.path(), s.name)), database);
+}
+
+}  // namespace
+}  // namespace quarnel::test
