@@ -9,6 +9,9 @@ namespace quarnel {
 
 class Exam;
 
+// The counts the operator chooses from: 1 to kRoomCountChoices.
+inline constexpr int kRoomCountChoices = 100;
+
 // Stores the chosen count (the text of the chosen item, e.g. "12"). A lowered count only hides
 // the rooms above it: their settings and their students' rooms stay. Refused for an exam that
 // cannot store it yet (no name, or no workspace before the first import).
