@@ -29,12 +29,12 @@ inline std::string Shown(const std::vector<std::string>& arguments) {
 }
 
 struct CliSession {
-    SeparateOutputs Run(const std::vector<std::string>& arguments) const {
+    SeparateOutputs Call(const std::vector<std::string>& arguments) const {
         return RunCli(programFolder.path(), arguments);
     }
     void Expect(const std::vector<std::string>& arguments, int exitCode, const std::string& out,
                 const std::string& err) const {
-        const SeparateOutputs run = Run(arguments);
+        const SeparateOutputs run = Call(arguments);
         EXPECT_EQ(run.exitCode, exitCode) << Shown(arguments);
         EXPECT_EQ(run.out, out) << Shown(arguments);
         EXPECT_EQ(run.err, err) << Shown(arguments);
