@@ -3,8 +3,6 @@
 // records and workbooks with the same texts, so that the two front ends are one program.
 #include <gtest/gtest.h>
 
-#include <QComboBox>
-#include <QLineEdit>
 
 #include "allocation/AllocationFixture.h"
 #include "app/InvigilationDialog.h"
@@ -36,14 +34,6 @@ std::vector<std::pair<std::string, std::map<std::string, std::string>>> Texts(
 class CliAndWindow : public ::testing::Test, public AllocationSession, public CliSession {
   protected:
     void Answer(const fs::path& file) { t.desktop.fileAnswers.push_back(Q(file.string())); }
-    void SetRoom(InvigilationDialog& d, const char* room, const char* place, const char* first,
-                 const char* second) {
-        t.SelectText(d.列表框1, room);
-        d.组合框1->setEditText(Q(place));
-        d.编辑框1->setText(Q(first));
-        d.编辑框2->setText(Q(second));
-        t.Click(d.按钮2);
-    }
 };
 
 TEST_F(CliAndWindow, OneExamThroughBothLeavesTheSameFilesRecordsAndWorkbooks) {
@@ -84,8 +74,8 @@ TEST_F(CliAndWindow, OneExamThroughBothLeavesTheSameFilesRecordsAndWorkbooks) {
     Choose("第2考场", "二(1)班");
     Add("1", "2");
     t.InInvigilationWindow(w.按钮5, [&](InvigilationDialog& d) {
-        SetRoom(d, "第1考场", "一(1)班", "张老师", "李老师");
-        SetRoom(d, "第2考场", "二(1)班", "王老师", "");
+        t.SetInvigilation(d, "第1考场", "一(1)班", "张老师", "李老师");
+        t.SetInvigilation(d, "第2考场", "二(1)班", "王老师", "");
     });
     Answer(files / "导出2.xls");
     t.Click(w.按钮7);
