@@ -3,7 +3,6 @@
 // records and workbooks with the same texts, so that the two front ends are one program.
 #include <gtest/gtest.h>
 
-
 #include "allocation/AllocationFixture.h"
 #include "app/InvigilationDialog.h"
 #include "cli/CliSession.h"
