@@ -110,5 +110,15 @@ TEST_F(CliExamLife, StatusOfAnExamBeforeItsRoster) {
                "考试名称: 期末\n没有学生名册\n考场数: 0\n班级: 无\n待选班级: 无\n");
 }
 
+// Without --folder the program folder is the one the program lies in, wherever it is started.
+TEST_F(CliExamLife, WithoutFolderWorksOnTheFolderOfTheProgram) {
+    SeedExam(programFolder.path(), kExam, MakeClass(1, 1, 3));
+    const fs::path installed = programFolder / "quarnel-cli";
+    fs::copy_file(QUARNEL_CLI, installed);
+    const SeparateOutputs run = RunCommandApart({installed.string(), "status", kExam});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out.substr(0, run.out.find("考场数")), "考试名称: 期中\n全校共有学生 3 人\n");
+}
+
 }  // namespace
 }  // namespace quarnel::test
