@@ -7,6 +7,8 @@
 
 #include "app/Controls.h"
 #include "app/MainWindow.h"
+#include "exam/ExamTexts.h"
+#include "exam/RoomCount.h"
 
 namespace quarnel {
 namespace {
@@ -35,7 +37,7 @@ void ShowExam(MainWindow& window) {
 
 void RunStartup(MainWindow& window) {
     window.编辑框1->setText(Qs(Exam::LastExamName(window.programFolder)));
-    for (int i = 1; i <= 100; ++i) window.组合框1->addItem(QString::number(i));
+    for (int i = 1; i <= kRoomCountChoices; ++i) window.组合框1->addItem(QString::number(i));
     ShowExam(window);
 }
 
@@ -55,8 +57,7 @@ void RefreshPendingClasses(MainWindow& window) {
 }
 
 void ShowRosterCount(MainWindow& window, int records) {
-    window.标签16->setText(records != 0 ? QStringLiteral("全校共有学生 %1 人").arg(records)
-                                        : QStringLiteral("没有学生名册"));
+    window.标签16->setText(Qs(exam::RosterCountText(records)));
 }
 
 }  // namespace quarnel

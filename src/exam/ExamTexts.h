@@ -34,6 +34,11 @@ inline std::string InvigilatorKey(std::string_view room) { return std::string(ro
 // The room name of room n: 第n考场.
 inline std::string RoomName(long long n) { return "第" + std::to_string(n) + "考场"; }
 
+// The roster status line for a table of records students.
+inline std::string RosterCountText(long long records) {
+    return records != 0 ? "全校共有学生 " + std::to_string(records) + " 人" : "没有学生名册";
+}
+
 // Messages
 inline constexpr const char* kNoExamName = "请填入本次考试的名称!";
 inline constexpr const char* kNoRoster = "未导入学生名册,不能设置考场,请先导入名册!";

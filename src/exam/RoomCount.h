@@ -9,6 +9,9 @@ namespace quarnel {
 
 class Exam;
 
+// The counts the operator chooses from: 1 to kRoomCountChoices.
+inline constexpr int kRoomCountChoices = 100;
+
 // Stores the chosen count (the text of the chosen item, e.g. "12"). Refused for an exam that
 // cannot store it yet (no name, or no workspace before the first import), and below the highest
 // room that holds classes, which would be hidden with its students.

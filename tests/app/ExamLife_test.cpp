@@ -80,14 +80,6 @@ class ExamLife : public ::testing::Test, public AllocationSession {
         EXPECT_EQ(t.desktop.messages, QStringList({Q(text)}));
         t.desktop.messages.clear();
     }
-    void SetRoom(InvigilationDialog& d, const char* room, const char* place, const char* first,
-                 const char* second) {
-        t.SelectText(d.列表框1, room);
-        d.组合框1->setEditText(Q(place));
-        d.编辑框1->setText(Q(first));
-        d.编辑框2->setText(Q(second));
-        t.Click(d.按钮2);
-    }
 
     TempFolder files;
 };
@@ -185,9 +177,9 @@ TEST_F(ExamLife, TwoExamsFromAnEmptyProgramFolderToARestart) {
     t.InInvigilationWindow(w.按钮5, [&](InvigilationDialog& d) {
         ASSERT_EQ(d.组合框1->count(), 3);
         EXPECT_EQ(d.组合框1->itemText(2), Q("二(1)班"));
-        SetRoom(d, "第1考场", "一(1)班", "张老师", "李老师");
+        t.SetInvigilation(d, "第1考场", "一(1)班", "张老师", "李老师");
         EXPECT_EQ(ItemTexts(d.列表框3), QStringList({"一(1)班", "一(2)班"}));
-        SetRoom(d, "第2考场", "二(1)班", "王老师", "");
+        t.SetInvigilation(d, "第2考场", "二(1)班", "王老师", "");
         EXPECT_EQ(d.组合框1->count(), 1);  // both chosen locations left the offers
     });
     EXPECT_EQ(t.desktop.messages, QStringList({Q("设置成功"), Q("设置成功")}));

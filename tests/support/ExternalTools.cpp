@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 
 #include "support/TempFolder.h"
 
@@ -38,18 +37,15 @@ std::vector<char*> NullTerminated(const std::vector<std::string>& strings) {
     return pointers;
 }
 
-}  // namespace
-
-CommandResult RunCommand(const std::vector<std::string>& argv,
-                         const std::vector<std::string>& environment) {
-    CommandResult result;
-    int pipeFds[2];
-    if (argv.empty() || pipe(pipeFds) != 0) return result;
+// Runs argv with standard input from /dev/null and standard output and error into the given
+// descriptors (they may be one); the exit status, -1 when the program could not be started.
+int SpawnAndWait(const std::vector<std::string>& argv, int outFd, int errFd,
+                 const std::vector<std::string>& environment) {
+    if (argv.empty()) return -1;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDERR_FILENO);
-    posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
+    posix_spawn_file_actions_adddup2(&actions, outFd, STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, errFd, STDERR_FILENO);
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
     std::vector<char*> args = NullTerminated(argv);
     const std::vector<std::string> variables = ChangedEnvironment(environment);
@@ -57,19 +53,49 @@ CommandResult RunCommand(const std::vector<std::string>& argv,
     pid_t pid = 0;
     const int spawned = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
-    close(pipeFds[1]);
-    if (spawned == 0) {
-        std::array<char, 65536> buffer;
-        ssize_t n;
-        while ((n = read(pipeFds[0], buffer.data(), buffer.size())) > 0) {
-            result.output.append(buffer.data(), static_cast<std::size_t>(n));
-        }
-        int status = 0;
-        waitpid(pid, &status, 0);
-        result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    if (spawned != 0) return -1;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+// A file that the program writes to; read once it has ended. Files rather than pipes, so a
+// program that writes much to both streams never waits for its reader.
+class OutputFile {
+  public:
+    explicit OutputFile(const std::filesystem::path& file)
+        : path_(file), fd_(open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600)) {}
+    ~OutputFile() {
+        if (fd_ >= 0) close(fd_);
     }
-    close(pipeFds[0]);
-    return result;
+    OutputFile(const OutputFile&) = delete;
+    OutputFile& operator=(const OutputFile&) = delete;
+    int fd() const { return fd_; }
+    std::string Text() const { return ReadFileBytes(path_); }
+
+  private:
+    std::filesystem::path path_;
+    int fd_;
+};
+
+}  // namespace
+
+CommandResult RunCommand(const std::vector<std::string>& argv,
+                         const std::vector<std::string>& environment) {
+    TempFolder folder;
+    const OutputFile output(folder / "output");
+    if (output.fd() < 0) return {};
+    const int exitCode = SpawnAndWait(argv, output.fd(), output.fd(), environment);
+    return {exitCode, output.Text()};
+}
+
+SeparateOutputs RunCommandApart(const std::vector<std::string>& argv) {
+    TempFolder folder;
+    const OutputFile out(folder / "out");
+    const OutputFile err(folder / "err");
+    if (out.fd() < 0 || err.fd() < 0) return {};
+    const int exitCode = SpawnAndWait(argv, out.fd(), err.fd(), {});
+    return {exitCode, out.Text(), err.Text()};
 }
 
 std::filesystem::path ConvertWithLibreOffice(const std::filesystem::path& input,

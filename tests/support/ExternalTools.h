@@ -18,6 +18,14 @@ struct CommandResult {
 CommandResult RunCommand(const std::vector<std::string>& argv,
                          const std::vector<std::string>& environment = {});
 
+struct SeparateOutputs {
+    int exitCode = -1;
+    std::string out;  // standard output
+    std::string err;  // standard error
+};
+// The same, keeping what the program writes to standard output and standard error apart.
+SeparateOutputs RunCommandApart(const std::vector<std::string>& argv);
+
 // soffice --headless --convert-to <format> with a fresh profile of its own, reading the input
 // with inputFilter when one is given (e.g. "CSV:44,34,76,1" for UTF-8 CSV). Returns the converted
 // file in outDir, or an empty path when LibreOffice produced none. `environment` as for

@@ -1,5 +1,7 @@
 #include "support/TempFolder.h"
 
+#include "base/ProgramFolderLock.h"
+
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -41,6 +43,8 @@ void WriteFileBytes(const std::filesystem::path& file, std::string_view bytes) {
 std::map<std::string, std::string> SnapshotTree(const std::filesystem::path& root) {
     std::map<std::string, std::string> tree;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+        // The empty file a program holds its folder's lock on is no content of the folder.
+        if (entry.path().filename() == ProgramFolderLock::kFileName) continue;
         const std::string name = entry.path().lexically_relative(root).string();
         tree[name] = entry.is_directory() ? "<folder>" : ReadFileBytes(entry.path());
     }

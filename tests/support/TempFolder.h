@@ -26,7 +26,8 @@ std::string ReadFileBytes(const std::filesystem::path& file);
 void WriteFileBytes(const std::filesystem::path& file, std::string_view bytes);
 
 // Every folder and file under root by its path relative to root: a file maps to its bytes, a
-// folder to "<folder>". Two snapshots compare equal exactly when nothing under root changed.
+// folder to "<folder>" (a program folder's lock file left out). Two snapshots compare equal
+// exactly when nothing under root changed.
 std::map<std::string, std::string> SnapshotTree(const std::filesystem::path& root);
 
 }  // namespace quarnel::test

@@ -76,4 +76,14 @@ void TestWindow::InInvigilationWindow(QPushButton* opener,
     desktop.modalScripts.clear();
 }
 
+void TestWindow::SetInvigilation(InvigilationDialog& dialog, std::string_view room,
+                                 std::string_view location, std::string_view first,
+                                 std::string_view second) {
+    SelectText(dialog.列表框1, room);
+    dialog.组合框1->setEditText(Q(location));
+    dialog.编辑框1->setText(Q(first));
+    dialog.编辑框2->setText(Q(second));
+    Click(dialog.按钮2);
+}
+
 }  // namespace quarnel::test

@@ -40,6 +40,11 @@ class TestWindow {
     // test when no such window opens.
     void InInvigilationWindow(QPushButton* opener,
                               const std::function<void(InvigilationDialog&)>& script);
+    // Inside the invigilation window: selects the room, types its location and invigilators
+    // and clicks 设置.
+    void SetInvigilation(InvigilationDialog& dialog, std::string_view room,
+                         std::string_view location, std::string_view first,
+                         std::string_view second);
 
     FakeDesktop desktop;
 

@@ -1,0 +1,67 @@
+#include "cli/CommandLine.h"
+
+#include <system_error>
+
+#include "base/ProgramFolderLock.h"
+#include "cli/CommandTable.h"
+#include "exam/ExamTexts.h"
+
+namespace quarnel::cli {
+namespace {
+
+constexpr std::string_view kFolderOption = "--folder";
+constexpr std::string_view kYesOption = "--yes";
+
+int UsageError(std::ostream& err, const std::string& problem) {
+    err << problem << '\n' << UsageText();
+    return kExitUsage;
+}
+
+}  // namespace
+
+int RunCommandLine(const std::vector<std::string>& arguments,
+                   const std::filesystem::path& ownFolder, std::ostream& out, std::ostream& err) {
+    std::size_t next = 0;
+    std::filesystem::path programFolder = ownFolder;
+    if (next < arguments.size() && arguments[next] == kFolderOption) {
+        if (next + 1 >= arguments.size()) return UsageError(err, "--folder 后面缺少程序文件夹.");
+        programFolder = arguments[next + 1];
+        next += 2;
+    }
+    if (next >= arguments.size()) return UsageError(err, "缺少命令.");
+    if (arguments[next] == "--help" || arguments[next] == "-h") {
+        out << UsageText();
+        return kExitDone;
+    }
+    const Command* command = FindCommand(arguments[next]);
+    if (!command) return UsageError(err, "没有命令 " + arguments[next] + ".");
+
+    Invocation call{programFolder, {}, false, out, err};
+    for (++next; next < arguments.size(); ++next) {
+        if (command->acceptsYes && arguments[next] == kYesOption) {
+            call.yes = true;
+        } else {
+            call.operands.push_back(arguments[next]);
+        }
+    }
+    if (call.operands.size() != static_cast<std::size_t>(command->operandCount)) {
+        return UsageError(err, std::string(command->name) +
+                                   " 的参数应为: " + std::string(command->operandsShown));
+    }
+    std::error_code ec;
+    if (!std::filesystem::is_directory(programFolder, ec)) {
+        return UsageError(err, "找不到程序文件夹 " + programFolder.string() + ".");
+    }
+    // A writing command must not run beside the window or another writing command on the folder.
+    if (command->writes) {
+        const ProgramFolderLock lock(programFolder);
+        if (lock.state() == ProgramFolderLock::State::HeldByAnother) {
+            err << exam::kProgramAlreadyOpen << '\n';
+            return kExitRefused;
+        }
+        return command->run(call);
+    }
+    return command->run(call);
+}
+
+}  // namespace quarnel::cli

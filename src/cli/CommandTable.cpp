@@ -1,0 +1,47 @@
+#include "cli/CommandTable.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "cli/Commands.h"
+
+namespace quarnel::cli {
+namespace {
+
+constexpr std::array kCommands = {
+    Command{"template", "文件.xls", 1, false, true, &SaveTemplate},
+    Command{"import", "考试名称 名册.xls", 2, false, true, &Import},
+    Command{"rooms", "考试名称 考场数", 2, false, true, &SetRooms},
+    Command{"assign", "考试名称 考场 班级 起始人数 终止人数", 5, false, true, &Assign},
+    Command{"clear", "考试名称 考场", 2, false, true, &Clear},
+    Command{"invigilate", "考试名称 考场 考场地点 监考老师[,监考老师]", 4, false, true,
+            &Invigilate},
+    Command{"labels", "考试名称 文件.xls [--yes]", 2, true, false, &Labels},
+    Command{"export", "考试名称 文件.xls", 2, false, false, &Export},
+    Command{"status", "考试名称", 1, false, false, &Status},
+};
+
+}  // namespace
+
+std::span<const Command> Commands() { return kCommands; }
+
+const Command* FindCommand(std::string_view name) {
+    const auto found =
+        std::find_if(kCommands.begin(), kCommands.end(),
+                     [name](const Command& command) { return command.name == name; });
+    return found != kCommands.end() ? &*found : nullptr;
+}
+
+std::string UsageText() {
+    std::string text = "用法: quarnel-cli [--folder 程序文件夹] 命令 参数...\n命令:\n";
+    for (const Command& command : kCommands) {
+        text += "  " + std::string(command.name) + " " + std::string(command.operandsShown) + "\n";
+    }
+    text +=
+        "考场写作第3考场或3; 班级如一(2)班; 考场地点为\"\"时不改变考场地点; "
+        "labels 遇到\"未设置完考场,确定要导出吗?\"时只有加 --yes 才继续导出.\n";
+    return text;
+}
+
+}  // namespace quarnel::cli

@@ -1,0 +1,29 @@
+#pragma once
+// The subcommands of quarnel-cli, one row each: what the command line names, how many operands
+// it takes and whether it changes the program folder's files (jilu.ini, 名册模板.xls, an exam's
+// workspace). Everything that has to hold for the writing commands alone (a lock of the program
+// folder, say) belongs where the table is read, in RunCommandLine.
+#include <span>
+#include <string_view>
+
+#include "cli/Invocation.h"
+
+namespace quarnel::cli {
+
+struct Command {
+    std::string_view name;
+    std::string_view operandsShown;  // the operands as the usage text names them
+    int operandCount = 0;
+    bool acceptsYes = false;  // takes the option --yes
+    bool writes = false;
+    int (*run)(const Invocation& call) = nullptr;
+};
+
+std::span<const Command> Commands();
+// The command of that name; nullptr for none.
+const Command* FindCommand(std::string_view name);
+
+// The usage text: the form of the command line and every command's line.
+std::string UsageText();
+
+}  // namespace quarnel::cli

@@ -1,0 +1,156 @@
+#include "cli/Commands.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "cli/Selection.h"
+#include "exam/AssignRange.h"
+#include "exam/ClearRoom.h"
+#include "exam/Exam.h"
+#include "exam/ExamTexts.h"
+#include "exam/Invigilation.h"
+#include "exam/LabelWorkbook.h"
+#include "exam/Progress.h"
+#include "exam/RoomCount.h"
+#include "exam/RosterExport.h"
+#include "exam/RosterImport.h"
+#include "exam/RosterTemplate.h"
+#include "exam/WorkbookWriting.h"
+
+namespace quarnel::cli {
+namespace {
+
+bool AllDigits(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The window's range boxes take digits only; an empty box is the operation's own refusal.
+std::optional<std::string> RangeTextRefusal(std::string_view start, std::string_view end) {
+    if (AllDigits(start) && AllDigits(end)) return std::nullopt;
+    return "起止人数只能填写数字!";
+}
+
+// The room count as one of the window's choices "1" to "100", exactly as its items read.
+bool IsRoomCountChoice(std::string_view text) {
+    return !text.empty() && text.size() <= 3 && text.front() != '0' && AllDigits(text) &&
+           std::stoi(std::string(text)) <= kRoomCountChoices;
+}
+
+struct Invigilators {
+    std::string first;
+    std::string second;
+};
+// "张老师" or "张老师,李老师": the window's two invigilator boxes; nullopt for more names.
+std::optional<Invigilators> SplitInvigilators(std::string_view names) {
+    const std::size_t comma = names.find(',');
+    if (comma == std::string_view::npos) return Invigilators{std::string(names), {}};
+    const std::string_view second = names.substr(comma + 1);
+    if (second.find(',') != std::string_view::npos) return std::nullopt;
+    return Invigilators{std::string(names.substr(0, comma)), std::string(second)};
+}
+
+// A workbook written from the command line: nobody watches its progress.
+using WriteOutput = Outcome (*)(Exam&, const std::filesystem::path&, std::string_view, Progress&);
+int WriteChosenWorkbook(const Invocation& call, Exam& exam, WriteOutput write) {
+    Progress unwatched;
+    const std::string& target = call.operands[1];
+    return Report(call, write(exam, target, target, unwatched));
+}
+
+}  // namespace
+
+int SaveTemplate(const Invocation& call) {
+    const std::string& file = call.operands[0];
+    if (!SaveRosterTemplate(call.programFolder, file)) {
+        return Report(call, Outcome::Refused(SaveFailedMessage(file)));
+    }
+    return kExitDone;
+}
+
+int Import(const Invocation& call) {
+    Exam exam(call.programFolder, call.operands[0]);
+    if (const Outcome prepared = PrepareRosterImport(exam); !prepared.ok) {
+        return Report(call, prepared);
+    }
+    const RosterImported imported = ImportRoster(exam, call.operands[1]);
+    const int status = Report(call, imported.outcome);
+    if (imported.outcome.ok) call.out << exam::RosterCountText(imported.studentCount) << '\n';
+    return status;
+}
+
+int SetRooms(const Invocation& call) {
+    const std::string& count = call.operands[1];
+    if (!IsRoomCountChoice(count)) {
+        return Report(call, Outcome::Refused("考场数只能是1到" + std::to_string(kRoomCountChoices) +
+                                             "之间的整数!"));
+    }
+    Exam exam(call.programFolder, call.operands[0]);
+    return Report(call, SetRoomCount(exam, count));
+}
+
+int Assign(const Invocation& call) {
+    const std::string& roomOperand = call.operands[1];
+    const std::string& label = call.operands[2];
+    if (const auto refusal = RangeTextRefusal(call.operands[3], call.operands[4])) {
+        return Report(call, Outcome::Refused(*refusal));
+    }
+    Exam exam(call.programFolder, call.operands[0]);
+    // A class the roster does not have could never be selected, nor its head count shown.
+    if (exam.HasRoster() && !IsExamClass(exam, label)) {
+        return Report(call, Outcome::Refused(ClassNotPending(label)));
+    }
+    RangeRequest request;
+    request.room = SelectRoom(exam, roomOperand);
+    request.label = SelectPendingClass(exam, label);
+    request.countedClass = label;  // the class named is the one whose head count counts
+    request.startText = call.operands[3];
+    request.endText = call.operands[4];
+    const RangePlaced placed = AssignRange(exam, request);
+    return Report(call, NamingOperands(exam, placed.outcome, roomOperand, label));
+}
+
+int Clear(const Invocation& call) {
+    Exam exam(call.programFolder, call.operands[0]);
+    const std::string& roomOperand = call.operands[1];
+    return Report(
+        call, NamingOperands(exam, ClearRoom(exam, SelectRoom(exam, roomOperand)), roomOperand));
+}
+
+int Invigilate(const Invocation& call) {
+    Exam exam(call.programFolder, call.operands[0]);
+    // The checks the window makes before it opens the invigilation window.
+    if (const InvigilationOpening opening = CheckInvigilationOpening(exam); !opening.outcome.ok) {
+        return Report(call, opening.outcome);
+    }
+    const std::optional<Invigilators> names = SplitInvigilators(call.operands[3]);
+    if (!names) return Report(call, Outcome::Refused("每个考场最多填入两位监考老师!"));
+    const std::string& roomOperand = call.operands[1];
+    const Outcome set = SetInvigilation(exam, SelectRoom(exam, roomOperand), names->first,
+                                        names->second, call.operands[2]);
+    return Report(call, NamingOperands(exam, set, roomOperand));
+}
+
+int Labels(const Invocation& call) {
+    Exam exam(call.programFolder, call.operands[0]);
+    const LabelWorkbookReadiness ready =
+        CheckLabelWorkbook(exam, [&call](const std::string& question) {
+            // Without --yes the question is the answer: shown, and the labels are not written.
+            if (!call.yes) call.err << question << '\n';
+            return call.yes;
+        });
+    if (ready.verdict != LabelWorkbookReadiness::Verdict::Ready) {
+        if (!ready.message.empty()) call.err << ready.message << '\n';
+        return kExitRefused;
+    }
+    return WriteChosenWorkbook(call, exam, &WriteLabelWorkbook);
+}
+
+int Export(const Invocation& call) {
+    Exam exam(call.programFolder, call.operands[0]);
+    if (const std::string refusal = exam.NameRefusal(false); !refusal.empty()) {
+        return Report(call, Outcome::Refused(refusal));
+    }
+    return WriteChosenWorkbook(call, exam, &WriteRosterExport);
+}
+
+}  // namespace quarnel::cli

@@ -1,0 +1,18 @@
+#pragma once
+// The subcommands: each maps its operands to the same exam operation the window calls and
+// reports what the window would show. Each returns the process's exit status.
+#include "cli/Invocation.h"
+
+namespace quarnel::cli {
+
+int SaveTemplate(const Invocation& call);  // template FILE
+int Import(const Invocation& call);        // import EXAM ROSTER
+int SetRooms(const Invocation& call);      // rooms EXAM N
+int Assign(const Invocation& call);        // assign EXAM ROOM CLASS A B
+int Clear(const Invocation& call);         // clear EXAM ROOM
+int Invigilate(const Invocation& call);    // invigilate EXAM ROOM LOCATION NAMES
+int Labels(const Invocation& call);        // labels EXAM FILE [--yes]
+int Export(const Invocation& call);        // export EXAM FILE
+int Status(const Invocation& call);        // status EXAM
+
+}  // namespace quarnel::cli

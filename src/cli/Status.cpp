@@ -1,0 +1,97 @@
+// status EXAM: what the window shows of an exam, as lines of text: the roster status line, the
+// rooms with their location, invigilators, classes and ranges, every class with its head count,
+// students placed and ranges, and the classes still to place.
+#include <limits>
+
+#include "base/TextNumber.h"
+#include "cli/Commands.h"
+#include "exam/AllocationList.h"
+#include "exam/ClassLists.h"
+#include "exam/Exam.h"
+#include "exam/ExamTexts.h"
+#include "exam/Invigilation.h"
+#include "store/CommaList.h"
+
+namespace quarnel::cli {
+namespace {
+
+constexpr const char* kNotSet = "未设置";
+constexpr const char* kNone = "无";
+
+std::string Joined(const std::vector<std::string>& texts, std::string_view separator,
+                   std::string_view whenEmpty) {
+    if (texts.empty()) return std::string(whenEmpty);
+    std::string joined = texts.front();
+    for (std::size_t i = 1; i < texts.size(); ++i) joined += std::string(separator) + texts[i];
+    return joined;
+}
+
+// The students the class's ranges cover; saturates for the absurd numbers a hand-edited settings
+// file may hold.
+std::int64_t PlacedCount(const std::vector<AllocationEntry>& entries) {
+    std::int64_t placed = 0;
+    for (const AllocationEntry& entry : entries) {
+        const std::int64_t length =
+            RangeLength(TextToInteger(entry.startText), TextToInteger(entry.endText));
+        placed = length > std::numeric_limits<std::int64_t>::max() - placed
+                     ? std::numeric_limits<std::int64_t>::max()
+                     : placed + length;
+    }
+    return placed;
+}
+
+// A room: 第1考场  考场地点: 一(1)班  监考老师: 张老师,李老师, then a line per class: its range.
+void WriteRoom(std::ostream& out, const Exam& exam, const SettingsFile::Snapshot& settings,
+               const std::string& room) {
+    const RoomInvigilation shown = ReadRoomInvigilation(exam, room);
+    out << room << "  考场地点: " << (shown.location.empty() ? kNotSet : shown.location)
+        << "  监考老师: " << Joined(shown.invigilators, ",", kNotSet) << '\n';
+    if (shown.classes.empty()) out << "    " << kNone << "班级\n";
+    for (const std::string& label : shown.classes) {
+        std::string range = kNotSet;
+        for (const AllocationEntry& entry :
+             AllocationEntries(settings.Read(exam::kAllocations, label))) {
+            if (EntryNamesRoom(entry.text, room)) range = entry.range;
+        }
+        out << "    " << label << " " << range << '\n';
+    }
+}
+
+// A class: 一(1)班  人数 6  已排 6  第1考场 1-4, 第2考场 5-6
+void WriteClass(std::ostream& out, Exam& exam, const SettingsFile::Snapshot& settings,
+                const std::string& label) {
+    const std::vector<AllocationEntry> entries =
+        AllocationEntries(settings.Read(exam::kAllocations, label));
+    std::vector<std::string> ranges;
+    for (const AllocationEntry& entry : entries) {
+        const std::string room = entry.text.substr(0, entry.text.find('|'));
+        ranges.push_back(room + " " + entry.range);
+    }
+    out << "    " << label << "  人数 " << HeadCount(exam, label) << "  已排 "
+        << PlacedCount(entries) << "  " << Joined(ranges, ", ", kNotSet) << '\n';
+}
+
+}  // namespace
+
+int Status(const Invocation& call) {
+    Exam exam(call.programFolder, call.operands[0]);
+    if (const std::string refusal = exam.NameRefusal(); !refusal.empty()) {
+        return Report(call, Outcome::Refused(refusal));
+    }
+    const SettingsFile::Snapshot settings = exam.Settings();
+    const std::int64_t roomCount = Exam::RoomCountOf(settings);
+    std::ostream& out = call.out;
+    out << "考试名称: " << exam.Name() << '\n'
+        << exam::RosterCountText(exam.StudentCount()) << '\n';
+    out << "考场数: " << roomCount << '\n';
+    for (const std::string& room : Exam::RoomNames(roomCount)) {
+        WriteRoom(out, exam, settings, room);
+    }
+    const std::vector<std::string> classes = exam.Classes();
+    out << "班级: " << (classes.empty() ? kNone : std::to_string(classes.size()) + "个") << '\n';
+    for (const std::string& label : classes) WriteClass(out, exam, settings, label);
+    out << "待选班级: " << Joined(exam.PendingClasses(), ",", kNone) << '\n';
+    return kExitDone;
+}
+
+}  // namespace quarnel::cli

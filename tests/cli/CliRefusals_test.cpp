@@ -1,0 +1,174 @@
+// What quarnel-cli refuses, one row per kind: the window's message (or, for an operand that
+// names nothing the window would list, one naming it) on standard error, exit status 1, nothing
+// on standard output, and the program folder exactly as it was. Then the command lines that are
+// none: what is wrong and the usage text, exit status 2.
+#include <gtest/gtest.h>
+
+#include "cli/CliSession.h"
+#include "exam/ExamTexts.h"
+#include "support/ExamFixture.h"
+
+namespace quarnel::test {
+namespace {
+
+using Arguments = std::vector<std::string>;
+
+struct RefusalCase {
+    const char* name;
+    std::vector<Arguments> before;  // run first, each must succeed
+    Arguments refused;
+    std::string message;
+};
+
+// "{folder}" in an argument stands for the program folder.
+Arguments InFolder(Arguments arguments, const std::filesystem::path& folder) {
+    for (std::string& argument : arguments) {
+        if (const std::size_t at = argument.find("{folder}"); at != std::string::npos) {
+            argument.replace(at, 8, folder.string());
+        }
+    }
+    return arguments;
+}
+
+const Arguments kTwoRooms = {"rooms", "期中", "2"};
+
+const RefusalCase kRefusals[] = {
+    {"NoExamName", {}, {"status", ""}, exam::kNoExamName},
+    {"UnusableExamName", {}, {"rooms", "期中/..", "2"}, ExamWorkspace::kUnusableNameMessage},
+    {"NoRoster", {}, {"rooms", "期末", "2"}, exam::kNoRoster},
+    {"RoomCountNotAChoice", {}, {"rooms", "期中", "101"}, "考场数只能是1到100之间的整数!"},
+    {"NoRoomsYet", {}, {"assign", "期中", "1", "一(1)班", "1", "6"}, exam::kSetRoomCountFirst},
+    {"RoomNotOfTheExam",
+     {kTwoRooms},
+     {"assign", "期中", "第3考场", "一(1)班", "1", "6"},
+     "本次考试没有第3考场,共有2个考场!"},
+    {"ClassNotInTheRoster",
+     {kTwoRooms},
+     {"assign", "期中", "1", "二(1)班", "1", "2"},
+     "二(1)班不是待选班级,请用 status 查看待选班级!"},
+    {"ClassAlreadyPlaced",
+     {kTwoRooms, {"assign", "期中", "1", "一(2)班", "1", "3"}},
+     {"assign", "期中", "2", "一(2)班", "1", "3"},
+     "一(2)班不是待选班级,请用 status 查看待选班级!"},
+    {"RangeBeyondTheClass",
+     {kTwoRooms},
+     {"assign", "期中", "1", "一(1)班", "1", "7"},
+     "终止人数不能大于6"},
+    {"RangeNotDigits",
+     {kTwoRooms},
+     {"assign", "期中", "1", "一(1)班", "1", "六"},
+     "起止人数只能填写数字!"},
+    {"RangeAlreadySet",
+     {kTwoRooms, {"assign", "期中", "1", "一(1)班", "1", "3"}},
+     {"assign", "期中", "2", "一(1)班", "3", "6"},
+     "起止3-6已经设置,请重新设置起止"},
+    {"ClearRoomNotOfTheExam",
+     {kTwoRooms},
+     {"clear", "期中", "第0考场"},
+     "本次考试没有第0考场,共有2个考场!"},
+    {"InvigilationBeforeRooms",
+     {},
+     {"invigilate", "期中", "1", "", "张老师"},
+     exam::kChooseRoomCount},
+    {"NoInvigilator", {kTwoRooms}, {"invigilate", "期中", "1", "", ""}, "请填入监考老师!"},
+    {"ThreeInvigilators",
+     {kTwoRooms},
+     {"invigilate", "期中", "1", "", "张老师,李老师,王老师"},
+     "每个考场最多填入两位监考老师!"},
+    {"InvigilationRoomNotOfTheExam",
+     {kTwoRooms},
+     {"invigilate", "期中", "5", "", "张老师"},
+     "本次考试没有第5考场,共有2个考场!"},
+    {"LabelsWithoutInvigilators",
+     {kTwoRooms},
+     {"labels", "期中", "{folder}/标签.xls", "--yes"},
+     "未设置监考老师,请先设置完所有考场的监考老师后再导出."},
+    {"LabelsWithoutRooms", {}, {"labels", "期中", "{folder}/标签.xls"}, exam::kChooseRoomCount},
+    {"ImportOfNoFile",
+     {},
+     {"import", "期中", "{folder}/没有的名册.xls"},
+     "找不到所选文件,请重新选择!"},
+    {"ExportIntoNoFolder",
+     {},
+     {"export", "期中", "没有的文件夹/名册.xls"},
+     "无法保存文件没有的文件夹/"
+     "名册.xls,请检查文件夹是否存在、是否有写入权限,或文件是否正被其他程序打开!"},
+    // The template beside the program is saved first, so only the chosen file is missing.
+    {"TemplateIntoNoFolder",
+     {{"template", "{folder}/名册模板.xls"}},
+     {"template", "没有的文件夹/名册.xls"},
+     "无法保存文件没有的文件夹/"
+     "名册.xls,请检查文件夹是否存在、是否有写入权限,或文件是否正被其他程序打开!"},
+};
+
+class CliRefusal : public ::testing::TestWithParam<RefusalCase>, public CliSession {};
+
+TEST_P(CliRefusal, SaysWhyOnStandardErrorAndChangesNothing) {
+    const RefusalCase& c = GetParam();
+    SeedExam(programFolder.path(), "期中", Interleaved({MakeClass(1, 1, 6), MakeClass(1, 2, 3)}));
+    for (const Arguments& step : c.before) {
+        ASSERT_EQ(Call(InFolder(step, programFolder.path())).exitCode, 0) << Shown(step);
+    }
+    const auto before = SnapshotTree(programFolder.path());
+    ExpectRefused(InFolder(c.refused, programFolder.path()), c.message);
+    EXPECT_EQ(SnapshotTree(programFolder.path()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, CliRefusal, ::testing::ValuesIn(kRefusals),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct UsageCase {
+    const char* name;
+    Arguments arguments;  // the whole command line after the program's name
+    std::string problem;  // the first line on standard error
+};
+
+const UsageCase kUsageErrors[] = {
+    {"NoCommand", {"--folder", "{folder}"}, "缺少命令."},
+    {"UnknownCommand", {"--folder", "{folder}", "allocate", "期中"}, "没有命令 allocate."},
+    {"TooFewOperands",
+     {"--folder", "{folder}", "assign", "期中", "1", "一(1)班", "1"},
+     "assign 的参数应为: 考试名称 考场 班级 起始人数 终止人数"},
+    {"TooManyOperands",
+     {"--folder", "{folder}", "status", "期中", "期末"},
+     "status 的参数应为: 考试名称"},
+    {"YesOfAnotherCommand",
+     {"--folder", "{folder}", "export", "期中", "名册.xls", "--yes"},
+     "export 的参数应为: 考试名称 文件.xls"},
+    {"FolderAfterTheCommand",
+     {"status", "--folder", "{folder}", "期中"},
+     "status 的参数应为: 考试名称"},
+    {"FolderWithoutItsValue", {"--folder"}, "--folder 后面缺少程序文件夹."},
+    {"NoSuchFolder",
+     {"--folder", "{folder}/没有的文件夹", "status", "期中"},
+     "找不到程序文件夹 {folder}/没有的文件夹."},
+};
+
+class CliUsageError : public ::testing::TestWithParam<UsageCase>, public CliSession {};
+
+TEST_P(CliUsageError, ShowsTheProblemAndTheUsageWithStatus2) {
+    const UsageCase& c = GetParam();
+    Arguments argv = {QUARNEL_CLI};
+    argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
+    const SeparateOutputs run = RunCommandApart(InFolder(argv, programFolder.path()));
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err.substr(0, run.err.find('\n')),
+              InFolder({c.problem}, programFolder.path()).front());
+    EXPECT_NE(run.err.find("用法: quarnel-cli [--folder 程序文件夹] 命令 参数..."),
+              std::string::npos);
+    EXPECT_NE(run.err.find("  labels 考试名称 文件.xls [--yes]\n"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(CommandLines, CliUsageError, ::testing::ValuesIn(kUsageErrors),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CliHelp, PrintsTheUsageOnStandardOutput) {
+    const SeparateOutputs run = RunCommandApart({QUARNEL_CLI, "--help"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out.rfind("用法: quarnel-cli", 0), 0u);
+    EXPECT_EQ(run.err, "");
+}
+
+}  // namespace
+}  // namespace quarnel::test

@@ -1,0 +1,82 @@
+// The command table says which commands change the program folder: whatever must hold for the
+// writing commands alone is taken from it. Each command, run once on a planned exam, changes the
+// folder exactly when its row says it writes.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "base/ProgramFolderLock.h"
+#include "cli/CliSession.h"
+#include "cli/CommandTable.h"
+#include "exam/ExamTexts.h"
+#include "support/ExamFixture.h"
+
+namespace quarnel::test {
+namespace {
+
+class CliCommandTable : public ::testing::Test, public CliSession {
+  protected:
+    // 期中 with two rooms, 一(1)班 placed in 第1考场 and 一(2)班 pending, invigilators set.
+    void PlanExam() const {
+        std::vector<Student> first = MakeClass(1, 1, 6);
+        for (Student& s : first) s.room = "第1考场";
+        SeedExam(programFolder.path(), "期中", Interleaved({first, MakeClass(1, 2, 3)}));
+        PlanRooms(programFolder.path(), "期中",
+                  {{"一(1)班,", "张老师,", "一(1)班"}, {"", "王老师,", ""}}, "一(1)班,");
+    }
+};
+
+TEST_F(CliCommandTable, EveryCommandChangesTheProgramFolderExactlyWhenItsRowSaysItWrites) {
+    const std::map<std::string_view, std::vector<std::string>> successfulRuns = {
+        {"template", {"template", (files / "模板.xls").string()}},
+        {"import", {"import", "期中", WriteSmallRoster("名册.xls")}},
+        {"rooms", {"rooms", "期中", "3"}},
+        {"assign", {"assign", "期中", "2", "一(2)班", "1", "3"}},
+        {"clear", {"clear", "期中", "1"}},
+        {"invigilate", {"invigilate", "期中", "2", "", "李老师"}},
+        {"labels", {"labels", "期中", (files / "标签.xls").string(), "--yes"}},
+        {"export", {"export", "期中", (files / "导出.xls").string()}},
+        {"status", {"status", "期中"}},
+    };
+    ASSERT_EQ(successfulRuns.size(), cli::Commands().size());
+    for (const cli::Command& command : cli::Commands()) {
+        SCOPED_TRACE(std::string(command.name));
+        std::filesystem::remove_all(programFolder.path());
+        std::filesystem::create_directory(programFolder.path());
+        PlanExam();
+        const auto before = SnapshotTree(programFolder.path());
+        const auto run = successfulRuns.find(command.name);
+        ASSERT_NE(run, successfulRuns.end());
+        const SeparateOutputs done = Call(run->second);
+        ASSERT_EQ(done.exitCode, 0) << done.err;
+        EXPECT_EQ(SnapshotTree(programFolder.path()) != before, command.writes);
+    }
+}
+
+}  // namespace
+}  // namespace quarnel::test
+
+namespace quarnel::test {
+namespace {
+
+// While the window (here: this test) holds the program folder, every writing command is refused
+// and changes nothing; the others still run.
+TEST_F(CliCommandTable, WritingCommandsDoNotRunBesideTheWindow) {
+    PlanExam();
+    const auto before = SnapshotTree(programFolder.path());
+    const ProgramFolderLock window(programFolder.path());
+    ASSERT_EQ(window.state(), ProgramFolderLock::State::Held);
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"rooms", "期中", "3"},
+          std::vector<std::string>{"clear", "期中", "1"}}) {
+        SCOPED_TRACE(arguments[0]);
+        const SeparateOutputs refused = Call(arguments);
+        EXPECT_EQ(refused.exitCode, 1);
+        EXPECT_EQ(refused.err, std::string(exam::kProgramAlreadyOpen) + "\n");
+    }
+    EXPECT_EQ(Call({"status", "期中"}).exitCode, 0);
+    EXPECT_TRUE(SnapshotTree(programFolder.path()) == before);
+}
+
+}  // namespace
+}  // namespace quarnel::test
