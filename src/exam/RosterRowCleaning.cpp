@@ -1,6 +1,6 @@
 #include "exam/RosterRowCleaning.h"
 
-#include "base/Gbk.h"
+#include "base/TextChecks.h"
 #include "base/TextEdit.h"
 #include "base/TextNumber.h"
 #include "exam/ClassLabel.h"
@@ -30,21 +30,13 @@ bool HasAsciiDigit(std::string_view text) {
     return text.find_first_of("0123456789") != std::string_view::npos;
 }
 
-// ",", "|", "=", "[", "]" and line breaks end or split a settings entry, list entry or key;
-// C0 and C1 control characters and U+2028/U+2029 (UTF-8) count as line breaks here.
+// ",", "|", "=", "[", "]" and line breaks end or split a settings entry, list entry or key.
 bool BreaksSettingsLine(std::string_view text) {
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if (c < 0x20 || c == 0x7F) return true;
-        if (c == ',' || c == '|' || c == '=' || c == '[' || c == ']') return true;
-        const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
-        if (c == 0xC2 && next >= 0x80 && next <= 0x9F) return true;
-        if (c == 0xE2 && next == 0x80 && i + 2 < text.size() &&
-            (text[i + 2] == '\xA8' || text[i + 2] == '\xA9')) {
-            return true;
-        }
-    }
-    return false;
+    return text.find_first_of(",|=[]") != std::string_view::npos || HasLineBreakingCharacter(text);
+}
+
+bool IsDecimalNumber(std::string_view text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
 std::string SettingsCharacterError(int rowNumber, std::string_view column) {
@@ -64,14 +56,11 @@ CleanedRosterRow CleanRosterRow(int rowNumber, const RosterRowCells& cells) {
         result.error = SettingsCharacterError(rowNumber, "年级");
         return result;
     }
+    // A class text that is no number selects no student: its class could never be placed.
     const std::string classText = NumberText(NumeralsToDigits(cells.classNumber));
-    if (BreaksSettingsLine(classText)) {
-        result.error = SettingsCharacterError(rowNumber, "班号");
-        return result;
-    }
-    // The class text becomes part of the class label, which the settings files store in GBK.
-    if (!Utf8ToGbk(classText)) {
-        result.error = "第" + std::to_string(rowNumber) + "行中班号含有无法保存的字符!";
+    if (!IsDecimalNumber(classText)) {
+        result.error = "第" + std::to_string(rowNumber) + "行中班号应为数字,而这里是\"" +
+                       cells.classNumber + "\"!";
         return result;
     }
     if (HasAsciiDigit(cells.name)) {

@@ -178,7 +178,14 @@ TEST_F(HostileInput, RosterTextsShapedAsSqlAreStoredAsData) {
     const auto otherExams = SnapshotTree(programFolder / kOther);
     const std::string midterm = ReadFileBytes(ExamWorkspace::RosterDatabase(programFolder, kExam));
     t.TypeExamName(exam);
-    Import(Roster("名册.xls", {{"一", "1; DROP TABLE 基本情况", "甲", "", "2024001"},
+    // A class text shaped as SQL is no class number: a row error, nothing imported.
+    Import(Roster("注入.xls", {{"一", "1; DROP TABLE 基本情况", "甲", "", "2024001"}}));
+    ASSERT_EQ(t.desktop.messages.size(), 1);
+    EXPECT_TRUE(t.desktop.messages[0].startsWith(Q("导入的表格有错误,第2行中班号应为数字")));
+    EXPECT_TRUE(ReadRoster(programFolder, exam).empty());
+
+    t.desktop.messages.clear();
+    Import(Roster("名册.xls", {{"一", "1", "甲", "", "2024001"},
                                {"一", "1", "Robert'); --", "", "2024'002\""},
                                {"一", "1", "O'Brien", "1", "x' OR '1'='1"},
                                {"一", "2", "\"; DELETE FROM 基本情况; --", "", "2024003"}}));
@@ -189,14 +196,8 @@ TEST_F(HostileInput, RosterTextsShapedAsSqlAreStoredAsData) {
         (std::vector<std::string>{"甲", "Robert');--", "O'Brien", "\";DELETEFROM基本情况;--"}));
     EXPECT_EQ(Field(records, &Student::examNumber),
               (std::vector<std::string>{"2024001", "2024'002\"", "x'OR'1'='1", "2024003"}));
-    EXPECT_EQ(ExamWorkspace::ReadExamRecord(programFolder, exam, "班级组成"),
-              "一(1;DROPTABLE基本情况)班,一(1)班,一(2)班,");
+    EXPECT_EQ(ExamWorkspace::ReadExamRecord(programFolder, exam, "班级组成"), "一(1)班,一(2)班,");
 
-    // The label that is no class number selects nobody; 一(1)班 its three students (甲's
-    // class cell holds the number 1).
-    t.SelectText(t->列表框2, "一(1;DROPTABLE基本情况)班");
-    EXPECT_EQ(t->编辑框2->text(), "0");
-    t.ClickCheckBox(t->选择框1);
     t.ChooseRoomCount(1);
     t.SelectText(t->列表框1, "第1考场");
     t.SelectText(t->列表框2, "一(1)班");
@@ -207,25 +208,15 @@ TEST_F(HostileInput, RosterTextsShapedAsSqlAreStoredAsData) {
     EXPECT_EQ(Field(ReadRoster(programFolder, exam), &Student::room),
               (std::vector<std::string>{"第1考场", "第1考场", "第1考场", ""}));
 
-    // A class text with "=" is a row error; the table keeps its records and rooms.
-    t.desktop.messages.clear();
-    Import(Roster("注入.xls", {{"一", "3' OR '1'='1", "乙", "", "1"}}));
-    ASSERT_EQ(t.desktop.messages.size(), 1);
-    EXPECT_TRUE(t.desktop.messages[0].startsWith(Q("导入的表格有错误,第2行中班号不能含有")));
-    EXPECT_EQ(ReadRoster(programFolder, exam).size(), 4u);
-    EXPECT_EQ(t->标签16->text(), Q("全校共有学生 4 人"));
-
     const fs::path exported = files / "导出.xls";
     t.desktop.fileAnswers.push_back(Q(exported.string()));
     t.Click(t->按钮7);
     const std::vector<SheetTexts> book = ReadTextsWithXlrd(exported);
     ASSERT_EQ(book.size(), 3u);
-    EXPECT_EQ(book[0].name, "一(1;DROPTABLE基本情况)班");
-    EXPECT_EQ(book[0].At("A3"), "");
-    EXPECT_EQ(book[1].Row(4), (std::vector<std::string>{"2", "一(1)班", "Robert');--", "2024'002\"",
+    EXPECT_EQ(book[0].Row(4), (std::vector<std::string>{"2", "一(1)班", "Robert');--", "2024'002\"",
                                                         "第1考场", ""}));
-    EXPECT_EQ(book[1].At("D5"), "x'OR'1'='1");
-    EXPECT_EQ(book[2].At("C3"), "\";DELETEFROM基本情况;--");
+    EXPECT_EQ(book[0].At("D5"), "x'OR'1'='1");
+    EXPECT_EQ(book[1].At("C3"), "\";DELETEFROM基本情况;--");
 
     EXPECT_TRUE(SnapshotTree(programFolder / kOther) == otherExams);
     EXPECT_EQ(ReadFileBytes(ExamWorkspace::RosterDatabase(programFolder, kExam)), midterm);

@@ -78,15 +78,14 @@ TEST(RosterImportCleaning, RowErrorsNameTheRowAndColumn) {
         {Cells("一", "1", "张 三 0"), "第7行中姓名不能含有阿拉伯数字!"},
         {Cells("一,二", "1"), "第7行中年级" + forbidden},
         {Cells("[一]", "1"), "第7行中年级" + forbidden},
-        {Cells("一", "3|1"), "第7行中班号" + forbidden},
-        {Cells("一", "3=1"), "第7行中班号" + forbidden},
-        {Cells("一", "3]"), "第7行中班号" + forbidden},
-        {Cells("一", "3\n1"), "第7行中班号" + forbidden},
-        {Cells("一", "3\r"), "第7行中班号" + forbidden},
-        {Cells("一", "3\t"), "第7行中班号" + forbidden},
-        {Cells("一", "3\u2028"), "第7行中班号" + forbidden},
-        {Cells("一", "3\u0085"), "第7行中班号" + forbidden},
-        {Cells("一", "3😀"), "第7行中班号含有无法保存的字符!"},
+        // A class text must be a number (full-width digits and numerals read as digits).
+        {Cells("一", "3班"), "第7行中班号应为数字,而这里是\"3班\"!"},
+        {Cells("一", "3|1"), "第7行中班号应为数字,而这里是\"3|1\"!"},
+        {Cells("一", "3]"), "第7行中班号应为数字,而这里是\"3]\"!"},
+        {Cells("一", "3\n1"), "第7行中班号应为数字,而这里是\"3\n1\"!"},
+        {Cells("一", "3\u2028"), "第7行中班号应为数字,而这里是\"3\u2028\"!"},
+        {Cells("一", "3😀"), "第7行中班号应为数字,而这里是\"3😀\"!"},
+        {Cells("一", "-3"), "第7行中班号应为数字,而这里是\"-3\"!"},
         // Blank required cells, every one named; seat and exam number may be blank.
         {{"初三", "", "", "", ""}, "第7行中班号、姓名为空!"},
         {{"", "1", "张三", "1", "1"}, "第7行中年级为空!"},
@@ -95,7 +94,7 @@ TEST(RosterImportCleaning, RowErrorsNameTheRowAndColumn) {
         {{"一,", "", "张3", "", ""}, "第7行中班号为空!"},  // before any other check
         // The grade is checked before the class, the class before the name.
         {Cells("一,", "3|", "张3"), "第7行中年级" + forbidden},
-        {Cells("一", "3|", "张3"), "第7行中班号" + forbidden},
+        {Cells("一", "3|", "张3"), "第7行中班号应为数字,而这里是\"3|\"!"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cells.grade + " / " + c.cells.classNumber + " / " + c.cells.name);

@@ -215,12 +215,13 @@ TEST_F(RosterImport, RowErrorKeepsEarlierRecordsAndDropsThisImport) {
     }
 }
 
-TEST_F(RosterImport, ClassTextThatWouldBreakTheSettingsIsARowError) {
+// A class text that is no number would make a class no student belongs to: a row error, and
+// nothing of the workbook is imported.
+TEST_F(RosterImport, ClassTextThatIsNoNumberIsARowError) {
     Import(
-        Workbook("名册.xls", Roster({{"一", "1", "甲", "", "1"}, {"一", "1,2", "乙", "", "2"}})));
+        Workbook("名册.xls", Roster({{"一", "１", "甲", "", "1"}, {"一", "1,2", "乙", "", "2"}})));
     EXPECT_EQ(t.desktop.messages,
-              QStringList({"导入的表格有错误,第3行中班号不能含有\",\"、\"|\"、\"=\"、\"[\"、\"]"
-                           "\"或换行等字符!"}));
+              QStringList({"导入的表格有错误,第3行中班号应为数字,而这里是\"1,2\"!"}));
     EXPECT_TRUE(Records().empty());
     EXPECT_EQ(Composition(), "");
 }
