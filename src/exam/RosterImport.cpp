@@ -12,6 +12,7 @@
 #include "store/CommaList.h"
 #include "xls/CellAddress.h"
 #include "xls/SheetAutomation.h"
+#include "xls/SpreadsheetSession.h"
 
 namespace quarnel {
 namespace {
@@ -24,26 +25,6 @@ constexpr const char* kDatabaseWriteFailed =
     "名册写入数据库时出错,本次导入的学生已全部撤销,请重新导入!";
 constexpr const char* kClassListNotSaved =
     "无法保存程序文件夹中的jilu.ini,本次导入的学生已全部撤销,请检查是否有写入权限后重新导入!";
-
-// One use of the spreadsheet component for reading the roster; shut down when it ends.
-class ReadingSession {
-  public:
-    ReadingSession() {
-        sheets.StartApplication();
-        sheets.BindWorkbook();
-        sheets.NewWorkbook();
-    }
-    ~ReadingSession() {
-        sheets.CloseWorkbook();
-        sheets.ReleaseWorkbook();
-        sheets.QuitApplication();
-        sheets.ReleaseApplication();
-    }
-    ReadingSession(const ReadingSession&) = delete;
-    ReadingSession& operator=(const ReadingSession&) = delete;
-
-    SheetAutomation sheets;
-};
 
 // The text of one cell; row from 1, column from 0 (A).
 std::string CellText(SheetAutomation& sheets, int column, int row) {
@@ -111,7 +92,7 @@ RosterImported ImportRoster(Exam& exam, const std::filesystem::path& file) {
     RowsAppended rows;
     RosterStore& store = exam.Store();
     {
-        ReadingSession reading;
+        SpreadsheetSession reading;
         SheetAutomation& sheets = reading.sheets;
         const OpenResult opened = sheets.OpenWorkbook(file);
         if (opened != OpenResult::Opened) {

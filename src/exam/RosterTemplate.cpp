@@ -6,6 +6,7 @@
 #include "exam/ExamWorkspace.h"
 #include "xls/BiffWorkbookWriter.h"
 #include "xls/SheetAutomation.h"
+#include "xls/SpreadsheetSession.h"
 
 namespace quarnel {
 
@@ -27,9 +28,6 @@ constexpr std::array<Heading, 5> kHeadings = {{
 }};
 
 void BuildTemplate(SheetAutomation& sheet) {
-    sheet.StartApplication();
-    sheet.BindWorkbook();
-    sheet.NewWorkbook();
     sheet.SelectSheet(1);
     sheet.DefaultColumnWidth(9);
     sheet.SetRange("A1", "E1");
@@ -58,14 +56,9 @@ void BuildTemplate(SheetAutomation& sheet) {
 }  // namespace
 
 std::string RosterTemplateBytes() {
-    SheetAutomation sheet;
-    BuildTemplate(sheet);
-    std::string bytes = XlsFileBytes(*sheet.CurrentWorkbook()).value_or(std::string());
-    sheet.CloseWorkbook();
-    sheet.ReleaseWorkbook();
-    sheet.QuitApplication();
-    sheet.ReleaseApplication();
-    return bytes;
+    SpreadsheetSession session;
+    BuildTemplate(session.sheets);
+    return XlsFileBytes(*session.sheets.CurrentWorkbook()).value_or(std::string());
 }
 
 bool WriteRosterTemplate(const std::filesystem::path& file) {

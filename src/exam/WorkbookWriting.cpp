@@ -4,44 +4,19 @@
 #include "exam/ExamTexts.h"
 #include "store/RosterStore.h"
 #include "xls/SheetAutomation.h"
+#include "xls/SpreadsheetSession.h"
 
 namespace quarnel {
 
-namespace {
-
-// One use of the spreadsheet component: started with a new workbook of three sheets, sheet 1
-// current; closed and quit at the end, also when the writing stops early.
-class SpreadsheetSession {
-  public:
-    explicit SpreadsheetSession(SheetAutomation& sheets) : sheets_(sheets) {
-        sheets_.StartApplication();
-        sheets_.BindWorkbook();
-        // The target is not opened into the workbook: an earlier file of that name is replaced
-        // by the new workbook, so none of its sheets or cells can survive into the export.
-        sheets_.NewWorkbook();
-        sheets_.SelectSheet(1);
-    }
-    ~SpreadsheetSession() {
-        sheets_.CloseWorkbook();
-        sheets_.ReleaseWorkbook();
-        sheets_.QuitApplication();
-        sheets_.ReleaseApplication();
-    }
-    SpreadsheetSession(const SpreadsheetSession&) = delete;
-    SpreadsheetSession& operator=(const SpreadsheetSession&) = delete;
-
-  private:
-    SheetAutomation& sheets_;
-};
-
-}  // namespace
-
 Outcome WriteWorkbook(Exam& exam, const std::filesystem::path& target, std::string_view targetShown,
                       const std::function<void(SheetAutomation&)>& writeSheets) {
-    SheetAutomation sheets;
     bool saved = false;
     {
-        SpreadsheetSession session(sheets);
+        // The target is not opened into the workbook: an earlier file of that name is replaced
+        // by the new workbook, so none of its sheets or cells can survive into the export.
+        SpreadsheetSession session;
+        SheetAutomation& sheets = session.sheets;
+        sheets.SelectSheet(1);
         // The many class queries of one workbook share one read of the roster.
         const RosterStore::ReadScope reading(exam.Store());
         writeSheets(sheets);
