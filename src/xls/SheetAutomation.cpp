@@ -42,6 +42,10 @@ constexpr int kXlColorAutomatic = -4105;
 
 bool InRange(double value, double low, double high) { return value >= low && value <= high; }
 
+// A text never has more UTF-16 units than UTF-8 bytes, so only long ones need counting.
+bool FitsInCell(std::string_view text) {
+    return text.size() <= kMaxCellText || Utf16Length(text) <= kMaxCellText;
+}
 
 std::string DefaultSheetName(int number) { return "Sheet" + std::to_string(number); }
 
@@ -301,7 +305,7 @@ void SheetAutomation::SetRange(std::string_view firstCell, std::string_view last
 
 void SheetAutomation::SetValue(std::string_view text) {
     Sheet* sheet = CurrentSheet();
-    if (!sheet || Utf16Length(text) > kMaxCellText) return;
+    if (!sheet || !FitsInCell(text)) return;
     for (int r = firstRow_; r <= lastRow_; ++r) {
         for (int c = firstCol_; c <= lastCol_; ++c) {
             if (text.empty()) {
