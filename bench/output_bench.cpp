@@ -5,12 +5,9 @@
 #include <QPushButton>
 #include <chrono>
 #include <filesystem>
-#include <string>
-#include <vector>
 
 #include "Bench.h"
-#include "exam/ClassLabel.h"
-#include "support/ExamFixture.h"
+#include "School.h"
 #include "support/TestWindow.h"
 
 namespace quarnel::bench {
@@ -18,40 +15,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 using test::Q;
-constexpr const char* kExam = "期末";
-constexpr int kClassSize = 30;
-constexpr int kClassesPerGrade = 20;
-
-std::string ClassLabelOf(int c) {
-    return ClassLabel(1 + c / kClassesPerGrade, std::to_string(1 + c % kClassesPerGrade));
-}
-
-std::string RoomName(int r) { return "第" + std::to_string(r + 1) + "考场"; }
-
-// Class c's first half sits in room c, its second half in room c + 1 (the last class's in room 0);
-// room r holds the second half of class r - 1 and the first half of class r.
-void SeedSchool(const std::filesystem::path& folder, int students) {
-    const int classes = (students + kClassSize - 1) / kClassSize;
-    std::vector<test::Student> roster;
-    std::string placed;
-    for (int s = 0; s < students; ++s) {
-        const int c = s / kClassSize, position = s % kClassSize;
-        roster.push_back({.grade = 1 + c / kClassesPerGrade,
-                          .classNumber = 1 + c % kClassesPerGrade,
-                          .name = "学生" + std::to_string(s),
-                          .examNumber = std::to_string(100000 + s),
-                          .seat = {},
-                          .room = RoomName(position < kClassSize / 2 ? c : (c + 1) % classes)});
-        if (position == 0) placed += ClassLabelOf(c) + ",";
-    }
-    test::SeedExam(folder, kExam, roster);
-    std::vector<test::PlannedRoom> rooms;
-    for (int r = 0; r < classes; ++r) {
-        rooms.push_back({ClassLabelOf((r + classes - 1) % classes) + "," + ClassLabelOf(r) + ",",
-                         "张老师" + std::to_string(r) + ",李老师,", ClassLabelOf(r)});
-    }
-    test::PlanRooms(folder, kExam, rooms, placed);
-}
 
 // Clicks the button of one operation against a seeded school and times dialog -> "导出完毕".
 void RunExport(benchmark::State& state, QPushButton* MainWindow::*button) {
@@ -84,6 +47,7 @@ void BM_LabelWorkbook(benchmark::State& state) { RunExport(state, &MainWindow::�
 void BM_RosterExport(benchmark::State& state) { RunExport(state, &MainWindow::按钮7); }
 
 BENCHMARK(BM_LabelWorkbook)
+    ->Apply(WithRange)
     ->Arg(1000)
     ->Arg(5000)
     ->Arg(10000)
@@ -91,6 +55,7 @@ BENCHMARK(BM_LabelWorkbook)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RosterExport)
+    ->Apply(WithRange)
     ->Arg(1000)
     ->Arg(5000)
     ->Arg(10000)

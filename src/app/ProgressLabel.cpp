@@ -18,17 +18,37 @@ ProgressLabel::ProgressLabel(MainWindow& window) : window_(window) {
 }
 
 ProgressLabel::~ProgressLabel() {
+    window_.标签17->setUpdatesEnabled(true);
     window_.标签17->setText(QString());
     window_.标签17->setVisible(false);
 }
 
-void ProgressLabel::LetEventsRun() { window_.desktop.PumpEvents(); }
+// The label holds the latest count and colour whenever events run. Between fixed points its
+// updates are off, so those changes mark nothing for painting; a fixed point that is due turns
+// them on again, which repaints the label with its latest state while the events run.
+void ProgressLabel::LetEventsRun() {
+    QLabel& label = *window_.标签17;
+    if (captionChanged_) {
+        label.setText(Qs(caption_));
+        captionChanged_ = false;
+    }
+    const Clock::time_point now = Clock::now();
+    if (now - lastPaint_ >= kPaintInterval) {
+        lastPaint_ = now;
+        label.setUpdatesEnabled(true);
+    }
+    window_.desktop.PumpEvents();
+    label.setUpdatesEnabled(false);
+}
 
 // 255 (red) becomes 16711680 (blue); any other colour becomes red.
 void ProgressLabel::NextPart() {
     window_.SetProgressColour(window_.ProgressColour() == kRed ? kBlue : kRed);
 }
 
-void ProgressLabel::Caption(std::string_view text) { window_.标签17->setText(Qs(text)); }
+void ProgressLabel::Caption(std::string_view text) {
+    caption_.assign(text);
+    captionChanged_ = true;
+}
 
 }  // namespace quarnel

@@ -2,6 +2,13 @@
 // The progress label 标签17 while a workbook is written: shown for as long as this lives, its
 // caption the running count, its colour toggled per class or room, window events let run at the
 // operation's fixed points. Emptied and hidden again at the end.
+//
+// Nothing paints between fixed points, so the count is handed to the label only there, and the
+// label repaints at most kPaintInterval apart: a school's thousands of students and hundreds of
+// rooms would otherwise cost a caption change per student and a repaint per room.
+#include <chrono>
+#include <string>
+
 #include "exam/Progress.h"
 
 namespace quarnel {
@@ -10,6 +17,9 @@ class MainWindow;
 
 class ProgressLabel : public Progress {
   public:
+    // About 30 repaints a second: the count still runs smoothly to the eye.
+    static constexpr std::chrono::milliseconds kPaintInterval{33};
+
     explicit ProgressLabel(MainWindow& window);
     ~ProgressLabel() override;
     ProgressLabel(const ProgressLabel&) = delete;
@@ -20,7 +30,12 @@ class ProgressLabel : public Progress {
     void Caption(std::string_view text) override;
 
   private:
+    using Clock = std::chrono::steady_clock;
+
     MainWindow& window_;
+    std::string caption_;  // the latest count, handed to the label at the next fixed point
+    bool captionChanged_ = false;
+    Clock::time_point lastPaint_{};  // the epoch: the first fixed point paints
 };
 
 }  // namespace quarnel

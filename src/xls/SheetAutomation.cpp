@@ -43,6 +43,11 @@ constexpr int kXlColorAutomatic = -4105;
 
 bool InRange(double value, double low, double high) { return value >= low && value <= high; }
 
+// A text never has more UTF-16 units than UTF-8 bytes, so only long ones need counting.
+bool FitsInCell(std::string_view text) {
+    return text.size() <= kMaxCellText || Utf16Length(text) <= kMaxCellText;
+}
+
 std::string DefaultSheetName(int number) { return "Sheet" + std::to_string(number); }
 
 // ASCII letters compare without case, as sheet names do.
@@ -316,7 +321,7 @@ void SheetAutomation::SetRange(std::string_view firstCell, std::string_view last
 
 void SheetAutomation::SetValue(std::string_view text) {
     Sheet* sheet = CurrentSheet();
-    if (!sheet || Utf16Length(text) > kMaxCellText) return;
+    if (!sheet || !FitsInCell(text)) return;
     for (int r = firstRow_; r <= lastRow_; ++r) {
         for (int c = firstCol_; c <= lastCol_; ++c) {
             if (text.empty()) {
@@ -361,19 +366,24 @@ void SheetAutomation::ChangeFormats(const CellRange& cells, Change change, bool 
     if (!sheet) return;
     // Cells of one range share few formats: each distinct one is changed and interned once.
     changedFormats_.clear();
+    const auto changeCell = [&](Cell* cell) {
+        auto it = std::lower_bound(
+            changedFormats_.begin(), changedFormats_.end(), cell->format,
+            [](const auto& pair, std::uint32_t format) { return pair.first < format; });
+        if (it == changedFormats_.end() || it->first != cell->format) {
+            CellFormat format = book_->Format(cell->format);
+            change(format);
+            it = changedFormats_.insert(it, {cell->format, book_->InternFormat(format)});
+        }
+        cell->format = it->second;
+    };
     for (int r = cells.firstRow; r <= cells.lastRow; ++r) {
+        if (createCells) {
+            for (Cell& cell : sheet->CellRun(r, cells.firstCol, cells.lastCol)) changeCell(&cell);
+            continue;
+        }
         for (int c = cells.firstCol; c <= cells.lastCol; ++c) {
-            Cell* cell = createCells ? &sheet->CellAt(r, c) : sheet->FindCell(r, c);
-            if (!cell) continue;
-            auto it = std::lower_bound(
-                changedFormats_.begin(), changedFormats_.end(), cell->format,
-                [](const auto& pair, std::uint32_t format) { return pair.first < format; });
-            if (it == changedFormats_.end() || it->first != cell->format) {
-                CellFormat format = book_->Format(cell->format);
-                change(format);
-                it = changedFormats_.insert(it, {cell->format, book_->InternFormat(format)});
-            }
-            cell->format = it->second;
+            if (Cell* cell = sheet->FindCell(r, c)) changeCell(cell);
         }
     }
 }
@@ -439,8 +449,7 @@ void SheetAutomation::SetCellBorders(int lineStyle, int weight, int colour) {
     if (!line || !sheet) return;
     constexpr unsigned kAllSides = 1u << kLeft | 1u << kRight | 1u << kTop | 1u << kBottom;
     for (int r = firstRow_; r <= lastRow_; ++r) {
-        for (int c = firstCol_; c <= lastCol_; ++c) {
-            Cell& cell = sheet->CellAt(r, c);
+        for (Cell& cell : sheet->CellRun(r, firstCol_, lastCol_)) {
             cell.format = book_->WithLines(cell.format, kAllSides, *line);
         }
     }

@@ -1,6 +1,7 @@
 #include "xls/Workbook.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "xls/AutoRowHeight.h"
 
@@ -58,6 +59,33 @@ Cell& Sheet::CellAt(int row, int col) {
                                [](const Cell& cell, int c) { return cell.col < c; });
     if (it != cells.end() && it->col == col) return *it;
     return *cells.insert(it, Cell{static_cast<std::uint16_t>(col), 0, {}});
+}
+
+std::span<Cell> Sheet::CellRun(int row, int firstCol, int lastCol) {
+    if (static_cast<std::size_t>(row) >= rows.size()) rows.resize(row + 1);
+    std::vector<Cell>& cells = rows[row].cells;
+    const auto wanted = static_cast<std::size_t>(lastCol - firstCol + 1);
+    if (cells.empty()) cells.reserve(std::max(kRowCellsReserved, wanted));
+    const auto byColumn = [](const Cell& cell, int c) { return cell.col < c; };
+    auto first = std::lower_bound(cells.begin(), cells.end(), firstCol, byColumn);
+    auto last = std::lower_bound(first, cells.end(), lastCol + 1, byColumn);
+    const std::ptrdiff_t at = first - cells.begin();
+    if (static_cast<std::size_t>(last - first) != wanted) {
+        // Columns ascend, so the present cells of the run go in order among the new blank ones.
+        std::vector<Cell> run;
+        run.reserve(wanted);
+        for (int c = firstCol; c <= lastCol; ++c) {
+            if (first != last && first->col == c) {
+                run.push_back(std::move(*first++));
+            } else {
+                run.push_back(Cell{static_cast<std::uint16_t>(c), 0, {}});
+            }
+        }
+        cells.erase(cells.begin() + at, last);
+        cells.insert(cells.begin() + at, std::make_move_iterator(run.begin()),
+                     std::make_move_iterator(run.end()));
+    }
+    return {cells.data() + at, wanted};
 }
 
 void Sheet::SetColumnWidth(int col, double characters) {

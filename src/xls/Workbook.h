@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -107,6 +108,9 @@ class Sheet {
     const Cell* FindCell(int row, int col) const;
     Cell* FindCell(int row, int col);
     Cell& CellAt(int row, int col);  // created blank with the default format when absent
+    // The cells of columns firstCol..lastCol of one row, side by side, those absent created as
+    // CellAt creates them. Valid until the row changes again.
+    std::span<Cell> CellRun(int row, int firstCol, int lastCol);
     void SetColumnWidth(int col, double characters);
     double ColumnWidth(int col) const;  // < 0 when the column has no width of its own
     std::size_t CellCount() const;
