@@ -103,6 +103,21 @@ TEST(Startup, RoomCountAboveTheChoicesIsListedInFull) {
     EXPECT_EQ(w.列表框1->item(119)->text(), "第120考场");
 }
 
+// A count no room list can show is damaged: the start lists no rooms and unlocks the count, says
+// nothing, and does not hang adding a hundred million items.
+TEST(Startup, DamagedRoomCountListsNoRoomsAndUnlocks) {
+    TestWindow t;
+    SeedExam(t.programFolder(), "期中", Students(4));
+    ExamWorkspace::WriteSetting(t.programFolder(), "期中", "班级设置", "班级数", "99999999");
+    MainWindow& w = t.Start();
+    EXPECT_EQ(w.列表框1->count(), 0);
+    EXPECT_TRUE(w.组合框1->isEnabled());
+    EXPECT_FALSE(w.选择框1->isChecked());
+    EXPECT_TRUE(t.desktop.messages.isEmpty());
+    t.ChooseRoomCount(3);
+    EXPECT_EQ(w.列表框1->count(), 3);
+}
+
 TEST(Startup, UnusableLastExamNameIsTreatedAsNoExam) {
     TestWindow t;
     // An exam folder beside the program folder, reachable only through "..".
