@@ -80,11 +80,15 @@ void SeedExam(const std::filesystem::path& programFolder, std::string_view exam,
 std::vector<std::pair<std::string, std::string>> RangesOfSeededRooms(
     const std::filesystem::path& programFolder, std::string_view exam,
     std::string_view composition) {
+    // The roster read once: a school's hundreds of classes would otherwise read it once each.
+    std::map<std::pair<std::int64_t, std::int64_t>, std::vector<std::string>> roomsOfClass;
+    for (const Student& student : ReadRoster(programFolder, exam)) {
+        roomsOfClass[{student.grade, student.classNumber}].push_back(student.room);
+    }
     std::vector<std::pair<std::string, std::string>> ranges;
     for (const std::string& label : CommaList::Entries(composition)) {
         const RosterFilter filter = ClassCondition(label);
-        const std::vector<std::string> rooms =
-            RoomsOfClass(programFolder, exam, filter.grade, filter.classNumber);
+        const std::vector<std::string>& rooms = roomsOfClass[{filter.grade, filter.classNumber}];
         std::string entries;
         for (std::size_t p = 0; p < rooms.size(); ++p) {
             if (rooms[p].empty() || (p > 0 && rooms[p - 1] == rooms[p])) continue;
