@@ -43,9 +43,9 @@ class AllocationBench {
     }
 
     // Selects the first pending class with the range of the whole class; empties the room
-    // first when every class is placed.
+    // first when it holds the two classes a room can take.
     void PrepareWholeClass() {
-        if (tw->列表框2->count() == 0) tw.Click(tw->按钮4);
+        if (tw->列表框3->count() >= 2) tw.Click(tw->按钮4);
         tw.Select(tw->列表框2, 0);
         tw->编辑框3->setText(QStringLiteral("1"));
         tw->编辑框4->setText(QString::number(kClassSize));
