@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string_view>
+#include <unordered_set>
 
 #include "exam/Exam.h"
 #include "exam/ExamTexts.h"
@@ -50,6 +51,7 @@ struct RowsAppended {
 // Appends one record per student row, from row 2 to the row before the first wholly blank row.
 RowsAppended AppendStudentRows(SheetAutomation& sheets, RosterStore& store) {
     RowsAppended result;
+    std::unordered_set<std::string> seen;  // the labels in result.composition
     for (int r = 2; r <= kMaxRows; ++r) {
         RosterRowCells cells;
         cells.grade = CellText(sheets, kGradeColumn, r);
@@ -70,7 +72,7 @@ RowsAppended AppendStudentRows(SheetAutomation& sheets, RosterStore& store) {
         store.WriteText("姓名", record.name);
         store.WriteText("座号", record.seat);
         store.WriteText("考号", record.examNumber);
-        if (!CommaList::Contains(result.composition, record.classLabel)) {
+        if (seen.insert(record.classLabel).second) {
             result.composition = CommaList::Append(result.composition, record.classLabel);
         }
     }

@@ -1,12 +1,16 @@
 #include "store/CommaList.h"
 
-#include <algorithm>
-
 namespace quarnel::CommaList {
 
 bool Contains(std::string_view list, std::string_view x) {
-    const std::vector<std::string> entries = Entries(list);
-    return std::find(entries.begin(), entries.end(), x) != entries.end();
+    std::size_t start = 0;
+    while (start < list.size()) {
+        const std::size_t comma = list.find(',', start);
+        const std::size_t end = comma == std::string_view::npos ? list.size() : comma;
+        if (list.substr(start, end - start) == x) return true;
+        start = end + 1;
+    }
+    return false;
 }
 
 std::string Append(std::string_view list, std::string_view x) {
