@@ -7,6 +7,7 @@
 
 #include "app/Controls.h"
 #include "app/MainWindow.h"
+#include "exam/ProgramFolder.h"
 
 namespace quarnel {
 namespace {
@@ -34,6 +35,8 @@ void ShowExam(MainWindow& window) {
 }  // namespace
 
 void RunStartup(MainWindow& window) {
+    // Before the exam is opened and anything written: a temporary file now is a killed run's.
+    RemoveLeftoverTemporaryFiles(window.programFolder);
     window.编辑框1->setText(Qs(Exam::LastExamName(window.programFolder)));
     for (int i = 1; i <= 100; ++i) window.组合框1->addItem(QString::number(i));
     ShowExam(window);
