@@ -9,6 +9,7 @@
 #include "app/MainWindow.h"
 #include "exam/ExamTexts.h"
 #include "exam/RoomCount.h"
+#include "exam/ProgramFolder.h"
 
 namespace quarnel {
 namespace {
@@ -36,6 +37,8 @@ void ShowExam(MainWindow& window) {
 }  // namespace
 
 void RunStartup(MainWindow& window) {
+    // Before the exam is opened and anything written: a temporary file now is a killed run's.
+    RemoveLeftoverTemporaryFiles(window.programFolder);
     window.编辑框1->setText(Qs(Exam::LastExamName(window.programFolder)));
     for (int i = 1; i <= kRoomCountChoices; ++i) window.组合框1->addItem(QString::number(i));
     ShowExam(window);

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <string>
@@ -61,6 +62,11 @@ int CreateTemporaryBeside(const std::filesystem::path& target, std::filesystem::
     return -1;
 }
 
+bool AllDigits(std::string_view text) {
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 void SyncFolder(const std::filesystem::path& file) {
     const std::filesystem::path folder = file.parent_path().empty() ? "." : file.parent_path();
     FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -105,6 +111,17 @@ bool ReplaceWholeFile(const std::filesystem::path& file, std::string_view bytes)
     }
     SyncFolder(file);
     return true;
+}
+
+bool IsReplacementTemporaryName(std::string_view fileName) {
+    constexpr std::string_view kMark = ".tmp-";
+    if (!fileName.starts_with('.')) return false;
+    const std::size_t mark = fileName.rfind(kMark);
+    if (mark == std::string_view::npos || mark < 2) return false;  // the target has a name
+    const std::string_view numbers = fileName.substr(mark + kMark.size());
+    const std::size_t dash = numbers.find('-');
+    return dash != std::string_view::npos && AllDigits(numbers.substr(0, dash)) &&
+           AllDigits(numbers.substr(dash + 1));
 }
 
 }  // namespace quarnel

@@ -16,4 +16,8 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& file);
 // Returns false, leaving file unchanged and no temporary file behind, on any failure.
 bool ReplaceWholeFile(const std::filesystem::path& file, std::string_view bytes);
 
+// Whether a file name is that of ReplaceWholeFile's temporary file (".<name>.tmp-<pid>-<n>"),
+// which a process killed mid-write leaves beside its target.
+bool IsReplacementTemporaryName(std::string_view fileName);
+
 }  // namespace quarnel

@@ -75,6 +75,21 @@ std::vector<std::string> LabelsOfRoster(const std::vector<std::string>& stored,
     return labels;
 }
 
+// The classes whose ranges together cover every one of their students.
+std::vector<std::string> CompleteClasses(Exam& exam, const SettingsFile::Snapshot& settings,
+                                         const std::vector<std::string>& labels) {
+    std::vector<std::string> complete;
+    for (const std::string& label : labels) {
+        const int headCount = HeadCount(exam, label);
+        if (headCount > 0 &&
+            UncoveredRuns(AllocationEntries(settings.Read(exam::kAllocations, label)), headCount)
+                .empty()) {
+            complete.push_back(label);
+        }
+    }
+    return complete;
+}
+
 void SetWhenChanged(SettingsFile::Changes& changes, const SettingsFile::Snapshot& settings,
                     std::string_view section, std::string_view key, const std::string& value) {
     if (settings.Read(section, key) != value) changes.Set(section, key, value);
@@ -111,15 +126,11 @@ void BringExamInLine(Exam& exam) {
     }
 
     const SettingsFile::Snapshot settings = exam.Settings();
-    std::vector<std::string> complete;
     std::map<std::string, std::vector<std::string>> classesOfRoom;
     for (const std::string& label : classes) {
-        const std::vector<AllocationEntry> entries =
-            AllocationEntries(settings.Read(exam::kAllocations, label));
-        const int headCount = HeadCount(exam, label);
-        if (headCount > 0 && UncoveredRuns(entries, headCount).empty()) complete.push_back(label);
         std::set<std::string> rooms;
-        for (const AllocationEntry& entry : entries) {
+        for (const AllocationEntry& entry :
+             AllocationEntries(settings.Read(exam::kAllocations, label))) {
             const std::string room = entry.text.substr(0, entry.text.find('|'));
             if (rooms.insert(room).second) classesOfRoom[room].push_back(label);
         }
@@ -137,7 +148,8 @@ void BringExamInLine(Exam& exam) {
 
     SettingsFile::Changes changes;
     SetWhenChanged(changes, settings, exam::kPlacedSection, exam::kPlacedKey,
-                   KeptInOrder(settings.Read(exam::kPlacedSection, exam::kPlacedKey), complete));
+                   KeptInOrder(settings.Read(exam::kPlacedSection, exam::kPlacedKey),
+                               CompleteClasses(exam, settings, classes)));
     for (const auto& [room, labels] : classesOfRoom) {
         SetWhenChanged(changes, settings, exam::kRoomClasses, room,
                        KeptInOrder(settings.Read(exam::kRoomClasses, room), labels));
@@ -146,6 +158,16 @@ void BringExamInLine(Exam& exam) {
                    KeptInOrder(settings.Read(exam::kLocations, exam::kUsedLocations), locations));
     if (!changes.Empty()) exam.Write(changes);
     SyncStudentRooms(exam, settings, classes);
+}
+
+bool BringPlacedClassesInLine(Exam& exam) {
+    const SettingsFile::Snapshot settings = exam.Settings();
+    const std::string placed = settings.Read(exam::kPlacedSection, exam::kPlacedKey);
+    const std::string inLine = KeptInOrder(placed, CompleteClasses(exam, settings, exam.Classes()));
+    if (inLine == placed) return true;
+    SettingsFile::Changes changes;
+    changes.Set(exam::kPlacedSection, exam::kPlacedKey, inLine);
+    return exam.Write(changes);
 }
 
 }  // namespace quarnel

@@ -18,6 +18,10 @@ class Exam;
 bool SyncStudentRooms(Exam& exam, const SettingsFile::Snapshot& settings,
                       const std::vector<std::string>& labels);
 
+// Brings 已编排班级 to the classes of 班级组成 whose ranges cover all of their students, as the
+// roster now holds them; false when set.ini could not be written.
+bool BringPlacedClassesInLine(Exam& exam);
+
 // Brings the whole exam in line with its ranges and its roster (done when an exam is opened):
 // 班级组成 lists the classes the roster holds, 已编排班级 the completely covered ones, each room's
 // 考场设置 the classes with a range in it, 已经设置 the locations the rooms have, and every

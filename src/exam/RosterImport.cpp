@@ -6,6 +6,7 @@
 
 #include "exam/Exam.h"
 #include "exam/ExamTexts.h"
+#include "exam/PlanSync.h"
 #include "exam/RosterHeader.h"
 #include "exam/RosterOpenMessages.h"
 #include "exam/RosterRowCleaning.h"
@@ -145,6 +146,9 @@ RosterImported ImportRoster(Exam& exam, const std::filesystem::path& file) {
     } else if (!written) {
         result.outcome = Outcome::Refused(kDatabaseWriteFailed);
     } else {
+        // New students of a class already placed are in no range yet: the class is pending again.
+        // Should set.ini refuse the change, the next open of the exam makes it.
+        BringPlacedClassesInLine(exam);
         result.classes = exam.PendingClasses();
         result.outcome = Outcome::Done("导入完毕!");
     }

@@ -45,5 +45,28 @@ TEST(WholeFile, ReadTellsAbsentFromUnreadable) {
     EXPECT_EQ(ReadWholeFile(folder.path()), std::nullopt);
 }
 
+// The names a killed replacement leaves, and near misses that are someone else's files.
+TEST(WholeFile, TellsItsTemporaryFilesByName) {
+    const struct {
+        const char* name;
+        bool temporary;
+    } cases[] = {
+        {".set.ini.tmp-1234-0", true},
+        {".mingce.mdb.tmp-7-15", true},
+        {".a.tmp-.tmp-1-2", true},
+        {"set.ini.tmp-1234-0", false},   // no leading dot
+        {"..tmp-1234-0", false},         // no target name
+        {".set.ini.tmp-1234", false},    // no counter
+        {".set.ini.tmp-1234-", false},   // empty counter
+        {".set.ini.tmp--0", false},      // empty process id
+        {".set.ini.tmp-12a4-0", false},  // not a number
+        {".set.ini.tmp-1-2-3", false},
+        {".set.ini", false},
+        {"set.ini", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IsReplacementTemporaryName(c.name), c.temporary) << c.name;
+}
+
 }  // namespace
 }  // namespace quarnel

@@ -67,9 +67,14 @@ void WriteRosterWorkbook(const std::filesystem::path& file, int rows) {
     sheets.ReleaseApplication();
 }
 
-void FillOldWorkbook(SheetAutomation& sheets) {
+bool WriteOldWorkbook(const std::filesystem::path& file) {
+    SheetAutomation sheets;
+    sheets.StartApplication();
+    sheets.BindWorkbook();
+    sheets.NewWorkbook();
     sheets.SelectSheet(1);
     SetCell(sheets, 1, 1, "旧");
+    return sheets.SaveAs(file);
 }
 
 void FillNewWorkbook(SheetAutomation& sheets) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "CrashScenarios.h"
+#include "FileChecks.h"
 #include "TracedChild.h"
 #include "base/WholeFile.h"
 #include "exam/ExamWorkspace.h"
@@ -66,21 +67,6 @@ Values ReadValues(const fs::path& programFolder) {
     return values;
 }
 
-// Every line is a whole "[section]" or "key=value" line ending in CRLF.
-void ExpectWholeLines(const fs::path& file) {
-    const std::optional<std::string> bytes = ReadWholeFile(file);
-    ASSERT_TRUE(bytes) << file;
-    ASSERT_TRUE(bytes->empty() || bytes->ends_with("\r\n")) << file;
-    for (std::size_t at = 0; at < bytes->size();) {
-        const std::size_t end = bytes->find("\r\n", at);
-        const std::string_view line(bytes->data() + at, end - at);
-        EXPECT_TRUE((line.starts_with('[') && line.ends_with(']')) ||
-                    line.find('=') != std::string_view::npos)
-            << file << ": " << line;
-        at = end + 2;
-    }
-}
-
 // Whether after is before with the first n writes applied, for some n.
 bool AfterSomeWrites(Values before, const std::vector<SettingWrite>& writes, const Values& after) {
     if (before == after) return true;
@@ -130,17 +116,6 @@ TEST(KilledChild, SettingsKeepTheOldOrTheNewValueOfEveryKey) {
 
 // --- roster import
 
-std::string One(sqlite3* db, const char* sql) {
-    sqlite3_stmt* statement = nullptr;
-    std::string value;
-    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK &&
-        sqlite3_step(statement) == SQLITE_ROW) {
-        value = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
-    }
-    sqlite3_finalize(statement);
-    return value;
-}
-
 // The roster as the next start of the program finds it: a copy of the database with its journal,
 // opened (which rolls a hot journal back), checked and counted. No database or one without the
 // table holds no student; -1 when it does not open or fails the integrity check.
@@ -157,10 +132,10 @@ int RecordsAfterRecovery(const fs::path& programFolder, const fs::path& checkFol
     sqlite3* db = nullptr;
     int records = -1;
     if (sqlite3_open_v2(copy.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
-        One(db, "PRAGMA integrity_check") == "ok") {
+        SqlValue(db, "PRAGMA integrity_check") == "ok") {
         const bool hasTable =
-            One(db, "SELECT count(*) FROM sqlite_schema WHERE name='基本情况'") == "1";
-        records = hasTable ? std::stoi(One(db, "SELECT count(*) FROM 基本情况")) : 0;
+            SqlValue(db, "SELECT count(*) FROM sqlite_schema WHERE name='基本情况'") == "1";
+        records = hasTable ? std::stoi(SqlValue(db, "SELECT count(*) FROM 基本情况")) : 0;
     }
     sqlite3_close(db);
     return records;
@@ -222,14 +197,7 @@ SavedBook ReadBack(const fs::path& file) {
 TEST(KilledChild, SaveAsLeavesTheOldOrTheNewWorkbook) {
     TempFolder scratch, folder;
     const fs::path target = folder / "考场安排.xls";
-    {
-        SheetAutomation sheets;
-        sheets.StartApplication();
-        sheets.BindWorkbook();
-        sheets.NewWorkbook();
-        FillOldWorkbook(sheets);
-        ASSERT_TRUE(sheets.SaveAs(target));
-    }
+    ASSERT_TRUE(WriteOldWorkbook(target));
     const std::string oldBytes = test::ReadFileBytes(target);
     const fs::path fresh = scratch / "新.xls";
     const int total = StateChangesOf({"save", fresh.string()});

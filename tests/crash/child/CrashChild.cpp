@@ -3,6 +3,7 @@
 //   quarnel_crash_child settings <program folder> <generation>
 //   quarnel_crash_child import <program folder> <roster workbook>
 //   quarnel_crash_child save <workbook>
+//   quarnel_crash_child exam <scenario> <program folder>
 #include <QApplication>
 #include <QPushButton>
 #include <cstdio>
@@ -10,7 +11,9 @@
 #include <string_view>
 
 #include "CrashScenarios.h"
+#include "ExamScenarios.h"
 #include "child/StateChangeStops.h"
+#include "exam/Exam.h"
 #include "store/SettingsFile.h"
 #include "support/TestWindow.h"
 #include "xls/SheetAutomation.h"
@@ -52,6 +55,19 @@ int Save(const std::filesystem::path& target) {
     return sheets.SaveAs(target) ? 0 : 1;
 }
 
+// One exam operation (ExamScenarios.h) on the exam as the program opens it; opening it brings
+// it in line before the calls are counted.
+int ExamOperation(std::string_view scenarioName, const std::filesystem::path& programFolder) {
+    const crash::ExamScenario* scenario = crash::FindExamScenario(scenarioName);
+    if (scenario == nullptr) return 64;
+    Exam exam(programFolder, crash::kExam);
+    if (!crash::StopBeforeEachStateChange()) return 2;
+    const Outcome outcome = scenario->run(exam);
+    if (outcome.ok) return 0;
+    std::fprintf(stderr, "%s\n", outcome.message.c_str());
+    return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -59,6 +75,7 @@ int main(int argc, char** argv) {
     if (scenario == "settings" && argc == 4) return Settings(argv[2], std::stoi(argv[3]));
     if (scenario == "import" && argc == 4) return Import(argc, argv, argv[2], argv[3]);
     if (scenario == "save" && argc == 3) return Save(argv[2]);
-    std::fprintf(stderr, "usage: quarnel_crash_child settings|import|save <arguments>\n");
+    if (scenario == "exam" && argc == 4) return ExamOperation(argv[2], argv[3]);
+    std::fprintf(stderr, "usage: quarnel_crash_child settings|import|save|exam <arguments>\n");
     return 64;
 }

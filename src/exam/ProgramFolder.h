@@ -1,0 +1,13 @@
+#pragma once
+// The program folder as a start finds it: what runs killed mid-write left behind.
+#include <filesystem>
+
+namespace quarnel {
+
+// Removes the temporary files of whole-file replacements cut short (ReplaceWholeFile's
+// ".<name>.tmp-<pid>-<n>") from the program folder and from every exam workspace directly inside
+// it; no other file is touched. Only while no other copy of the program works on the folder,
+// whose writes in progress have such files too.
+void RemoveLeftoverTemporaryFiles(const std::filesystem::path& programFolder);
+
+}  // namespace quarnel

@@ -1,0 +1,114 @@
+#include "ExamScenarios.h"
+
+#include <algorithm>
+
+#include "CrashScenarios.h"
+#include "exam/AssignRange.h"
+#include "exam/ClearRoom.h"
+#include "exam/Exam.h"
+#include "exam/Invigilation.h"
+#include "exam/LabelWorkbook.h"
+#include "exam/Progress.h"
+#include "exam/RosterExport.h"
+#include "exam/RosterImport.h"
+#include "support/ExamFixture.h"
+
+namespace quarnel::crash {
+namespace {
+
+namespace fs = std::filesystem;
+using test::Student;
+
+constexpr const char* kImportedRoster = "新名册.xls";
+constexpr int kImportedRows = 45;  // four or five more students in each of 一(1)班 … 一(10)班
+constexpr const char* kLabelWorkbook = "考场安排.xls";
+constexpr const char* kRosterExport = "学生名单.xls";
+
+std::vector<Student> InRooms(std::vector<Student> students, const std::vector<std::string>& rooms) {
+    for (std::size_t i = 0; i < students.size(); ++i) students[i].room = rooms[i];
+    return students;
+}
+
+// 一(1)班 of 30 split over 第1考场 (1-15) and 第2考场 (16-30, unless the second half is left for
+// the operation), 一(2)班 of 25 in 第2考场, 一(3)班 of 20 in 第3考场, interleaved in roster order;
+// every room with invigilators, 第1考场 and 第2考场 with a location.
+void SeedPlannedExam(const fs::path& programFolder, bool secondHalfPlaced) {
+    const std::vector<std::string> first =
+        secondHalfPlaced ? test::RoomsOf(30, {{1, 15, "第1考场"}, {16, 30, "第2考场"}})
+                         : test::RoomsOf(30, {{1, 15, "第1考场"}});
+    test::SeedExam(
+        programFolder, kExam,
+        test::Interleaved(
+            {InRooms(test::MakeClass(1, 1, 30), first),
+             InRooms(test::MakeClass(1, 2, 25), test::RoomsOf(25, {{1, 25, "第2考场"}})),
+             InRooms(test::MakeClass(1, 3, 20), test::RoomsOf(20, {{1, 20, "第3考场"}}))}));
+    test::PlanRooms(programFolder, kExam,
+                    {{"一(1)班,", "赵老师,钱老师,", "一(1)班"},
+                     {secondHalfPlaced ? "一(1)班,一(2)班," : "一(2)班,", "孙老师,", "一(2)班"},
+                     {"一(3)班,", "周老师,吴老师,", ""}},
+                    secondHalfPlaced ? "一(1)班,一(2)班,一(3)班," : "一(2)班,一(3)班,");
+}
+
+void SeedHalfPlaced(const fs::path& programFolder) { SeedPlannedExam(programFolder, false); }
+void SeedPlanned(const fs::path& programFolder) { SeedPlannedExam(programFolder, true); }
+
+void SeedWithRosterToImport(const fs::path& programFolder) {
+    SeedPlanned(programFolder);
+    WriteRosterWorkbook(programFolder / kImportedRoster, kImportedRows);
+}
+
+void SeedWithOldWorkbooks(const fs::path& programFolder) {
+    SeedPlanned(programFolder);
+    WriteOldWorkbook(programFolder / kLabelWorkbook);
+    WriteOldWorkbook(programFolder / kRosterExport);
+}
+
+Outcome AssignSecondRange(Exam& exam) {
+    return AssignRange(exam, {"第2考场", "一(1)班", "一(1)班", "16", "30"}).outcome;
+}
+
+Outcome ClearTwoClassRoom(Exam& exam) { return ClearRoom(exam, "第2考场"); }
+
+Outcome SetInvigilatorsAndLocation(Exam& exam) {
+    return SetInvigilation(exam, "第2考场", "郑老师", "王老师", "一(3)班");
+}
+
+Outcome ImportIntoFilledExam(Exam& exam) {
+    if (Outcome prepared = PrepareRosterImport(exam); !prepared.ok) return prepared;
+    return ImportRoster(exam, exam.ProgramFolder() / kImportedRoster).outcome;
+}
+
+Outcome LabelWorkbook(Exam& exam) {
+    const fs::path target = exam.ProgramFolder() / kLabelWorkbook;
+    Progress silent;
+    return WriteLabelWorkbook(exam, target, target.string(), silent);
+}
+
+Outcome RosterExport(Exam& exam) {
+    const fs::path target = exam.ProgramFolder() / kRosterExport;
+    Progress silent;
+    return WriteRosterExport(exam, target, target.string(), silent);
+}
+
+}  // namespace
+
+const std::vector<ExamScenario>& ExamScenarios() {
+    static const std::vector<ExamScenario> scenarios = {
+        {"AssignSecondRange", SeedHalfPlaced, AssignSecondRange, "", false, true},
+        {"ClearTwoClassRoom", SeedPlanned, ClearTwoClassRoom, "", false, false},
+        {"SetInvigilation", SeedPlanned, SetInvigilatorsAndLocation, "", false, false},
+        {"ImportIntoFilledExam", SeedWithRosterToImport, ImportIntoFilledExam, "", true, false},
+        {"LabelWorkbook", SeedWithOldWorkbooks, LabelWorkbook, kLabelWorkbook, false, false},
+        {"RosterExport", SeedWithOldWorkbooks, RosterExport, kRosterExport, false, false},
+    };
+    return scenarios;
+}
+
+const ExamScenario* FindExamScenario(std::string_view name) {
+    const std::vector<ExamScenario>& scenarios = ExamScenarios();
+    const auto found = std::find_if(scenarios.begin(), scenarios.end(),
+                                    [&](const ExamScenario& s) { return s.name == name; });
+    return found == scenarios.end() ? nullptr : &*found;
+}
+
+}  // namespace quarnel::crash
