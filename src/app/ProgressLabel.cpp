@@ -1,5 +1,6 @@
 #include "app/ProgressLabel.h"
 
+#include <QEvent>
 #include <QLabel>
 
 #include "app/Controls.h"
@@ -13,11 +14,18 @@ constexpr int kBlue = 16711680;
 
 }  // namespace
 
+bool ProgressLabel::PaintClock::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Paint) lastPaint = Clock::now();
+    return QObject::eventFilter(watched, event);
+}
+
 ProgressLabel::ProgressLabel(MainWindow& window) : window_(window) {
+    window_.标签17->installEventFilter(&paintClock_);
     window_.标签17->setVisible(true);
 }
 
 ProgressLabel::~ProgressLabel() {
+    window_.标签17->removeEventFilter(&paintClock_);
     window_.标签17->setUpdatesEnabled(true);
     window_.标签17->setText(QString());
     window_.标签17->setVisible(false);
@@ -32,11 +40,7 @@ void ProgressLabel::LetEventsRun() {
         label.setText(Qs(caption_));
         captionChanged_ = false;
     }
-    const Clock::time_point now = Clock::now();
-    if (now - lastPaint_ >= kPaintInterval) {
-        lastPaint_ = now;
-        label.setUpdatesEnabled(true);
-    }
+    if (Clock::now() - paintClock_.lastPaint >= kPaintInterval) label.setUpdatesEnabled(true);
     window_.desktop.PumpEvents();
     label.setUpdatesEnabled(false);
 }

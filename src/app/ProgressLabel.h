@@ -6,6 +6,7 @@
 // Nothing paints between fixed points, so the count is handed to the label only there, and the
 // label repaints at most kPaintInterval apart: a school's thousands of students and hundreds of
 // rooms would otherwise cost a caption change per student and a repaint per room.
+#include <QObject>
 #include <chrono>
 #include <string>
 
@@ -32,10 +33,18 @@ class ProgressLabel : public Progress {
   private:
     using Clock = std::chrono::steady_clock;
 
+    // Notes when the label was last painted: the interval runs from the paint itself, which a
+    // loaded machine may deliver late in its fixed point.
+    class PaintClock : public QObject {
+      public:
+        bool eventFilter(QObject* watched, QEvent* event) override;
+        Clock::time_point lastPaint{};  // the epoch: the first fixed point paints
+    };
+
     MainWindow& window_;
+    PaintClock paintClock_;
     std::string caption_;  // the latest count, handed to the label at the next fixed point
     bool captionChanged_ = false;
-    Clock::time_point lastPaint_{};  // the epoch: the first fixed point paints
 };
 
 }  // namespace quarnel
