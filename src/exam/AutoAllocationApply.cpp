@@ -20,13 +20,6 @@ std::filesystem::path UndoRecord(const Exam& exam) {
     return exam.Folder() / kAutoAllocationUndoFile;
 }
 
-// The refusal that comes before any planning; empty when the exam can be planned.
-std::string ExamRefusal(Exam& exam) {
-    if (std::string refusal = exam.NameRefusal(); !refusal.empty()) return refusal;
-    if (!exam.HasRoster()) return exam::kNoRoster;
-    return {};
-}
-
 AutoAllocationInput GatherFrom(Exam& exam, const SettingsFile::Snapshot& settings) {
     AutoAllocationInput input;
     for (const std::string& label : exam.Classes()) {
@@ -115,19 +108,27 @@ std::vector<std::string> LabelsOf(const AutoAllocationPlan& plan) {
 
 }  // namespace
 
+Outcome CheckAutoAllocationOpening(Exam& exam) {
+    if (std::string refusal = exam.NameRefusal(); !refusal.empty()) {
+        return Outcome::Refused(refusal);
+    }
+    if (!exam.HasRoster()) return Outcome::Refused(exam::kNoRoster);
+    return Outcome::Done();
+}
+
 AutoAllocationInput GatherAutoAllocation(Exam& exam) { return GatherFrom(exam, exam.Settings()); }
 
 std::variant<AutoAllocationPlan, Refusal> PreviewAutoAllocation(
     Exam& exam, const AutoAllocationOptions& options) {
-    if (std::string refusal = ExamRefusal(exam); !refusal.empty()) return Refusal{refusal};
+    if (const Outcome opening = CheckAutoAllocationOpening(exam); !opening.ok) {
+        return Refusal{opening.message};
+    }
     const AutoAllocationInput input = GatherAutoAllocation(exam);
     return PlanAutoAllocation(input.classes, input.occupiedRooms, input.roomCount, options);
 }
 
 AutoAllocationApplied ApplyAutoAllocation(Exam& exam, const AutoAllocationOptions& options) {
-    if (std::string refusal = ExamRefusal(exam); !refusal.empty()) {
-        return {Outcome::Refused(refusal), {}};
-    }
+    if (const Outcome opening = CheckAutoAllocationOpening(exam); !opening.ok) return {opening, {}};
     const std::optional<std::string> before = ReadWholeFile(exam.SetIni());
     if (!before) return {Outcome::Refused(exam::kSettingsNotSaved), {}};
     const SettingsFile::Snapshot settings = SettingsFile::Snapshot::OfBytes(*before);

@@ -16,6 +16,10 @@ class Exam;
 inline constexpr const char* kAutoAllocationUndoFile = "自动编排前.ini";
 inline constexpr const char* kNothingToUndo = "没有可以撤销的自动编排!";
 
+// The checks before the automatic allocation window opens, and before any plan: exam name, then
+// roster.
+Outcome CheckAutoAllocationOpening(Exam& exam);
+
 // What the planner is given: the exam's classes in 班级组成 order with their head counts and
 // the runs no range covers yet, the rooms whose class list is not empty, and the room count.
 struct AutoAllocationInput {
