@@ -1,10 +1,14 @@
-// Planning the automatic allocation of a whole school: classes of 40 to 50 in three grades,
-// nothing placed yet, 30 per room, two classes side by side.
+// The automatic allocation of a whole school: classes of 40 to 50 in three grades, nothing
+// placed yet, 30 per room, two classes side by side. Planned alone, previewed on the exam (its
+// classes gathered from the roster and the settings) and applied to the exam.
 #include <vector>
 
 #include "Bench.h"
 #include "exam/AutoAllocation.h"
+#include "exam/AutoAllocationApply.h"
 #include "exam/ClassLabel.h"
+#include "exam/ExamWorkspace.h"
+#include "support/ExamSession.h"
 
 namespace {
 
@@ -40,5 +44,43 @@ void BM_PlanSchool(benchmark::State& state) {
     state.counters["rooms"] = static_cast<double>(rooms);
 }
 BENCHMARK(BM_PlanSchool)->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMicrosecond);
+
+// The school as the roster import leaves it, students of all classes interleaved.
+class SchoolExam {
+  public:
+    explicit SchoolExam(int students) {
+        std::vector<std::vector<test::Student>> members;
+        for (const ClassToPlace& c : School(students)) {
+            members.push_back(test::MakeClass(c.grade, members.size() + 1, c.headCount));
+        }
+        session.Seed(test::Interleaved(members), 0);
+    }
+    test::ExamSession session;
+};
+
+void BM_PreviewSchool(benchmark::State& state) {
+    SchoolExam school(static_cast<int>(state.range(0)));
+    const AutoAllocationOptions options;
+    for (auto _ : state) {
+        auto plan = PreviewAutoAllocation(school.session.exam(), options);
+        benchmark::DoNotOptimize(plan);
+    }
+}
+BENCHMARK(BM_PreviewSchool)->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+// Each round applies the plan to the unplaced school; the undo between rounds is not measured.
+void BM_ApplySchool(benchmark::State& state) {
+    SchoolExam school(static_cast<int>(state.range(0)));
+    const AutoAllocationOptions options;
+    for (auto _ : state) {
+        const AutoAllocationApplied applied = ApplyAutoAllocation(school.session.exam(), options);
+        state.PauseTiming();
+        if (!applied.outcome.ok || !UndoAutoAllocation(school.session.exam()).ok) {
+            state.SkipWithError("not applied");
+        }
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ApplySchool)->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -6,10 +6,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 
+#include "app/AutoAllocationDialog.h"
 #include "app/Controls.h"
 #include "app/ExamView.h"
 #include "app/MainWindow.h"
 #include "exam/AssignRange.h"
+#include "exam/AutoAllocationApply.h"
 #include "exam/ClassLists.h"
 #include "exam/ClearRoom.h"
 #include "exam/RoomCount.h"
@@ -111,6 +113,16 @@ void ClearRoom(MainWindow& window) {
     }
     window.列表框3->clear();
     RefreshPendingClasses(window);
+}
+
+void OpenAutoAllocationWindow(MainWindow& window) {
+    const Outcome opening = CheckAutoAllocationOpening(window.CurrentExam());
+    if (!opening.ok) {
+        Message(window, opening.message);
+        return;
+    }
+    AutoAllocationDialog dialog(window);
+    window.desktop.RunModal(dialog);
 }
 
 }  // namespace quarnel::actions

@@ -1,6 +1,6 @@
 #pragma once
-// The room area's events: the room count and its lock, the selections in the three lists, 添加
-// and 清除. Each maps the controls to the exam's operation and shows what it returns.
+// The room area's events: the room count and its lock, the selections in the three lists, 添加,
+// 清除 and 自动编排. Each maps the controls to the exam's operation and shows what it returns.
 namespace quarnel {
 
 class MainWindow;
@@ -14,6 +14,8 @@ void ShowPendingClass(MainWindow& window);    // 列表框2 item selected
 void ShowPlacedClass(MainWindow& window);     // 列表框3 item selected
 void AssignRange(MainWindow& window);         // 按钮3
 void ClearRoom(MainWindow& window);           // 按钮4
+// 按钮8: the automatic allocation window, once the exam has a name and a roster.
+void OpenAutoAllocationWindow(MainWindow& window);
 
 }  // namespace actions
 }  // namespace quarnel

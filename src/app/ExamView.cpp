@@ -46,6 +46,10 @@ void RunStartup(MainWindow& window) {
 
 void SwitchExam(MainWindow& window) {
     if (!window.CurrentExam().NameRefusal(false).empty()) return;
+    ShowWholeExam(window);
+}
+
+void ShowWholeExam(MainWindow& window) {
     window.列表框3->clear();
     for (QLineEdit* field : {window.编辑框2, window.编辑框3, window.编辑框4, window.编辑框5}) {
         field->clear();

@@ -10,6 +10,9 @@ void RunStartup(MainWindow& window);
 // 编辑框1 changed: the window shows the exam of the new name. A name that cannot be an exam
 // leaves the window as it is; every operation refuses it.
 void SwitchExam(MainWindow& window);
+// The whole exam anew, as after a change of the name: the room count and its lock, the rooms, the
+// pending classes, the roster status line, with no room or class selected.
+void ShowWholeExam(MainWindow& window);
 // The pending classes into 列表框2.
 void RefreshPendingClasses(MainWindow& window);
 // The roster status line 标签16 for a table of records students.

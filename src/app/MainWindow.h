@@ -98,6 +98,7 @@ class MainWindow : public QWidget {
     QPushButton* 按钮5;
     QPushButton* 按钮7;
     QPushButton* 按钮2;
+    QPushButton* 按钮8;
 
     // The text colour of 标签17 as a BGR colour number (255 red, 16711680 blue).
     int ProgressColour() const;

@@ -1,5 +1,6 @@
 #include "cli/CommandLine.h"
 
+#include <algorithm>
 #include <system_error>
 
 #include "base/ProgramFolderLock.h"
@@ -10,7 +11,6 @@ namespace quarnel::cli {
 namespace {
 
 constexpr std::string_view kFolderOption = "--folder";
-constexpr std::string_view kYesOption = "--yes";
 
 int UsageError(std::ostream& err, const std::string& problem) {
     err << problem << '\n' << UsageText();
@@ -36,13 +36,25 @@ int RunCommandLine(const std::vector<std::string>& arguments,
     const Command* command = FindCommand(arguments[next]);
     if (!command) return UsageError(err, "没有命令 " + arguments[next] + ".");
 
-    Invocation call{programFolder, {}, false, out, err};
+    Invocation call{programFolder, {}, {}, out, err};
+    bool writes = command->writes;
     for (++next; next < arguments.size(); ++next) {
-        if (command->acceptsYes && arguments[next] == kYesOption) {
-            call.yes = true;
-        } else {
+        const auto option =
+            std::find_if(command->options.begin(), command->options.end(),
+                         [&](const Option& o) { return o.name == arguments[next]; });
+        if (option == command->options.end()) {
             call.operands.push_back(arguments[next]);
+            continue;
         }
+        std::string value;
+        if (option->takesValue) {
+            if (++next >= arguments.size()) {
+                return UsageError(err, arguments[next - 1] + " 后面缺少值.");
+            }
+            value = arguments[next];
+        }
+        call.options[std::string(option->name)] = value;
+        if (option->dryRun) writes = false;
     }
     if (call.operands.size() != static_cast<std::size_t>(command->operandCount)) {
         return UsageError(err, std::string(command->name) +
@@ -53,7 +65,7 @@ int RunCommandLine(const std::vector<std::string>& arguments,
         return UsageError(err, "找不到程序文件夹 " + programFolder.string() + ".");
     }
     // A writing command must not run beside the window or another writing command on the folder.
-    if (command->writes) {
+    if (writes) {
         const ProgramFolderLock lock(programFolder);
         if (lock.state() == ProgramFolderLock::State::HeldByAnother) {
             err << exam::kProgramAlreadyOpen << '\n';

@@ -10,11 +10,18 @@
 
 namespace quarnel::cli {
 
+// An option a command takes, such as --yes or --per-room 30.
+struct Option {
+    std::string_view name;
+    bool takesValue = false;  // the argument after it is its value
+    bool dryRun = false;      // given, the command changes nothing even when its row writes
+};
+
 struct Command {
     std::string_view name;
-    std::string_view operandsShown;  // the operands as the usage text names them
+    std::string_view operandsShown;  // the operands and options as the usage text names them
     int operandCount = 0;
-    bool acceptsYes = false;  // takes the option --yes
+    std::span<const Option> options;
     bool writes = false;
     int (*run)(const Invocation& call) = nullptr;
 };

@@ -135,8 +135,9 @@ int Labels(const Invocation& call) {
     const LabelWorkbookReadiness ready =
         CheckLabelWorkbook(exam, [&call](const std::string& question) {
             // Without --yes the question is the answer: shown, and the labels are not written.
-            if (!call.yes) call.err << question << '\n';
-            return call.yes;
+            const bool yes = call.Has(kYesOption);
+            if (!yes) call.err << question << '\n';
+            return yes;
         });
     if (ready.verdict != LabelWorkbookReadiness::Verdict::Ready) {
         if (!ready.message.empty()) call.err << ready.message << '\n';

@@ -11,8 +11,11 @@ int SetRooms(const Invocation& call);      // rooms EXAM N
 int Assign(const Invocation& call);        // assign EXAM ROOM CLASS A B
 int Clear(const Invocation& call);         // clear EXAM ROOM
 int Invigilate(const Invocation& call);    // invigilate EXAM ROOM LOCATION NAMES
-int Labels(const Invocation& call);        // labels EXAM FILE [--yes]
-int Export(const Invocation& call);        // export EXAM FILE
-int Status(const Invocation& call);        // status EXAM
+// auto EXAM --per-room N [--single] [--grades 一,二] [--dry-run]
+int AutoAllocate(const Invocation& call);
+int UndoAutoAllocate(const Invocation& call);  // undo-auto EXAM
+int Labels(const Invocation& call);            // labels EXAM FILE [--yes]
+int Export(const Invocation& call);            // export EXAM FILE
+int Status(const Invocation& call);            // status EXAM
 
 }  // namespace quarnel::cli

@@ -1,8 +1,10 @@
 #pragma once
 // One run of a subcommand: the program folder it works on, its arguments and where it reports.
 #include <filesystem>
+#include <map>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "exam/Outcome.h"
@@ -14,12 +16,21 @@ inline constexpr int kExitDone = 0;
 inline constexpr int kExitRefused = 1;
 inline constexpr int kExitUsage = 2;
 
+// The options of the commands.
+inline constexpr std::string_view kYesOption = "--yes";  // a Yes/No question is answered Yes
+inline constexpr std::string_view kPerRoomOption = "--per-room";
+inline constexpr std::string_view kSingleOption = "--single";
+inline constexpr std::string_view kGradesOption = "--grades";
+inline constexpr std::string_view kDryRunOption = "--dry-run";
+
 struct Invocation {
     std::filesystem::path programFolder;
-    std::vector<std::string> operands;  // the subcommand's arguments, in order, without --yes
-    bool yes = false;                   // --yes: a Yes/No question of the command is answered Yes
+    std::vector<std::string> operands;  // the subcommand's arguments, in order, without options
+    std::map<std::string, std::string, std::less<>> options;  // given option -> its value
     std::ostream& out;
     std::ostream& err;
+
+    bool Has(std::string_view option) const { return options.find(option) != options.end(); }
 };
 
 // A success's message (if any) on standard output, a refusal's on standard error; the exit

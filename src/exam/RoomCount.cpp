@@ -7,20 +7,17 @@
 #include "exam/ExamTexts.h"
 
 namespace quarnel {
-namespace {
 
-// The number of the highest room whose class list is not empty; 0 when none is.
-std::int64_t HighestRoomWithClasses(const SettingsFile::Snapshot& settings) {
-    std::int64_t highest = 0;
+std::vector<std::int64_t> RoomsWithClasses(const SettingsFile::Snapshot& settings) {
+    std::vector<std::int64_t> rooms;
     for (const std::string& room : settings.Keys(exam::kRoomClasses)) {
         if (settings.Read(exam::kRoomClasses, room).empty()) continue;
         if (room.rfind("第", 0) != 0) continue;
-        highest = std::max(highest, TextToInteger(std::string_view(room).substr(3)));
+        rooms.push_back(TextToInteger(std::string_view(room).substr(3)));
     }
-    return highest;
+    std::sort(rooms.begin(), rooms.end());
+    return rooms;
 }
-
-}  // namespace
 
 Outcome SetRoomCount(Exam& exam, std::string_view chosenText) {
     if (const std::string refusal = exam.NameRefusal(); !refusal.empty()) {
@@ -28,7 +25,8 @@ Outcome SetRoomCount(Exam& exam, std::string_view chosenText) {
     }
     if (!exam.HasWorkspace()) return Outcome::Refused(exam::kNoRoster);
     // A room above the count would hide its students from the lists and the labels.
-    const std::int64_t highest = HighestRoomWithClasses(exam.Settings());
+    const std::vector<std::int64_t> used = RoomsWithClasses(exam.Settings());
+    const std::int64_t highest = used.empty() ? 0 : used.back();
     if (TextToInteger(chosenText) < highest) {
         const std::string room = exam::RoomName(highest);
         return Outcome::Refused(room + "已安排学生,考场数不能少于" + std::to_string(highest) +

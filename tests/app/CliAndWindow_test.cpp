@@ -3,7 +3,12 @@
 // records and workbooks with the same texts, so that the two front ends are one program.
 #include <gtest/gtest.h>
 
+#include <QLabel>
+#include <QRadioButton>
+#include <QTableWidget>
 #include "allocation/AllocationFixture.h"
+
+#include "app/AutoAllocationDialog.h"
 #include "app/InvigilationDialog.h"
 #include "cli/CliSession.h"
 
@@ -95,6 +100,45 @@ TEST_F(CliAndWindow, OneExamThroughBothLeavesTheSameFilesRecordsAndWorkbooks) {
     EXPECT_EQ(records, Records(windowFolder));
     EXPECT_EQ(Texts(files / "导出1.xls"), Texts(files / "导出2.xls"));
     EXPECT_EQ(Texts(files / "标签1.xls"), Texts(files / "标签2.xls"));
+}
+
+// The automatic allocation window's preview and quarnel-cli's dry run on the same exam show the
+// same plan: each table row as the CLI's room line, the summary line as its last line.
+TEST_F(CliAndWindow, DryRunPrintsWhatTheWindowPreviews) {
+    std::vector<Student> first = MakeClass(1, 1, 33);
+    for (int i = 0; i < 10; ++i) first[i].room = "第2考场";
+    StartExam(Interleaved({first, MakeClass(1, 2, 28), MakeClass(1, 3, 41), MakeClass(2, 1, 17),
+                           MakeClass(2, 2, 19)}),
+              3);
+    for (const bool single : {false, true}) {
+        SCOPED_TRACE(single);
+        std::string previewed;
+        t.desktop.modalScripts.push_back([&](QDialog& dialog) {
+            auto& d = dynamic_cast<AutoAllocationDialog&>(dialog);
+            d.编辑框1->setText(QStringLiteral("24"));
+            if (single) d.单选框2->click();
+            t.Click(d.按钮1);
+            for (int row = 0; row < d.表格1->rowCount(); ++row) {
+                auto cell = [&](int column) {
+                    const QTableWidgetItem* item = d.表格1->item(row, column);
+                    return item ? Utf8(item->text()) : std::string();
+                };
+                previewed += cell(0) + ":";
+                for (int side = 1; side <= 3 && !cell(side).empty(); side += 2) {
+                    previewed += " " + cell(side) + " " + cell(side + 1) + ",";
+                }
+                previewed += " 共" + cell(5) + "人\n";
+            }
+            previewed += Utf8(d.标签2->text()) + "\n";
+        });
+        t.Click(t->按钮8);
+        ASSERT_GT(previewed.size(), 1u);
+        std::vector<std::string> arguments = {"auto", kExam, "--per-room", "24", "--dry-run"};
+        if (single) arguments.push_back("--single");
+        const SeparateOutputs dryRun = RunCli(t.programFolder(), arguments);
+        EXPECT_EQ(dryRun.exitCode, 0) << dryRun.err;
+        EXPECT_EQ(dryRun.out, previewed);
+    }
 }
 
 }  // namespace

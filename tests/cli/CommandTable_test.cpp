@@ -34,6 +34,8 @@ TEST_F(CliCommandTable, EveryCommandChangesTheProgramFolderExactlyWhenItsRowSays
         {"assign", {"assign", "期中", "2", "一(2)班", "1", "3"}},
         {"clear", {"clear", "期中", "1"}},
         {"invigilate", {"invigilate", "期中", "2", "", "李老师"}},
+        {"auto", {"auto", "期中", "--per-room", "30"}},
+        {"undo-auto", {"undo-auto", "期中"}},
         {"labels", {"labels", "期中", (files / "标签.xls").string(), "--yes"}},
         {"export", {"export", "期中", (files / "导出.xls").string()}},
         {"status", {"status", "期中"}},
@@ -44,6 +46,9 @@ TEST_F(CliCommandTable, EveryCommandChangesTheProgramFolderExactlyWhenItsRowSays
         std::filesystem::remove_all(programFolder.path());
         std::filesystem::create_directory(programFolder.path());
         PlanExam();
+        // Only an applied plan can be undone.
+        if (command.name == "undo-auto")
+            ASSERT_EQ(Call({"auto", "期中", "--per-room", "30"}).exitCode, 0);
         const auto before = SnapshotTree(programFolder.path());
         const auto run = successfulRuns.find(command.name);
         ASSERT_NE(run, successfulRuns.end());

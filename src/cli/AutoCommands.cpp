@@ -1,0 +1,75 @@
+// auto and undo-auto: the automatic allocation window's 预览, 确定 and 撤销自动编排.
+#include <algorithm>
+#include <limits>
+
+#include "base/TextNumber.h"
+#include "cli/Commands.h"
+#include "exam/AutoAllocationApply.h"
+#include "exam/ClassLabel.h"
+#include "exam/Exam.h"
+
+namespace quarnel::cli {
+namespace {
+
+bool PlainDigits(std::string_view text) {
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The options as the window's controls would give them; the refusal's message otherwise.
+std::variant<AutoAllocationOptions, std::string> OptionsOf(const Invocation& call) {
+    AutoAllocationOptions options;
+    const auto perRoom = call.options.find(kPerRoomOption);
+    if (perRoom == call.options.end() || perRoom->second.empty()) return "请填入每考场人数!";
+    if (!PlainDigits(perRoom->second)) return "每考场人数只能填写数字!";
+    options.perRoom = static_cast<int>(
+        std::min<std::int64_t>(TextToInteger(perRoom->second), std::numeric_limits<int>::max()));
+    if (call.Has(kSingleOption)) options.arrangement = Arrangement::OneClass;
+    // The window's 所选年级: grades written 一,二 or 1,2.
+    if (const auto grades = call.options.find(kGradesOption); grades != call.options.end()) {
+        std::string_view list = grades->second;
+        while (true) {
+            const std::size_t comma = list.find(',');
+            const std::string grade = NumeralsToDigits(list.substr(0, comma));
+            if (!PlainDigits(grade)) return "年级应写作一,二或1,2!";
+            options.grades.push_back(TextToInteger(grade));
+            if (comma == std::string_view::npos) break;
+            list.remove_prefix(comma + 1);
+        }
+    }
+    return options;
+}
+
+void PrintPlan(const Invocation& call, const AutoAllocationPlan& plan) {
+    for (const std::string& line : DescribePlan(plan)) call.out << line << '\n';
+}
+
+}  // namespace
+
+int AutoAllocate(const Invocation& call) {
+    const auto options = OptionsOf(call);
+    if (const std::string* refusal = std::get_if<std::string>(&options)) {
+        return Report(call, Outcome::Refused(*refusal));
+    }
+    const AutoAllocationOptions& chosen = std::get<AutoAllocationOptions>(options);
+    Exam exam(call.programFolder, call.operands[0]);
+    if (call.Has(kDryRunOption)) {
+        const auto planned = PreviewAutoAllocation(exam, chosen);
+        if (const Refusal* refusal = std::get_if<Refusal>(&planned)) {
+            return Report(call, Outcome::Refused(refusal->message));
+        }
+        PrintPlan(call, std::get<AutoAllocationPlan>(planned));
+        return kExitDone;
+    }
+    const AutoAllocationApplied applied = ApplyAutoAllocation(exam, chosen);
+    if (!applied.outcome.ok) return Report(call, applied.outcome);
+    PrintPlan(call, applied.plan);
+    return kExitDone;
+}
+
+int UndoAutoAllocate(const Invocation& call) {
+    Exam exam(call.programFolder, call.operands[0]);
+    return Report(call, UndoAutoAllocation(exam));
+}
+
+}  // namespace quarnel::cli

@@ -1,0 +1,55 @@
+#pragma once
+// Automatic allocation on an exam: the planner's input gathered from the exam, the plan shown
+// before anything changes, the plan applied as one change of the exam, and the last applied plan
+// undone. An applied plan writes what the same ranges assigned one by one would have written,
+// so 清除, the invigilation window and both workbooks work on it as on a manual allocation.
+#include <variant>
+
+#include "exam/AutoAllocation.h"
+#include "exam/Outcome.h"
+
+namespace quarnel {
+
+class Exam;
+
+// The file in the exam's workspace that keeps set.ini as it was before the last applied plan.
+inline constexpr const char* kAutoAllocationUndoFile = "自动编排前.ini";
+inline constexpr const char* kNothingToUndo = "没有可以撤销的自动编排!";
+
+// The checks before the automatic allocation window opens, and before any plan: exam name, then
+// roster.
+Outcome CheckAutoAllocationOpening(Exam& exam);
+
+// What the planner is given: the exam's classes in 班级组成 order with their head counts and
+// the runs no range covers yet, the rooms whose class list is not empty, and the room count.
+struct AutoAllocationInput {
+    std::vector<ClassToPlace> classes;
+    std::vector<int> occupiedRooms;
+    int roomCount = 0;
+};
+AutoAllocationInput GatherAutoAllocation(Exam& exam);
+
+// The plan the options give for the exam now, changing nothing; refused without a usable exam
+// name or a roster, and for the planner's reasons.
+std::variant<AutoAllocationPlan, Refusal> PreviewAutoAllocation(
+    Exam& exam, const AutoAllocationOptions& options);
+
+struct AutoAllocationApplied {
+    Outcome outcome;
+    AutoAllocationPlan plan;  // what was applied (when outcome.ok)
+};
+
+// Plans as PreviewAutoAllocation does and applies the plan: set.ini as it is kept as the undo
+// record, then the plan's 考场设置, 考场分配, 已编排班级 and, when the plan needs more rooms, the
+// room count in one settings write, then the students' 考场 in one roster transaction. When the
+// roster refuses, set.ini is put back as it was.
+AutoAllocationApplied ApplyAutoAllocation(Exam& exam, const AutoAllocationOptions& options);
+
+// Whether an applied plan can be undone.
+bool HasAutoAllocationUndo(const Exam& exam);
+
+// Puts set.ini back exactly as it was before the last applied plan, removes the undo record and
+// brings every student's 考场 in line with the restored ranges.
+Outcome UndoAutoAllocation(Exam& exam);
+
+}  // namespace quarnel

@@ -1,0 +1,262 @@
+// The automatic allocation window through 按钮8 of the main window: the checks before it opens,
+// its form and defaults, the preview table, 取消 changing nothing, 确定 placing the students and
+// refreshing the main window as a manual choice does, and 撤销自动编排 giving the exam back.
+#include <gtest/gtest.h>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include "allocation/AllocationFixture.h"
+#include "app/AutoAllocationDialog.h"
+#include "exam/AutoAllocationApply.h"
+#include "exam/ExamTexts.h"
+#include "support/FormCheck.h"
+
+namespace quarnel::test {
+namespace {
+
+using Row = std::vector<std::string>;
+
+const ControlRow kForm[] = {
+    {"标签1", "QLabel", "每考场人数:", {12, 12, 76, 24}},
+    {"编辑框1", "QLineEdit", "30", {92, 14, 56, 20}},
+    {"框架1", "QGroupBox", "", {12, 44, 152, 76}},
+    {"单选框1", "QRadioButton", "两班交叉", {24, 66, 128, 20}},
+    {"单选框2", "QRadioButton", "单班", {24, 90, 128, 20}},
+    {"选择框1", "QCheckBox", "同年级同考场", {24, 128, 140, 24}},
+    {"框架2", "QGroupBox", "", {12, 160, 152, 182}},
+    {"单选框3", "QRadioButton", "全部待选班级", {24, 182, 128, 20}},
+    {"单选框4", "QRadioButton", "所选年级", {24, 206, 128, 20}},
+    {"列表框1", "QListWidget", "", {24, 232, 128, 98}},
+    {"表格1", "QTableWidget", "", {176, 12, 372, 300}},
+    {"标签2", "QLabel", "", {176, 318, 372, 24}},
+    {"按钮1", "QPushButton", "预览", {12, 356, 80, 28}},
+    {"按钮4", "QPushButton", "撤销自动编排", {104, 356, 104, 28}},
+    {"按钮2", "QPushButton", "确定", {376, 356, 80, 28}},
+    {"按钮3", "QPushButton", "取消", {468, 356, 80, 28}},
+};
+
+// The worked example of the README: 一(1)班 45, 一(2)班 42, 一(3)班 40; and 二(1)班 of 12.
+std::vector<Student> School() {
+    return Interleaved(
+        {MakeClass(1, 1, 45), MakeClass(1, 2, 42), MakeClass(1, 3, 40), MakeClass(2, 1, 12)});
+}
+
+Row TableRow(const QTableWidget* table, int row) {
+    Row cells;
+    for (int c = 0; c < table->columnCount(); ++c) {
+        const QTableWidgetItem* item = table->item(row, c);
+        cells.push_back(item ? Utf8(item->text()) : std::string());
+    }
+    return cells;
+}
+
+class AutoAllocationWindow : public ::testing::Test, public AllocationSession {
+  protected:
+    // Clicks 按钮8 and runs script inside the window it opens.
+    void InWindow(const std::function<void(AutoAllocationDialog&)>& script) {
+        const int shown = t.desktop.modalCount;
+        bool ran = false;
+        t.desktop.modalScripts.push_back([&](QDialog& dialog) {
+            auto* window = dynamic_cast<AutoAllocationDialog*>(&dialog);
+            ASSERT_NE(window, nullptr);
+            ran = true;
+            script(*window);
+        });
+        t.Click(t->按钮8);
+        EXPECT_EQ(t.desktop.modalCount, shown + 1);
+        EXPECT_TRUE(ran);
+        t.desktop.modalScripts.clear();
+    }
+    QStringList Items(const QListWidget* list) const { return ItemTexts(list); }
+};
+
+TEST_F(AutoAllocationWindow, OpensOnlyForAnExamWithARoster) {
+    struct Case {
+        const char* name;
+        const char* examName;
+        const char* message;
+    };
+    for (const Case& c :
+         {Case{"no name", "", exam::kNoExamName}, Case{"no roster", "期末", exam::kNoRoster}}) {
+        SCOPED_TRACE(c.name);
+        AllocationSession session;
+        session.t.Start();
+        session.t.TypeExamName(c.examName);
+        session.t.desktop.modalScripts.push_back([](QDialog&) { FAIL() << "window opened"; });
+        session.t.Click(session.t->按钮8);
+        EXPECT_EQ(session.t.desktop.modalCount, 0);
+        EXPECT_EQ(session.t.desktop.messages, QStringList{Q(c.message)});
+    }
+}
+
+TEST_F(AutoAllocationWindow, FormDefaultsAndGrades) {
+    StartExam(School(), 2);
+    InWindow([&](AutoAllocationDialog& d) {
+        EXPECT_EQ(d.objectName(), "AutoAllocationDialog");
+        EXPECT_EQ(d.windowTitle(), Q("自动编排"));
+        EXPECT_EQ(d.parentWidget(), &t.window());
+        EXPECT_EQ(d.minimumSize(), d.maximumSize());
+        for (const ControlRow& row : kForm) {
+            SCOPED_TRACE(row.name);
+            auto* w = d.findChild<QWidget*>(Q(row.name));
+            ASSERT_NE(w, nullptr);
+            EXPECT_STREQ(w->metaObject()->className(), row.kind);
+            EXPECT_EQ(CaptionOf(w), Q(row.caption));
+            EXPECT_EQ(QRect(w->mapTo(&d, QPoint(0, 0)), w->size()), row.geometry);
+            EXPECT_TRUE(d.rect().contains(row.geometry));
+        }
+        EXPECT_EQ(d.框架1->title(), Q("编排方式"));
+        EXPECT_EQ(d.框架2->title(), Q("编排班级"));
+        EXPECT_TRUE(d.单选框1->isChecked());
+        EXPECT_TRUE(d.选择框1->isChecked());
+        EXPECT_TRUE(d.单选框3->isChecked());
+        EXPECT_FALSE(d.列表框1->isEnabled());
+        EXPECT_EQ(Items(d.列表框1), (QStringList{Q("一年级"), Q("二年级")}));
+        EXPECT_FALSE(d.按钮4->isEnabled());
+        QTest::keyClicks(d.编辑框1, "a-1");
+        EXPECT_EQ(d.编辑框1->text(), "301");
+        d.单选框4->click();
+        EXPECT_TRUE(d.列表框1->isEnabled());
+        EXPECT_FALSE(d.单选框3->isChecked());
+        EXPECT_TRUE(d.单选框1->isChecked()) << "the two choices are separate";
+    });
+}
+
+TEST_F(AutoAllocationWindow, PreviewShowsTheRoomsAndCancelChangesNothing) {
+    StartExam(School(), 2);
+    const auto before = SnapshotTree(t.programFolder());
+    InWindow([&](AutoAllocationDialog& d) {
+        t.Click(d.按钮1);
+        const QTableWidget* table = d.表格1;
+        ASSERT_EQ(table->rowCount(), 7);
+        EXPECT_EQ(TableRow(table, 0), (Row{"第1考场", "一(1)班", "1-15", "一(2)班", "1-14", "29"}));
+        EXPECT_EQ(TableRow(table, 2),
+                  (Row{"第3考场", "一(1)班", "31-45", "一(2)班", "29-42", "29"}));
+        EXPECT_EQ(TableRow(table, 5), (Row{"第6考场", "一(3)班", "28-40", "", "", "13"}));
+        EXPECT_EQ(TableRow(table, 6), (Row{"第7考场", "二(1)班", "1-12", "", "", "12"}));
+        EXPECT_EQ(d.标签2->text(), Q("共使用考场7个,安排学生139人,空余座位71个,考场数为7"));
+        t.Click(d.按钮3);
+        EXPECT_EQ(d.result(), QDialog::Rejected);
+    });
+    EXPECT_TRUE(t.desktop.messages.isEmpty());
+    EXPECT_TRUE(SnapshotTree(t.programFolder()) == before);
+    EXPECT_EQ(t->列表框1->count(), 2);
+    EXPECT_EQ(t->列表框2->count(), 4);
+}
+
+TEST_F(AutoAllocationWindow, ApplyPlacesEveryoneAndRefreshesTheMainWindow) {
+    StartExam(School(), 2);
+    t.SelectText(t->列表框1, "第1考场");
+    t.SelectText(t->列表框2, "一(1)班");
+    InWindow([&](AutoAllocationDialog& d) {
+        t.Click(d.按钮2);
+        EXPECT_EQ(d.result(), QDialog::Accepted);
+    });
+    EXPECT_TRUE(t.desktop.messages.isEmpty());
+    EXPECT_EQ(Setting("班级设置", "班级数"), "7");
+    EXPECT_EQ(PlacedClasses(), "一(1)班,一(2)班,一(3)班,二(1)班,");
+    EXPECT_EQ(Rooms(1, 3),
+              RoomsOf(40, {{1, 14, "第4考场"}, {15, 27, "第5考场"}, {28, 40, "第6考场"}}));
+    EXPECT_EQ(Rooms(2, 1), RoomsOf(12, {{1, 12, "第7考场"}}));
+    // As after a chosen room count: the rooms listed, the count shown and locked, no selection.
+    EXPECT_EQ(t->列表框1->count(), 7);
+    EXPECT_EQ(t->列表框2->count(), 0);
+    EXPECT_EQ(t->组合框1->currentText(), "7");
+    EXPECT_FALSE(t->组合框1->isEnabled());
+    EXPECT_TRUE(t->选择框1->isChecked());
+    EXPECT_EQ(t->列表框3->count(), 0);
+    EXPECT_EQ(t->编辑框2->text(), "");
+    // The room's classes as a manual allocation shows them.
+    t.SelectText(t->列表框1, "第2考场");
+    EXPECT_EQ(Items(t->列表框3), (QStringList{Q("一(1)班"), Q("一(2)班")}));
+}
+
+TEST_F(AutoAllocationWindow, UndoGivesTheExamBackAndIsOfferedOnlyAfterAnApply) {
+    StartExam(School(), 2);
+    Choose("第2考场", "二(1)班");
+    Add("1", "5");
+    const std::string before = SetIniBytes();
+    InWindow([&](AutoAllocationDialog& d) { t.Click(d.按钮2); });
+    ASSERT_NE(SetIniBytes(), before);
+    ASSERT_EQ(t->列表框2->count(), 0);
+
+    InWindow([&](AutoAllocationDialog& d) {
+        ASSERT_TRUE(d.按钮4->isEnabled());
+        t.desktop.yesNoAnswers = {false};
+        t.Click(d.按钮4);
+        EXPECT_NE(SetIniBytes(), before) << "No keeps the plan";
+        t.desktop.yesNoAnswers = {true};
+        t.Click(d.按钮4);
+        EXPECT_EQ(SetIniBytes(), before);
+        EXPECT_FALSE(d.按钮4->isEnabled());
+        // The main window shows the exam as before while the window is still open.
+        EXPECT_EQ(t->列表框1->count(), 2);
+        EXPECT_EQ(t->列表框2->count(), 4);
+        t.Click(d.按钮3);
+    });
+    EXPECT_EQ(t.desktop.questions.size(), 2);
+    EXPECT_TRUE(t.desktop.messages.isEmpty());
+    EXPECT_EQ(Rooms(2, 1), RoomsOf(12, {{1, 5, "第2考场"}}));
+    EXPECT_EQ(Rooms(1, 1), RoomsOf(45, {}));
+}
+
+TEST_F(AutoAllocationWindow, SelectedGradesAloneArePlaced) {
+    StartExam(School(), 0);
+    InWindow([&](AutoAllocationDialog& d) {
+        d.单选框4->click();
+        t.Click(d.按钮1);
+        EXPECT_EQ(d.表格1->rowCount(), 0);
+        d.列表框1->item(1)->setCheckState(Qt::Checked);
+        d.单选框2->click();
+        t.Click(d.按钮1);
+        ASSERT_EQ(d.表格1->rowCount(), 1);
+        EXPECT_EQ(TableRow(d.表格1, 0), (Row{"第1考场", "二(1)班", "1-12", "", "", "12"}));
+        // A changed option takes the preview away: it would no longer be what 确定 applies.
+        d.编辑框1->setText("10");
+        EXPECT_EQ(d.表格1->rowCount(), 0);
+        EXPECT_EQ(d.标签2->text(), "");
+        t.Click(d.按钮2);
+    });
+    EXPECT_EQ(t.desktop.messages, QStringList{Q("未选择年级!")});
+    EXPECT_EQ(Items(t->列表框2), (QStringList{Q("一(1)班"), Q("一(2)班"), Q("一(3)班")}));
+    EXPECT_EQ(Rooms(2, 1), RoomsOf(12, {{1, 6, "第1考场"}, {7, 12, "第2考场"}}));
+}
+
+TEST_F(AutoAllocationWindow, BadOptionsAreRefusedWithTheirMessageAndChangeNothing) {
+    struct Case {
+        const char* perRoom;
+        bool single;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"", false, "请填入每考场人数!"},
+        {"1", false, "每考场人数不能小于2!"},
+        {"0", true, "每考场人数不能小于1!"},
+    };
+    StartExam(School(), 2);
+    const auto before = SnapshotTree(t.programFolder());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        t.desktop.messages.clear();
+        InWindow([&](AutoAllocationDialog& d) {
+            d.编辑框1->setText(c.perRoom);
+            if (c.single) d.单选框2->click();
+            t.Click(d.按钮1);
+            t.Click(d.按钮2);
+            EXPECT_EQ(d.result(), QDialog::Rejected) << "still open";
+        });
+        EXPECT_EQ(t.desktop.messages, (QStringList{Q(c.message), Q(c.message)}));
+        EXPECT_TRUE(SnapshotTree(t.programFolder()) == before);
+    }
+}
+
+}  // namespace
+}  // namespace quarnel::test
