@@ -1,5 +1,6 @@
 #include "store/SettingsFile.h"
 
+#include <algorithm>
 #include <optional>
 #include <system_error>
 #include <vector>
@@ -52,14 +53,6 @@ void CopyLines(std::string& out, const std::vector<IniLine>& lines, std::size_t 
     }
 }
 
-std::optional<std::size_t> FindKey(const std::vector<IniLine>& lines, IniSectionRange range,
-                                   std::string_view key) {
-    for (std::size_t i = range.begin + 1; i < range.end; ++i) {
-        if (lines[i].kind == IniLine::Kind::Entry && SameIniName(lines[i].name, key)) return i;
-    }
-    return std::nullopt;
-}
-
 // Where a new key goes: after the section's last non-blank line.
 std::size_t InsertionPoint(const std::vector<IniLine>& lines, IniSectionRange range) {
     std::size_t after = range.begin + 1;
@@ -67,30 +60,6 @@ std::size_t InsertionPoint(const std::vector<IniLine>& lines, IniSectionRange ra
         if (!TrimBlanks(lines[i].raw).empty()) after = i + 1;
     }
     return after;
-}
-
-// The file with section/key set: the key's line replaced, or a line added to the section, or the
-// section added at the end. Section and key are UTF-8; the new lines come already in GBK.
-std::string ReplaceContent(const std::vector<IniLine>& lines, std::string_view section,
-                           std::string_view key, std::string_view gbkSection,
-                           std::string_view gbkEntry) {
-    const std::string_view lineBreak = LineBreakOf(lines);
-    std::string out;
-    const std::optional<IniSectionRange> range = FindIniSection(lines, section);
-    if (!range) {
-        CopyLines(out, lines, 0, lines.size(), lineBreak);
-        out += '[';
-        out += gbkSection;
-        AppendLine(out, "]", lineBreak);
-        AppendLine(out, gbkEntry, lineBreak);
-        return out;
-    }
-    const std::optional<std::size_t> keyLine = FindKey(lines, *range, key);
-    const std::size_t split = keyLine ? *keyLine : InsertionPoint(lines, *range);
-    CopyLines(out, lines, 0, split, lineBreak);
-    AppendLine(out, gbkEntry, lineBreak);
-    CopyLines(out, lines, keyLine ? *keyLine + 1 : split, lines.size(), lineBreak);
-    return out;
 }
 
 }  // namespace
@@ -158,6 +127,110 @@ void Changes::RemoveSection(std::string_view section) {
     edits_.push_back({Edit::Kind::RemoveSection, std::string(section), {}, {}});
 }
 
+namespace {
+
+// The key writes of a run of Set edits, grouped by section in the order the sections and keys
+// were first written; a key written twice keeps its first place and its last line.
+struct PendingKey {
+    std::string key;
+    std::string line;  // GBK "key=value"
+    bool written = false;
+};
+struct PendingSection {
+    std::string name;
+    std::string gbkName;
+    std::vector<PendingKey> keys;
+    bool found = false;
+};
+
+void AddPending(std::vector<PendingSection>& pending, std::string_view section,
+                std::string_view key, GbkEntry entry) {
+    auto found = std::find_if(pending.begin(), pending.end(), [&](const PendingSection& p) {
+        return SameIniName(p.name, section);
+    });
+    if (found == pending.end()) {
+        found = pending.insert(pending.end(), {std::string(section), entry.section, {}, false});
+    }
+    for (PendingKey& k : found->keys) {
+        if (SameIniName(k.key, key)) {
+            k.line = std::move(entry.line);
+            return;
+        }
+    }
+    found->keys.push_back({std::string(key), std::move(entry.line), false});
+}
+
+// The content with all the pending keys written in one pass, exactly as writing them one after
+// the other would leave it: a key's line replaced in the first section of its name, a new key
+// after the section's last non-blank line, a new section at the end.
+std::string WithKeys(std::string_view content, std::vector<PendingSection>& pending) {
+    const std::vector<IniLine> lines = ParseIniLines(content);
+    const std::string_view lineBreak = LineBreakOf(lines);
+    std::vector<std::string> seenSections;
+    std::string out;
+    std::size_t i = 0;
+    while (i < lines.size()) {
+        const IniLine& header = lines[i];
+        const bool firstOfItsName =
+            header.kind == IniLine::Kind::Section &&
+            std::none_of(seenSections.begin(), seenSections.end(),
+                         [&](const std::string& name) { return SameIniName(name, header.name); });
+        if (header.kind == IniLine::Kind::Section) seenSections.push_back(header.name);
+        const auto section = !firstOfItsName
+                                 ? pending.end()
+                                 : std::find_if(pending.begin(), pending.end(), [&](const auto& p) {
+                                       return SameIniName(p.name, header.name);
+                                   });
+        if (section == pending.end()) {
+            CopyLines(out, lines, i, i + 1, lineBreak);
+            ++i;
+            continue;
+        }
+        section->found = true;
+        std::size_t end = i + 1;
+        while (end < lines.size() && lines[end].kind != IniLine::Kind::Section) ++end;
+        const std::size_t insertAt = InsertionPoint(lines, {i, end});
+        for (std::size_t at = i; at < end; ++at) {
+            if (at == insertAt) {
+                for (PendingKey& key : section->keys) {
+                    if (!key.written) AppendLine(out, key.line, lineBreak);
+                    key.written = true;
+                }
+            }
+            const IniLine& line = lines[at];
+            PendingKey* replaced = nullptr;
+            if (line.kind == IniLine::Kind::Entry) {
+                for (PendingKey& key : section->keys) {
+                    if (!key.written && SameIniName(key.key, line.name)) replaced = &key;
+                }
+            }
+            if (replaced != nullptr) {
+                AppendLine(out, replaced->line, lineBreak);
+                replaced->written = true;
+            } else {
+                CopyLines(out, lines, at, at + 1, lineBreak);
+            }
+        }
+        if (insertAt == end) {
+            for (PendingKey& key : section->keys) {
+                if (!key.written) AppendLine(out, key.line, lineBreak);
+                key.written = true;
+            }
+        }
+        i = end;
+    }
+    for (const PendingSection& section : pending) {
+        if (section.found) continue;
+        out += '[';
+        out += section.gbkName;
+        AppendLine(out, "]", lineBreak);
+        for (const PendingKey& key : section.keys) AppendLine(out, key.line, lineBreak);
+    }
+    return out;
+}
+
+}  // namespace
+
 bool Apply(const std::filesystem::path& file, const Changes& changes) {
     bool setsKeys = false;
     for (const Changes::Edit& edit : changes.Edits()) {
@@ -171,23 +244,27 @@ bool Apply(const std::filesystem::path& file, const Changes& changes) {
     const std::optional<std::string> original = ReadWholeFile(file);
     if (!original) return false;
 
-    // Each edit works on the text the edits before it left; the file is replaced once at the end.
+    // Each run of key writes is applied in one pass over the text the edits before it left;
+    // the file is replaced once at the end.
     std::string content = *original;
+    std::vector<PendingSection> pending;
+    const auto writePending = [&] {
+        if (pending.empty()) return;
+        content = WithKeys(content, pending);
+        pending.clear();
+    };
     for (const Changes::Edit& edit : changes.Edits()) {
         const std::string_view section = TrimBlanks(edit.section);
-        const std::vector<IniLine> lines = ParseIniLines(content);
         if (edit.kind == Changes::Edit::Kind::RemoveSection) {
+            writePending();
+            const std::vector<IniLine> lines = ParseIniLines(content);
             if (FindIniSection(lines, section)) content = WithoutSection(lines, section);
             continue;
         }
         const std::string_view key = TrimBlanks(edit.key);
-        const GbkEntry entry = *StorableEntry(section, key, edit.value);
-        if (const auto range = FindIniSection(lines, section)) {
-            const std::optional<std::size_t> keyLine = FindKey(lines, *range, key);
-            if (keyLine && lines[*keyLine].raw == entry.line) continue;
-        }
-        content = ReplaceContent(lines, section, key, entry.section, entry.line);
+        AddPending(pending, section, key, *StorableEntry(section, key, edit.value));
     }
+    writePending();
     if (content == *original) return true;
     return ReplaceWholeFile(file, content);
 }

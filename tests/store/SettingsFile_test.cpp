@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <random>
+
 #include "support/TempFolder.h"
 
 namespace quarnel::SettingsFile {
@@ -198,6 +201,56 @@ TEST(SettingsFile, RemoveSection) {
     EXPECT_EQ(ReadFileBytes(ini), "[keep]\r\na=1\r\n[keep2]\r\nb=2\r\n");
     EXPECT_TRUE(RemoveSection(folder / "none.ini", "s"));
     EXPECT_FALSE(std::filesystem::exists(folder / "none.ini"));
+}
+
+}  // namespace
+}  // namespace quarnel::SettingsFile
+
+namespace quarnel::SettingsFile {
+namespace {
+
+// One change of many edits leaves the file exactly as the same edits one after the other do, on
+// files with duplicate sections, keys in other cases, blank lines, LF breaks and a last line
+// without a break.
+TEST(SettingsFile, OneChangeEqualsItsEditsOneByOne) {
+    const std::string starts[] = {
+        "",
+        "[考场设置]\r\n第1考场=一(1)班,\r\n\r\n[考场分配]\r\n一(1)班=第1考场|1-3,\r\n",
+        "[Rooms]\nA=1\n\n\n[rooms]\nA=2\n[其他]\nx=y",
+        "; comment\r\n[考场设置]\r\n第2考场=\r\n第2考场=dup\r\n[监考设置]",
+    };
+    const char* const sections[] = {"考场设置", "考场分配", "ROOMS", "新节", "监考设置"};
+    const char* const keys[] = {"第1考场", "第2考场", "a", "A", "一(1)班", "新键"};
+    std::mt19937 random(7);
+    for (int round = 0; round < 200; ++round) {
+        SCOPED_TRACE(round);
+        const std::string& start = starts[round % std::size(starts)];
+        Changes changes;
+        const int edits = 1 + static_cast<int>(random() % 12);
+        for (int e = 0; e < edits; ++e) {
+            const char* section = sections[random() % std::size(sections)];
+            if (random() % 6 == 0) {
+                changes.RemoveSection(section);
+            } else {
+                changes.Set(section, keys[random() % std::size(keys)],
+                            "值" + std::to_string(random() % 5));
+            }
+        }
+        TempFolder folder;
+        const auto together = folder / "together.ini";
+        const auto apart = folder / "apart.ini";
+        WriteFileBytes(together, start);
+        WriteFileBytes(apart, start);
+        ASSERT_TRUE(Apply(together, changes));
+        for (const Changes::Edit& edit : changes.Edits()) {
+            if (edit.kind == Changes::Edit::Kind::Set) {
+                ASSERT_TRUE(WriteItem(apart, edit.section, edit.key, edit.value));
+            } else {
+                ASSERT_TRUE(RemoveSection(apart, edit.section));
+            }
+        }
+        EXPECT_EQ(ReadFileBytes(together), ReadFileBytes(apart));
+    }
 }
 
 }  // namespace
