@@ -1,15 +1,8 @@
 // The main of the benchmark programs that drive the real windows: a QApplication under the
 // offscreen platform first.
-#include <benchmark/benchmark.h>
-
-#include <QApplication>
+#include "RunBenchmarks.h"
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return quarnel::bench::RunWindowBenchmarks(argc, argv);
 }

@@ -18,6 +18,7 @@
 #include <string_view>
 
 #include "Bench.h"
+#include "RunBenchmarks.h"
 #include "School.h"
 #include "exam/ExamWorkspace.h"
 #include "support/ExamFixture.h"
@@ -157,10 +158,5 @@ int main(int argc, char** argv) {
         quarnel::bench::SeedSchool(argv[2], std::atoi(argv[3]));
         return 0;
     }
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return quarnel::bench::RunWindowBenchmarks(argc, argv);
 }

@@ -1,0 +1,19 @@
+#pragma once
+// The body of the main of the benchmark programs that drive the real windows: a QApplication,
+// then Google Benchmark's own run. The platform is set by the caller (offscreen or a display).
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+namespace quarnel::bench {
+
+inline int RunWindowBenchmarks(int argc, char** argv) {
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
+
+}  // namespace quarnel::bench
