@@ -16,11 +16,15 @@ namespace quarnel {
 
 namespace {
 
-constexpr std::array<const char*, 6> kColumns = {"A", "B", "C", "D", "E", "F"};
+// Columns A to F, one per heading.
 constexpr std::array<const char*, 6> kHeadings = {"序号", "班级", "姓名",
                                                   "考号", "考场", "考场地点"};
+constexpr std::size_t kLastColumn = kHeadings.size() - 1;
 
-std::string Cell(const char* column, int row) { return column + std::to_string(row); }
+// Column from 0 (A), row from 1 as the sheet numbers it.
+CellAddress Cell(std::size_t column, int row) {
+    return {.row = row - 1, .col = static_cast<int>(column)};
+}
 
 std::string Title(const std::string& classLabel, const std::string& exam) {
     const bool namesExam = exam.find("考试") != std::string::npos;
@@ -60,9 +64,8 @@ void WriteTitle(SheetAutomation& sheets, const std::string& title) {
 }
 
 void WriteHeadings(SheetAutomation& sheets) {
-    for (std::size_t c = 0; c < kColumns.size(); ++c) {
-        const std::string cell = Cell(kColumns[c], 2);
-        sheets.SetRange(cell, cell);
+    for (std::size_t c = 0; c < kHeadings.size(); ++c) {
+        sheets.SetRange(Cell(c, 2), Cell(c, 2));
         sheets.SetValue(kHeadings[c]);
     }
     sheets.SetRange("A2", "F2");
@@ -72,7 +75,7 @@ void WriteHeadings(SheetAutomation& sheets) {
 // Every cell of the table framed thin (which also frames the whole table), centred, size 14,
 // columns as wide as their contents.
 void FormatTable(SheetAutomation& sheets, int lastRow) {
-    sheets.SetRange("A2", Cell("F", lastRow));
+    sheets.SetRange(Cell(0, 2), Cell(kLastColumn, lastRow));
     sheets.SetCellBorders(xl::kContinuous, xl::kThin, xl::kAutomatic);
     sheets.HorizontalAlignment(xl::kCenter);
     sheets.FontSize(14);
@@ -95,9 +98,8 @@ void WriteClassSheet(SheetAutomation& sheets, Progress& progress, Exam& exam,
         const std::array<std::string, 6> values = {
             std::to_string(k),      classLabel, store.ReadText("姓名"),
             store.ReadText("考号"), room,       locations.Of(room)};
-        for (std::size_t c = 0; c < kColumns.size(); ++c) {
-            const std::string cell = Cell(kColumns[c], k + 2);
-            sheets.SetRange(cell, cell);
+        for (std::size_t c = 0; c < values.size(); ++c) {
+            sheets.SetRange(Cell(c, k + 2), Cell(c, k + 2));
             sheets.SetValue(values[c]);
         }
         store.MoveNext();

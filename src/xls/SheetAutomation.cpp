@@ -312,11 +312,18 @@ void SheetAutomation::SetSheetName(std::string_view name) {
 void SheetAutomation::SetRange(std::string_view firstCell, std::string_view lastCell) {
     const std::optional<CellAddress> first = ParseCellAddress(firstCell);
     const std::optional<CellAddress> last = ParseCellAddress(lastCell);
-    if (!first || !last) return;
-    firstRow_ = std::min(first->row, last->row);
-    lastRow_ = std::max(first->row, last->row);
-    firstCol_ = std::min(first->col, last->col);
-    lastCol_ = std::max(first->col, last->col);
+    if (first && last) SetRange(*first, *last);
+}
+
+void SheetAutomation::SetRange(CellAddress firstCell, CellAddress lastCell) {
+    const auto onSheet = [](CellAddress cell) {
+        return cell.row >= 0 && cell.row < kMaxRows && cell.col >= 0 && cell.col < kMaxColumns;
+    };
+    if (!onSheet(firstCell) || !onSheet(lastCell)) return;
+    firstRow_ = std::min(firstCell.row, lastCell.row);
+    lastRow_ = std::max(firstCell.row, lastCell.row);
+    firstCol_ = std::min(firstCell.col, lastCell.col);
+    lastCol_ = std::max(firstCell.col, lastCell.col);
 }
 
 void SheetAutomation::SetValue(std::string_view text) {
