@@ -396,37 +396,34 @@ void SheetAutomation::ChangeFormats(const CellRange& cells, Change change, bool 
 }
 
 // The cells just outside `cells` that already have a line on the edge they share with it take
-// `line` there too: the spreadsheet draws both cells' edges.
+// `line` there too: the spreadsheet draws both cells' edges. Sides in the order left, right, top,
+// bottom, which is the order new formats are interned in.
 void SheetAutomation::SetFacingLines(Sheet& sheet, const CellRange& cells, const Line& line) {
-    for (int side : {kLeft, kRight, kTop, kBottom}) {
-        CellRange neighbours = cells;
-        switch (side) {
-            case kLeft:
-                neighbours.firstCol = neighbours.lastCol = cells.firstCol - 1;
-                break;
-            case kRight:
-                neighbours.firstCol = neighbours.lastCol = cells.lastCol + 1;
-                break;
-            case kTop:
-                neighbours.firstRow = neighbours.lastRow = cells.firstRow - 1;
-                break;
-            case kBottom:
-                neighbours.firstRow = neighbours.lastRow = cells.lastRow + 1;
-                break;
+    const auto mend = [&](Cell* cell, int facing) {
+        if (cell && book_->Format(cell->format).lines[facing].style != 0) {
+            cell->format = book_->WithLines(cell->format, 1u << facing, line);
         }
-        if (neighbours.firstCol < 0 || neighbours.firstRow < 0 ||
-            neighbours.lastCol >= kMaxColumns || neighbours.lastRow >= kMaxRows) {
-            continue;
+    };
+    const int existingRows = static_cast<int>(sheet.rows.size());
+    const int lastRow = std::min(cells.lastRow, existingRows - 1);
+    if (cells.firstCol > 0) {
+        for (int r = cells.firstRow; r <= lastRow; ++r) {
+            mend(sheet.FindCell(r, cells.firstCol - 1), OppositeSide(kLeft));
         }
-        const int facing = OppositeSide(side);
-        for (int r = neighbours.firstRow; r <= neighbours.lastRow; ++r) {
-            for (int c = neighbours.firstCol; c <= neighbours.lastCol; ++c) {
-                Cell* cell = sheet.FindCell(r, c);
-                if (cell && book_->Format(cell->format).lines[facing].style != 0) {
-                    cell->format = book_->WithLines(cell->format, 1u << facing, line);
-                }
-            }
+    }
+    if (cells.lastCol + 1 < kMaxColumns) {
+        for (int r = cells.firstRow; r <= lastRow; ++r) {
+            mend(sheet.FindCell(r, cells.lastCol + 1), OppositeSide(kRight));
         }
+    }
+    // A row above or below is walked once from the range's first column.
+    for (const auto& [row, facing] : {std::pair{cells.firstRow - 1, OppositeSide(kTop)},
+                                      std::pair{cells.lastRow + 1, OppositeSide(kBottom)}}) {
+        if (row < 0 || row >= existingRows) continue;
+        std::vector<Cell>& rowCells = sheet.rows[row].cells;
+        auto cell = std::lower_bound(rowCells.begin(), rowCells.end(), cells.firstCol,
+                                     [](const Cell& c, int col) { return c.col < col; });
+        for (; cell != rowCells.end() && cell->col <= cells.lastCol; ++cell) mend(&*cell, facing);
     }
 }
 
