@@ -2,7 +2,9 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "exam/ClassLabel.h"
 #include "exam/Exam.h"
@@ -10,6 +12,7 @@
 #include "exam/Progress.h"
 #include "exam/RosterSheetPageSetup.h"
 #include "exam/WorkbookWriting.h"
+#include "store/RosterStore.h"
 #include "xls/SheetAutomation.h"
 
 namespace quarnel {
@@ -87,22 +90,23 @@ void WriteClassSheet(SheetAutomation& sheets, Progress& progress, Exam& exam,
     WriteTitle(sheets, Title(classLabel, exam.Name()));
     WriteHeadings(sheets);
 
-    RosterStore& store = exam.Store();
-    store.OpenWhere(RosterStore::kTable, ClassCondition(classLabel));
-    store.MoveFirst();
-    const int count = store.RecordCount();
+    const RosterFilter classes[] = {ClassCondition(classLabel)};
+    constexpr std::string_view kFields[] = {"姓名", "考号", "考场"};
+    const auto read = exam.Store().ReadWhere(classes, kFields);
+    const std::vector<RosterStore::RecordTexts>& students = read.front();
+    const int count = static_cast<int>(students.size());
     const std::string captionPrefix = classLabel + " ";
     for (int k = 1; k <= count; ++k) {
         progress.Caption(captionPrefix + std::to_string(k));
-        const std::string room = store.ReadText("考场");
-        const std::array<std::string, 6> values = {
-            std::to_string(k),      classLabel, store.ReadText("姓名"),
-            store.ReadText("考号"), room,       locations.Of(room)};
+        const RosterStore::RecordTexts& student = students[k - 1];
+        const std::string number = std::to_string(k);
+        const std::string& room = student[2];
+        const std::array<std::string_view, 6> values = {number,     classLabel, student[0],
+                                                        student[1], room,       locations.Of(room)};
         for (std::size_t c = 0; c < values.size(); ++c) {
             sheets.SetRange(Cell(c, k + 2), Cell(c, k + 2));
             sheets.SetValue(values[c]);
         }
-        store.MoveNext();
     }
     FormatTable(sheets, count + 2);
     FitRosterSheetToPageWidth(sheets);
