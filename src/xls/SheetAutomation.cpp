@@ -508,8 +508,9 @@ void SheetAutomation::DefaultColumnWidth(double characters) {
 }
 
 void SheetAutomation::FontName(std::string_view name) {
-    const std::size_t length = Utf16Length(name);
-    if (!book_ || length == 0 || length > kMaxFontName) return;
+    // As with cell texts, only a name of more bytes than the limit can have too many units.
+    if (!book_ || name.empty() || (name.size() > kMaxFontName && Utf16Length(name) > kMaxFontName))
+        return;
     ChangeFormats({firstRow_, firstCol_, lastRow_, lastCol_}, [&](CellFormat& f) {
         Font font = book_->FontAt(f.font);
         font.name = name;
