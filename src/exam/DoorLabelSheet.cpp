@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <string>
 
-#include "exam/CellName.h"
+#include "exam/LabelCell.h"
 #include "exam/LabelPageSetup.h"
 #include "exam/PageFit.h"
 #include "xls/BiffRecords.h"
@@ -68,7 +68,7 @@ T EntryOr(const std::vector<T>& list, std::size_t index, T fallback) {
     return index < list.size() ? list[index] : fallback;
 }
 
-void SetCell(SheetAutomation& sheets, std::string_view cell) { sheets.SetRange(cell, cell); }
+void SetCell(SheetAutomation& sheets, CellAddress cell) { sheets.SetRange(cell, cell); }
 
 void ThinBorder(SheetAutomation& sheets) {
     sheets.SetBorder(xl::kContinuous, xl::kThin, xl::kAutomatic);
@@ -76,7 +76,7 @@ void ThinBorder(SheetAutomation& sheets) {
 
 // A thin-bordered cell with its text.
 void WriteTableCell(SheetAutomation& sheets, char column, int row, std::string_view text) {
-    SetCell(sheets, CellName(column, row));
+    SetCell(sheets, LabelCell(column, row));
     ThinBorder(sheets);
     sheets.SetValue(text);
 }
@@ -107,7 +107,7 @@ void WriteDoorLabel(SheetAutomation& sheets, const RoomLabelData& room) {
     sheets.FontSize(kTableFontSize);
 
     // The name stays on one line, in the largest type that fits across A1:D1.
-    SetCell(sheets, "A1");
+    SetCell(sheets, LabelCell('A', 1));
     sheets.SetValue(room.name);
     sheets.RowHeight(kTitleRowHeight);
     sheets.FontName(kHeadingFont);
@@ -147,7 +147,7 @@ void WriteDoorLabel(SheetAutomation& sheets, const RoomLabelData& room) {
     if (room.classEntries.empty()) return;
 
     WriteClassRow(sheets, room, 1, 5);
-    SetCell(sheets, "D5");
+    SetCell(sheets, LabelCell('D', 5));
     if (invigilatorCount >= 2) sheets.SetValue(room.invigilators[1]);
     ThinBorder(sheets);
     if (invigilatorCount < 2) {

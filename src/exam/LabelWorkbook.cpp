@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "exam/ClassLabel.h"
 #include "exam/DoorLabelSheet.h"
@@ -20,25 +21,31 @@ namespace quarnel {
 
 namespace {
 
-// Reads the students of one used class entry of the room in store order and writes their seat
-// labels into the entry's column group; the progress caption counts on from countedBefore.
-void WriteClassLabels(SheetAutomation& sheets, Progress& progress, RosterStore& store,
-                      RoomLabelData& room, int classSlot, int countedBefore) {
-    const std::string& label = room.classEntries[classSlot - 1];
-    store.OpenWhere(RosterStore::kTable, ClassCondition(label, room.name));
-    store.MoveFirst();
-    const int count = store.RecordCount();
-    room.headCounts.push_back(count);
-    room.firstExamNumbers.emplace_back();
-    room.lastExamNumbers.emplace_back();
-    for (int position = 1; position <= count; ++position) {
-        progress.Caption(room.name + std::to_string(countedBefore + position));
-        const std::string name = store.ReadText("姓名");
-        const std::string examNumber = store.ReadText("考号");
-        if (position == 1) room.firstExamNumbers.back() = examNumber;
-        if (position == count) room.lastExamNumbers.back() = examNumber;
-        WriteSeatLabel(sheets, room, classSlot, position, name, examNumber);
-        store.MoveNext();
+// Reads the students of the room's used class entries in one query and writes their seat labels,
+// class entry by class entry, each class in store order; the progress caption counts over the room.
+void WriteSeatLabels(SheetAutomation& sheets, Progress& progress, RosterStore& store,
+                     RoomLabelData& room) {
+    const std::size_t used = std::min(room.classEntries.size(), exam::kClassesPerRoom);
+    std::vector<RosterFilter> classes;
+    for (std::size_t entry = 0; entry < used; ++entry) {
+        classes.push_back(ClassCondition(room.classEntries[entry], room.name));
+    }
+    constexpr std::string_view kFields[] = {"姓名", "考号"};
+    const auto students = store.ReadWhere(classes, kFields);
+    int counted = 0;
+    for (std::size_t entry = 0; entry < used; ++entry) {
+        const std::vector<RosterStore::RecordTexts>& placed = students[entry];
+        const int count = static_cast<int>(placed.size());
+        room.headCounts.push_back(count);
+        room.firstExamNumbers.push_back(placed.empty() ? std::string() : placed.front()[1]);
+        room.lastExamNumbers.push_back(placed.empty() ? std::string() : placed.back()[1]);
+        for (int position = 1; position <= count; ++position) {
+            progress.Caption(room.name + std::to_string(counted + position));
+            const RosterStore::RecordTexts& student = placed[position - 1];
+            WriteSeatLabel(sheets, room, static_cast<int>(entry) + 1, position, student[0],
+                           student[1]);
+        }
+        counted += count;
     }
 }
 
@@ -56,12 +63,7 @@ void WriteRoom(SheetAutomation& sheets, Progress& progress, Exam& exam,
     room.classEntries = CommaList::Entries(settings.Read(exam::kRoomClasses, room.name));
     if (room.classEntries.empty()) return;  // both of the room's sheets stay unwritten
 
-    const std::size_t used = std::min(room.classEntries.size(), exam::kClassesPerRoom);
-    int counted = 0;
-    for (std::size_t slot = 1; slot <= used; ++slot) {
-        WriteClassLabels(sheets, progress, exam.Store(), room, static_cast<int>(slot), counted);
-        counted += room.headCounts.back();
-    }
+    WriteSeatLabels(sheets, progress, exam.Store(), room);
     FinishSeatSheet(sheets, room,
                     *std::max_element(room.headCounts.begin(), room.headCounts.end()));
 

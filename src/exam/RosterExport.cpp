@@ -2,7 +2,9 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "exam/ClassLabel.h"
 #include "exam/Exam.h"
@@ -10,17 +12,22 @@
 #include "exam/Progress.h"
 #include "exam/RosterSheetPageSetup.h"
 #include "exam/WorkbookWriting.h"
+#include "store/RosterStore.h"
 #include "xls/SheetAutomation.h"
 
 namespace quarnel {
 
 namespace {
 
-constexpr std::array<const char*, 6> kColumns = {"A", "B", "C", "D", "E", "F"};
+// Columns A to F, one per heading.
 constexpr std::array<const char*, 6> kHeadings = {"序号", "班级", "姓名",
                                                   "考号", "考场", "考场地点"};
+constexpr std::size_t kLastColumn = kHeadings.size() - 1;
 
-std::string Cell(const char* column, int row) { return column + std::to_string(row); }
+// Column from 0 (A), row from 1 as the sheet numbers it.
+CellAddress Cell(std::size_t column, int row) {
+    return {.row = row - 1, .col = static_cast<int>(column)};
+}
 
 std::string Title(const std::string& classLabel, const std::string& exam) {
     const bool namesExam = exam.find("考试") != std::string::npos;
@@ -60,9 +67,8 @@ void WriteTitle(SheetAutomation& sheets, const std::string& title) {
 }
 
 void WriteHeadings(SheetAutomation& sheets) {
-    for (std::size_t c = 0; c < kColumns.size(); ++c) {
-        const std::string cell = Cell(kColumns[c], 2);
-        sheets.SetRange(cell, cell);
+    for (std::size_t c = 0; c < kHeadings.size(); ++c) {
+        sheets.SetRange(Cell(c, 2), Cell(c, 2));
         sheets.SetValue(kHeadings[c]);
     }
     sheets.SetRange("A2", "F2");
@@ -72,7 +78,7 @@ void WriteHeadings(SheetAutomation& sheets) {
 // Every cell of the table framed thin (which also frames the whole table), centred, size 14,
 // columns as wide as their contents.
 void FormatTable(SheetAutomation& sheets, int lastRow) {
-    sheets.SetRange("A2", Cell("F", lastRow));
+    sheets.SetRange(Cell(0, 2), Cell(kLastColumn, lastRow));
     sheets.SetCellBorders(xl::kContinuous, xl::kThin, xl::kAutomatic);
     sheets.HorizontalAlignment(xl::kCenter);
     sheets.FontSize(14);
@@ -84,23 +90,23 @@ void WriteClassSheet(SheetAutomation& sheets, Progress& progress, Exam& exam,
     WriteTitle(sheets, Title(classLabel, exam.Name()));
     WriteHeadings(sheets);
 
-    RosterStore& store = exam.Store();
-    store.OpenWhere(RosterStore::kTable, ClassCondition(classLabel));
-    store.MoveFirst();
-    const int count = store.RecordCount();
+    const RosterFilter classes[] = {ClassCondition(classLabel)};
+    constexpr std::string_view kFields[] = {"姓名", "考号", "考场"};
+    const auto read = exam.Store().ReadWhere(classes, kFields);
+    const std::vector<RosterStore::RecordTexts>& students = read.front();
+    const int count = static_cast<int>(students.size());
     const std::string captionPrefix = classLabel + " ";
     for (int k = 1; k <= count; ++k) {
         progress.Caption(captionPrefix + std::to_string(k));
-        const std::string room = store.ReadText("考场");
-        const std::array<std::string, 6> values = {
-            std::to_string(k),      classLabel, store.ReadText("姓名"),
-            store.ReadText("考号"), room,       locations.Of(room)};
-        for (std::size_t c = 0; c < kColumns.size(); ++c) {
-            const std::string cell = Cell(kColumns[c], k + 2);
-            sheets.SetRange(cell, cell);
+        const RosterStore::RecordTexts& student = students[k - 1];
+        const std::string number = std::to_string(k);
+        const std::string& room = student[2];
+        const std::array<std::string_view, 6> values = {number,     classLabel, student[0],
+                                                        student[1], room,       locations.Of(room)};
+        for (std::size_t c = 0; c < values.size(); ++c) {
+            sheets.SetRange(Cell(c, k + 2), Cell(c, k + 2));
             sheets.SetValue(values[c]);
         }
-        store.MoveNext();
     }
     FormatTable(sheets, count + 2);
     FitRosterSheetToPageWidth(sheets);

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string>
 
-#include "exam/CellName.h"
+#include "exam/LabelCell.h"
 #include "exam/LabelPageSetup.h"
 #include "exam/PageFit.h"
 #include "xls/SheetAutomation.h"
@@ -53,8 +53,7 @@ int ValueRow(int position) { return 3 * position - 1; }
 int CutRow(int position) { return 3 * position; }
 
 void SetCell(SheetAutomation& sheets, char column, int row) {
-    const std::string cell = CellName(column, row);
-    sheets.SetRange(cell, cell);
+    sheets.SetRange(LabelCell(column, row), LabelCell(column, row));
 }
 
 void ThinBorder(SheetAutomation& sheets) {
@@ -64,8 +63,8 @@ void ThinBorder(SheetAutomation& sheets) {
 void WriteVerticalSeatMark(SheetAutomation& sheets, const RoomLabelData& room, int position) {
     SetCell(sheets, kSeatMarkColumn, HeadingRow(position));
     sheets.SetValue(VerticalSeatMark(room.index, position));
-    sheets.SetRange(CellName(kSeatMarkColumn, HeadingRow(position)),
-                    CellName(kSeatMarkColumn, ValueRow(position)));
+    sheets.SetRange(LabelCell(kSeatMarkColumn, HeadingRow(position)),
+                    LabelCell(kSeatMarkColumn, ValueRow(position)));
     sheets.MergeRange();
 }
 
@@ -90,11 +89,12 @@ void WriteSeatLabel(SheetAutomation& sheets, const RoomLabelData& room, int clas
         ThinBorder(sheets);
     }
     const char last = static_cast<char>(columns.first + 2);
-    sheets.SetRange(CellName(columns.first, HeadingRow(position)),
-                    CellName(last, ValueRow(position)));
+    sheets.SetRange(LabelCell(columns.first, HeadingRow(position)),
+                    LabelCell(last, ValueRow(position)));
     sheets.SetBorder(xl::kContinuous, xl::kMedium, xl::kAutomatic);
 
-    sheets.SetRange(CellName(columns.cutFirst, CutRow(position)), CellName(last, CutRow(position)));
+    sheets.SetRange(LabelCell(columns.cutFirst, CutRow(position)),
+                    LabelCell(last, CutRow(position)));
     sheets.SetValue(kCutLine);
 
     if (room.classEntries.size() == 1) {
@@ -113,7 +113,7 @@ void WriteSeatLabel(SheetAutomation& sheets, const RoomLabelData& room, int clas
 void FinishSeatSheet(SheetAutomation& sheets, const RoomLabelData& room, int largestHeadCount) {
     // Without students there is no block to format; the page is still set up.
     if (largestHeadCount > 0) {
-        sheets.SetRange("A1", CellName('G', 4 * largestHeadCount));
+        sheets.SetRange(LabelCell('A', 1), LabelCell('G', 4 * largestHeadCount));
         sheets.RowHeight(kBlockRowHeight);
         sheets.FontSize(kBlockFontSize);
         sheets.HorizontalAlignment(xl::kCenter);
@@ -121,8 +121,8 @@ void FinishSeatSheet(SheetAutomation& sheets, const RoomLabelData& room, int lar
         sheets.WrapText(1);
         if (room.classEntries.size() >= 2) {
             for (int position = 1; position <= largestHeadCount; ++position) {
-                sheets.SetRange(CellName(kSeatMarkColumn, HeadingRow(position)),
-                                CellName(kSeatMarkColumn, ValueRow(position)));
+                sheets.SetRange(LabelCell(kSeatMarkColumn, HeadingRow(position)),
+                                LabelCell(kSeatMarkColumn, ValueRow(position)));
                 sheets.FontSize(kVerticalSeatMarkFontSize);
             }
         }

@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 
@@ -121,6 +122,7 @@ void RosterStore::Disconnect() {
     insertStatements_ = {};
     updateStatements_ = {};
     openStatements_ = {};
+    readWhereStatements_.clear();
     deleteStatement_.reset();
     selectStatement_.reset();
     sqlite3_close(db_);
@@ -248,6 +250,79 @@ void RosterStore::LoadOpenSet() {
             (*record.fields)[i] = ColumnText(query, static_cast<int>(i) + 1);
         }
     }
+}
+
+namespace {
+
+// The condition of filter, its parameters numbered on from next.
+std::string FilterCondition(const RosterFilter& filter, int& next) {
+    std::string condition =
+        "(年级=?" + std::to_string(next) + " AND 班号=?" + std::to_string(next + 1);
+    next += 2;
+    if (filter.room) condition += " AND 考场=?" + std::to_string(next++);
+    return condition + ")";
+}
+
+// Binds filter's values to the parameters of FilterCondition from next.
+void BindFilter(sqlite3_stmt* query, const RosterFilter& filter, int& next) {
+    sqlite3_bind_int64(query, next++, filter.grade);
+    sqlite3_bind_int64(query, next++, filter.classNumber);
+    if (filter.room) {
+        sqlite3_bind_text(query, next++, filter.room->data(), static_cast<int>(filter.room->size()),
+                          SQLITE_STATIC);
+    }
+}
+
+}  // namespace
+
+// One query of one SELECT per filter joined by UNION ALL: SQLite compares as OpenWhere's own
+// query does, and a record of two filters comes once for each. Each SELECT names its filter in
+// its first column; the records of a filter are put in insertion order here, since a compound
+// query sorted by SQLite would sort every part through a temporary b-tree.
+std::vector<std::vector<RosterStore::RecordTexts>> RosterStore::ReadWhere(
+    std::span<const RosterFilter> filters, std::span<const std::string_view> fields) {
+    std::vector<std::vector<RecordTexts>> groups(filters.size());
+    if (db_ == nullptr) return groups;
+    SavePending();
+    FinishImplicit();
+    std::string columns;
+    for (const std::string_view field : fields) {
+        columns += ",";
+        columns += FieldIndex(field) ? std::string(field) : std::string("NULL");
+    }
+    std::string sql;
+    int next = 1;
+    for (std::size_t i = 0; i < filters.size(); ++i) {
+        if (filters[i].matchesNothing) continue;
+        if (!sql.empty()) sql += " UNION ALL ";
+        sql += "SELECT " + std::to_string(i) + ",rowid" + columns + " FROM 基本情况 WHERE " +
+               FilterCondition(filters[i], next);
+    }
+    if (sql.empty()) return groups;
+    sqlite3_stmt* query = Prepared(readWhereStatements_[sql], [&sql] { return sql; });
+    if (query == nullptr) return groups;
+    EnsureReadTransaction();
+    StatementUse use(query);
+    next = 1;
+    for (const RosterFilter& filter : filters) {
+        if (!filter.matchesNothing) BindFilter(query, filter, next);
+    }
+    std::vector<std::vector<std::pair<std::int64_t, RecordTexts>>> read(filters.size());
+    const auto fieldCount = static_cast<int>(fields.size());
+    while (sqlite3_step(query) == SQLITE_ROW) {
+        auto& [rowid, record] =
+            read[static_cast<std::size_t>(sqlite3_column_int(query, 0))].emplace_back(
+                sqlite3_column_int64(query, 1), RecordTexts());
+        record.reserve(fields.size());
+        for (int f = 0; f < fieldCount; ++f) record.push_back(ColumnText(query, f + 2));
+    }
+    for (std::size_t i = 0; i < filters.size(); ++i) {
+        std::sort(read[i].begin(), read[i].end(),
+                  [](const auto& a, const auto& b) { return a.first < b.first; });
+        groups[i].reserve(read[i].size());
+        for (auto& entry : read[i]) groups[i].push_back(std::move(entry.second));
+    }
+    return groups;
 }
 
 void RosterStore::ForgetFields() {

@@ -10,8 +10,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -55,6 +57,14 @@ class RosterStore {
     void OpenWhere(std::string_view table, const RosterFilter& filter);
     int RecordCount() const;
 
+    // The texts of `fields` (empty for a name that is no field of the table) of every record of
+    // each filter: filter by filter, each in insertion order, as OpenWhere per filter would give
+    // them, but from one query for all of them and without the fields not asked for. Saves the
+    // pending writes as an open does; the open set stays as it is.
+    using RecordTexts = std::vector<std::string>;
+    std::vector<std::vector<RecordTexts>> ReadWhere(std::span<const RosterFilter> filters,
+                                                    std::span<const std::string_view> fields);
+
     void AddRecord();
     void WriteText(std::string_view field, std::string_view text);
     void WriteInt(std::string_view field, std::int64_t value);
@@ -74,9 +84,9 @@ class RosterStore {
     bool CommitBatch();
     void RollbackBatch();
 
-    // The open sets of one operation that opens many (the label workbook) are read in one read
-    // transaction, begun by the first: SQLite then locks the file and looks for a hot
-    // journal once instead of at every query. A write first ends it and then commits as it
+    // The reads of one operation that reads many times (the label workbook, the roster export)
+    // share one read transaction, begun by the first: SQLite then locks the file and looks for a
+    // hot journal once instead of at every query. A write first ends it and then commits as it
     // would without; the end of the scope ends it. Never held across operations.
     class ReadScope {
       public:
@@ -146,6 +156,8 @@ class RosterStore {
     std::array<Statement, 1u << kFieldCount> updateStatements_;
     // The open set's query: whole table, one class, one class in one room.
     std::array<Statement, 3> openStatements_;
+    // ReadWhere's queries, by their text.
+    std::map<std::string, Statement> readWhereStatements_;
     Statement deleteStatement_;
     mutable Statement selectStatement_;
 };

@@ -46,6 +46,8 @@ constexpr double kMaxWidth = 255;
 
 bool IsFullWidth(char32_t cp) {
     if (cp < std::begin(kFullWidth)->first) return false;
+    // The CJK ideographs, most of a roster's full-width text, without the search.
+    if (cp >= 0x4E00 && cp <= 0x9FFF) return true;
     auto it = std::upper_bound(std::begin(kFullWidth), std::end(kFullWidth), cp,
                                [](char32_t c, const CodeRange& r) { return c < r.first; });
     return it != std::begin(kFullWidth) && cp <= std::prev(it)->last;

@@ -312,11 +312,18 @@ void SheetAutomation::SetSheetName(std::string_view name) {
 void SheetAutomation::SetRange(std::string_view firstCell, std::string_view lastCell) {
     const std::optional<CellAddress> first = ParseCellAddress(firstCell);
     const std::optional<CellAddress> last = ParseCellAddress(lastCell);
-    if (!first || !last) return;
-    firstRow_ = std::min(first->row, last->row);
-    lastRow_ = std::max(first->row, last->row);
-    firstCol_ = std::min(first->col, last->col);
-    lastCol_ = std::max(first->col, last->col);
+    if (first && last) SetRange(*first, *last);
+}
+
+void SheetAutomation::SetRange(CellAddress firstCell, CellAddress lastCell) {
+    const auto onSheet = [](CellAddress cell) {
+        return cell.row >= 0 && cell.row < kMaxRows && cell.col >= 0 && cell.col < kMaxColumns;
+    };
+    if (!onSheet(firstCell) || !onSheet(lastCell)) return;
+    firstRow_ = std::min(firstCell.row, lastCell.row);
+    lastRow_ = std::max(firstCell.row, lastCell.row);
+    firstCol_ = std::min(firstCell.col, lastCell.col);
+    lastCol_ = std::max(firstCell.col, lastCell.col);
 }
 
 void SheetAutomation::SetValue(std::string_view text) {
@@ -389,37 +396,34 @@ void SheetAutomation::ChangeFormats(const CellRange& cells, Change change, bool 
 }
 
 // The cells just outside `cells` that already have a line on the edge they share with it take
-// `line` there too: the spreadsheet draws both cells' edges.
+// `line` there too: the spreadsheet draws both cells' edges. Sides in the order left, right, top,
+// bottom, which is the order new formats are interned in.
 void SheetAutomation::SetFacingLines(Sheet& sheet, const CellRange& cells, const Line& line) {
-    for (int side : {kLeft, kRight, kTop, kBottom}) {
-        CellRange neighbours = cells;
-        switch (side) {
-            case kLeft:
-                neighbours.firstCol = neighbours.lastCol = cells.firstCol - 1;
-                break;
-            case kRight:
-                neighbours.firstCol = neighbours.lastCol = cells.lastCol + 1;
-                break;
-            case kTop:
-                neighbours.firstRow = neighbours.lastRow = cells.firstRow - 1;
-                break;
-            case kBottom:
-                neighbours.firstRow = neighbours.lastRow = cells.lastRow + 1;
-                break;
+    const auto mend = [&](Cell* cell, int facing) {
+        if (cell && book_->Format(cell->format).lines[facing].style != 0) {
+            cell->format = book_->WithLines(cell->format, 1u << facing, line);
         }
-        if (neighbours.firstCol < 0 || neighbours.firstRow < 0 ||
-            neighbours.lastCol >= kMaxColumns || neighbours.lastRow >= kMaxRows) {
-            continue;
+    };
+    const int existingRows = static_cast<int>(sheet.rows.size());
+    const int lastRow = std::min(cells.lastRow, existingRows - 1);
+    if (cells.firstCol > 0) {
+        for (int r = cells.firstRow; r <= lastRow; ++r) {
+            mend(sheet.FindCell(r, cells.firstCol - 1), OppositeSide(kLeft));
         }
-        const int facing = OppositeSide(side);
-        for (int r = neighbours.firstRow; r <= neighbours.lastRow; ++r) {
-            for (int c = neighbours.firstCol; c <= neighbours.lastCol; ++c) {
-                Cell* cell = sheet.FindCell(r, c);
-                if (cell && book_->Format(cell->format).lines[facing].style != 0) {
-                    cell->format = book_->WithLines(cell->format, 1u << facing, line);
-                }
-            }
+    }
+    if (cells.lastCol + 1 < kMaxColumns) {
+        for (int r = cells.firstRow; r <= lastRow; ++r) {
+            mend(sheet.FindCell(r, cells.lastCol + 1), OppositeSide(kRight));
         }
+    }
+    // A row above or below is walked once from the range's first column.
+    for (const auto& [row, facing] : {std::pair{cells.firstRow - 1, OppositeSide(kTop)},
+                                      std::pair{cells.lastRow + 1, OppositeSide(kBottom)}}) {
+        if (row < 0 || row >= existingRows) continue;
+        std::vector<Cell>& rowCells = sheet.rows[row].cells;
+        auto cell = std::lower_bound(rowCells.begin(), rowCells.end(), cells.firstCol,
+                                     [](const Cell& c, int col) { return c.col < col; });
+        for (; cell != rowCells.end() && cell->col <= cells.lastCol; ++cell) mend(&*cell, facing);
     }
 }
 
@@ -504,8 +508,9 @@ void SheetAutomation::DefaultColumnWidth(double characters) {
 }
 
 void SheetAutomation::FontName(std::string_view name) {
-    const std::size_t length = Utf16Length(name);
-    if (!book_ || length == 0 || length > kMaxFontName) return;
+    // As with cell texts, only a name of more bytes than the limit can have too many units.
+    if (!book_ || name.empty() || (name.size() > kMaxFontName && Utf16Length(name) > kMaxFontName))
+        return;
     ChangeFormats({firstRow_, firstCol_, lastRow_, lastCol_}, [&](CellFormat& f) {
         Font font = book_->FontAt(f.font);
         font.name = name;

@@ -15,6 +15,8 @@
 #include <variant>
 #include <vector>
 
+#include "xls/CellAddress.h"
+
 namespace quarnel {
 
 class Workbook;  // the model, xls/Workbook.h
@@ -87,6 +89,9 @@ class SheetAutomation {
 
     // The current range, in A1 form ("A1", "B3", "AA10"); every later range operation acts on it.
     void SetRange(std::string_view firstCell, std::string_view lastCell);
+    // The same by 0-based coordinates, for writers that count rows and columns: no names to
+    // build and parse again. A cell outside the worksheet leaves the range as it was.
+    void SetRange(CellAddress firstCell, CellAddress lastCell);
     void SetValue(std::string_view text);  // every cell of the range
     std::string Value() const;  // the text of the range's top-left cell, empty when blank
     void MergeRange();

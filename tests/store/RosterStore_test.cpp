@@ -107,6 +107,52 @@ TEST(RosterStore, PlacesAClassRangeInARoom) {
     EXPECT_EQ(store.ReadText("姓名"), "");
 }
 
+TEST(RosterStore, ReadWhereGivesWhatOpenWhereGivesPerFilter) {
+    TempFolder folder;
+    const auto path = MakeRoster(folder, kSchool);
+    RosterStore store;
+    ASSERT_TRUE(store.Connect(path));
+    store.OpenTable(RosterStore::kTable);
+    const Texts rooms = {"第2考场", "第2考场", "", "第1考场", "第2考场"};
+    for (const std::string& room : rooms) {
+        store.WriteText("考场", room);
+        store.MoveNext();
+    }
+    store.AddRecord();  // a grade that is no number matches no class
+    store.WriteText("年级", "x");
+    store.WriteInt("班号", 1);
+    store.WriteText("姓名", "己");
+    store.WriteText("考场", "第2考场");
+    ASSERT_TRUE(store.Update());
+
+    const std::vector<RosterFilter> filters = {
+        {1, 1, "第2考场", false},   {1, 2, std::nullopt, false}, {1, 1, "第2考场", false},
+        {9, 9, std::nullopt, true}, {1, 1, std::nullopt, false}, {2, 1, "第2考场", false},
+    };
+    const std::string_view fields[] = {"姓名", "考场", "无此字段"};
+    const auto groups = store.ReadWhere(filters, fields);
+    ASSERT_EQ(groups.size(), filters.size());
+    for (std::size_t i = 0; i < filters.size(); ++i) {
+        store.OpenWhere(RosterStore::kTable, filters[i]);
+        std::vector<RosterStore::RecordTexts> opened;
+        for (int k = 0; k < store.RecordCount(); ++k) {
+            opened.push_back({store.ReadText(fields[0]), store.ReadText(fields[1]), ""});
+            store.MoveNext();
+        }
+        EXPECT_EQ(groups[i], opened) << i;
+    }
+    EXPECT_EQ(groups[0], (std::vector<RosterStore::RecordTexts>{{"甲", "第2考场", ""},
+                                                                {"戊", "第2考场", ""}}));
+    EXPECT_EQ(groups[4].size(), 3u);
+    EXPECT_TRUE(groups[5].empty());
+
+    // The open set and its current record stay as they were.
+    store.OpenWhere(RosterStore::kTable, filters[1]);
+    store.ReadWhere(filters, fields);
+    EXPECT_EQ(store.RecordCount(), 1);
+    EXPECT_EQ(store.ReadText("姓名"), "乙");
+}
+
 TEST(RosterStore, RoomTextIsBoundNotPasted) {
     TempFolder folder;
     const auto path = MakeRoster(folder, kSchool);
@@ -300,6 +346,10 @@ TEST(RosterStore, EverythingIsSafeWhenNotConnected) {
     store.DeleteAll();
     EXPECT_EQ(store.RecordCount(), 0);
     EXPECT_EQ(store.ReadText("姓名"), "");
+    const RosterFilter filters[] = {{1, 1, std::nullopt, false}};
+    const std::string_view fields[] = {"姓名"};
+    EXPECT_EQ(store.ReadWhere(filters, fields),
+              std::vector<std::vector<RosterStore::RecordTexts>>(1));
     EXPECT_FALSE(store.Update());
     EXPECT_FALSE(store.BeginBatch());
     EXPECT_FALSE(store.CommitBatch());

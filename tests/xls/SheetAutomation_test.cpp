@@ -94,6 +94,32 @@ TEST(SheetAutomation, ValueFillsTheRangeAndReadsTheTopLeftCell) {
     EXPECT_EQ("最后", b.current().FindCell(65535, 255)->text);
 }
 
+TEST(SheetAutomation, RangeByCoordinatesIsTheRangeOfItsNames) {
+    NewBook named, counted;
+    named.Range("C5", "A2");
+    named.sheet.SetValue("x");
+    counted.sheet.SetRange(CellAddress{4, 2}, CellAddress{1, 0});
+    counted.sheet.SetValue("x");
+    for (int r = 0; r < 6; ++r) {
+        for (int c = 0; c < 4; ++c) {
+            EXPECT_EQ(named.current().FindCell(r, c) != nullptr,
+                      counted.current().FindCell(r, c) != nullptr)
+                << r << "," << c;
+        }
+    }
+    // A cell off the worksheet leaves the range as it was, as a malformed name does.
+    counted.sheet.SetRange(CellAddress{0, 0}, CellAddress{0, 0});
+    for (const CellAddress bad : {CellAddress{-1, 0}, CellAddress{0, -1}, CellAddress{kMaxRows, 0},
+                                  CellAddress{0, kMaxColumns}}) {
+        counted.sheet.SetRange(bad, CellAddress{2, 2});
+        EXPECT_EQ("", counted.sheet.Value()) << bad.row << "," << bad.col;  // still A1
+    }
+    counted.sheet.SetRange(CellAddress{kMaxRows - 1, kMaxColumns - 1},
+                           CellAddress{kMaxRows - 1, kMaxColumns - 1});
+    counted.sheet.SetValue("最后");
+    EXPECT_EQ("最后", counted.current().FindCell(65535, 255)->text);
+}
+
 TEST(SheetAutomation, MergeKeepsTheTopLeftTextAndGivesEveryCellItsFormat) {
     NewBook b;
     b.Range("A1", "C1");
