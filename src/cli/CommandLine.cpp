@@ -6,6 +6,7 @@
 #include "base/ProgramFolderLock.h"
 #include "cli/CommandTable.h"
 #include "exam/ExamTexts.h"
+#include "exam/ProgramFolder.h"
 
 namespace quarnel::cli {
 namespace {
@@ -71,6 +72,9 @@ int RunCommandLine(const std::vector<std::string>& arguments,
             err << exam::kProgramAlreadyOpen << '\n';
             return kExitRefused;
         }
+        // Holding the folder, a temporary file found now is a killed run's, as at the window's
+        // start.
+        RemoveLeftoverTemporaryFiles(programFolder);
         return command->run(call);
     }
     return command->run(call);

@@ -9,6 +9,7 @@
 #include "cli/CliSession.h"
 #include "cli/CommandTable.h"
 #include "exam/ExamTexts.h"
+#include "exam/ExamWorkspace.h"
 #include "support/ExamFixture.h"
 
 namespace quarnel::test {
@@ -81,6 +82,25 @@ TEST_F(CliCommandTable, WritingCommandsDoNotRunBesideTheWindow) {
     }
     EXPECT_EQ(Call({"status", "期中"}).exitCode, 0);
     EXPECT_TRUE(SnapshotTree(programFolder.path()) == before);
+}
+
+}  // namespace
+}  // namespace quarnel::test
+
+namespace quarnel::test {
+namespace {
+
+// A writing command holds the folder, so it removes what a killed write left behind, as the
+// window's start does.
+TEST_F(CliCommandTable, WritingCommandRemovesLeftoverTemporaryFiles) {
+    PlanExam();
+    const std::filesystem::path leftover =
+        ExamWorkspace::Folder(programFolder.path(), "期中") / ".set.ini.tmp-123-456";
+    WriteFileBytes(leftover, "half");
+    EXPECT_EQ(Call({"status", "期中"}).exitCode, 0);
+    EXPECT_TRUE(std::filesystem::exists(leftover));
+    EXPECT_EQ(Call({"rooms", "期中", "3"}).exitCode, 0);
+    EXPECT_FALSE(std::filesystem::exists(leftover));
 }
 
 }  // namespace
