@@ -11,7 +11,10 @@ namespace {
 
 constexpr const char* kNotSet = "未设置";
 
-ClassView Reset(int headCount) { return {std::to_string(headCount), "0", kNotSet, {}, {}}; }
+// Nothing placed, nothing shown as set; the proposal starts at proposedStart (none when empty).
+ClassView Reset(int headCount, const char* proposedStart) {
+    return {std::to_string(headCount), "0", kNotSet, proposedStart, {}};
+}
 
 }  // namespace
 
@@ -29,8 +32,7 @@ ClassView ShowPendingClass(Exam& exam, std::string_view label) {
     const std::vector<AllocationEntry> entries =
         AllocationEntries(exam.Settings().Read(exam::kAllocations, label));
     const int headCount = HeadCount(exam, label);
-    ClassView view = Reset(headCount);
-    view.proposedStart = "1";
+    ClassView view = Reset(headCount, "1");
     if (entries.empty()) return view;
 
     const std::vector<PositionRun> uncovered = UncoveredRuns(entries, headCount);
@@ -41,7 +43,8 @@ ClassView ShowPendingClass(Exam& exam, std::string_view label) {
     view.placed = std::to_string(CoveredCount(entries, headCount));
     view.rangeShown.clear();
     for (const AllocationEntry& entry : entries) {
-        view.rangeShown += (view.rangeShown.empty() ? "" : ",") + entry.range;
+        if (!view.rangeShown.empty()) view.rangeShown += ',';
+        view.rangeShown += entry.range;
     }
     return view;
 }
@@ -49,7 +52,7 @@ ClassView ShowPendingClass(Exam& exam, std::string_view label) {
 ClassView ShowPlacedClass(Exam& exam, std::string_view label, std::string_view room) {
     const std::vector<AllocationEntry> entries =
         AllocationEntries(exam.Settings().Read(exam::kAllocations, label));
-    ClassView view = Reset(HeadCount(exam, label));
+    ClassView view = Reset(HeadCount(exam, label), "");
     for (const AllocationEntry& entry : entries) {
         if (EntryNamesRoom(entry.text, room)) {
             view.rangeShown = entry.range;

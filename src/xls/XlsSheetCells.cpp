@@ -45,8 +45,8 @@ std::string BoolErrText(std::uint8_t value, bool isError) {
 }
 
 struct CellPosition {
-    int row;
-    int col;
+    int row = 0;
+    int col = 0;
 };
 
 // Reads one worksheet's cell records into cells; false on a record that cannot be read.
@@ -156,7 +156,7 @@ class SheetCellReader {
         const std::uint32_t low = cursor.U32();
         const std::uint32_t high = cursor.U32();
         if (!at || !cursor.ok()) return false;
-        pendingString_.reset();
+        stringPending_ = false;
         if ((high >> 16) != kFormulaSpecial) {
             Add(*at, NumberText(std::bit_cast<double>(low | std::uint64_t{high} << 32), xf));
             return true;
@@ -164,7 +164,8 @@ class SheetCellReader {
         const auto value = static_cast<std::uint8_t>(low >> 16);
         switch (static_cast<FormulaResult>(low & 0xFF)) {
             case FormulaResult::String:
-                pendingString_ = at;
+                pendingStringAt_ = *at;
+                stringPending_ = true;
                 break;
             case FormulaResult::Boolean:
                 Add(*at, BoolErrText(value, false));
@@ -181,8 +182,8 @@ class SheetCellReader {
     bool FormulaString(XlsRecordCursor& cursor) {
         auto text = ReadXlsString(cursor, XlsLengthField::TwoBytes, XlsStringKind::Plain);
         if (!text) return false;
-        if (pendingString_) Add(*pendingString_, std::move(*text));
-        pendingString_.reset();
+        if (stringPending_) Add(pendingStringAt_, std::move(*text));
+        stringPending_ = false;
         return true;
     }
 
@@ -199,7 +200,9 @@ class SheetCellReader {
     const std::vector<std::string>& sharedStrings_;
     const std::vector<int>& xfZeroPadding_;
     std::vector<XlsCellValue>& cells_;
-    std::optional<CellPosition> pendingString_;  // a string formula waiting for its STRING
+    // A string formula waiting for its STRING record, and where it stands.
+    bool stringPending_ = false;
+    CellPosition pendingStringAt_;
 };
 
 }  // namespace

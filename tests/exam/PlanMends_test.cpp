@@ -91,7 +91,7 @@ TEST(PlanMends, LabelWorkbookRefusesARoomOfThreeClasses) {
         Interleaved({MakeClass(1, 1, 2), MakeClass(1, 2, 2), MakeClass(1, 3, 2)});
     for (Student& student : students) student.room = "第2考场";
     s.Seed(students, 0);
-    PlanRooms(s.folder.path(), s.name, {{"", "甲,"}, {"一(1)班,一(2)班,一(3)班,", "乙,"}},
+    PlanRooms(s.folder.path(), s.name, {{"", "甲,", ""}, {"一(1)班,一(2)班,一(3)班,", "乙,", ""}},
               "一(1)班,一(2)班,一(3)班,");
     Exam& exam = s.Reopen();
     const LabelWorkbookReadiness ready =
