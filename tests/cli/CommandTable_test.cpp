@@ -48,8 +48,9 @@ TEST_F(CliCommandTable, EveryCommandChangesTheProgramFolderExactlyWhenItsRowSays
         std::filesystem::create_directory(programFolder.path());
         PlanExam();
         // Only an applied plan can be undone.
-        if (command.name == "undo-auto")
+        if (command.name == "undo-auto") {
             ASSERT_EQ(Call({"auto", "期中", "--per-room", "30"}).exitCode, 0);
+        }
         const auto before = SnapshotTree(programFolder.path());
         const auto run = successfulRuns.find(command.name);
         ASSERT_NE(run, successfulRuns.end());
