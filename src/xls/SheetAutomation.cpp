@@ -226,6 +226,7 @@ void SheetAutomation::BindWorkbook() {
 void SheetAutomation::NewWorkbook() {
     if (!running_ || !bound_) return;
     book_ = std::make_shared<Workbook>();
+    changedBy_ = {};
     for (int i = 1; i <= kNewWorkbookSheets; ++i) book_->sheets.emplace_back(DefaultSheetName(i));
     sheet_ = 0;
     firstRow_ = firstCol_ = lastRow_ = lastCol_ = 0;
@@ -237,6 +238,7 @@ OpenResult SheetAutomation::OpenWorkbook(const std::filesystem::path& path) {
     if (read.outcome == OpenResult::Opened) {
         if (!book_) book_ = std::make_shared<Workbook>();
         ReplaceWithValues(*book_, read.sheets);
+        changedBy_ = {};
         sheet_ = 0;
     }
     return read.outcome;
@@ -244,6 +246,7 @@ OpenResult SheetAutomation::OpenWorkbook(const std::filesystem::path& path) {
 
 void SheetAutomation::CloseWorkbook() {
     book_.reset();
+    changedBy_ = {};
     sheet_ = 0;
 }
 
@@ -368,12 +371,23 @@ void SheetAutomation::MergeRange() {
 // --- formats
 
 template <typename Change>
-void SheetAutomation::ChangeFormats(const CellRange& cells, Change change, bool createCells) {
+void SheetAutomation::ChangeFormats(const CellRange& cells, const FormatChange& what, Change change,
+                                    bool createCells) {
     Sheet* sheet = CurrentSheet();
     if (!sheet) return;
-    // Cells of one range share few formats: each distinct one is changed and interned once.
-    changedFormats_.clear();
+    // Cells share few formats, and labels repeat the same change cell by cell: each distinct
+    // format is changed and interned once for as long as the same change follows.
+    if (what != changedBy_) {
+        changedFormats_.clear();
+        changedBy_ = what;
+    }
+    // Neighbouring cells mostly have the same format.
+    std::pair<std::uint32_t, std::uint32_t> last{~0u, 0};
     const auto changeCell = [&](Cell* cell) {
+        if (cell->format == last.first) {
+            cell->format = last.second;
+            return;
+        }
         auto it = std::lower_bound(
             changedFormats_.begin(), changedFormats_.end(), cell->format,
             [](const auto& pair, std::uint32_t format) { return pair.first < format; });
@@ -382,6 +396,7 @@ void SheetAutomation::ChangeFormats(const CellRange& cells, Change change, bool 
             change(format);
             it = changedFormats_.insert(it, {cell->format, book_->InternFormat(format)});
         }
+        last = *it;
         cell->format = it->second;
     };
     for (int r = cells.firstRow; r <= cells.lastRow; ++r) {
@@ -474,6 +489,7 @@ void SheetAutomation::HorizontalAlignment(int xlConstant) {
     const std::optional<HAlign> align = HorizontalCode(xlConstant);
     if (!align) return;
     ChangeFormats({firstRow_, firstCol_, lastRow_, lastCol_},
+                  {FormatChange::Kind::HAlign, static_cast<std::uint32_t>(*align), {}},
                   [&](CellFormat& f) { f.hAlign = *align; });
 }
 
@@ -481,11 +497,13 @@ void SheetAutomation::VerticalAlignment(int xlConstant) {
     const std::optional<VAlign> align = VerticalCode(xlConstant);
     if (!align) return;
     ChangeFormats({firstRow_, firstCol_, lastRow_, lastCol_},
+                  {FormatChange::Kind::VAlign, static_cast<std::uint32_t>(*align), {}},
                   [&](CellFormat& f) { f.vAlign = *align; });
 }
 
 void SheetAutomation::WrapText(int on) {
     ChangeFormats({firstRow_, firstCol_, lastRow_, lastCol_},
+                  {FormatChange::Kind::Wrap, on != 0, {}},
                   [&](CellFormat& f) { f.wrap = on != 0; });
 }
 
@@ -511,21 +529,23 @@ void SheetAutomation::FontName(std::string_view name) {
     // As with cell texts, only a name of more bytes than the limit can have too many units.
     if (!book_ || name.empty() || (name.size() > kMaxFontName && Utf16Length(name) > kMaxFontName))
         return;
-    ChangeFormats({firstRow_, firstCol_, lastRow_, lastCol_}, [&](CellFormat& f) {
-        Font font = book_->FontAt(f.font);
-        font.name = name;
-        f.font = book_->InternFont(font);
-    });
+    ChangeFormats({firstRow_, firstCol_, lastRow_, lastCol_},
+                  {FormatChange::Kind::FontName, 0, std::string(name)}, [&](CellFormat& f) {
+                      Font font = book_->FontAt(f.font);
+                      font.name = name;
+                      f.font = book_->InternFont(font);
+                  });
 }
 
 void SheetAutomation::FontSize(double points) {
     if (!book_ || !InRange(points, 1, kMaxPoints)) return;
     const auto twips = static_cast<std::uint16_t>(std::lround(points * 20));
-    ChangeFormats({firstRow_, firstCol_, lastRow_, lastCol_}, [&](CellFormat& f) {
-        Font font = book_->FontAt(f.font);
-        font.heightTwips = twips;
-        f.font = book_->InternFont(font);
-    });
+    ChangeFormats({firstRow_, firstCol_, lastRow_, lastCol_},
+                  {FormatChange::Kind::FontSize, twips, {}}, [&](CellFormat& f) {
+                      Font font = book_->FontAt(f.font);
+                      font.heightTwips = twips;
+                      f.font = book_->InternFont(font);
+                  });
 }
 
 void SheetAutomation::FontColour(int red, int green, int blue) {
@@ -534,11 +554,12 @@ void SheetAutomation::FontColour(int red, int green, int blue) {
     }
     const std::uint8_t colour = book_->ColourIndex(red, green, blue);
     if (colour == 0) return;
-    ChangeFormats({firstRow_, firstCol_, lastRow_, lastCol_}, [&](CellFormat& f) {
-        Font font = book_->FontAt(f.font);
-        font.colour = colour;
-        f.font = book_->InternFont(font);
-    });
+    ChangeFormats({firstRow_, firstCol_, lastRow_, lastCol_},
+                  {FormatChange::Kind::FontColour, colour, {}}, [&](CellFormat& f) {
+                      Font font = book_->FontAt(f.font);
+                      font.colour = colour;
+                      f.font = book_->InternFont(font);
+                  });
 }
 
 void SheetAutomation::FillColour(int red, int green, int blue) {
@@ -548,7 +569,7 @@ void SheetAutomation::FillColour(int red, int green, int blue) {
     const std::uint8_t colour = book_->ColourIndex(red, green, blue);
     if (colour == 0) return;
     ChangeFormats({firstRow_, firstCol_, lastRow_, lastCol_},
-                  [&](CellFormat& f) { f.fill = colour; });
+                  {FormatChange::Kind::Fill, colour, {}}, [&](CellFormat& f) { f.fill = colour; });
 }
 
 void SheetAutomation::AddNote(std::string_view text) {

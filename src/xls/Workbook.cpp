@@ -65,6 +65,11 @@ std::span<Cell> Sheet::CellRun(int row, int firstCol, int lastCol) {
     if (static_cast<std::size_t>(row) >= rows.size()) rows.resize(row + 1);
     std::vector<Cell>& cells = rows[row].cells;
     const auto wanted = static_cast<std::size_t>(lastCol - firstCol + 1);
+    // Columns ascend from 0 or more: when columns firstCol and lastCol sit at their own index,
+    // so does every column between them, and the run is there as it is.
+    if (AtOwnIndex(cells, firstCol) && AtOwnIndex(cells, lastCol)) {
+        return {cells.data() + firstCol, wanted};
+    }
     if (cells.empty()) cells.reserve(std::max(kRowCellsReserved, wanted));
     const auto byColumn = [](const Cell& cell, int c) { return cell.col < c; };
     auto first = std::lower_bound(cells.begin(), cells.end(), firstCol, byColumn);
