@@ -96,27 +96,37 @@ void SharedStrings::Write(std::string& out) const {
 
     std::u16string text;
     for (std::size_t i = 0; i < strings_.size(); ++i) {
-        AssignUtf16(strings_[i], text);
-        const bool compressed = IsCompressible(text);
+        // ASCII texts, such as exam numbers, are their own compressed characters.
+        const std::string_view utf8 = strings_[i];
+        const bool ascii = std::all_of(utf8.begin(), utf8.end(),
+                                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+        if (!ascii) AssignUtf16(utf8, text);
+        const std::size_t units = ascii ? utf8.size() : text.size();
+        const bool compressed = ascii || IsCompressible(text);
         const std::size_t charSize = compressed ? 1 : 2;
         const std::uint8_t flags = compressed ? 0x00 : 0x01;
         // The string's header and its first character stay in one record; a surrogate pair is
         // never split.
-        const std::size_t firstUnits = !text.empty() && IsHighSurrogate(text[0]) ? 2 : 1;
+        const std::size_t firstUnits = !ascii && !text.empty() && IsHighSurrogate(text[0]) ? 2 : 1;
         if (space() < kStringHeader + firstUnits * charSize) continueRecord();
         if (i % perBucket == 0) {
             buckets.push_back({static_cast<std::uint32_t>(out.size()),
                                static_cast<std::uint16_t>(out.size() - record)});
         }
-        PutU16(out, static_cast<std::uint16_t>(text.size()));
+        PutU16(out, static_cast<std::uint16_t>(units));
         PutU8(out, flags);
-        std::u16string_view rest = text;
-        while (true) {
-            std::size_t fit = std::min(rest.size(), space() / charSize);
-            if (fit < rest.size() && fit > 0 && IsHighSurrogate(rest[fit - 1])) --fit;
-            PutChars(out, rest.substr(0, fit), compressed);
-            rest.remove_prefix(fit);
-            if (rest.empty()) break;
+        for (std::size_t done = 0;;) {
+            std::size_t fit = std::min(units - done, space() / charSize);
+            if (!ascii && done + fit < units && fit > 0 && IsHighSurrogate(text[done + fit - 1])) {
+                --fit;
+            }
+            if (ascii) {
+                out.append(utf8.substr(done, fit));
+            } else {
+                PutChars(out, std::u16string_view(text).substr(done, fit), compressed);
+            }
+            done += fit;
+            if (done == units) break;
             // Characters continue in the next record behind a repeated flags byte.
             continueRecord();
             PutU8(out, flags);
