@@ -53,6 +53,7 @@ std::uint32_t SharedStrings::Add(std::string_view utf8) {
             const auto index = static_cast<std::uint32_t>(strings_.size());
             slots_[slot] = index + 1;
             strings_.push_back(utf8);
+            textBytes_ += utf8.size();
             hashes_.push_back(hash);
             return index;
         }

@@ -16,6 +16,8 @@ class SharedStrings {
     void Reserve(std::size_t texts);
     std::size_t UniqueCount() const { return strings_.size(); }
     std::uint32_t TotalCount() const { return total_; }
+    // UTF-8 bytes of the distinct texts: never fewer than the bytes their characters take.
+    std::size_t TextBytes() const { return textBytes_; }
 
     // Appends SST, its CONTINUE records and EXTSST. The stream offsets in EXTSST are positions
     // in out, so out must be the Workbook stream from its start.
@@ -31,6 +33,7 @@ class SharedStrings {
     std::vector<std::uint32_t> slots_;
     std::vector<std::uint32_t> hashes_;  // of strings_, for growing without hashing again
     std::uint32_t total_ = 0;
+    std::size_t textBytes_ = 0;
 };
 
 }  // namespace quarnel::biff
