@@ -51,11 +51,15 @@ bool FitsInCell(std::string_view text) {
 std::string DefaultSheetName(int number) { return "Sheet" + std::to_string(number); }
 
 // ASCII letters compare without case, as sheet names do.
+// Every new sheet's name is compared with all the others: equal bytes, most of them, are taken
+// without folding case.
 bool SameSheetName(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-        return lower(x) == lower(y);
-    });
+    if (a.size() != b.size()) return false;
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i] != b[i] && lower(a[i]) != lower(b[i])) return false;
+    }
+    return true;
 }
 
 bool IsUsableSheetName(std::string_view name) {
