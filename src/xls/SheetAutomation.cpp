@@ -50,16 +50,13 @@ bool FitsInCell(std::string_view text) {
 
 std::string DefaultSheetName(int number) { return "Sheet" + std::to_string(number); }
 
-// ASCII letters compare without case, as sheet names do.
-// Every new sheet's name is compared with all the others: equal bytes, most of them, are taken
-// without folding case.
-bool SameSheetName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (a[i] != b[i] && lower(a[i]) != lower(b[i])) return false;
+// Sheet names compare with ASCII letters folded to lower case; the folded name is their key.
+std::string FoldedSheetName(std::string_view name) {
+    std::string folded(name);
+    for (char& c : folded) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     }
-    return true;
+    return folded;
 }
 
 bool IsUsableSheetName(std::string_view name) {
@@ -232,6 +229,7 @@ void SheetAutomation::NewWorkbook() {
     book_ = std::make_shared<Workbook>();
     changedBy_ = {};
     for (int i = 1; i <= kNewWorkbookSheets; ++i) book_->sheets.emplace_back(DefaultSheetName(i));
+    IndexSheetNames();
     sheet_ = 0;
     firstRow_ = firstCol_ = lastRow_ = lastCol_ = 0;
 }
@@ -242,6 +240,7 @@ OpenResult SheetAutomation::OpenWorkbook(const std::filesystem::path& path) {
     if (read.outcome == OpenResult::Opened) {
         if (!book_) book_ = std::make_shared<Workbook>();
         ReplaceWithValues(*book_, read.sheets);
+        IndexSheetNames();
         changedBy_ = {};
         sheet_ = 0;
     }
@@ -250,6 +249,7 @@ OpenResult SheetAutomation::OpenWorkbook(const std::filesystem::path& path) {
 
 void SheetAutomation::CloseWorkbook() {
     book_.reset();
+    sheetNames_.clear();
     changedBy_ = {};
     sheet_ = 0;
 }
@@ -273,6 +273,11 @@ bool SheetAutomation::SaveAs(const std::filesystem::path& path) {
 
 // --- sheets
 
+void SheetAutomation::IndexSheetNames() {
+    sheetNames_.clear();
+    for (const Sheet& sheet : book_->sheets) ++sheetNames_[FoldedSheetName(sheet.name)];
+}
+
 Sheet* SheetAutomation::CurrentSheet() {
     if (!book_ || sheet_ >= static_cast<int>(book_->sheets.size())) return nullptr;
     return &book_->sheets[sheet_];
@@ -286,10 +291,10 @@ void SheetAutomation::AddSheet() {
     if (!book_) return;
     for (int number = SheetCount() + 1;; ++number) {
         const std::string name = DefaultSheetName(number);
-        const bool taken = std::any_of(book_->sheets.begin(), book_->sheets.end(),
-                                       [&](const Sheet& s) { return SameSheetName(s.name, name); });
-        if (!taken) {
+        std::string folded = FoldedSheetName(name);
+        if (!sheetNames_.contains(folded)) {
             book_->sheets.emplace_back(name);
+            ++sheetNames_[std::move(folded)];
             return;
         }
     }
@@ -308,9 +313,16 @@ std::string SheetAutomation::SheetName() const {
 void SheetAutomation::SetSheetName(std::string_view name) {
     Sheet* sheet = CurrentSheet();
     if (!sheet || !IsUsableSheetName(name)) return;
-    for (const Sheet& other : book_->sheets) {
-        if (&other != sheet && SameSheetName(other.name, name)) return;
+    std::string folded = FoldedSheetName(name);
+    const std::string current = FoldedSheetName(sheet->name);
+    const auto named = sheetNames_.find(folded);
+    const int others = named == sheetNames_.end() ? 0 : named->second - (folded == current);
+    if (others > 0) return;
+    if (const auto own = sheetNames_.find(current);
+        own != sheetNames_.end() && --own->second == 0) {
+        sheetNames_.erase(own);
     }
+    ++sheetNames_[std::move(folded)];
     sheet->name = name;
 }
 

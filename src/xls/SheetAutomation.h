@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -129,6 +130,9 @@ class SheetAutomation {
 
   private:
     Sheet* CurrentSheet();
+    // Counts the current workbook's sheets by folded name, for new names to be checked there
+    // instead of against every sheet.
+    void IndexSheetNames();
     // What a ChangeFormats call does to a format, so that consecutive calls of the same change
     // share their (old format, new format) pairs: formats never change once interned.
     struct FormatChange {
@@ -151,6 +155,7 @@ class SheetAutomation {
     // The (old format, new format) pairs of changedBy_ in the current workbook, sorted.
     std::vector<std::pair<std::uint32_t, std::uint32_t>> changedFormats_;
     FormatChange changedBy_;
+    std::unordered_map<std::string, int> sheetNames_;  // folded name -> sheets bearing it
 };
 
 }  // namespace quarnel
