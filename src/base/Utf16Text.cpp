@@ -49,6 +49,12 @@ char32_t DecodeOne(std::string_view utf8, std::size_t& pos) {
 
 std::u16string ToUtf16(std::string_view utf8) {
     std::u16string out;
+    AssignUtf16(utf8, out);
+    return out;
+}
+
+void AssignUtf16(std::string_view utf8, std::u16string& out) {
+    out.clear();
     out.reserve(utf8.size());
     ForEachCodePoint(utf8, [&](char32_t cp) {
         if (cp < 0x10000) {
@@ -59,7 +65,6 @@ std::u16string ToUtf16(std::string_view utf8) {
             out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
         }
     });
-    return out;
 }
 
 std::size_t Utf16Length(std::string_view utf8) {

@@ -12,6 +12,8 @@ template <typename Visit>
 void ForEachCodePoint(std::string_view utf8, Visit&& visit);
 
 std::u16string ToUtf16(std::string_view utf8);
+// The same into `out`, whose storage is reused: for converting many texts in turn.
+void AssignUtf16(std::string_view utf8, std::u16string& out);
 // UTF-16 code units of the text (a character outside the BMP counts two).
 std::size_t Utf16Length(std::string_view utf8);
 

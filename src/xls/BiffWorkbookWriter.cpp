@@ -31,6 +31,7 @@ std::uint16_t FontIndex(std::uint16_t modelFont) {
 // What the cell records need before the globals are written: the string table and the XF of
 // every format in use, both numbered in order of first use.
 struct CellTables {
+    std::size_t cells = 0;
     SharedStrings strings;
     std::vector<std::vector<std::uint32_t>> stringIndices;  // per sheet, per text cell in order
     std::vector<std::uint16_t> xfOfFormat;
@@ -41,9 +42,8 @@ CellTables CollectCellTables(const Workbook& book) {
     CellTables t;
     t.xfOfFormat.assign(book.FormatCount(), kUnassigned);
     t.xfOfFormat[0] = kDefaultCellXf;
-    std::size_t cells = 0;
-    for (const Sheet& sheet : book.sheets) cells += sheet.CellCount();
-    t.strings.Reserve(cells);
+    for (const Sheet& sheet : book.sheets) t.cells += sheet.CellCount();
+    t.strings.Reserve(t.cells);
     for (const Sheet& sheet : book.sheets) {
         std::vector<std::uint32_t>& indices = t.stringIndices.emplace_back();
         for (const Row& row : sheet.rows) {
@@ -217,7 +217,11 @@ void WriteSheet(std::string& out, const Workbook& book, const Sheet& sheet, bool
 std::string WorkbookStream(const Workbook& book) {
     const CellTables tables = CollectCellTables(book);
     std::string out;
-    out.reserve(64 * 1024 + 16 * tables.strings.TotalCount());
+    // Room for the stream at once in the common case, so that it is not copied as it grows:
+    // about 20 bytes a cell (its record and its share of a ROW record), and for each distinct
+    // string its characters, its header and its index entry.
+    out.reserve(64 * 1024 + 20 * tables.cells + tables.strings.TextBytes() +
+                8 * tables.strings.UniqueCount());
     const std::vector<std::size_t> sheetOffsets = WriteGlobals(out, book, tables);
     int drawingId = 0;
     for (std::size_t i = 0; i < book.sheets.size(); ++i) {

@@ -56,14 +56,30 @@ bool IsFullWidth(char32_t cp) {
 double TextUnits(std::string_view utf8) {
     double longest = 0;
     double line = 0;
-    ForEachCodePoint(utf8, [&](char32_t cp) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(utf8[i]); };
+    const auto isContinuation = [&](std::size_t i) { return (byte(i) & 0xC0) == 0x80; };
+    for (std::size_t pos = 0; pos < utf8.size();) {
+        const unsigned char lead = byte(pos);
+        char32_t cp = 0;
+        if (lead < 0x80) {
+            cp = lead;
+            ++pos;
+        } else if (lead >= 0xE4 && lead <= 0xE9 && pos + 2 < utf8.size() &&
+                   isContinuation(pos + 1) && isContinuation(pos + 2)) {
+            // U+4000..U+9FFF, the CJK ideographs of most names, decoded here without the call.
+            cp = char32_t{lead & 0x0Fu} << 12 | char32_t{byte(pos + 1) & 0x3Fu} << 6 |
+                 (byte(pos + 2) & 0x3Fu);
+            pos += 3;
+        } else {
+            cp = detail::DecodeOne(utf8, pos);
+        }
         if (cp == U'\n') {
             longest = std::max(longest, line);
             line = 0;
         } else if (cp != U'\r') {
             line += IsFullWidth(cp) ? 2 : 1;
         }
-    });
+    }
     return std::max(longest, line);
 }
 

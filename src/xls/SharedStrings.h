@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace quarnel::biff {
@@ -17,15 +16,24 @@ class SharedStrings {
     void Reserve(std::size_t texts);
     std::size_t UniqueCount() const { return strings_.size(); }
     std::uint32_t TotalCount() const { return total_; }
+    // UTF-8 bytes of the distinct texts: never fewer than the bytes their characters take.
+    std::size_t TextBytes() const { return textBytes_; }
 
     // Appends SST, its CONTINUE records and EXTSST. The stream offsets in EXTSST are positions
     // in out, so out must be the Workbook stream from its start.
     void Write(std::string& out) const;
 
   private:
+    void Grow();
+    void Rehash(std::size_t slots);
+
     std::vector<std::string_view> strings_;
-    std::unordered_map<std::string_view, std::uint32_t> index_;
+    // Open addressing over a power-of-two table: each slot holds 0 or a string's index + 1, so
+    // that looking a text up costs a hash and a comparison, without a node per string.
+    std::vector<std::uint32_t> slots_;
+    std::vector<std::uint32_t> hashes_;  // of strings_, for growing without hashing again
     std::uint32_t total_ = 0;
+    std::size_t textBytes_ = 0;
 };
 
 }  // namespace quarnel::biff

@@ -50,12 +50,13 @@ bool FitsInCell(std::string_view text) {
 
 std::string DefaultSheetName(int number) { return "Sheet" + std::to_string(number); }
 
-// ASCII letters compare without case, as sheet names do.
-bool SameSheetName(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-        return lower(x) == lower(y);
-    });
+// Sheet names compare with ASCII letters folded to lower case; the folded name is their key.
+std::string FoldedSheetName(std::string_view name) {
+    std::string folded(name);
+    for (char& c : folded) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return folded;
 }
 
 bool IsUsableSheetName(std::string_view name) {
@@ -226,7 +227,9 @@ void SheetAutomation::BindWorkbook() {
 void SheetAutomation::NewWorkbook() {
     if (!running_ || !bound_) return;
     book_ = std::make_shared<Workbook>();
+    changedBy_ = {};
     for (int i = 1; i <= kNewWorkbookSheets; ++i) book_->sheets.emplace_back(DefaultSheetName(i));
+    IndexSheetNames();
     sheet_ = 0;
     firstRow_ = firstCol_ = lastRow_ = lastCol_ = 0;
 }
@@ -237,6 +240,8 @@ OpenResult SheetAutomation::OpenWorkbook(const std::filesystem::path& path) {
     if (read.outcome == OpenResult::Opened) {
         if (!book_) book_ = std::make_shared<Workbook>();
         ReplaceWithValues(*book_, read.sheets);
+        IndexSheetNames();
+        changedBy_ = {};
         sheet_ = 0;
     }
     return read.outcome;
@@ -244,6 +249,8 @@ OpenResult SheetAutomation::OpenWorkbook(const std::filesystem::path& path) {
 
 void SheetAutomation::CloseWorkbook() {
     book_.reset();
+    sheetNames_.clear();
+    changedBy_ = {};
     sheet_ = 0;
 }
 
@@ -266,6 +273,11 @@ bool SheetAutomation::SaveAs(const std::filesystem::path& path) {
 
 // --- sheets
 
+void SheetAutomation::IndexSheetNames() {
+    sheetNames_.clear();
+    for (const Sheet& sheet : book_->sheets) ++sheetNames_[FoldedSheetName(sheet.name)];
+}
+
 Sheet* SheetAutomation::CurrentSheet() {
     if (!book_ || sheet_ >= static_cast<int>(book_->sheets.size())) return nullptr;
     return &book_->sheets[sheet_];
@@ -279,10 +291,10 @@ void SheetAutomation::AddSheet() {
     if (!book_) return;
     for (int number = SheetCount() + 1;; ++number) {
         const std::string name = DefaultSheetName(number);
-        const bool taken = std::any_of(book_->sheets.begin(), book_->sheets.end(),
-                                       [&](const Sheet& s) { return SameSheetName(s.name, name); });
-        if (!taken) {
+        std::string folded = FoldedSheetName(name);
+        if (!sheetNames_.contains(folded)) {
             book_->sheets.emplace_back(name);
+            ++sheetNames_[std::move(folded)];
             return;
         }
     }
@@ -301,9 +313,16 @@ std::string SheetAutomation::SheetName() const {
 void SheetAutomation::SetSheetName(std::string_view name) {
     Sheet* sheet = CurrentSheet();
     if (!sheet || !IsUsableSheetName(name)) return;
-    for (const Sheet& other : book_->sheets) {
-        if (&other != sheet && SameSheetName(other.name, name)) return;
+    std::string folded = FoldedSheetName(name);
+    const std::string current = FoldedSheetName(sheet->name);
+    const auto named = sheetNames_.find(folded);
+    const int others = named == sheetNames_.end() ? 0 : named->second - (folded == current);
+    if (others > 0) return;
+    if (const auto own = sheetNames_.find(current);
+        own != sheetNames_.end() && --own->second == 0) {
+        sheetNames_.erase(own);
     }
+    ++sheetNames_[std::move(folded)];
     sheet->name = name;
 }
 
@@ -368,12 +387,23 @@ void SheetAutomation::MergeRange() {
 // --- formats
 
 template <typename Change>
-void SheetAutomation::ChangeFormats(const CellRange& cells, Change change, bool createCells) {
+void SheetAutomation::ChangeFormats(const CellRange& cells, const FormatChange& what, Change change,
+                                    bool createCells) {
     Sheet* sheet = CurrentSheet();
     if (!sheet) return;
-    // Cells of one range share few formats: each distinct one is changed and interned once.
-    changedFormats_.clear();
+    // Cells share few formats, and labels repeat the same change cell by cell: each distinct
+    // format is changed and interned once for as long as the same change follows.
+    if (what != changedBy_) {
+        changedFormats_.clear();
+        changedBy_ = what;
+    }
+    // Neighbouring cells mostly have the same format.
+    std::pair<std::uint32_t, std::uint32_t> last{~0u, 0};
     const auto changeCell = [&](Cell* cell) {
+        if (cell->format == last.first) {
+            cell->format = last.second;
+            return;
+        }
         auto it = std::lower_bound(
             changedFormats_.begin(), changedFormats_.end(), cell->format,
             [](const auto& pair, std::uint32_t format) { return pair.first < format; });
@@ -382,6 +412,7 @@ void SheetAutomation::ChangeFormats(const CellRange& cells, Change change, bool 
             change(format);
             it = changedFormats_.insert(it, {cell->format, book_->InternFormat(format)});
         }
+        last = *it;
         cell->format = it->second;
     };
     for (int r = cells.firstRow; r <= cells.lastRow; ++r) {
@@ -474,6 +505,7 @@ void SheetAutomation::HorizontalAlignment(int xlConstant) {
     const std::optional<HAlign> align = HorizontalCode(xlConstant);
     if (!align) return;
     ChangeFormats({firstRow_, firstCol_, lastRow_, lastCol_},
+                  {FormatChange::Kind::HAlign, static_cast<std::uint32_t>(*align), {}},
                   [&](CellFormat& f) { f.hAlign = *align; });
 }
 
@@ -481,11 +513,13 @@ void SheetAutomation::VerticalAlignment(int xlConstant) {
     const std::optional<VAlign> align = VerticalCode(xlConstant);
     if (!align) return;
     ChangeFormats({firstRow_, firstCol_, lastRow_, lastCol_},
+                  {FormatChange::Kind::VAlign, static_cast<std::uint32_t>(*align), {}},
                   [&](CellFormat& f) { f.vAlign = *align; });
 }
 
 void SheetAutomation::WrapText(int on) {
     ChangeFormats({firstRow_, firstCol_, lastRow_, lastCol_},
+                  {FormatChange::Kind::Wrap, on != 0, {}},
                   [&](CellFormat& f) { f.wrap = on != 0; });
 }
 
@@ -511,21 +545,23 @@ void SheetAutomation::FontName(std::string_view name) {
     // As with cell texts, only a name of more bytes than the limit can have too many units.
     if (!book_ || name.empty() || (name.size() > kMaxFontName && Utf16Length(name) > kMaxFontName))
         return;
-    ChangeFormats({firstRow_, firstCol_, lastRow_, lastCol_}, [&](CellFormat& f) {
-        Font font = book_->FontAt(f.font);
-        font.name = name;
-        f.font = book_->InternFont(font);
-    });
+    ChangeFormats({firstRow_, firstCol_, lastRow_, lastCol_},
+                  {FormatChange::Kind::FontName, 0, std::string(name)}, [&](CellFormat& f) {
+                      Font font = book_->FontAt(f.font);
+                      font.name = name;
+                      f.font = book_->InternFont(font);
+                  });
 }
 
 void SheetAutomation::FontSize(double points) {
     if (!book_ || !InRange(points, 1, kMaxPoints)) return;
     const auto twips = static_cast<std::uint16_t>(std::lround(points * 20));
-    ChangeFormats({firstRow_, firstCol_, lastRow_, lastCol_}, [&](CellFormat& f) {
-        Font font = book_->FontAt(f.font);
-        font.heightTwips = twips;
-        f.font = book_->InternFont(font);
-    });
+    ChangeFormats({firstRow_, firstCol_, lastRow_, lastCol_},
+                  {FormatChange::Kind::FontSize, twips, {}}, [&](CellFormat& f) {
+                      Font font = book_->FontAt(f.font);
+                      font.heightTwips = twips;
+                      f.font = book_->InternFont(font);
+                  });
 }
 
 void SheetAutomation::FontColour(int red, int green, int blue) {
@@ -534,11 +570,12 @@ void SheetAutomation::FontColour(int red, int green, int blue) {
     }
     const std::uint8_t colour = book_->ColourIndex(red, green, blue);
     if (colour == 0) return;
-    ChangeFormats({firstRow_, firstCol_, lastRow_, lastCol_}, [&](CellFormat& f) {
-        Font font = book_->FontAt(f.font);
-        font.colour = colour;
-        f.font = book_->InternFont(font);
-    });
+    ChangeFormats({firstRow_, firstCol_, lastRow_, lastCol_},
+                  {FormatChange::Kind::FontColour, colour, {}}, [&](CellFormat& f) {
+                      Font font = book_->FontAt(f.font);
+                      font.colour = colour;
+                      f.font = book_->InternFont(font);
+                  });
 }
 
 void SheetAutomation::FillColour(int red, int green, int blue) {
@@ -548,7 +585,7 @@ void SheetAutomation::FillColour(int red, int green, int blue) {
     const std::uint8_t colour = book_->ColourIndex(red, green, blue);
     if (colour == 0) return;
     ChangeFormats({firstRow_, firstCol_, lastRow_, lastCol_},
-                  [&](CellFormat& f) { f.fill = colour; });
+                  {FormatChange::Kind::Fill, colour, {}}, [&](CellFormat& f) { f.fill = colour; });
 }
 
 void SheetAutomation::AddNote(std::string_view text) {

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -129,8 +130,21 @@ class SheetAutomation {
 
   private:
     Sheet* CurrentSheet();
+    // Counts the current workbook's sheets by folded name, for new names to be checked there
+    // instead of against every sheet.
+    void IndexSheetNames();
+    // What a ChangeFormats call does to a format, so that consecutive calls of the same change
+    // share their (old format, new format) pairs: formats never change once interned.
+    struct FormatChange {
+        enum class Kind { None, HAlign, VAlign, Wrap, FontName, FontSize, FontColour, Fill };
+        Kind kind = Kind::None;
+        std::uint32_t value = 0;
+        std::string name;
+        bool operator==(const FormatChange&) const = default;
+    };
     template <typename Change>
-    void ChangeFormats(const CellRange& cells, Change change, bool createCells = true);
+    void ChangeFormats(const CellRange& cells, const FormatChange& what, Change change,
+                       bool createCells = true);
     void SetFacingLines(Sheet& sheet, const CellRange& cells, const Line& line);
 
     std::shared_ptr<Workbook> book_;
@@ -138,8 +152,10 @@ class SheetAutomation {
     bool bound_ = false;
     int sheet_ = 0;                                                // 0-based current sheet
     int firstRow_ = 0, firstCol_ = 0, lastRow_ = 0, lastCol_ = 0;  // 0-based current range
-    // ChangeFormats' (old format, new format) pairs, sorted; kept for their storage.
+    // The (old format, new format) pairs of changedBy_ in the current workbook, sorted.
     std::vector<std::pair<std::uint32_t, std::uint32_t>> changedFormats_;
+    FormatChange changedBy_;
+    std::unordered_map<std::string, int> sheetNames_;  // folded name -> sheets bearing it
 };
 
 }  // namespace quarnel

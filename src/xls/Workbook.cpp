@@ -36,6 +36,8 @@ const Cell* Sheet::FindCell(int row, int col) const {
     if (row < 0 || static_cast<std::size_t>(row) >= rows.size()) return nullptr;
     const std::vector<Cell>& cells = rows[row].cells;
     if (const Cell* cell = AtOwnIndex(cells, col)) return cell;
+    // Neighbours looked up right of a row's last cell, as facing lines do, need no search.
+    if (cells.empty() || cells.back().col < col) return nullptr;
     auto it = std::lower_bound(cells.begin(), cells.end(), col,
                                [](const Cell& cell, int c) { return cell.col < c; });
     return it != cells.end() && it->col == col ? &*it : nullptr;
@@ -65,6 +67,11 @@ std::span<Cell> Sheet::CellRun(int row, int firstCol, int lastCol) {
     if (static_cast<std::size_t>(row) >= rows.size()) rows.resize(row + 1);
     std::vector<Cell>& cells = rows[row].cells;
     const auto wanted = static_cast<std::size_t>(lastCol - firstCol + 1);
+    // Columns ascend from 0 or more: when columns firstCol and lastCol sit at their own index,
+    // so does every column between them, and the run is there as it is.
+    if (AtOwnIndex(cells, firstCol) && AtOwnIndex(cells, lastCol)) {
+        return {cells.data() + firstCol, wanted};
+    }
     if (cells.empty()) cells.reserve(std::max(kRowCellsReserved, wanted));
     const auto byColumn = [](const Cell& cell, int c) { return cell.col < c; };
     auto first = std::lower_bound(cells.begin(), cells.end(), firstCol, byColumn);
@@ -117,15 +124,15 @@ std::uint32_t Workbook::InternFormat(const CellFormat& format) {
 std::uint32_t Workbook::WithLines(std::uint32_t format, unsigned sides, const Line& line) {
     const std::uint64_t key = std::uint64_t{format} << 32 | std::uint64_t{sides} << 16 |
                               std::uint64_t{line.style} << 8 | line.colour;
-    auto [it, added] = withLines_.try_emplace(key, format);
-    if (added) {
+    LinesChange& slot = withLines_[(key * 0x9E3779B97F4A7C15u) >> 56];
+    if (slot.key != key) {
         CellFormat changed = formats_[format];
         for (int side = 0; side < 4; ++side) {
             if (sides & (1u << side)) changed.lines[side] = line;
         }
-        it->second = InternFormat(changed);
+        slot = {key, InternFormat(changed)};
     }
-    return it->second;
+    return slot.format;
 }
 
 double Workbook::RowHeightPoints(const Row& row) const {

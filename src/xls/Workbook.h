@@ -10,7 +10,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace quarnel {
@@ -148,7 +147,13 @@ class Workbook {
   private:
     std::vector<CellFormat> formats_;
     std::map<CellFormat, std::uint32_t> formatIds_;
-    std::unordered_map<std::uint64_t, std::uint32_t> withLines_;  // key: format, sides, line
+    // WithLines' recent answers, by a hash of (format, sides, line); a slot taken over by another
+    // change only costs interning again. Few changes recur, so few slots are contended.
+    struct LinesChange {
+        std::uint64_t key = ~std::uint64_t{0};
+        std::uint32_t format = 0;
+    };
+    std::array<LinesChange, 256> withLines_{};
     std::vector<Font> fonts_;
     std::map<Font, std::uint16_t> fontIds_;
     std::array<std::uint32_t, 56> palette_;
