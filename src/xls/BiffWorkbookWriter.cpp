@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "base/Utf16Text.h"
+#include "base/WholeFile.h"
 #include "xls/BiffBytes.h"
 #include "xls/BiffRecords.h"
 #include "xls/CompoundFile.h"
@@ -236,6 +237,12 @@ std::string WorkbookStream(const Workbook& book) {
 
 std::optional<std::string> XlsFileBytes(const Workbook& book) {
     return CompoundFileWithWorkbook(WorkbookStream(book));
+}
+
+bool SaveXlsFile(const Workbook& book, const std::filesystem::path& path) {
+    return WriteCompoundFileWithWorkbook(WorkbookStream(book), [&path](std::string_view bytes) {
+        return ReplaceWholeFile(path, bytes);
+    });
 }
 
 }  // namespace quarnel

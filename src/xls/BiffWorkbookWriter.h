@@ -2,6 +2,7 @@
 // The whole .xls of a workbook: the BIFF8 Workbook stream (globals, then one substream per
 // sheet) in an OLE2 compound file. The same model always gives the same bytes: no time
 // stamps, no author, no document properties.
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -12,5 +13,8 @@ namespace quarnel {
 std::string WorkbookStream(const Workbook& book);
 // nullopt if the compound file cannot be built.
 std::optional<std::string> XlsFileBytes(const Workbook& book);
+// Replaces path with the workbook's .xls as ReplaceWholeFile does, from the bytes where the
+// compound file was built. False, leaving path unchanged, on any failure.
+bool SaveXlsFile(const Workbook& book, const std::filesystem::path& path);
 
 }  // namespace quarnel

@@ -7,7 +7,8 @@
 
 namespace quarnel {
 
-std::optional<std::string> CompoundFileWithWorkbook(std::string_view workbookStream) {
+bool WriteCompoundFileWithWorkbook(std::string_view workbookStream,
+                                   const std::function<bool(std::string_view)>& write) {
     GsfOutput* memory = gsf_output_memory_new();
     GsfOutfile* ole = gsf_outfile_msole_new(memory);
     bool written = false;
@@ -22,15 +23,23 @@ std::optional<std::string> CompoundFileWithWorkbook(std::string_view workbookStr
         written = gsf_output_close(GSF_OUTPUT(ole)) && written;
         g_object_unref(ole);
     }
-    std::optional<std::string> bytes;
     if (written) {
         const guint8* data = gsf_output_memory_get_bytes(GSF_OUTPUT_MEMORY(memory));
-        bytes.emplace(reinterpret_cast<const char*>(data),
-                      static_cast<std::size_t>(gsf_output_size(memory)));
+        written = write({reinterpret_cast<const char*>(data),
+                         static_cast<std::size_t>(gsf_output_size(memory))});
     }
     // Closing the compound file closed its sink as well.
     if (!gsf_output_is_closed(memory)) gsf_output_close(memory);
     g_object_unref(memory);
+    return written;
+}
+
+std::optional<std::string> CompoundFileWithWorkbook(std::string_view workbookStream) {
+    std::optional<std::string> bytes;
+    WriteCompoundFileWithWorkbook(workbookStream, [&bytes](std::string_view built) {
+        bytes.emplace(built);
+        return true;
+    });
     return bytes;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // The OLE2 compound file around a Workbook stream, built by libgsf in memory.
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,5 +9,10 @@ namespace quarnel {
 
 // A compound file with the root entry and one stream "Workbook"; nullopt if libgsf fails.
 std::optional<std::string> CompoundFileWithWorkbook(std::string_view workbookStream);
+
+// As CompoundFileWithWorkbook, but hands the bytes to `write` where libgsf built them instead of
+// copying them out; they are gone once it returns. False if libgsf fails or `write` does.
+bool WriteCompoundFileWithWorkbook(std::string_view workbookStream,
+                                   const std::function<bool(std::string_view)>& write);
 
 }  // namespace quarnel

@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "base/Utf16Text.h"
-#include "base/WholeFile.h"
 #include "xls/BiffRecords.h"
 #include "xls/BiffWorkbookWriter.h"
 #include "xls/CellAddress.h"
@@ -267,8 +266,7 @@ const Workbook* SheetAutomation::CurrentWorkbook() const { return book_.get(); }
 
 bool SheetAutomation::SaveAs(const std::filesystem::path& path) {
     if (!book_) return false;
-    const std::optional<std::string> bytes = XlsFileBytes(*book_);
-    return bytes && ReplaceWholeFile(path, *bytes);
+    return SaveXlsFile(*book_, path);
 }
 
 // --- sheets
