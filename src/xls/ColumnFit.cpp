@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
-#include <unordered_map>
+#include <utility>
 
 #include "base/Utf16Text.h"
 
@@ -87,11 +87,18 @@ std::vector<double> FitColumnWidths(const Workbook& book, const Sheet& sheet,
                                     const CellRange& range) {
     const double defaultSize = book.FontAt(0).heightTwips;
     std::vector<double> widths(range.lastCol - range.firstCol + 1, -1);
-    std::unordered_map<std::uint32_t, int> mergeEnds;  // anchor -> last column
-    for (const CellRange& merge : sheet.merges) {
-        if (merge.Overlaps(range))
-            mergeEnds[AnchorKey(merge.firstRow, merge.firstCol)] = merge.lastCol;
+    // Merged areas by anchor, ascending as the cells are visited, so that one cursor finds each
+    // cell's area; of areas with one anchor the last listed counts.
+    std::vector<std::pair<std::uint32_t, int>> mergeEnds;  // anchor, last column
+    for (auto merge = sheet.merges.rbegin(); merge != sheet.merges.rend(); ++merge) {
+        if (merge->Overlaps(range))
+            mergeEnds.emplace_back(AnchorKey(merge->firstRow, merge->firstCol), merge->lastCol);
     }
+    const auto byAnchor = [](const auto& a, const auto& b) { return a.first < b.first; };
+    const auto sameAnchor = [](const auto& a, const auto& b) { return a.first == b.first; };
+    std::stable_sort(mergeEnds.begin(), mergeEnds.end(), byAnchor);
+    mergeEnds.erase(std::unique(mergeEnds.begin(), mergeEnds.end(), sameAnchor), mergeEnds.end());
+    auto nextMerge = mergeEnds.begin();
     const int lastRow = std::min<int>(range.lastRow, static_cast<int>(sheet.rows.size()) - 1);
     for (int r = range.firstRow; r <= lastRow; ++r) {
         for (const Cell& cell : sheet.rows[r].cells) {
@@ -102,8 +109,10 @@ std::vector<double> FitColumnWidths(const Workbook& book, const Sheet& sheet,
                 book.FontAt(book.Format(cell.format).font).heightTwips / defaultSize;
             double units = TextUnits(cell.text) * scale;
             int lastCol = cell.col;
-            if (auto merge = mergeEnds.find(AnchorKey(r, cell.col)); merge != mergeEnds.end()) {
-                lastCol = merge->second;
+            const std::uint32_t anchor = AnchorKey(r, cell.col);
+            while (nextMerge != mergeEnds.end() && nextMerge->first < anchor) ++nextMerge;
+            if (nextMerge != mergeEnds.end() && nextMerge->first == anchor) {
+                lastCol = nextMerge->second;
                 units /= lastCol - cell.col + 1;
             }
             for (int c = cell.col; c <= std::min(lastCol, range.lastCol); ++c) {
