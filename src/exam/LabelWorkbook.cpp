@@ -21,20 +21,47 @@ namespace quarnel {
 
 namespace {
 
-// Reads the students of the room's used class entries in one query and writes their seat labels,
-// class entry by class entry, each class in store order; the progress caption counts over the room.
-void WriteSeatLabels(SheetAutomation& sheets, Progress& progress, RosterStore& store,
-                     RoomLabelData& room) {
-    const std::size_t used = std::min(room.classEntries.size(), exam::kClassesPerRoom);
+using PlacedStudents = std::vector<RosterStore::RecordTexts>;  // 姓名 and 考号 of each
+
+// The class entries of every room and, for each of its used entries, the students of that class
+// placed in the room, in store order. Read before any sheet is written, in one query per class,
+// so that a class split over two rooms is read once.
+struct RoomStudents {
+    std::vector<std::string> classEntries;
+    std::vector<PlacedStudents> placed;  // one per used class entry
+};
+
+std::vector<RoomStudents> ReadRoomStudents(RosterStore& store,
+                                           const SettingsFile::Snapshot& settings, int roomCount) {
+    std::vector<RoomStudents> rooms(static_cast<std::size_t>(roomCount));
     std::vector<RosterFilter> classes;
-    for (std::size_t entry = 0; entry < used; ++entry) {
-        classes.push_back(ClassCondition(room.classEntries[entry], room.name));
+    for (int j = 1; j <= roomCount; ++j) {
+        const std::string name = exam::RoomName(j);
+        RoomStudents& room = rooms[j - 1];
+        room.classEntries = CommaList::Entries(settings.Read(exam::kRoomClasses, name));
+        const std::size_t used = std::min(room.classEntries.size(), exam::kClassesPerRoom);
+        for (std::size_t entry = 0; entry < used; ++entry) {
+            classes.push_back(ClassCondition(room.classEntries[entry], name));
+        }
     }
     constexpr std::string_view kFields[] = {"姓名", "考号"};
-    const auto students = store.ReadWhere(classes, kFields);
+    std::vector<PlacedStudents> read = store.ReadWhere(classes, kFields);
+    auto next = read.begin();
+    for (RoomStudents& room : rooms) {
+        const std::size_t used = std::min(room.classEntries.size(), exam::kClassesPerRoom);
+        for (std::size_t entry = 0; entry < used; ++entry)
+            room.placed.push_back(std::move(*next++));
+    }
+    return rooms;
+}
+
+// Writes the seat labels of the room's used class entries, class entry by class entry; the
+// progress caption counts over the room.
+void WriteSeatLabels(SheetAutomation& sheets, Progress& progress, RoomLabelData& room,
+                     const std::vector<PlacedStudents>& students) {
     int counted = 0;
-    for (std::size_t entry = 0; entry < used; ++entry) {
-        const std::vector<RosterStore::RecordTexts>& placed = students[entry];
+    for (std::size_t entry = 0; entry < students.size(); ++entry) {
+        const PlacedStudents& placed = students[entry];
         const int count = static_cast<int>(placed.size());
         room.headCounts.push_back(count);
         room.firstExamNumbers.push_back(placed.empty() ? std::string() : placed.front()[1]);
@@ -49,8 +76,8 @@ void WriteSeatLabels(SheetAutomation& sheets, Progress& progress, RosterStore& s
     }
 }
 
-void WriteRoom(SheetAutomation& sheets, Progress& progress, Exam& exam,
-               const SettingsFile::Snapshot& settings, int roomCount, int j) {
+void WriteRoom(SheetAutomation& sheets, Progress& progress, const SettingsFile::Snapshot& settings,
+               int roomCount, int j, RoomStudents& students) {
     RoomLabelData room;
     room.index = j;
     room.name = exam::RoomName(j);
@@ -60,10 +87,10 @@ void WriteRoom(SheetAutomation& sheets, Progress& progress, Exam& exam,
     sheets.SetSheetName(room.name);
     progress.NextPart();
 
-    room.classEntries = CommaList::Entries(settings.Read(exam::kRoomClasses, room.name));
+    room.classEntries = std::move(students.classEntries);
     if (room.classEntries.empty()) return;  // both of the room's sheets stay unwritten
 
-    WriteSeatLabels(sheets, progress, exam.Store(), room);
+    WriteSeatLabels(sheets, progress, room, students.placed);
     FinishSeatSheet(sheets, room,
                     *std::max_element(room.headCounts.begin(), room.headCounts.end()));
 
@@ -119,8 +146,9 @@ Outcome WriteLabelWorkbook(Exam& exam, const std::filesystem::path& target,
             progress.LetEventsRun();
             sheets.AddSheet();
         }
+        std::vector<RoomStudents> students = ReadRoomStudents(exam.Store(), settings, roomCount);
         for (int j = 1; j <= roomCount; ++j) {
-            WriteRoom(sheets, progress, exam, settings, roomCount, j);
+            WriteRoom(sheets, progress, settings, roomCount, j, students[j - 1]);
         }
     });
 }

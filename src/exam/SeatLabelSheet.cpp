@@ -56,10 +56,6 @@ void SetCell(SheetAutomation& sheets, char column, int row) {
     sheets.SetRange(LabelCell(column, row), LabelCell(column, row));
 }
 
-void ThinBorder(SheetAutomation& sheets) {
-    sheets.SetBorder(xl::kContinuous, xl::kThin, xl::kAutomatic);
-}
-
 void WriteVerticalSeatMark(SheetAutomation& sheets, const RoomLabelData& room, int position) {
     SetCell(sheets, kSeatMarkColumn, HeadingRow(position));
     sheets.SetValue(VerticalSeatMark(room.index, position));
@@ -82,15 +78,19 @@ void WriteSeatLabel(SheetAutomation& sheets, const RoomLabelData& room, int clas
         const char column = static_cast<char>(columns.first + offset);
         SetCell(sheets, column, HeadingRow(position));
         sheets.SetValue(headings[offset]);
-        sheets.FontName(kHeadingFont);
-        ThinBorder(sheets);
         SetCell(sheets, column, ValueRow(position));
         sheets.SetValue(values[offset]);
-        ThinBorder(sheets);
     }
     const char last = static_cast<char>(columns.first + 2);
     sheets.SetRange(LabelCell(columns.first, HeadingRow(position)),
+                    LabelCell(last, HeadingRow(position)));
+    sheets.FontName(kHeadingFont);
+    // Every cell of the label framed thin, then the label framed medium. Framing the six cells
+    // at once gives each the lines that framing it alone would: the cells around the label have
+    // no lines of their own to take over.
+    sheets.SetRange(LabelCell(columns.first, HeadingRow(position)),
                     LabelCell(last, ValueRow(position)));
+    sheets.SetCellBorders(xl::kContinuous, xl::kThin, xl::kAutomatic);
     sheets.SetBorder(xl::kContinuous, xl::kMedium, xl::kAutomatic);
 
     sheets.SetRange(LabelCell(columns.cutFirst, CutRow(position)),

@@ -254,31 +254,23 @@ void RosterStore::LoadOpenSet() {
 
 namespace {
 
-// The condition of filter, its parameters numbered on from next.
-std::string FilterCondition(const RosterFilter& filter, int& next) {
-    std::string condition =
-        "(年级=?" + std::to_string(next) + " AND 班号=?" + std::to_string(next + 1);
-    next += 2;
-    if (filter.room) condition += " AND 考场=?" + std::to_string(next++);
-    return condition + ")";
-}
-
-// Binds filter's values to the parameters of FilterCondition from next.
-void BindFilter(sqlite3_stmt* query, const RosterFilter& filter, int& next) {
-    sqlite3_bind_int64(query, next++, filter.grade);
-    sqlite3_bind_int64(query, next++, filter.classNumber);
-    if (filter.room) {
-        sqlite3_bind_text(query, next++, filter.room->data(), static_cast<int>(filter.room->size()),
-                          SQLITE_STATIC);
-    }
+// Whether a record whose 考场 is column `column` of statement belongs to filter: every record of
+// the class when the filter names no room, else one whose 考场 is a text of the same bytes, as
+// SQLite's 考场=? compares a TEXT column with a bound text (no other kind of value equals one).
+bool InFilterRoom(sqlite3_stmt* statement, int column, const RosterFilter& filter) {
+    if (!filter.room) return true;
+    if (sqlite3_column_type(statement, column) != SQLITE_TEXT) return false;
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    const auto size = static_cast<std::size_t>(sqlite3_column_bytes(statement, column));
+    return std::string_view(text, size) == *filter.room;
 }
 
 }  // namespace
 
-// One query of one SELECT per filter joined by UNION ALL: SQLite compares as OpenWhere's own
-// query does, and a record of two filters comes once for each. Each SELECT names its filter in
-// its first column; the records of a filter are put in insertion order here, since a compound
-// query sorted by SQLite would sort every part through a temporary b-tree.
+// One query per class for all the filters of that class, so that a class split over several
+// rooms is read once however many of its rooms are asked for; the room of each record is
+// compared here. The records come in insertion order: the class index holds a class's records
+// by row id, and ORDER BY rowid keeps that order without a sort when the index is used.
 std::vector<std::vector<RosterStore::RecordTexts>> RosterStore::ReadWhere(
     std::span<const RosterFilter> filters, std::span<const std::string_view> fields) {
     std::vector<std::vector<RecordTexts>> groups(filters.size());
@@ -290,37 +282,37 @@ std::vector<std::vector<RosterStore::RecordTexts>> RosterStore::ReadWhere(
         columns += ",";
         columns += FieldIndex(field) ? std::string(field) : std::string("NULL");
     }
-    std::string sql;
-    int next = 1;
-    for (std::size_t i = 0; i < filters.size(); ++i) {
-        if (filters[i].matchesNothing) continue;
-        if (!sql.empty()) sql += " UNION ALL ";
-        sql += "SELECT " + std::to_string(i) + ",rowid" + columns + " FROM 基本情况 WHERE " +
-               FilterCondition(filters[i], next);
-    }
-    if (sql.empty()) return groups;
-    sqlite3_stmt* query = Prepared(readWhereStatements_[sql], [&sql] { return sql; });
+    sqlite3_stmt* query = Prepared(readWhereStatements_[columns], [&columns] {
+        return "SELECT 考场" + columns + " FROM 基本情况 WHERE 年级=?1 AND 班号=?2 ORDER BY rowid";
+    });
     if (query == nullptr) return groups;
     EnsureReadTransaction();
-    StatementUse use(query);
-    next = 1;
-    for (const RosterFilter& filter : filters) {
-        if (!filter.matchesNothing) BindFilter(query, filter, next);
-    }
-    std::vector<std::vector<std::pair<std::int64_t, RecordTexts>>> read(filters.size());
-    const auto fieldCount = static_cast<int>(fields.size());
-    while (sqlite3_step(query) == SQLITE_ROW) {
-        auto& [rowid, record] =
-            read[static_cast<std::size_t>(sqlite3_column_int(query, 0))].emplace_back(
-                sqlite3_column_int64(query, 1), RecordTexts());
-        record.reserve(fields.size());
-        for (int f = 0; f < fieldCount; ++f) record.push_back(ColumnText(query, f + 2));
-    }
+    // The filters of each class, in the order they were given.
+    std::map<std::pair<std::int64_t, std::int64_t>, std::vector<std::size_t>> byClass;
     for (std::size_t i = 0; i < filters.size(); ++i) {
-        std::sort(read[i].begin(), read[i].end(),
-                  [](const auto& a, const auto& b) { return a.first < b.first; });
-        groups[i].reserve(read[i].size());
-        for (auto& entry : read[i]) groups[i].push_back(std::move(entry.second));
+        if (!filters[i].matchesNothing) {
+            byClass[{filters[i].grade, filters[i].classNumber}].push_back(i);
+        }
+    }
+    const auto fieldCount = static_cast<int>(fields.size());
+    std::vector<std::size_t> matched;
+    for (const auto& [classKey, classFilters] : byClass) {
+        StatementUse use(query);
+        sqlite3_bind_int64(query, 1, classKey.first);
+        sqlite3_bind_int64(query, 2, classKey.second);
+        while (sqlite3_step(query) == SQLITE_ROW) {
+            matched.clear();
+            for (const std::size_t i : classFilters) {
+                if (InFilterRoom(query, 0, filters[i])) matched.push_back(i);
+            }
+            if (matched.empty()) continue;
+            RecordTexts record;
+            record.reserve(fields.size());
+            for (int f = 0; f < fieldCount; ++f) record.push_back(ColumnText(query, f + 1));
+            for (std::size_t k = 0; k + 1 < matched.size(); ++k)
+                groups[matched[k]].push_back(record);
+            groups[matched.back()].push_back(std::move(record));
+        }
     }
     return groups;
 }

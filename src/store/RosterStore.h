@@ -59,8 +59,8 @@ class RosterStore {
 
     // The texts of `fields` (empty for a name that is no field of the table) of every record of
     // each filter: filter by filter, each in insertion order, as OpenWhere per filter would give
-    // them, but from one query for all of them and without the fields not asked for. Saves the
-    // pending writes as an open does; the open set stays as it is.
+    // them, but from one query per class however many filters name it, and without the fields
+    // not asked for. Saves the pending writes as an open does; the open set stays as it is.
     using RecordTexts = std::vector<std::string>;
     std::vector<std::vector<RecordTexts>> ReadWhere(std::span<const RosterFilter> filters,
                                                     std::span<const std::string_view> fields);

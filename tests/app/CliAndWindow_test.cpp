@@ -125,7 +125,9 @@ TEST_F(CliAndWindow, DryRunPrintsWhatTheWindowPreviews) {
                 };
                 previewed += cell(0) + ":";
                 for (int side = 1; side <= 3 && !cell(side).empty(); side += 2) {
-                    previewed += " " + cell(side) + " " + cell(side + 1) + ",";
+                    // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on " " + text.
+                    previewed.append(" ").append(cell(side)).append(" ");
+                    previewed.append(cell(side + 1)).append(",");
                 }
                 previewed += " 共" + cell(5) + "人\n";
             }

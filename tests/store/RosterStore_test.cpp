@@ -123,11 +123,17 @@ TEST(RosterStore, ReadWhereGivesWhatOpenWhereGivesPerFilter) {
     store.WriteInt("班号", 1);
     store.WriteText("姓名", "己");
     store.WriteText("考场", "第2考场");
+    store.AddRecord();  // a room written as a number is stored as its text
+    store.WriteInt("年级", 1);
+    store.WriteInt("班号", 1);
+    store.WriteText("姓名", "庚");
+    store.WriteInt("考场", 2);
     ASSERT_TRUE(store.Update());
 
     const std::vector<RosterFilter> filters = {
         {1, 1, "第2考场", false},   {1, 2, std::nullopt, false}, {1, 1, "第2考场", false},
         {9, 9, std::nullopt, true}, {1, 1, std::nullopt, false}, {2, 1, "第2考场", false},
+        {1, 1, "2", false},         {1, 1, "", false},
     };
     const std::string_view fields[] = {"姓名", "考场", "无此字段"};
     const auto groups = store.ReadWhere(filters, fields);
@@ -143,8 +149,10 @@ TEST(RosterStore, ReadWhereGivesWhatOpenWhereGivesPerFilter) {
     }
     EXPECT_EQ(groups[0], (std::vector<RosterStore::RecordTexts>{{"甲", "第2考场", ""},
                                                                 {"戊", "第2考场", ""}}));
-    EXPECT_EQ(groups[4].size(), 3u);
+    EXPECT_EQ(groups[4].size(), 4u);
     EXPECT_TRUE(groups[5].empty());
+    EXPECT_EQ(groups[6], (std::vector<RosterStore::RecordTexts>{{"庚", "2", ""}}));
+    EXPECT_EQ(groups[7].size(), 1u);
 
     // The open set and its current record stay as they were.
     store.OpenWhere(RosterStore::kTable, filters[1]);
