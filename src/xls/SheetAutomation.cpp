@@ -392,26 +392,18 @@ void SheetAutomation::ChangeFormats(const CellRange& cells, const FormatChange& 
     // Cells share few formats, and labels repeat the same change cell by cell: each distinct
     // format is changed and interned once for as long as the same change follows.
     if (what != changedBy_) {
-        changedFormats_.clear();
+        changedTo_.clear();
         changedBy_ = what;
     }
-    // Neighbouring cells mostly have the same format.
-    std::pair<std::uint32_t, std::uint32_t> last{~0u, 0};
     const auto changeCell = [&](Cell* cell) {
-        if (cell->format == last.first) {
-            cell->format = last.second;
-            return;
-        }
-        auto it = std::lower_bound(
-            changedFormats_.begin(), changedFormats_.end(), cell->format,
-            [](const auto& pair, std::uint32_t format) { return pair.first < format; });
-        if (it == changedFormats_.end() || it->first != cell->format) {
+        if (cell->format >= changedTo_.size()) changedTo_.resize(book_->FormatCount(), kNotChanged);
+        std::uint32_t& changed = changedTo_[cell->format];
+        if (changed == kNotChanged) {
             CellFormat format = book_->Format(cell->format);
             change(format);
-            it = changedFormats_.insert(it, {cell->format, book_->InternFormat(format)});
+            changed = book_->InternFormat(format);
         }
-        last = *it;
-        cell->format = it->second;
+        cell->format = changed;
     };
     for (int r = cells.firstRow; r <= cells.lastRow; ++r) {
         if (createCells) {

@@ -152,8 +152,10 @@ class SheetAutomation {
     bool bound_ = false;
     int sheet_ = 0;                                                // 0-based current sheet
     int firstRow_ = 0, firstCol_ = 0, lastRow_ = 0, lastCol_ = 0;  // 0-based current range
-    // The (old format, new format) pairs of changedBy_ in the current workbook, sorted.
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> changedFormats_;
+    // What changedBy_ made of each format of the current workbook, by format id; kNotChanged
+    // where it has not met the format yet.
+    static constexpr std::uint32_t kNotChanged = ~std::uint32_t{0};
+    std::vector<std::uint32_t> changedTo_;
     FormatChange changedBy_;
     std::unordered_map<std::string, int> sheetNames_;  // folded name -> sheets bearing it
 };

@@ -187,7 +187,9 @@ SavedBook ReadBack(const fs::path& file) {
     book.first = sheets.Value();
     if (sheets.SheetCount() == 3) {
         sheets.SelectSheet(3);
-        const std::string cell = "E" + std::to_string(kSavedRows);
+        // Inserted, not concatenated: GCC 12 warns falsely (-Wrestrict) on "E" + text.
+        std::string cell = std::to_string(kSavedRows);
+        cell.insert(cell.begin(), 'E');
         sheets.SetRange(cell, cell);
         book.last = sheets.Value();
     }
