@@ -167,13 +167,17 @@ Exam& MainWindow::CurrentExam() {
     return *exam_;
 }
 
-int MainWindow::ProgressColour() const {
-    const QColor c = 标签17->palette().color(QPalette::WindowText);
-    return c.red() | (c.green() << 8) | (c.blue() << 16);
+void MainWindow::SetProgressColour(int bgr) {
+    NoteProgressColour(bgr);
+    ShowProgressColour();
 }
 
-void MainWindow::SetProgressColour(int bgr) {
+// A palette change costs microseconds: hundreds of rooms would pay it for colours never painted.
+void MainWindow::ShowProgressColour() {
+    if (shownProgressColour_ == progressColour_) return;
+    const int bgr = progressColour_;
     SetTextColour(标签17, QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF));
+    shownProgressColour_ = bgr;
 }
 
 }  // namespace quarnel

@@ -100,9 +100,13 @@ class MainWindow : public QWidget {
     QPushButton* 按钮2;
     QPushButton* 按钮8;
 
-    // The text colour of 标签17 as a BGR colour number (255 red, 16711680 blue).
-    int ProgressColour() const;
+    // The text colour of 标签17 as a BGR colour number (255 red, 16711680 blue). Setting it
+    // recolours the label at once; noting it leaves the label as it is until ShowProgressColour,
+    // so that a progress repainting the label at its own pace recolours it only then.
+    int ProgressColour() const { return progressColour_; }
     void SetProgressColour(int bgr);
+    void NoteProgressColour(int bgr) { progressColour_ = bgr; }
+    void ShowProgressColour();
 
   private:
     void BuildControls();
@@ -110,6 +114,8 @@ class MainWindow : public QWidget {
 
     QWidget* client_;  // holds every control but 标签17, so BusyGuard can disable them at once
     std::unique_ptr<Exam> exam_;
+    int progressColour_ = 0;
+    int shownProgressColour_ = -1;  // the colour 标签17 has; -1 before it has one of ours
     int operationDepth_ = 0;
     int busyDepth_ = 0;
 };

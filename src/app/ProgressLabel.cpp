@@ -26,28 +26,33 @@ ProgressLabel::ProgressLabel(MainWindow& window) : window_(window) {
 
 ProgressLabel::~ProgressLabel() {
     window_.标签17->removeEventFilter(&paintClock_);
+    window_.ShowProgressColour();
     window_.标签17->setUpdatesEnabled(true);
     window_.标签17->setText(QString());
     window_.标签17->setVisible(false);
 }
 
-// The label holds the latest count and colour whenever events run. Between fixed points its
-// updates are off, so those changes mark nothing for painting; a fixed point that is due turns
-// them on again, which repaints the label with its latest state while the events run.
+// The label holds the latest count whenever events run, and the window the latest colour.
+// Between fixed points the label's updates are off, so those changes mark nothing for painting;
+// a fixed point that is due recolours the label and turns them on again, which repaints it with
+// its latest state while the events run.
 void ProgressLabel::LetEventsRun() {
     QLabel& label = *window_.标签17;
     if (captionChanged_) {
         label.setText(Qs(caption_));
         captionChanged_ = false;
     }
-    if (Clock::now() - paintClock_.lastPaint >= kPaintInterval) label.setUpdatesEnabled(true);
+    if (Clock::now() - paintClock_.lastPaint >= kPaintInterval) {
+        window_.ShowProgressColour();
+        label.setUpdatesEnabled(true);
+    }
     window_.desktop.PumpEvents();
     label.setUpdatesEnabled(false);
 }
 
 // 255 (red) becomes 16711680 (blue); any other colour becomes red.
 void ProgressLabel::NextPart() {
-    window_.SetProgressColour(window_.ProgressColour() == kRed ? kBlue : kRed);
+    window_.NoteProgressColour(window_.ProgressColour() == kRed ? kBlue : kRed);
 }
 
 void ProgressLabel::Caption(std::string_view text) {

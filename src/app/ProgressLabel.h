@@ -3,9 +3,10 @@
 // caption the running count, its colour toggled per class or room, window events let run at the
 // operation's fixed points. Emptied and hidden again at the end.
 //
-// Nothing paints between fixed points, so the count is handed to the label only there, and the
-// label repaints at most kPaintInterval apart: a school's thousands of students and hundreds of
-// rooms would otherwise cost a caption change per student and a repaint per room.
+// Nothing paints between fixed points, so the count is handed to the label only there, its
+// colour only where it repaints, and it repaints at most kPaintInterval apart: a school's
+// thousands of students and hundreds of rooms would otherwise cost a caption change per student
+// and a recolouring and a repaint per room.
 #include <QObject>
 #include <chrono>
 #include <string>

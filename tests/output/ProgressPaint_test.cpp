@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/ProgressLabel.h"
@@ -26,20 +27,31 @@ constexpr int kRooms = 120;
 constexpr int kClassSize = 30;
 constexpr int kRed = 255;
 
-// Records the moment and the caption of every paint of the label.
+// Records the moment, the caption and the colour of every paint of the label, and the colour
+// the window held for it then.
 class PaintLog : public QObject {
   public:
+    explicit PaintLog(const MainWindow& window) : window_(window) {}
     struct Paint {
         Clock::time_point at;
         QString caption;
+        int paintedColour = 0;
+        int heldColour = 0;
     };
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint) {
-            paints.push_back({Clock::now(), static_cast<QLabel*>(watched)->text()});
+            const auto* label = static_cast<QLabel*>(watched);
+            const QColor c = label->palette().color(QPalette::WindowText);
+            paints.push_back({Clock::now(), label->text(),
+                              c.red() | (c.green() << 8) | (c.blue() << 16),
+                              window_.ProgressColour()});
         }
         return false;
     }
     std::vector<Paint> paints;
+
+  private:
+    const MainWindow& window_;
 };
 
 // Room r holds class r, one class of 30 per room, grades of 20 classes.
@@ -70,7 +82,7 @@ TEST(ProgressPaintTest, LargeLabelWorkbookPaintsTheCaptionAtMostAboutThirtyTimes
     QCoreApplication::processEvents();
     w.SetProgressColour(kRed);
 
-    PaintLog log;
+    PaintLog log(w);
     w.标签17->installEventFilter(&log);
     QStringList captions;
     std::vector<int> colours;
@@ -78,6 +90,8 @@ TEST(ProgressPaintTest, LargeLabelWorkbookPaintsTheCaptionAtMostAboutThirtyTimes
         captions << w.标签17->text();
         colours.push_back(w.ProgressColour());
         QCoreApplication::processEvents();
+        // Rooms as slow as a loaded machine's, so that several paints fall among them.
+        if (!w.标签17->text().isEmpty()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     };
     window.desktop.fileAnswers.push_back(Q((files.path() / "标签.xls").string()));
     const Clock::time_point started = Clock::now();
@@ -107,6 +121,10 @@ TEST(ProgressPaintTest, LargeLabelWorkbookPaintsTheCaptionAtMostAboutThirtyTimes
         tooSoon += paints[i].at - paints[i - 1].at < interval * 3 / 4;
     }
     EXPECT_EQ(tooSoon, 0);
+    // Every paint shows the colour the window held then.
+    for (const PaintLog::Paint& paint : paints) {
+        EXPECT_EQ(paint.paintedColour, paint.heldColour) << paint.caption.toStdString();
+    }
     // The last paint showed a running count.
     if (paints.size() > 1) {
         EXPECT_TRUE(paints.back().caption.startsWith(QStringLiteral("第")));
