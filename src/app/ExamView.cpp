@@ -8,8 +8,8 @@
 #include "app/Controls.h"
 #include "app/MainWindow.h"
 #include "exam/ExamTexts.h"
-#include "exam/RoomCount.h"
 #include "exam/ProgramFolder.h"
+#include "exam/RoomCount.h"
 
 namespace quarnel {
 namespace {

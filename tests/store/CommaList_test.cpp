@@ -10,10 +10,10 @@ using Entries_t = std::vector<std::string>;
 TEST(CommaList, ContainsFindsWholeEntriesOnly) {
     EXPECT_FALSE(Contains("一(13)班,", "一(3)班"));
     EXPECT_TRUE(Contains("一(1)班,一(3)班,", "一(3)班"));
-    EXPECT_FALSE(Contains("一(13)班,", "3)班"));     // the end of a longer entry is none
-    EXPECT_FALSE(Contains("10(1)班,", "0(1)班"));    // nor is a grade 0 inside grade 10
+    EXPECT_FALSE(Contains("一(13)班,", "3)班"));   // the end of a longer entry is none
+    EXPECT_FALSE(Contains("10(1)班,", "0(1)班"));  // nor is a grade 0 inside grade 10
     EXPECT_TRUE(Contains("10(1)班,0(1)班,", "0(1)班"));
-    EXPECT_TRUE(Contains("一(3)班", "一(3)班"));     // a last entry without its comma
+    EXPECT_TRUE(Contains("一(3)班", "一(3)班"));  // a last entry without its comma
     EXPECT_FALSE(Contains("", "一(3)班"));
 }
 
