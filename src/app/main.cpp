@@ -6,10 +6,12 @@
 #include "app/ExamView.h"
 #include "app/MainWindow.h"
 #include "app/QtDesktop.h"
+#include "base/FreedMemoryReuse.h"
 #include "base/ProgramFolderLock.h"
 #include "exam/ExamTexts.h"
 
 int main(int argc, char** argv) {
+    quarnel::KeepFreedMemoryForReuse();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quarnel2.0"));
     QApplication::setWindowIcon(QIcon(QApplication::applicationDirPath() + "/quarnel.png"));

@@ -6,9 +6,11 @@
 #include <system_error>
 #include <vector>
 
+#include "base/FreedMemoryReuse.h"
 #include "cli/CommandLine.h"
 
 int main(int argc, char** argv) {
+    quarnel::KeepFreedMemoryForReuse();
     std::error_code ec;
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
     const std::vector<std::string> arguments(argv + 1, argv + argc);
