@@ -240,9 +240,10 @@ std::optional<std::string> XlsFileBytes(const Workbook& book) {
 }
 
 bool SaveXlsFile(const Workbook& book, const std::filesystem::path& path) {
-    return WriteCompoundFileWithWorkbook(WorkbookStream(book), [&path](std::string_view bytes) {
-        return ReplaceWholeFile(path, bytes);
-    });
+    const std::string stream = WorkbookStream(book);
+    const std::string_view pieces[] = {stream};
+    return WriteCompoundFileWithWorkbook(
+        pieces, [&path](std::string_view bytes) { return ReplaceWholeFile(path, bytes); });
 }
 
 }  // namespace quarnel

@@ -7,7 +7,7 @@
 
 namespace quarnel {
 
-bool WriteCompoundFileWithWorkbook(std::string_view workbookStream,
+bool WriteCompoundFileWithWorkbook(std::span<const std::string_view> workbookPieces,
                                    const std::function<bool(std::string_view)>& write) {
     GsfOutput* memory = gsf_output_memory_new();
     GsfOutfile* ole = gsf_outfile_msole_new(memory);
@@ -15,8 +15,12 @@ bool WriteCompoundFileWithWorkbook(std::string_view workbookStream,
     if (ole != nullptr) {
         GsfOutput* stream = gsf_outfile_new_child(ole, "Workbook", FALSE);
         if (stream != nullptr) {
-            written = gsf_output_write(stream, workbookStream.size(),
-                                       reinterpret_cast<const guint8*>(workbookStream.data()));
+            written = true;
+            for (std::string_view piece : workbookPieces) {
+                written =
+                    written && gsf_output_write(stream, piece.size(),
+                                                reinterpret_cast<const guint8*>(piece.data()));
+            }
             written = gsf_output_close(stream) && written;
             g_object_unref(stream);
         }
@@ -36,7 +40,8 @@ bool WriteCompoundFileWithWorkbook(std::string_view workbookStream,
 
 std::optional<std::string> CompoundFileWithWorkbook(std::string_view workbookStream) {
     std::optional<std::string> bytes;
-    WriteCompoundFileWithWorkbook(workbookStream, [&bytes](std::string_view built) {
+    const std::string_view whole[] = {workbookStream};
+    WriteCompoundFileWithWorkbook(whole, [&bytes](std::string_view built) {
         bytes.emplace(built);
         return true;
     });
