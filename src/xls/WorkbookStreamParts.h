@@ -1,0 +1,31 @@
+#pragma once
+// The Workbook stream built in pieces: the globals substream and each sheet's substream in a
+// buffer of its own, written on several threads for a large workbook. Any number of threads
+// gives the same bytes.
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "xls/Workbook.h"
+
+namespace quarnel {
+
+// Cells that make another thread worth starting: below this a thread costs more to start than
+// its share of the work saves.
+inline constexpr std::size_t kCellsPerStreamThread = 4096;
+
+struct WorkbookStreamParts {
+    std::string globals;
+    std::vector<std::string> sheets;
+    // The pieces in stream order.
+    std::vector<std::string_view> Pieces() const;
+};
+
+// One thread per kCellsPerStreamThread cells, at least one and at most MaxParallelThreads().
+unsigned StreamThreadsFor(const Workbook& book);
+
+// The stream on at most `threads` threads.
+WorkbookStreamParts BuildWorkbookStream(const Workbook& book, unsigned threads);
+
+}  // namespace quarnel
