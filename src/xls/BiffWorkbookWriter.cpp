@@ -195,7 +195,7 @@ std::vector<int> DrawingIds(const Workbook& book) {
 
 }  // namespace
 
-std::vector<std::string_view> WorkbookStreamParts::Pieces() const {
+std::vector<std::string_view> WorkbookStreamParts::Pieces() const& {
     std::vector<std::string_view> pieces{globals};
     pieces.insert(pieces.end(), sheets.begin(), sheets.end());
     return pieces;

@@ -19,8 +19,9 @@ inline constexpr std::size_t kCellsPerStreamThread = 16384;
 struct WorkbookStreamParts {
     std::string globals;
     std::vector<std::string> sheets;
-    // The pieces in stream order.
-    std::vector<std::string_view> Pieces() const;
+    // The pieces in stream order, viewing these buffers (so never those of a temporary).
+    std::vector<std::string_view> Pieces() const&;
+    std::vector<std::string_view> Pieces() && = delete;
 };
 
 // One thread per kCellsPerStreamThread cells, at least one and at most MaxParallelThreads().
