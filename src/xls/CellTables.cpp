@@ -13,26 +13,32 @@ constexpr std::uint16_t kUnassigned = std::numeric_limits<std::uint16_t>::max();
 // XF indices are 12 bits and 0xFFF is reserved; formats past the limit fall back to the default.
 constexpr std::size_t kMaxXfCount = 4000;
 
-// One sheet's texts in order of first use within the sheet.
-struct SheetUses {
+// A range of sheets' texts and formats, each in order of first use over its sheets.
+struct RangeUses {
+    std::size_t last = 0;  // the sheet after the range
     SharedStrings strings;
-    std::vector<std::uint32_t> textCells;  // local string index of each text cell
-    std::vector<std::uint32_t> formats;    // in order of first use, those not listed before
+    std::vector<std::uint32_t> formats;
 };
 
-// listed: per model format, whether an earlier sheet of the same range listed it already. The
-// range's sheets are merged in order, so such a format is numbered before this sheet is merged.
-SheetUses GatherSheet(const Sheet& sheet, std::vector<bool>& listed) {
-    SheetUses uses;
-    const std::size_t cells = sheet.CellCount();
+RangeUses GatherRange(const Workbook& book, std::size_t first, std::size_t last,
+                      const std::vector<std::size_t>& cellsOfSheet,
+                      std::vector<SheetStrings>& sheetStrings) {
+    RangeUses uses;
+    uses.last = last;
+    std::size_t cells = 0;
+    for (std::size_t s = first; s < last; ++s) cells += cellsOfSheet[s];
     uses.strings.Reserve(cells);
-    uses.textCells.reserve(cells);
-    for (const Row& row : sheet.rows) {
-        for (const Cell& cell : row.cells) {
-            if (!cell.text.empty()) uses.textCells.push_back(uses.strings.Add(cell.text));
-            if (listed[cell.format]) continue;
-            listed[cell.format] = true;
-            uses.formats.push_back(cell.format);
+    std::vector<bool> listed(book.FormatCount());
+    for (std::size_t s = first; s < last; ++s) {
+        std::vector<std::uint32_t>& indices = sheetStrings[s].inRange;
+        indices.reserve(cellsOfSheet[s]);
+        for (const Row& row : book.sheets[s].rows) {
+            for (const Cell& cell : row.cells) {
+                if (!cell.text.empty()) indices.push_back(uses.strings.Add(cell.text));
+                if (listed[cell.format]) continue;
+                listed[cell.format] = true;
+                uses.formats.push_back(cell.format);
+            }
         }
     }
     return uses;
@@ -56,21 +62,26 @@ void NumberFormats(CellTables& t, const std::vector<std::uint32_t>& formats) {
 CellTables CollectCellTables(const Workbook& book, unsigned threads) {
     CellTables t;
     for (const Sheet& sheet : book.sheets) t.cellsOfSheet.push_back(sheet.CellCount());
-    std::vector<SheetUses> uses(book.sheets.size());
+    t.sheetStrings.resize(book.sheets.size());
+    std::vector<RangeUses> rangeAt(book.sheets.size());  // by the range's first sheet
     ParallelForRanges(t.cellsOfSheet, threads, [&](std::size_t first, std::size_t last) {
-        std::vector<bool> listed(book.FormatCount());
-        for (std::size_t s = first; s < last; ++s) uses[s] = GatherSheet(book.sheets[s], listed);
+        rangeAt[first] = GatherRange(book, first, last, t.cellsOfSheet, t.sheetStrings);
     });
 
+    t.sharedOfRanges.reserve(threads);  // so that the spans into them stay put
     t.xfOfFormat.assign(book.FormatCount(), kUnassigned);
     t.xfOfFormat[0] = kDefaultCellXf;
-    std::size_t distinctPerSheet = 0;
-    for (const SheetUses& u : uses) distinctPerSheet += u.strings.UniqueCount();
-    t.strings.Reserve(distinctPerSheet);
-    t.sheetStrings.reserve(uses.size());
-    for (SheetUses& u : uses) {
-        t.sheetStrings.push_back({std::move(u.textCells), t.strings.Merge(u.strings)});
-        NumberFormats(t, u.formats);
+    for (std::size_t first = 0; first < rangeAt.size(); first = rangeAt[first].last) {
+        RangeUses& range = rangeAt[first];
+        if (first == 0) {
+            t.strings = std::move(range.strings);
+        } else {
+            const std::vector<std::uint32_t>& shared =
+                t.sharedOfRanges.emplace_back(t.strings.Merge(range.strings));
+            for (std::size_t s = first; s < range.last; ++s)
+                t.sheetStrings[s].sharedOfRange = shared;
+        }
+        NumberFormats(t, range.formats);
     }
     return t;
 }
