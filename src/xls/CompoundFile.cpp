@@ -5,6 +5,8 @@
 #include <gsf/gsf-output-memory.h>
 #include <gsf/gsf-output.h>
 
+#include <algorithm>
+
 namespace quarnel {
 
 bool WriteCompoundFileWithWorkbook(std::span<const std::string_view> workbookPieces,
@@ -15,12 +17,11 @@ bool WriteCompoundFileWithWorkbook(std::span<const std::string_view> workbookPie
     if (ole != nullptr) {
         GsfOutput* stream = gsf_outfile_new_child(ole, "Workbook", FALSE);
         if (stream != nullptr) {
-            written = true;
-            for (std::string_view piece : workbookPieces) {
-                written =
-                    written && gsf_output_write(stream, piece.size(),
-                                                reinterpret_cast<const guint8*>(piece.data()));
-            }
+            written = std::all_of(
+                workbookPieces.begin(), workbookPieces.end(), [stream](std::string_view piece) {
+                    return gsf_output_write(stream, piece.size(),
+                                            reinterpret_cast<const guint8*>(piece.data()));
+                });
             written = gsf_output_close(stream) && written;
             g_object_unref(stream);
         }
