@@ -16,7 +16,8 @@ namespace quarnel::biff {
 // The string indices of one sheet's text cells.
 struct SheetStrings {
     std::vector<std::uint32_t> inRange;  // per text cell in order, in its range's table
-    // Index in the shared table of each of the range's; empty for the first range.
+    // Index in the shared table of each of the range's; empty for the first range (and for a
+    // range without texts, whose cells never ask).
     std::span<const std::uint32_t> sharedOfRange;
     std::uint32_t Index(std::size_t textCell) const {
         const std::uint32_t index = inRange[textCell];
