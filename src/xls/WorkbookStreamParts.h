@@ -12,8 +12,9 @@
 namespace quarnel {
 
 // Cells that make another thread worth starting. Measured with bench_sheet_writer_bench
-// (BM_SaveBytes): up to about 24,000 cells a second thread costs more to start than its share
-// of the work saves; from 48,000 cells on, four threads and more save a quarter and more.
+// (BM_SaveBytes): below about 24,000 cells a second thread costs more to start than its share
+// of the work saves, at 32,000 two threads save a little, and from 48,000 cells on three or
+// four save a quarter and more.
 inline constexpr std::size_t kCellsPerStreamThread = 16384;
 
 struct WorkbookStreamParts {
