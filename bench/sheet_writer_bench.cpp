@@ -7,8 +7,10 @@
 
 #include "Bench.h"
 #include "support/TempFolder.h"
+#include "xls/CompoundFile.h"
 #include "xls/SheetAutomation.h"
 #include "xls/Workbook.h"
+#include "xls/WorkbookStreamParts.h"
 
 namespace {
 
@@ -98,7 +100,30 @@ void BM_SaveAs(benchmark::State& state) {
     state.counters["file_bytes"] = static_cast<double>(std::filesystem::file_size(target));
 }
 
+// The save path up to the file: the Workbook stream on a given number of threads and the
+// compound file around it, without the disk. Shows where threads start to pay.
+void BM_SaveBytes(benchmark::State& state) {
+    quarnel::SheetAutomation s;
+    BuildLabels(s, static_cast<int>(state.range(0)));
+    const auto threads = static_cast<unsigned>(state.range(1));
+    for (auto _ : state) {
+        const quarnel::WorkbookStreamParts parts =
+            quarnel::BuildWorkbookStream(*s.CurrentWorkbook(), threads);
+        const bool built =
+            quarnel::WriteCompoundFileWithWorkbook(parts.Pieces(), [](std::string_view bytes) {
+                benchmark::DoNotOptimize(bytes.data());
+                return true;
+            });
+        if (!built) state.SkipWithError("the compound file was not built");
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
 }  // namespace
 
+BENCHMARK(BM_SaveBytes)
+    ->Apply(quarnel::bench::WithRange)
+    ->ArgsProduct({{4000, 8000, 16000, 24000, 32000, 48000, 64000, 100000}, {1, 2, 3, 4, 6, 8}})
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BuildModel)->Arg(20000)->Arg(100000)->Arg(400000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveAs)->Arg(20000)->Arg(100000)->Arg(400000)->Unit(benchmark::kMillisecond);

@@ -4,13 +4,15 @@
 #include <cmath>
 #include <limits>
 
+#include "base/ParallelFor.h"
 #include "base/Utf16Text.h"
 #include "base/WholeFile.h"
 #include "xls/BiffBytes.h"
 #include "xls/BiffRecords.h"
+#include "xls/CellTables.h"
 #include "xls/CompoundFile.h"
 #include "xls/NoteRecords.h"
-#include "xls/SharedStrings.h"
+#include "xls/WorkbookStreamParts.h"
 
 namespace quarnel {
 
@@ -18,9 +20,6 @@ namespace {
 
 using namespace biff;
 
-constexpr std::uint16_t kUnassigned = std::numeric_limits<std::uint16_t>::max();
-// XF indices are 12 bits and 0xFFF is reserved; formats past the limit fall back to the default.
-constexpr std::size_t kMaxXfCount = 4000;
 constexpr int kRowsPerBlock = 32;
 
 // BIFF FONT index of a model font: model font 0 fills indices 0-3, 4 does not exist, 5 is the
@@ -29,43 +28,11 @@ std::uint16_t FontIndex(std::uint16_t modelFont) {
     return modelFont == 0 ? 0 : static_cast<std::uint16_t>(kFirstExtraFontIndex + modelFont - 1);
 }
 
-// What the cell records need before the globals are written: the string table and the XF of
-// every format in use, both numbered in order of first use.
-struct CellTables {
-    std::size_t cells = 0;
-    SharedStrings strings;
-    std::vector<std::vector<std::uint32_t>> stringIndices;  // per sheet, per text cell in order
-    std::vector<std::uint16_t> xfOfFormat;
-    std::vector<std::uint32_t> formatOfXf;  // from kFirstCellXf
-};
-
-CellTables CollectCellTables(const Workbook& book) {
-    CellTables t;
-    t.xfOfFormat.assign(book.FormatCount(), kUnassigned);
-    t.xfOfFormat[0] = kDefaultCellXf;
-    for (const Sheet& sheet : book.sheets) t.cells += sheet.CellCount();
-    t.strings.Reserve(t.cells);
-    for (const Sheet& sheet : book.sheets) {
-        std::vector<std::uint32_t>& indices = t.stringIndices.emplace_back();
-        for (const Row& row : sheet.rows) {
-            for (const Cell& cell : row.cells) {
-                if (!cell.text.empty()) indices.push_back(t.strings.Add(cell.text));
-                std::uint16_t& xf = t.xfOfFormat[cell.format];
-                if (xf != kUnassigned) continue;
-                if (kFirstCellXf + t.formatOfXf.size() < kMaxXfCount) {
-                    xf = static_cast<std::uint16_t>(kFirstCellXf + t.formatOfXf.size());
-                    t.formatOfXf.push_back(cell.format);
-                } else {
-                    xf = kDefaultCellXf;
-                }
-            }
-        }
-    }
-    return t;
-}
-
 // Writes the globals substream; returns the positions of the sheets' stream offsets.
 std::vector<std::size_t> WriteGlobals(std::string& out, const Workbook& book, const CellTables& t) {
+    // Room for the globals at once: for each distinct string its characters, its header and its
+    // index entry.
+    out.reserve(out.size() + 64 * 1024 + t.strings.TextBytes() + 8 * t.strings.UniqueCount());
     Bof(out, SubstreamKind::Globals);
     InterfaceHdr(out);
     Mms(out);
@@ -160,7 +127,7 @@ int HeightTwips(double points) {
 
 // ROW records in blocks of 32 rows, each block followed by the cells of its rows.
 void WriteCellTable(std::string& out, const Workbook& book, const Sheet& sheet, const CellTables& t,
-                    const std::vector<std::uint32_t>& stringIndices) {
+                    const SheetStrings& strings) {
     std::size_t nextString = 0;
     const int rowCount = static_cast<int>(sheet.rows.size());
     for (int block = 0; block < rowCount; block += kRowsPerBlock) {
@@ -179,16 +146,18 @@ void WriteCellTable(std::string& out, const Workbook& book, const Sheet& sheet, 
                 if (cell.text.empty()) {
                     Blank(out, r, cell.col, xf);
                 } else {
-                    LabelSst(out, r, cell.col, xf, stringIndices[nextString++]);
+                    LabelSst(out, r, cell.col, xf, strings.Index(nextString++));
                 }
             }
         }
     }
 }
 
-void WriteSheet(std::string& out, const Workbook& book, const Sheet& sheet, bool active,
-                int drawingId, const CellTables& t,
-                const std::vector<std::uint32_t>& stringIndices) {
+void WriteSheet(std::string& out, const Workbook& book, std::size_t index, int drawingId,
+                const CellTables& t) {
+    const Sheet& sheet = book.sheets[index];
+    // About 20 bytes a cell: its record and its share of a ROW record.
+    out.reserve(out.size() + 1024 + 20 * t.cellsOfSheet[index]);
     Bof(out, SubstreamKind::Worksheet);
     CalcMode(out);
     CalcCount(out);
@@ -205,34 +174,76 @@ void WriteSheet(std::string& out, const Workbook& book, const Sheet& sheet, bool
     WritePageSetup(out, sheet.page);
     WriteColumns(out, sheet);
     WriteDimensions(out, sheet);
-    WriteCellTable(out, book, sheet, t, stringIndices);
+    WriteCellTable(out, book, sheet, t, t.sheetStrings[index]);
     if (!sheet.notes.empty()) SheetNotes(out, sheet.notes, drawingId);
-    Window2(out, active);
+    Window2(out, static_cast<int>(index) == book.activeSheet);
     Selection(out);
     MergedCells(out, sheet.merges);
     Eof(out);
 }
 
+// The drawing id of each sheet's notes: sheets with notes are numbered from 1 in order.
+std::vector<int> DrawingIds(const Workbook& book) {
+    std::vector<int> ids;
+    int drawingId = 0;
+    for (const Sheet& sheet : book.sheets) {
+        if (!sheet.notes.empty()) ++drawingId;
+        ids.push_back(drawingId);
+    }
+    return ids;
+}
+
 }  // namespace
 
-std::string WorkbookStream(const Workbook& book) {
-    const CellTables tables = CollectCellTables(book);
-    std::string out;
-    // Room for the stream at once in the common case, so that it is not copied as it grows:
-    // about 20 bytes a cell (its record and its share of a ROW record), and for each distinct
-    // string its characters, its header and its index entry.
-    out.reserve(64 * 1024 + 20 * tables.cells + tables.strings.TextBytes() +
-                8 * tables.strings.UniqueCount());
-    const std::vector<std::size_t> sheetOffsets = WriteGlobals(out, book, tables);
-    int drawingId = 0;
-    for (std::size_t i = 0; i < book.sheets.size(); ++i) {
-        const Sheet& sheet = book.sheets[i];
-        PatchU32(out, sheetOffsets[i], static_cast<std::uint32_t>(out.size()));
-        if (!sheet.notes.empty()) ++drawingId;
-        WriteSheet(out, book, sheet, static_cast<int>(i) == book.activeSheet, drawingId, tables,
-                   tables.stringIndices[i]);
+std::vector<std::string_view> WorkbookStreamParts::Pieces() const& {
+    std::vector<std::string_view> pieces{globals};
+    pieces.insert(pieces.end(), sheets.begin(), sheets.end());
+    return pieces;
+}
+
+unsigned StreamThreadsFor(const Workbook& book) {
+    std::size_t cells = 0;
+    for (const Sheet& sheet : book.sheets) cells += sheet.CellCount();
+    return static_cast<unsigned>(
+        std::clamp<std::size_t>(cells / kCellsPerStreamThread, 1, MaxParallelThreads()));
+}
+
+WorkbookStreamParts BuildWorkbookStream(const Workbook& book, unsigned threads) {
+    const CellTables tables = CollectCellTables(book, threads);
+    const std::vector<int> drawingIds = DrawingIds(book);
+    WorkbookStreamParts parts;
+    parts.sheets.resize(book.sheets.size());
+    // Task 0 writes the globals, task 1 + i sheet i. Weighed in cells: writing a distinct string
+    // into the SST costs about as much as writing three cell records.
+    std::vector<std::size_t> weights{3 * tables.strings.UniqueCount() + tables.formatOfXf.size()};
+    weights.insert(weights.end(), tables.cellsOfSheet.begin(), tables.cellsOfSheet.end());
+    std::vector<std::size_t> sheetOffsets;
+    ParallelForRanges(weights, threads, [&](std::size_t first, std::size_t last) {
+        for (std::size_t task = first; task < last; ++task) {
+            if (task == 0) {
+                sheetOffsets = WriteGlobals(parts.globals, book, tables);
+            } else {
+                WriteSheet(parts.sheets[task - 1], book, task - 1, drawingIds[task - 1], tables);
+            }
+        }
+    });
+    std::size_t offset = parts.globals.size();
+    for (std::size_t i = 0; i < parts.sheets.size(); ++i) {
+        PatchU32(parts.globals, sheetOffsets[i], static_cast<std::uint32_t>(offset));
+        offset += parts.sheets[i].size();
     }
-    return out;
+    return parts;
+}
+
+std::string WorkbookStream(const Workbook& book) {
+    const WorkbookStreamParts parts = BuildWorkbookStream(book, StreamThreadsFor(book));
+    const std::vector<std::string_view> pieces = parts.Pieces();
+    std::size_t size = 0;
+    for (std::string_view piece : pieces) size += piece.size();
+    std::string stream;
+    stream.reserve(size);
+    for (std::string_view piece : pieces) stream.append(piece);
+    return stream;
 }
 
 std::optional<std::string> XlsFileBytes(const Workbook& book) {
@@ -240,9 +251,9 @@ std::optional<std::string> XlsFileBytes(const Workbook& book) {
 }
 
 bool SaveXlsFile(const Workbook& book, const std::filesystem::path& path) {
-    return WriteCompoundFileWithWorkbook(WorkbookStream(book), [&path](std::string_view bytes) {
-        return ReplaceWholeFile(path, bytes);
-    });
+    const WorkbookStreamParts parts = BuildWorkbookStream(book, StreamThreadsFor(book));
+    return WriteCompoundFileWithWorkbook(
+        parts.Pieces(), [&path](std::string_view bytes) { return ReplaceWholeFile(path, bytes); });
 }
 
 }  // namespace quarnel

@@ -5,9 +5,11 @@
 #include <gsf/gsf-output-memory.h>
 #include <gsf/gsf-output.h>
 
+#include <algorithm>
+
 namespace quarnel {
 
-bool WriteCompoundFileWithWorkbook(std::string_view workbookStream,
+bool WriteCompoundFileWithWorkbook(std::span<const std::string_view> workbookPieces,
                                    const std::function<bool(std::string_view)>& write) {
     GsfOutput* memory = gsf_output_memory_new();
     GsfOutfile* ole = gsf_outfile_msole_new(memory);
@@ -15,8 +17,11 @@ bool WriteCompoundFileWithWorkbook(std::string_view workbookStream,
     if (ole != nullptr) {
         GsfOutput* stream = gsf_outfile_new_child(ole, "Workbook", FALSE);
         if (stream != nullptr) {
-            written = gsf_output_write(stream, workbookStream.size(),
-                                       reinterpret_cast<const guint8*>(workbookStream.data()));
+            written = std::all_of(
+                workbookPieces.begin(), workbookPieces.end(), [stream](std::string_view piece) {
+                    return gsf_output_write(stream, piece.size(),
+                                            reinterpret_cast<const guint8*>(piece.data()));
+                });
             written = gsf_output_close(stream) && written;
             g_object_unref(stream);
         }
@@ -36,7 +41,8 @@ bool WriteCompoundFileWithWorkbook(std::string_view workbookStream,
 
 std::optional<std::string> CompoundFileWithWorkbook(std::string_view workbookStream) {
     std::optional<std::string> bytes;
-    WriteCompoundFileWithWorkbook(workbookStream, [&bytes](std::string_view built) {
+    const std::string_view whole[] = {workbookStream};
+    WriteCompoundFileWithWorkbook(whole, [&bytes](std::string_view built) {
         bytes.emplace(built);
         return true;
     });

@@ -43,9 +43,21 @@ std::uint32_t TextHash(std::string_view text) {
 
 std::uint32_t SharedStrings::Add(std::string_view utf8) {
     ++total_;
+    return Insert(utf8, TextHash(utf8));
+}
+
+std::vector<std::uint32_t> SharedStrings::Merge(const SharedStrings& other) {
+    total_ += other.total_;
+    std::vector<std::uint32_t> indices(other.strings_.size());
+    for (std::size_t i = 0; i < indices.size(); ++i) {
+        indices[i] = Insert(other.strings_[i], other.hashes_[i]);
+    }
+    return indices;
+}
+
+std::uint32_t SharedStrings::Insert(std::string_view utf8, std::uint32_t hash) {
     // At most half full, so that probes stay short.
     if (2 * (strings_.size() + 1) > slots_.size()) Grow();
-    const std::uint32_t hash = TextHash(utf8);
     const std::size_t mask = slots_.size() - 1;
     for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
         const std::uint32_t held = slots_[slot];

@@ -12,6 +12,10 @@ class SharedStrings {
   public:
     // The index of a (non-empty) text; the text must outlive the table.
     std::uint32_t Add(std::string_view utf8);
+    // Adds the texts of `other` in its order, counting their uses there, as if each of its Add
+    // calls had been made here; returns the index here of each of its indices. Its texts must
+    // outlive this table too.
+    std::vector<std::uint32_t> Merge(const SharedStrings& other);
     // Room for `texts` distinct texts, so that adding them does not rehash.
     void Reserve(std::size_t texts);
     std::size_t UniqueCount() const { return strings_.size(); }
@@ -24,6 +28,7 @@ class SharedStrings {
     void Write(std::string& out) const;
 
   private:
+    std::uint32_t Insert(std::string_view utf8, std::uint32_t hash);
     void Grow();
     void Rehash(std::size_t slots);
 

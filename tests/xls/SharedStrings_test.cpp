@@ -173,5 +173,35 @@ TEST(SharedStrings, CharacterOutsideTheBmpIsNeverSplitBetweenRecords) {
     }
 }
 
+TEST(SharedStrings, MergingPartsInOrderEqualsAddingEveryTextToOneTable) {
+    // Texts shared between parts, texts of one part only, and an empty part.
+    std::vector<std::vector<std::string>> parts(7);
+    for (int i = 0; i < 3000; ++i) {
+        std::vector<std::string>& part = parts[i % 5 == 4 ? 6 : i % 4];
+        part.push_back(i % 3 == 0 ? "共" + std::to_string(i % 40) : "独" + std::to_string(i));
+    }
+    biff::SharedStrings whole, merged;
+    std::vector<std::uint32_t> wholeIndices, mergedIndices;
+    std::vector<biff::SharedStrings> tables(parts.size());
+    for (std::size_t p = 0; p < parts.size(); ++p) {
+        std::vector<std::uint32_t> local;
+        for (const std::string& text : parts[p]) {
+            wholeIndices.push_back(whole.Add(text));
+            local.push_back(tables[p].Add(text));
+        }
+        const std::vector<std::uint32_t> global = merged.Merge(tables[p]);
+        ASSERT_EQ(tables[p].UniqueCount(), global.size());
+        for (std::uint32_t l : local) mergedIndices.push_back(global.at(l));
+    }
+    EXPECT_EQ(wholeIndices, mergedIndices);
+    EXPECT_EQ(whole.UniqueCount(), merged.UniqueCount());
+    EXPECT_EQ(whole.TotalCount(), merged.TotalCount());
+    EXPECT_EQ(whole.TextBytes(), merged.TextBytes());
+    std::string wholeBytes, mergedBytes;
+    whole.Write(wholeBytes);
+    merged.Write(mergedBytes);
+    EXPECT_EQ(wholeBytes, mergedBytes);
+}
+
 }  // namespace
 }  // namespace quarnel::test
