@@ -20,7 +20,7 @@ Outcome WriteWorkbook(Exam& exam, const std::filesystem::path& target, std::stri
         // The many class queries of one workbook share one read of the roster.
         const RosterStore::ReadScope reading(exam.Store());
         writeSheets(sheets);
-        saved = sheets.SaveAs(target);
+        saved = sheets.SaveAsAndClose(target);
     }
     if (!saved) return Outcome::Refused(SaveFailedMessage(targetShown));
     return Outcome::Done(exam::kExported);

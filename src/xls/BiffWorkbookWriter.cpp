@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <system_error>
+#include <thread>
 
 #include "base/ParallelFor.h"
 #include "base/Utf16Text.h"
@@ -250,10 +252,23 @@ std::optional<std::string> XlsFileBytes(const Workbook& book) {
     return CompoundFileWithWorkbook(WorkbookStream(book));
 }
 
-bool SaveXlsFile(const Workbook& book, const std::filesystem::path& path) {
+bool SaveXlsFile(const Workbook& book, const std::filesystem::path& path,
+                 const std::function<void()>& meanwhile) {
     const WorkbookStreamParts parts = BuildWorkbookStream(book, StreamThreadsFor(book));
-    return WriteCompoundFileWithWorkbook(
-        parts.Pieces(), [&path](std::string_view bytes) { return ReplaceWholeFile(path, bytes); });
+    return WriteCompoundFileWithWorkbook(parts.Pieces(), [&](std::string_view bytes) {
+        if (!meanwhile) return ReplaceWholeFile(path, bytes);
+        // Joined when the file is written, before the save returns. Without a thread to be had,
+        // it runs after the writing instead.
+        std::jthread alongside;
+        try {
+            alongside = std::jthread(meanwhile);
+        } catch (const std::system_error&) {
+            const bool written = ReplaceWholeFile(path, bytes);
+            meanwhile();
+            return written;
+        }
+        return ReplaceWholeFile(path, bytes);
+    });
 }
 
 }  // namespace quarnel

@@ -3,6 +3,7 @@
 // sheet) in an OLE2 compound file. The same model always gives the same bytes: no time
 // stamps, no author, no document properties.
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -15,6 +16,11 @@ std::string WorkbookStream(const Workbook& book);
 std::optional<std::string> XlsFileBytes(const Workbook& book);
 // Replaces path with the workbook's .xls as ReplaceWholeFile does, from the bytes where the
 // compound file was built. False, leaving path unchanged, on any failure.
-bool SaveXlsFile(const Workbook& book, const std::filesystem::path& path);
+//
+// `meanwhile`, when given, runs on a thread of its own once the file's bytes are built, while
+// they are written and synced: the model is not read after that, so it may free the model. It
+// does not run when the bytes cannot be built; the save returns once it has finished.
+bool SaveXlsFile(const Workbook& book, const std::filesystem::path& path,
+                 const std::function<void()>& meanwhile = {});
 
 }  // namespace quarnel

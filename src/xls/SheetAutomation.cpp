@@ -269,6 +269,14 @@ bool SheetAutomation::SaveAs(const std::filesystem::path& path) {
     return SaveXlsFile(*book_, path);
 }
 
+bool SheetAutomation::SaveAsAndClose(const std::filesystem::path& path) {
+    if (!book_) return false;
+    // The save reads the model only until the file's bytes are built; the closing runs after.
+    const bool saved = SaveXlsFile(*book_, path, [this] { CloseWorkbook(); });
+    CloseWorkbook();  // also when the bytes could not be built
+    return saved;
+}
+
 // --- sheets
 
 void SheetAutomation::IndexSheetNames() {

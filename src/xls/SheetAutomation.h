@@ -120,6 +120,8 @@ class SheetAutomation {
     // Writes the workbook as .xls: beside the target first, then renamed over it, so no
     // half-written file is ever left under the chosen name. Returns whether the file was written.
     bool SaveAs(const std::filesystem::path& path);
+    // SaveAs, then CloseWorkbook: the workbook is freed while its file is written and synced.
+    bool SaveAsAndClose(const std::filesystem::path& path);
     void CloseWorkbook();
     void ReleaseWorkbook();
     void QuitApplication();

@@ -49,6 +49,27 @@ TEST(SaveAs, TargetsThatCannotBeWrittenReportFailureAndTouchNothing) {
     EXPECT_FALSE(fs::exists(folder / "none.xls"));
 }
 
+// The workbook is freed while its file is written: the same bytes, no workbook left, also when
+// the file cannot be written.
+TEST(SaveAs, SaveAsAndCloseWritesTheSameBytesAndClosesTheWorkbook) {
+    TempFolder folder;
+    NewBook b;
+    for (int row = 0; row < 2000; ++row) {
+        b.sheet.SetRange(CellAddress{row, 0}, CellAddress{row, 2});
+        b.sheet.SetValue("学生" + std::to_string(row));
+    }
+    const std::string expected = XlsFileBytes(b.book()).value();
+    ASSERT_TRUE(b.sheet.SaveAsAndClose(folder / "x.xls"));
+    EXPECT_EQ(ReadFileBytes(folder / "x.xls"), expected);
+    EXPECT_EQ(b.sheet.CurrentWorkbook(), nullptr);
+
+    NewBook failing;
+    EXPECT_FALSE(failing.sheet.SaveAsAndClose(folder / "gone" / "x.xls"));
+    EXPECT_EQ(failing.sheet.CurrentWorkbook(), nullptr);
+    EXPECT_FALSE(b.sheet.SaveAsAndClose(folder / "y.xls"));  // no workbook to save
+    EXPECT_EQ(1u, EntriesIn(folder.path()));
+}
+
 TEST(SaveAs, ReadOnlyFolderIsRefused) {
     if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
     TempFolder folder;
