@@ -11,6 +11,7 @@
 #include "exam/ExamTexts.h"
 #include "exam/Progress.h"
 #include "exam/RoomLabelData.h"
+#include "exam/RosterReadAhead.h"
 #include "exam/SeatLabelSheet.h"
 #include "exam/WorkbookWriting.h"
 #include "store/CommaList.h"
@@ -23,34 +24,24 @@ namespace {
 
 using PlacedStudents = std::vector<RosterStore::RecordTexts>;  // 姓名 and 考号 of each
 
-// The class entries of every room and, for each of its used entries, the students of that class
-// placed in the room, in store order. Read before any sheet is written, in one query per class,
-// so that a class split over two rooms is read once.
-struct RoomStudents {
-    std::vector<std::string> classEntries;
-    std::vector<PlacedStudents> placed;  // one per used class entry
+// The class entries of every room and, for the reader, one group of filters per room: the
+// students of each used class entry placed in the room.
+struct RoomClasses {
+    std::vector<std::vector<std::string>> entries;
+    std::vector<std::vector<RosterFilter>> placed;
 };
 
-std::vector<RoomStudents> ReadRoomStudents(RosterStore& store,
-                                           const SettingsFile::Snapshot& settings, int roomCount) {
-    std::vector<RoomStudents> rooms(static_cast<std::size_t>(roomCount));
-    std::vector<RosterFilter> classes;
+RoomClasses ReadRoomClasses(const SettingsFile::Snapshot& settings, int roomCount) {
+    RoomClasses rooms;
     for (int j = 1; j <= roomCount; ++j) {
         const std::string name = exam::RoomName(j);
-        RoomStudents& room = rooms[j - 1];
-        room.classEntries = CommaList::Entries(settings.Read(exam::kRoomClasses, name));
-        const std::size_t used = std::min(room.classEntries.size(), exam::kClassesPerRoom);
+        std::vector<std::string>& entries =
+            rooms.entries.emplace_back(CommaList::Entries(settings.Read(exam::kRoomClasses, name)));
+        std::vector<RosterFilter>& placed = rooms.placed.emplace_back();
+        const std::size_t used = std::min(entries.size(), exam::kClassesPerRoom);
         for (std::size_t entry = 0; entry < used; ++entry) {
-            classes.push_back(ClassCondition(room.classEntries[entry], name));
+            placed.push_back(ClassCondition(entries[entry], name));
         }
-    }
-    constexpr std::string_view kFields[] = {"姓名", "考号"};
-    std::vector<PlacedStudents> read = store.ReadWhere(classes, kFields);
-    auto next = read.begin();
-    for (RoomStudents& room : rooms) {
-        const std::size_t used = std::min(room.classEntries.size(), exam::kClassesPerRoom);
-        for (std::size_t entry = 0; entry < used; ++entry)
-            room.placed.push_back(std::move(*next++));
     }
     return rooms;
 }
@@ -77,7 +68,8 @@ void WriteSeatLabels(SheetAutomation& sheets, Progress& progress, RoomLabelData&
 }
 
 void WriteRoom(SheetAutomation& sheets, Progress& progress, const SettingsFile::Snapshot& settings,
-               int roomCount, int j, RoomStudents& students) {
+               int roomCount, int j, std::vector<std::string> classEntries,
+               RosterReadAhead& students) {
     RoomLabelData room;
     room.index = j;
     room.name = exam::RoomName(j);
@@ -87,10 +79,11 @@ void WriteRoom(SheetAutomation& sheets, Progress& progress, const SettingsFile::
     sheets.SetSheetName(room.name);
     progress.NextPart();
 
-    room.classEntries = std::move(students.classEntries);
+    room.classEntries = std::move(classEntries);
+    const std::vector<PlacedStudents> placed = students.Take(static_cast<std::size_t>(j - 1));
     if (room.classEntries.empty()) return;  // both of the room's sheets stay unwritten
 
-    WriteSeatLabels(sheets, progress, room, students.placed);
+    WriteSeatLabels(sheets, progress, room, placed);
     FinishSeatSheet(sheets, room,
                     *std::max_element(room.headCounts.begin(), room.headCounts.end()));
 
@@ -142,13 +135,16 @@ Outcome WriteLabelWorkbook(Exam& exam, const std::filesystem::path& target,
         // Bounded so that 2R sheets stay countable in an int.
         const auto roomCount = static_cast<int>(std::clamp<std::int64_t>(
             Exam::RoomCountOf(settings), 0, std::numeric_limits<int>::max() / 2));
+        RoomClasses rooms = ReadRoomClasses(settings, roomCount);
+        // From here on only the reader uses the store.
+        RosterReadAhead students(exam.Store(), std::move(rooms.placed), {"姓名", "考号"});
         for (int added = 3; added < 2 * roomCount; ++added) {
             progress.LetEventsRun();
             sheets.AddSheet();
         }
-        std::vector<RoomStudents> students = ReadRoomStudents(exam.Store(), settings, roomCount);
         for (int j = 1; j <= roomCount; ++j) {
-            WriteRoom(sheets, progress, settings, roomCount, j, students[j - 1]);
+            WriteRoom(sheets, progress, settings, roomCount, j, std::move(rooms.entries[j - 1]),
+                      students);
         }
     });
 }

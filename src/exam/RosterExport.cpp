@@ -10,6 +10,7 @@
 #include "exam/Exam.h"
 #include "exam/ExamTexts.h"
 #include "exam/Progress.h"
+#include "exam/RosterReadAhead.h"
 #include "exam/RosterSheetPageSetup.h"
 #include "exam/WorkbookWriting.h"
 #include "store/RosterStore.h"
@@ -85,15 +86,15 @@ void FormatTable(SheetAutomation& sheets, int lastRow) {
     sheets.AutoFitColumns();
 }
 
-void WriteClassSheet(SheetAutomation& sheets, Progress& progress, Exam& exam,
-                     RoomLocations& locations, const std::string& classLabel) {
+// The students of one class: 姓名, 考号 and 考场 of each, in store order.
+using ClassStudents = std::vector<RosterStore::RecordTexts>;
+
+void WriteClassSheet(SheetAutomation& sheets, Progress& progress, const Exam& exam,
+                     RoomLocations& locations, const std::string& classLabel,
+                     const ClassStudents& students) {
     WriteTitle(sheets, Title(classLabel, exam.Name()));
     WriteHeadings(sheets);
 
-    const RosterFilter classes[] = {ClassCondition(classLabel)};
-    constexpr std::string_view kFields[] = {"姓名", "考号", "考场"};
-    const auto read = exam.Store().ReadWhere(classes, kFields);
-    const std::vector<RosterStore::RecordTexts>& students = read.front();
     const int count = static_cast<int>(students.size());
     const std::string captionPrefix = classLabel + " ";
     for (int k = 1; k <= count; ++k) {
@@ -118,6 +119,10 @@ Outcome WriteRosterExport(Exam& exam, const std::filesystem::path& target,
                           std::string_view targetShown, Progress& progress) {
     return WriteWorkbook(exam, target, targetShown, [&](SheetAutomation& sheets) {
         const std::vector<std::string> classes = exam.Classes();
+        std::vector<std::vector<RosterFilter>> perClass;
+        for (const std::string& label : classes) perClass.push_back({ClassCondition(label)});
+        // From here on only the reader uses the store.
+        RosterReadAhead students(exam.Store(), std::move(perClass), {"姓名", "考号", "考场"});
         for (std::size_t added = 3; added < classes.size(); ++added) {
             progress.LetEventsRun();
             sheets.AddSheet();
@@ -128,7 +133,8 @@ Outcome WriteRosterExport(Exam& exam, const std::filesystem::path& target,
             progress.NextPart();
             sheets.SelectSheet(static_cast<int>(j) + 1);
             sheets.SetSheetName(classes[j]);
-            WriteClassSheet(sheets, progress, exam, locations, classes[j]);
+            WriteClassSheet(sheets, progress, exam, locations, classes[j],
+                            students.Take(j).front());
         }
     });
 }

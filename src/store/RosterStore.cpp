@@ -317,6 +317,8 @@ std::vector<std::vector<RosterStore::RecordTexts>> RosterStore::ReadWhere(
     return groups;
 }
 
+bool RosterStore::UsableFromAnotherThread() { return sqlite3_threadsafe() != 0; }
+
 void RosterStore::ForgetFields() {
     for (OpenRecord& record : records_) record.fields.reset();
 }

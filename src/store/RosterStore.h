@@ -62,6 +62,9 @@ class RosterStore {
     // them, but from one query per class however many filters name it, and without the fields
     // not asked for. Saves the pending writes as an open does; the open set stays as it is.
     using RecordTexts = std::vector<std::string>;
+    // Whether a store may be used from a thread other than the one that connected it, one thread
+    // at a time: whether SQLite was built thread-safe.
+    static bool UsableFromAnotherThread();
     std::vector<std::vector<RecordTexts>> ReadWhere(std::span<const RosterFilter> filters,
                                                     std::span<const std::string_view> fields);
 

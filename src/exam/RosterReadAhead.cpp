@@ -1,0 +1,43 @@
+#include "exam/RosterReadAhead.h"
+
+#include <system_error>
+#include <utility>
+
+namespace quarnel {
+
+RosterReadAhead::RosterReadAhead(RosterStore& store, std::vector<std::vector<RosterFilter>> groups,
+                                 std::vector<std::string_view> fields)
+    : store_(store), groups_(std::move(groups)), fields_(std::move(fields)), read_(groups_.size()) {
+    if (!RosterStore::UsableFromAnotherThread()) return;
+    try {
+        reader_ = std::jthread([this](const std::stop_token& stop) { ReadAll(stop); });
+        alongside_ = true;
+    } catch (const std::system_error&) {
+        // Without a thread to be had, each group is read when it is taken.
+    }
+}
+
+RosterReadAhead::~RosterReadAhead() {
+    reader_.request_stop();
+    if (reader_.joinable()) reader_.join();
+}
+
+void RosterReadAhead::ReadAll(const std::stop_token& stop) {
+    for (std::size_t group = 0; group < groups_.size() && !stop.stop_requested(); ++group) {
+        Answer answer = store_.ReadWhere(groups_[group], fields_);
+        const std::scoped_lock lock(mutex_);
+        read_[group] = std::move(answer);
+        ready_.notify_all();
+    }
+}
+
+RosterReadAhead::Answer RosterReadAhead::Take(std::size_t group) {
+    if (!alongside_) return store_.ReadWhere(groups_[group], fields_);
+    std::unique_lock lock(mutex_);
+    ready_.wait(lock, [&] { return read_[group].has_value(); });
+    Answer answer = std::move(*read_[group]);
+    read_[group].reset();
+    return answer;
+}
+
+}  // namespace quarnel

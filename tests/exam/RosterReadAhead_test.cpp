@@ -1,0 +1,50 @@
+// Reading the roster ahead on a thread of its own gives each group what reading it in place
+// gives, however the groups are taken, and leaves the store as it was.
+#include "exam/RosterReadAhead.h"
+
+#include <gtest/gtest.h>
+
+#include "exam/ClassLabel.h"
+#include "support/ExamSession.h"
+
+namespace quarnel::test {
+namespace {
+
+std::vector<Student> Placed(std::vector<Student> students, std::size_t inFirst) {
+    for (std::size_t i = 0; i < students.size(); ++i) {
+        students[i].room = i < inFirst ? "第1考场" : "第2考场";
+    }
+    return students;
+}
+
+TEST(RosterReadAhead, GivesEachGroupWhatReadingItInPlaceGives) {
+    std::vector<Student> roster = Placed(MakeClass(1, 1, 10), 5);
+    for (const Student& s : Placed(MakeClass(1, 2, 6), 0)) roster.push_back(s);
+    ExamSession session;
+    RosterStore& store = session.Seed(roster, 2).Store();
+
+    const std::vector<std::vector<RosterFilter>> groups = {
+        {ClassCondition("一(1)班", "第1考场"), ClassCondition("一(2)班", "第1考场")},
+        {ClassCondition("一(1)班", "第2考场"), ClassCondition("一(2)班", "第2考场")},
+        {},
+        {ClassCondition("一(1)班"), ClassCondition("一(9)班")},
+    };
+    const std::vector<std::string_view> fields = {"姓名", "考号", "考场"};
+    std::vector<RosterReadAhead::Answer> inPlace;
+    for (const auto& group : groups) inPlace.push_back(store.ReadWhere(group, fields));
+    ASSERT_EQ(inPlace[0][0].size(), 5u);
+    ASSERT_EQ(inPlace[1][1].size(), 6u);
+
+    {
+        RosterReadAhead ahead(store, groups, fields);
+        for (const std::size_t group : {3, 0, 2, 1}) {
+            EXPECT_EQ(ahead.Take(group), inPlace[group]) << group;
+        }
+    }
+    // Given up before anything is taken: the reader stops, and the store reads on here.
+    { RosterReadAhead abandoned(store, groups, fields); }
+    EXPECT_EQ(store.ReadWhere(groups[1], fields), inPlace[1]);
+}
+
+}  // namespace
+}  // namespace quarnel::test
