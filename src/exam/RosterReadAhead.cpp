@@ -17,11 +17,6 @@ RosterReadAhead::RosterReadAhead(RosterStore& store, std::vector<std::vector<Ros
     }
 }
 
-RosterReadAhead::~RosterReadAhead() {
-    reader_.request_stop();
-    if (reader_.joinable()) reader_.join();
-}
-
 void RosterReadAhead::ReadAll(const std::stop_token& stop) {
     for (std::size_t group = 0; group < groups_.size() && !stop.stop_requested(); ++group) {
         Answer answer = store_.ReadWhere(groups_[group], fields_);

@@ -23,7 +23,6 @@ class RosterReadAhead {
     // Reads the groups one after the other, each with RosterStore::ReadWhere.
     RosterReadAhead(RosterStore& store, std::vector<std::vector<RosterFilter>> groups,
                     std::vector<std::string_view> fields);
-    ~RosterReadAhead();  // stops reading ahead and waits for the reader
     RosterReadAhead(const RosterReadAhead&) = delete;
     RosterReadAhead& operator=(const RosterReadAhead&) = delete;
 
@@ -41,7 +40,9 @@ class RosterReadAhead {
     std::condition_variable ready_;
     std::vector<std::optional<Answer>> read_;
     bool alongside_ = false;  // the reader runs; else Take reads each group itself
-    std::jthread reader_;     // last: it starts once everything above exists
+    // Last: it starts once everything above exists, and its destruction, first, stops the
+    // reading ahead and waits for it.
+    std::jthread reader_;
 };
 
 }  // namespace quarnel

@@ -256,18 +256,19 @@ bool SaveXlsFile(const Workbook& book, const std::filesystem::path& path,
                  const std::function<void()>& meanwhile) {
     const WorkbookStreamParts parts = BuildWorkbookStream(book, StreamThreadsFor(book));
     return WriteCompoundFileWithWorkbook(parts.Pieces(), [&](std::string_view bytes) {
-        if (!meanwhile) return ReplaceWholeFile(path, bytes);
         // Joined when the file is written, before the save returns. Without a thread to be had,
         // it runs after the writing instead.
         std::jthread alongside;
-        try {
-            alongside = std::jthread(meanwhile);
-        } catch (const std::system_error&) {
-            const bool written = ReplaceWholeFile(path, bytes);
-            meanwhile();
-            return written;
+        if (meanwhile) {
+            try {
+                alongside = std::jthread(meanwhile);
+            } catch (const std::system_error&) {
+                // No thread: it runs below, once the file is written.
+            }
         }
-        return ReplaceWholeFile(path, bytes);
+        const bool written = ReplaceWholeFile(path, bytes);
+        if (meanwhile && !alongside.joinable()) meanwhile();
+        return written;
     });
 }
 
