@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QIcon>
 
+#include "app/ChineseQtTexts.h"
 #include "app/ExamView.h"
 #include "app/MainWindow.h"
 #include "app/QtDesktop.h"
@@ -15,6 +16,12 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quarnel2.0"));
     QApplication::setWindowIcon(QIcon(QApplication::applicationDirPath() + "/quarnel.png"));
+    const quarnel::ChineseQtTexts chineseQtTexts;
+    if (!chineseQtTexts.Loaded()) {
+        qWarning(
+            "Qt's Chinese translations (qt6-translations-l10n) are missing: "
+            "the dialogs' own buttons stay English.");
+    }
     quarnel::QtDesktop desktop;
     const std::filesystem::path programFolder = QApplication::applicationDirPath().toStdString();
     // Held until the process ends. A folder that cannot hold the lock file cannot hold the
