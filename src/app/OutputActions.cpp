@@ -1,11 +1,13 @@
 #include "app/OutputActions.h"
 
 #include <functional>
+#include <optional>
 
 #include "app/Controls.h"
 #include "app/InvigilationDialog.h"
 #include "app/MainWindow.h"
 #include "app/ProgressLabel.h"
+#include "app/SaveDialog.h"
 #include "exam/Invigilation.h"
 #include "exam/LabelWorkbook.h"
 #include "exam/RosterExport.h"
@@ -16,17 +18,15 @@ namespace {
 using WriteOutput =
     std::function<Outcome(Exam&, const std::filesystem::path&, std::string_view, Progress&)>;
 
-// Asks for the target file (通用对话框1 as a save dialog; its folder and file name stay as the
-// previous use left them). Cancel ends the export silently. Otherwise the window's controls are
-// disabled and 标签17 shows the progress while the workbook is written; a saved file is
-// announced and handed to the shell, a file that could not be saved gets a message saying so.
-void WriteChosenWorkbook(MainWindow& window, const WriteOutput& write) {
-    FileDialogState& dialog = window.通用对话框1;
-    dialog.mode = FileDialogState::Mode::Save;
-    dialog.filter = QStringLiteral("*.xls|*.xls");
-    dialog.title = QStringLiteral("请输入要导出的文件名");
-    if (!window.desktop.RunFileDialog(&window, dialog)) return;
-    const QString target = dialog.fileName;
+// Asks for the target file (ChooseOutputFile). Cancel ends the export silently. Otherwise the
+// window's controls are disabled and 标签17 shows the progress while the workbook is written; a
+// saved file is announced and handed to the shell, a file that could not be saved gets a message
+// saying so.
+void WriteChosenWorkbook(MainWindow& window, const OutputKind& kind, const WriteOutput& write) {
+    const std::optional<QString> chosen =
+        ChooseOutputFile(window, kind, QStringLiteral("请输入要导出的文件名"));
+    if (!chosen) return;
+    const QString target = *chosen;
 
     Outcome written;
     {
@@ -46,7 +46,7 @@ void ExportRoster(MainWindow& window) {
         Message(window, refusal);
         return;
     }
-    WriteChosenWorkbook(window, &WriteRosterExport);
+    WriteChosenWorkbook(window, kRosterExportFile, &WriteRosterExport);
 }
 
 void GenerateLabels(MainWindow& window) {
@@ -60,7 +60,7 @@ void GenerateLabels(MainWindow& window) {
         if (ready.openInvigilation) ShowInvigilationWindow(window);
         return;
     }
-    WriteChosenWorkbook(window, &WriteLabelWorkbook);
+    WriteChosenWorkbook(window, kLabelWorkbookFile, &WriteLabelWorkbook);
 }
 
 void OpenInvigilationWindow(MainWindow& window) {

@@ -45,7 +45,7 @@ bool QtDesktop::RunFileDialog(QWidget* parent, FileDialogState& dialog) {
     const bool save = dialog.mode == FileDialogState::Mode::Save;
     fd.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     fd.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    if (save) fd.setDefaultSuffix(QStringLiteral("xls"));
+    if (save) fd.setDefaultSuffix(dialog.defaultSuffix);
     QString folder = dialog.initialFolder;
     if (!dialog.fileName.isEmpty() && folder.isEmpty()) {
         folder = QFileInfo(dialog.fileName).absolutePath();

@@ -1,12 +1,12 @@
 #include "app/RosterActions.h"
 
-#include <QDir>
 #include <QFile>
 #include <optional>
 
 #include "app/Controls.h"
 #include "app/ExamView.h"
 #include "app/MainWindow.h"
+#include "app/SaveDialog.h"
 #include "exam/RosterImport.h"
 #include "exam/RosterTemplate.h"
 #include "exam/WorkbookWriting.h"
@@ -30,18 +30,14 @@ std::optional<std::filesystem::path> ChooseRosterFile(MainWindow& window) {
 }  // namespace
 
 void CreateRosterSheet(MainWindow& window) {
-    FileDialogState& dialog = window.通用对话框1;
-    dialog.mode = FileDialogState::Mode::Save;
-    dialog.initialFolder = QDir::homePath();
-    dialog.filter = QStringLiteral("*.xls|*.xls");
-    dialog.title = QStringLiteral("请输入保存名册的文件名");
-    if (!window.desktop.RunFileDialog(&window, dialog) || dialog.fileName.isEmpty()) return;
-    const QString chosen = dialog.fileName;
-    if (!SaveRosterTemplate(window.programFolder, LocalPath(chosen))) {
-        Message(window, SaveFailedMessage(ShownPath(chosen)));
+    const std::optional<QString> chosen =
+        ChooseOutputFile(window, kRosterTemplateFile, QStringLiteral("请输入保存名册的文件名"));
+    if (!chosen) return;
+    if (!SaveRosterTemplate(window.programFolder, LocalPath(*chosen))) {
+        Message(window, SaveFailedMessage(ShownPath(*chosen)));
         return;
     }
-    window.desktop.OpenDocument(chosen);
+    window.desktop.OpenDocument(*chosen);
 }
 
 void ImportRoster(MainWindow& window) {

@@ -10,6 +10,7 @@
 #include "exam/ExamTexts.h"
 #include "exam/Invigilation.h"
 #include "exam/LabelWorkbook.h"
+#include "exam/OutputFile.h"
 #include "exam/Progress.h"
 #include "exam/RoomCount.h"
 #include "exam/RosterExport.h"
@@ -49,12 +50,16 @@ std::optional<Invigilators> SplitInvigilators(std::string_view names) {
     return Invigilators{std::string(names.substr(0, comma)), std::string(second)};
 }
 
-// A workbook written from the command line: nobody watches its progress.
+// A workbook written from the command line, to the file named as the save dialog would take it:
+// the extension added when missing, refused over another kind of file or a roster of the exam.
+// Nobody watches its progress.
 using WriteOutput = Outcome (*)(Exam&, const std::filesystem::path&, std::string_view, Progress&);
-int WriteChosenWorkbook(const Invocation& call, Exam& exam, WriteOutput write) {
+int WriteChosenWorkbook(const Invocation& call, Exam& exam, const OutputKind& kind,
+                        WriteOutput write) {
+    const OutputFile target = CheckOutputFile(exam, call.operands[1], kind);
+    if (!target.outcome.ok) return Report(call, target.outcome);
     Progress unwatched;
-    const std::string& target = call.operands[1];
-    return Report(call, write(exam, target, target, unwatched));
+    return Report(call, write(exam, target.file, target.file.string(), unwatched));
 }
 
 }  // namespace
@@ -143,7 +148,7 @@ int Labels(const Invocation& call) {
         if (!ready.message.empty()) call.err << ready.message << '\n';
         return kExitRefused;
     }
-    return WriteChosenWorkbook(call, exam, &WriteLabelWorkbook);
+    return WriteChosenWorkbook(call, exam, kLabelWorkbookFile, &WriteLabelWorkbook);
 }
 
 int Export(const Invocation& call) {
@@ -151,7 +156,7 @@ int Export(const Invocation& call) {
     if (const std::string refusal = exam.NameRefusal(false); !refusal.empty()) {
         return Report(call, Outcome::Refused(refusal));
     }
-    return WriteChosenWorkbook(call, exam, &WriteRosterExport);
+    return WriteChosenWorkbook(call, exam, kRosterExportFile, &WriteRosterExport);
 }
 
 }  // namespace quarnel::cli

@@ -6,6 +6,7 @@
 
 #include "exam/Exam.h"
 #include "exam/ExamTexts.h"
+#include "exam/ImportedRosters.h"
 #include "exam/PlanSync.h"
 #include "exam/RosterHeader.h"
 #include "exam/RosterOpenMessages.h"
@@ -25,6 +26,9 @@ enum Column { kGradeColumn, kClassColumn, kNameColumn, kSeatColumn, kExamNumberC
 constexpr const char* kDatabaseUnusable = "无法打开本次考试的名册数据库mingce.mdb,名册没有导入!";
 constexpr const char* kDatabaseWriteFailed =
     "名册写入数据库时出错,本次导入的学生已全部撤销,请重新导入!";
+constexpr const char* kRosterListNotSaved =
+    "无法在本次考试的文件夹中记录导入的名册文件,本次导入的学生已全部撤销,"
+    "请检查是否有写入权限后重新导入!";
 constexpr const char* kClassListNotSaved =
     "无法保存程序文件夹中的jilu.ini,本次导入的学生已全部撤销,请检查是否有写入权限后重新导入!";
 
@@ -129,18 +133,27 @@ RosterImported ImportRoster(Exam& exam, const std::filesystem::path& file) {
             composition = CommaList::Append(composition, label);
         }
     }
+    // The roster file is remembered first, so that no output is ever saved over it; a crash
+    // before the records are committed leaves only a file remembered that was not imported.
+    const std::vector<std::filesystem::path> earlierRosters = ImportedRosters(exam);
+    const bool rosterRemembered = rows.error.empty() && RememberImportedRoster(exam, file);
     const bool classListSaved =
-        rows.error.empty() && exam.WriteExamRecord(exam::kClassComposition, composition);
+        rosterRemembered && exam.WriteExamRecord(exam::kClassComposition, composition);
     const bool written = classListSaved && store.Update() && store.CommitBatch();
     if (!written) {
         store.RollbackBatch();  // reloads the open set: the table as it now stands
         if (classListSaved) exam.WriteExamRecord(exam::kClassComposition, earlierComposition);
+        // A list that cannot be put back leaves the file remembered, which only keeps outputs
+        // from being saved over it.
+        if (rosterRemembered) static_cast<void>(RestoreImportedRosters(exam, earlierRosters));
     }
     result.studentCount = exam.StudentCount();
     result.countChanged = true;
 
     if (!rows.error.empty()) {
         result.outcome = Outcome::Refused("导入的表格有错误," + rows.error);
+    } else if (!rosterRemembered) {
+        result.outcome = Outcome::Refused(kRosterListNotSaved);
     } else if (!classListSaved) {
         result.outcome = Outcome::Refused(kClassListNotSaved);
     } else if (!written) {

@@ -89,8 +89,10 @@ TEST_F(CliExamLife, FromTheTemplateToBothWorkbooks) {
                "    二(1)班  人数 2  已排 2  第2考场 1-2\n"
                "待选班级: 无\n");
 
+    // Named without its extension, the export gets it.
     const fs::path exported = files / "名册导出.xls";
-    ExpectDone({"export", kExam, exported.string()}, "导出完毕\n");
+    ExpectDone({"export", kExam, (files / "名册导出").string()}, "导出完毕\n");
+    EXPECT_FALSE(fs::exists(files / "名册导出"));
     const std::vector<SheetTexts> sheets = ReadTextsWithXlrd(exported);
     ASSERT_EQ(sheets.size(), 3u);
     EXPECT_EQ(sheets[0].Row(7),
@@ -103,6 +105,17 @@ TEST_F(CliExamLife, FromTheTemplateToBothWorkbooks) {
     EXPECT_EQ(book[3].name, "第2考场标签");
     EXPECT_EQ(Head(book[3].Row(4), 4),
               (std::vector<std::string>{"一(1)班", "2", "2024105 - 2024106", "王老师"}));
+
+    // Neither workbook is written over the roster imported, nor under another kind's extension.
+    const std::string rosterBytes = ReadFileBytes(roster);
+    for (const char* command : {"labels", "export"}) {
+        ExpectRefused({command, kExam, roster.string()},
+                      "不能保存为期中名册.xls,它是本次考试导入的学生名册,请换一个文件名!");
+        ExpectRefused({command, kExam, (files / "输出.xlsx").string()},
+                      "不能保存为输出.xlsx,导出的文件扩展名应为.xls,请重新输入文件名!");
+    }
+    EXPECT_EQ(ReadFileBytes(roster), rosterBytes);
+    EXPECT_FALSE(fs::exists(files / "输出.xlsx"));
 }
 
 TEST_F(CliExamLife, StatusOfAnExamBeforeItsRoster) {

@@ -94,7 +94,7 @@ TEST_F(LabelWorkbookTest, RoomsGetTheirFirstTwoClassesAndEmptyRoomsStayUnwritten
              {{"一(1)班,一(2)班,", "甲,乙,"}, {"", "丙,"}, {"一(2)班,一(3)班,", "丁,"}},
              "一(1)班,一(2)班,一(3)班,");
     MainWindow& w = StartAndAnswer();
-    w.通用对话框1.initialFolder = Q(files.path().string());
+    w.通用对话框1.saveFolder = Q(files.path().string());  // as after a save there
     w.通用对话框1.fileName = QStringLiteral("上次.xls");
     w.SetProgressColour(kRed);
 
@@ -106,7 +106,7 @@ TEST_F(LabelWorkbookTest, RoomsGetTheirFirstTwoClassesAndEmptyRoomsStayUnwritten
     EXPECT_EQ(shown.title, QStringLiteral("请输入要导出的文件名"));
     EXPECT_EQ(shown.filter, QStringLiteral("*.xls|*.xls"));
     EXPECT_EQ(shown.initialFolder, Q(files.path().string()));
-    EXPECT_EQ(shown.fileName, QStringLiteral("上次.xls"));
+    EXPECT_EQ(shown.fileName, Q((files.path() / "期中_标签.xls").string()));
     EXPECT_EQ(window.desktop.messages, QStringList{QStringLiteral("导出完毕")});
     EXPECT_EQ(window.desktop.openedDocuments, QStringList{Q(Target().string())});
     EXPECT_TRUE(w.标签17->isHidden());

@@ -15,7 +15,9 @@
 #include <vector>
 
 #include "app/Controls.h"
+#include "exam/Exam.h"
 #include "exam/ExamWorkspace.h"
+#include "exam/ImportedRosters.h"
 #include "exam/RosterTemplate.h"
 #include "store/SettingsFile.h"
 #include "support/ExamFixture.h"
@@ -382,20 +384,38 @@ TEST_F(RosterImport, DatabaseFileThatCannotBeOpenedIsReportedAndKept) {
     EXPECT_EQ(Composition(), "");
 }
 
-TEST_F(RosterImport, FailedDatabaseWriteIsReportedAndUndone) {
-    Import(Workbook("前.xls", Roster({{"三", "1", "甲", "", "1"}, {"三", "1", "乙", "", "2"}})));
-    const fs::path roster = Workbook("名册.xls", Roster(Students(300)));
-    t.desktop.messages.clear();
-    {
-        FullDisk full;
-        Import(roster);
+TEST_F(RosterImport, FailedWritesAreReportedAndUndone) {
+    const fs::path earlier =
+        Workbook("前.xls", Roster({{"三", "1", "甲", "", "1"}, {"三", "1", "乙", "", "2"}}));
+    Import(earlier);
+    const QString rosterListRefused =
+        "无法在本次考试的文件夹中记录导入的名册文件,本次导入的学生已全部撤销,"
+        "请检查是否有写入权限后重新导入!";
+    const QString classListRefused =
+        "无法保存程序文件夹中的jilu.ini,本次导入的学生已全部撤销,请检查是否有写入权限后重新导入!";
+    // A roster not imported before is remembered first, before the class list and the records;
+    // a roster imported before (amended since) is remembered already, so the class list is the
+    // first write the full disk refuses.
+    const struct {
+        fs::path roster;
+        QString message;
+    } cases[] = {{Workbook("名册.xls", Roster(Students(300))), rosterListRefused},
+                 {earlier, classListRefused}};
+    WriteSheetRows(earlier, 1, Roster(Students(300)));
+    for (const auto& [roster, message] : cases) {
+        SCOPED_TRACE(roster.filename().string());
+        t.desktop.messages.clear();
+        {
+            FullDisk full;
+            Import(roster);
+        }
+        EXPECT_EQ(t.desktop.messages, QStringList({message}));
+        EXPECT_EQ(Names(Records()), (std::vector<std::string>{"甲", "乙"}));
+        EXPECT_EQ(t->标签16->text(), "全校共有学生 2 人");
+        EXPECT_EQ(Composition(), "三(1)班,");
+        EXPECT_EQ(ImportedRosters(Exam(t.programFolder(), kExam)),
+                  std::vector<fs::path>({earlier}));
     }
-    // The full disk refuses the class list first, which is written before the records.
-    EXPECT_EQ(t.desktop.messages, QStringList({"无法保存程序文件夹中的jilu.ini,本次导入的学生已全部"
-                                               "撤销,请检查是否有写入权限后重新导入!"}));
-    EXPECT_EQ(Names(Records()), (std::vector<std::string>{"甲", "乙"}));
-    EXPECT_EQ(t->标签16->text(), "全校共有学生 2 人");
-    EXPECT_EQ(Composition(), "三(1)班,");
 }
 
 TEST_F(RosterImport, RosterSavedByLibreOffice) {
