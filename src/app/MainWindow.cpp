@@ -129,6 +129,8 @@ void MainWindow::WireEvents() {
     connect(列表框2, &QListWidget::itemSelectionChanged, this, on(&actions::ShowPendingClass));
     connect(列表框3, &QListWidget::itemSelectionChanged, this, on(&actions::ShowPlacedClass));
     connect(按钮3, &QPushButton::clicked, this, on(&actions::AssignRange));
+    // Enter after the range's end adds it, as 添加 does.
+    connect(编辑框4, &QLineEdit::returnPressed, this, on(&actions::AssignRange));
     connect(按钮4, &QPushButton::clicked, this, on(&actions::ClearRoom));
     connect(按钮8, &QPushButton::clicked, this, on(&actions::OpenAutoAllocationWindow));
     connect(按钮5, &QPushButton::clicked, this, on(&actions::OpenInvigilationWindow));
