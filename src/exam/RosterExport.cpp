@@ -110,7 +110,7 @@ void WriteClassSheet(SheetAutomation& sheets, Progress& progress, const Exam& ex
         }
     }
     FormatTable(sheets, count + 2);
-    FitRosterSheetToPageWidth(sheets);
+    SetRosterSheetPrinting(sheets, count);
 }
 
 }  // namespace

@@ -201,6 +201,43 @@ void Country(std::string& out) {
     EndRecord(out, header);
 }
 
+void SelfReferences(std::string& out, int sheetCount, std::span<const int> sheets) {
+    std::size_t header = BeginRecord(out, 0x01AE);  // SUPBOOK
+    PutU16(out, static_cast<std::uint16_t>(sheetCount));
+    PutU16(out, 0x0401);  // this workbook's own sheets
+    EndRecord(out, header);
+    header = BeginRecord(out, 0x0017);  // EXTERNSHEET
+    PutU16(out, static_cast<std::uint16_t>(sheets.size()));
+    for (const int sheet : sheets) {
+        PutU16(out, 0);  // the SUPBOOK above
+        PutU16(out, static_cast<std::uint16_t>(sheet));
+        PutU16(out, static_cast<std::uint16_t>(sheet));
+    }
+    EndRecord(out, header);
+}
+
+void PrintTitlesName(std::string& out, int sheet, int externIndex, int firstRow, int lastRow) {
+    constexpr std::uint8_t kPrintTitles = 0x07;           // the built-in name's one-character code
+    constexpr std::uint8_t kArea3d = 0x3B;                // ptgArea3d, reference class
+    const std::size_t header = BeginRecord(out, 0x0018);  // NAME
+    PutU16(out, 0x0020);                                  // fBuiltin
+    PutU8(out, 0);                                        // no keyboard shortcut
+    PutU8(out, 1);                                        // name length
+    PutU16(out, 11);                                      // formula length
+    PutU16(out, 0);
+    PutU16(out, static_cast<std::uint16_t>(sheet + 1));  // local to the sheet, from 1
+    PutZeros(out, 4);                                    // no menu, description, help, status
+    PutU8(out, 0);                                       // compressed characters
+    PutU8(out, kPrintTitles);
+    PutU8(out, kArea3d);
+    PutU16(out, static_cast<std::uint16_t>(externIndex));
+    PutU16(out, static_cast<std::uint16_t>(firstRow));
+    PutU16(out, static_cast<std::uint16_t>(lastRow));
+    PutU16(out, 0);     // column A, absolute
+    PutU16(out, 0xFF);  // column IV, absolute
+    EndRecord(out, header);
+}
+
 void CalcMode(std::string& out) { U16Record(out, 0x000D, 1); }
 void CalcCount(std::string& out) { U16Record(out, 0x000C, 100); }
 void RefMode(std::string& out) { U16Record(out, 0x000F, 1); }

@@ -48,6 +48,12 @@ void Palette(std::string& out, const std::array<std::uint32_t, 56>& colours);
 // Returns the position of the sheet's stream offset, patched once the sheet's BOF is placed.
 std::size_t BoundSheet(std::string& out, std::u16string_view name);
 void Country(std::string& out);
+// The workbook's references to its own sheets: SUPBOOK of this workbook, then EXTERNSHEET with
+// one entry per sheet listed (entry i refers to sheets[i], 0-based).
+void SelfReferences(std::string& out, int sheetCount, std::span<const int> sheets);
+// The built-in name Print_Titles of sheet (0-based): rows firstRow..lastRow (0-based) across all
+// columns, referred to through EXTERNSHEET entry externIndex.
+void PrintTitlesName(std::string& out, int sheet, int externIndex, int firstRow, int lastRow);
 
 // --- worksheet
 void CalcMode(std::string& out);

@@ -42,6 +42,31 @@ constexpr int kXlColorAutomatic = -4105;
 
 bool InRange(double value, double low, double high) { return value >= low && value <= high; }
 
+// "$a:$b" (rows a to b, from 1, as the application writes print titles) into page; "" clears
+// them. Anything else leaves page as it is.
+void SetPrintTitleRows(PageSetup& page, std::string_view rows) {
+    if (rows.empty()) {
+        page.titleFirstRow = page.titleLastRow = -1;
+        return;
+    }
+    const auto row = [](std::string_view text) {
+        if (text.empty() || text.front() != '$' || text.size() > 6) return -1;
+        int value = 0;
+        for (const char c : text.substr(1)) {
+            if (c < '0' || c > '9') return -1;
+            value = value * 10 + (c - '0');
+        }
+        return value >= 1 && value <= kMaxRows ? value - 1 : -1;
+    };
+    const std::size_t colon = rows.find(':');
+    if (colon == std::string_view::npos) return;
+    const int first = row(rows.substr(0, colon));
+    const int last = row(rows.substr(colon + 1));
+    if (first < 0 || last < first) return;
+    page.titleFirstRow = first;
+    page.titleLastRow = last;
+}
+
 // A text never has more UTF-16 units than UTF-8 bytes, so only long ones need counting.
 bool FitsInCell(std::string_view text) {
     return text.size() <= kMaxCellText || Utf16Length(text) <= kMaxCellText;
@@ -205,6 +230,8 @@ void AutomationObject::Put(std::string_view name, const PropertyValue& value) co
         fitPages(page.fitPagesWide);
     } else if (name == "FitToPagesTall") {
         fitPages(page.fitPagesTall);
+    } else if (name == "PrintTitleRows") {
+        if (text) SetPrintTitleRows(page, *text);
     } else if (name == "CenterFooter") {
         if (text && biff::CentreSectionCodes(*text).size() <= kMaxFooterCodes) {
             page.centreFooter = *text;

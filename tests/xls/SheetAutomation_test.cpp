@@ -309,6 +309,32 @@ TEST(SheetAutomation, PageSetupFitsToPagesOnlyWithZoomFalseAndWholePageCounts) {
     }
 }
 
+TEST(SheetAutomation, PrintTitleRowsTakeTheApplicationsRowReferences) {
+    const struct {
+        const char* title;
+        std::vector<std::string> puts;
+        int first, last;  // from 0; -1 for none
+    } cases[] = {
+        {"untouched", {}, -1, -1},
+        {"title and headings", {"$1:$2"}, 0, 1},
+        {"one row", {"$3:$3"}, 2, 2},
+        {"cleared again", {"$1:$2", ""}, -1, -1},
+        {"not references of rows",
+         {"1:2", "$2:$1", "$0:$1", "$1", "A1:B2", "$1:$65537", "$1:$2x"},
+         -1,
+         -1},
+        {"a bad one keeps the last good one", {"$1:$2", "$5:$4"}, 0, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        NewBook b;
+        const AutomationObject page = b.sheet.WorksheetObject().Property("PageSetup");
+        for (const std::string& rows : c.puts) page.Put("PrintTitleRows", rows);
+        EXPECT_EQ(b.current().page.titleFirstRow, c.first);
+        EXPECT_EQ(b.current().page.titleLastRow, c.last);
+    }
+}
+
 TEST(SheetAutomation, NotesAreKeptInCellOrderAndReplacedPerCell) {
     NewBook b;
     b.Range("C1");
