@@ -10,8 +10,9 @@ namespace quarnel::cli {
 namespace {
 
 constexpr Option kLabelsOptions[] = {{kYesOption}};
-constexpr Option kAutoOptions[] = {
-    {kPerRoomOption, true}, {kSingleOption}, {kGradesOption, true}, {kDryRunOption, false, true}};
+constexpr Option kAutoOptions[] = {{kPerRoomOption, true}, {kSingleOption},
+                                   {kFillOption},          {kMixedGradesOption},
+                                   {kGradesOption, true},  {kDryRunOption, false, true}};
 
 constexpr std::array kCommands = {
     Command{"template", "文件.xls", 1, {}, true, &SaveTemplate},
@@ -20,8 +21,10 @@ constexpr std::array kCommands = {
     Command{"assign", "考试名称 考场 班级 起始人数 终止人数", 5, {}, true, &Assign},
     Command{"clear", "考试名称 考场", 2, {}, true, &Clear},
     Command{"invigilate", "考试名称 考场 考场地点 监考老师[,监考老师]", 4, {}, true, &Invigilate},
-    Command{"auto", "考试名称 --per-room 每考场人数 [--single] [--grades 一,二] [--dry-run]", 1,
-            kAutoOptions, true, &AutoAllocate},
+    Command{"auto",
+            "考试名称 --per-room 每考场人数 [--single] [--fill] [--mixed-grades] [--grades 一,二] "
+            "[--dry-run]",
+            1, kAutoOptions, true, &AutoAllocate},
     Command{"undo-auto", "考试名称", 1, {}, true, &UndoAutoAllocate},
     Command{"labels", "考试名称 文件.xls [--yes]", 2, kLabelsOptions, false, &Labels},
     Command{"export", "考试名称 文件.xls", 2, {}, false, &Export},
@@ -47,7 +50,8 @@ std::string UsageText() {
     text +=
         "考场写作第3考场或3; 班级如一(2)班; 考场地点为\"\"时不改变考场地点; "
         "labels 遇到\"未设置完考场,确定要导出吗?\"时只有加 --yes 才继续导出; "
-        "auto 加 --single 时每考场只排一个班级, 加 --dry-run 时只显示编排方案.\n";
+        "auto 加 --single 时每考场只排一个班级, 加 --fill 时尽量坐满, 加 --mixed-grades 时"
+        "不同年级可同考场, 加 --dry-run 时只显示编排方案.\n";
     return text;
 }
 

@@ -20,6 +20,8 @@ inline constexpr int kExitUsage = 2;
 inline constexpr std::string_view kYesOption = "--yes";  // a Yes/No question is answered Yes
 inline constexpr std::string_view kPerRoomOption = "--per-room";
 inline constexpr std::string_view kSingleOption = "--single";
+inline constexpr std::string_view kFillOption = "--fill";                 // 尽量坐满
+inline constexpr std::string_view kMixedGradesOption = "--mixed-grades";  // 同年级同考场 off
 inline constexpr std::string_view kGradesOption = "--grades";
 inline constexpr std::string_view kDryRunOption = "--dry-run";
 

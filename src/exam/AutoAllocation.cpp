@@ -14,26 +14,30 @@ struct ClassParts {
     std::int64_t students = 0;
 };
 
-// A run split into the fewest parts of at most side students, sizes differing by at most one,
-// the larger parts first: 45 over sides of 15 gives 15, 15, 15; 40 gives 14, 13, 13.
-void SplitRun(const std::string& label, PositionRun run, int side, ClassParts& into) {
+// A run split into the fewest parts of at most side students. Even parts differ by at most
+// one, the larger first: 45 over sides of 15 gives 15, 15, 15; 40 gives 14, 13, 13. Filled
+// parts are whole sides but the last: 40 gives 15, 15, 10.
+void SplitRun(const std::string& label, PositionRun run, int side, PartSizes sizes,
+              ClassParts& into) {
     const int length = run.last - run.first + 1;
     if (length <= 0) return;
     const int count = length / side + (length % side != 0 ? 1 : 0);
-    const int base = length / count;
-    const int larger = length % count;
+    const int base = sizes == PartSizes::FillSides ? side : length / count;
+    const int larger = sizes == PartSizes::FillSides ? 0 : length % count;
     int first = run.first;
     for (int i = 0; i < count; ++i) {
-        const int size = base + (i < larger ? 1 : 0);
+        const int size = std::min(base + (i < larger ? 1 : 0), run.last - first + 1);
         into.parts.push_back({label, first, first + size - 1});
         first += size;
     }
     into.students += length;
 }
 
-ClassParts SplitClass(const ClassToPlace& pending, int side) {
+ClassParts SplitClass(const ClassToPlace& pending, int side, PartSizes sizes) {
     ClassParts split{pending.grade, {}, 0};
-    for (const PositionRun& run : pending.uncovered) SplitRun(pending.label, run, side, split);
+    for (const PositionRun& run : pending.uncovered) {
+        SplitRun(pending.label, run, side, sizes, split);
+    }
     return split;
 }
 
@@ -162,7 +166,7 @@ std::variant<AutoAllocationPlan, Refusal> PlanAutoAllocation(
     std::vector<ClassParts> pending;
     for (const ClassToPlace& c : classes) {
         if (GradeSelected(options, c.grade) && HasUncovered(c)) {
-            pending.push_back(SplitClass(c, side));
+            pending.push_back(SplitClass(c, side, options.partSizes));
         }
     }
     if (pending.empty()) return Refusal{"没有待编排的班级!"};

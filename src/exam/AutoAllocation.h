@@ -26,9 +26,17 @@ enum class Arrangement {
     OneClass,              // 单班: one class range per room
 };
 
+// How a class's students are cut into parts of at most one side each.
+enum class PartSizes {
+    Even,  // 平均分段: the fewest parts, as equal as possible (45 on sides of 15: 15+15+15;
+           // 40: 14+13+13)
+    FillSides,  // 尽量坐满: every part a full side but the last (40 on sides of 15: 15+15+10)
+};
+
 struct AutoAllocationOptions {
     int perRoom = 30;  // 每考场人数
     Arrangement arrangement = Arrangement::TwoClassesSideBySide;
+    PartSizes partSizes = PartSizes::Even;
     bool sameGradePerRoom = true;      // 同年级同考场: a room never mixes grades
     std::vector<std::int64_t> grades;  // empty: every class given; else the classes of these grades
 };

@@ -27,14 +27,15 @@ using Row = std::vector<std::string>;
 const ControlRow kForm[] = {
     {"标签1", "QLabel", "每考场人数:", {12, 12, 76, 24}},
     {"编辑框1", "QLineEdit", "30", {92, 14, 56, 20}},
-    {"框架1", "QGroupBox", "", {12, 44, 152, 76}},
+    {"框架1", "QGroupBox", "", {12, 44, 152, 100}},
     {"单选框1", "QRadioButton", "两班交叉", {24, 66, 128, 20}},
     {"单选框2", "QRadioButton", "单班", {24, 90, 128, 20}},
-    {"选择框1", "QCheckBox", "同年级同考场", {24, 128, 140, 24}},
-    {"框架2", "QGroupBox", "", {12, 160, 152, 182}},
-    {"单选框3", "QRadioButton", "全部待选班级", {24, 182, 128, 20}},
-    {"单选框4", "QRadioButton", "所选年级", {24, 206, 128, 20}},
-    {"列表框1", "QListWidget", "", {24, 232, 128, 98}},
+    {"选择框2", "QCheckBox", "尽量坐满", {24, 116, 128, 20}},
+    {"选择框1", "QCheckBox", "同年级同考场", {24, 150, 140, 24}},
+    {"框架2", "QGroupBox", "", {12, 180, 152, 162}},
+    {"单选框3", "QRadioButton", "全部待选班级", {24, 202, 128, 20}},
+    {"单选框4", "QRadioButton", "所选年级", {24, 226, 128, 20}},
+    {"列表框1", "QListWidget", "", {24, 252, 128, 78}},
     {"表格1", "QTableWidget", "", {176, 12, 372, 300}},
     {"标签2", "QLabel", "", {176, 318, 372, 24}},
     {"按钮1", "QPushButton", "预览", {12, 356, 80, 28}},
@@ -177,6 +178,31 @@ TEST_F(AutoAllocationWindow, ApplyPlacesEveryoneAndRefreshesTheMainWindow) {
     // The room's classes as a manual allocation shows them.
     t.SelectText(t->列表框1, "第2考场");
     EXPECT_EQ(Items(t->列表框3), (QStringList{Q("一(1)班"), Q("一(2)班")}));
+}
+
+// 尽量坐满: every side a full half room but each class's rest, previewed and applied.
+TEST_F(AutoAllocationWindow, FillingTheRoomsCutsClassesIntoFullSides) {
+    StartExam(School(), 2);
+    InWindow([&](AutoAllocationDialog& d) {
+        EXPECT_FALSE(d.选择框2->isChecked());
+        t.Click(d.按钮1);
+        d.选择框2->click();
+        EXPECT_EQ(d.表格1->rowCount(), 0) << "the even parts' preview is gone";
+        t.Click(d.按钮1);
+        ASSERT_EQ(d.表格1->rowCount(), 7);
+        EXPECT_EQ(TableRow(d.表格1, 0),
+                  (Row{"第1考场", "一(1)班", "1-15", "一(2)班", "1-15", "30"}));
+        EXPECT_EQ(TableRow(d.表格1, 2),
+                  (Row{"第3考场", "一(1)班", "31-45", "一(2)班", "31-42", "27"}));
+        EXPECT_EQ(TableRow(d.表格1, 5), (Row{"第6考场", "一(3)班", "31-40", "", "", "10"}));
+        EXPECT_EQ(d.标签2->text(), Q("共使用考场7个,安排学生139人,空余座位71个,考场数为7"));
+        t.Click(d.按钮2);
+    });
+    EXPECT_TRUE(t.desktop.messages.isEmpty());
+    EXPECT_EQ(Rooms(1, 2),
+              RoomsOf(42, {{1, 15, "第1考场"}, {16, 30, "第2考场"}, {31, 42, "第3考场"}}));
+    EXPECT_EQ(Rooms(1, 3),
+              RoomsOf(40, {{1, 15, "第4考场"}, {16, 30, "第5考场"}, {31, 40, "第6考场"}}));
 }
 
 TEST_F(AutoAllocationWindow, UndoGivesTheExamBackAndIsOfferedOnlyAfterAnApply) {

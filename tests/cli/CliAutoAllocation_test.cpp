@@ -64,6 +64,28 @@ TEST_F(CliAutoAllocation, OptionsChooseTheArrangementAndTheGrades) {
                "共使用考场1个,安排学生2人,空余座位2个,考场数为1\n");
 }
 
+// --fill cuts full sides (一(1)班's 6 over sides of 4: 4 + 2, not 3 + 3); --mixed-grades lets
+// 二(1)班 share a room with a class of grade 一.
+TEST_F(CliAutoAllocation, FillAndMixedGradesAsTheWindowsChoices) {
+    ExpectDone({"auto", kExam, "--per-room", "8", "--dry-run"},
+               "第1考场: 一(1)班 1-3, 一(2)班 1-3, 共6人\n"
+               "第2考场: 一(1)班 4-6, 共3人\n"
+               "第3考场: 二(1)班 1-2, 共2人\n"
+               "共使用考场3个,安排学生11人,空余座位13个,考场数为3\n");
+    ExpectDone({"auto", kExam, "--per-room", "8", "--fill", "--dry-run"},
+               "第1考场: 一(1)班 1-4, 一(2)班 1-3, 共7人\n"
+               "第2考场: 一(1)班 5-6, 共2人\n"
+               "第3考场: 二(1)班 1-2, 共2人\n"
+               "共使用考场3个,安排学生11人,空余座位13个,考场数为3\n");
+    const std::string mixed =
+        "第1考场: 一(1)班 1-3, 一(2)班 1-3, 共6人\n"
+        "第2考场: 一(1)班 4-6, 二(1)班 1-2, 共5人\n"
+        "共使用考场2个,安排学生11人,空余座位5个,考场数为2\n";
+    ExpectDone({"auto", kExam, "--mixed-grades", "--per-room", "8", "--dry-run"}, mixed);
+    ExpectDone({"auto", kExam, "--per-room", "8", "--mixed-grades"}, mixed);
+    EXPECT_EQ(Setting(kExam, "考场设置", "第2考场"), "一(1)班,二(1)班,");
+}
+
 TEST_F(CliAutoAllocation, BadOptionsAreRefusedAndChangeNothing) {
     const auto before = SnapshotTree(programFolder.path());
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {

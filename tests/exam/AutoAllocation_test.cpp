@@ -120,8 +120,9 @@ void ExpectSoundPlan(const std::vector<ClassToPlace>& classes, const std::vector
         EXPECT_EQ(times, expected) << "positions placed of " << c.label;
         EXPECT_LE(sideIndexInPairs[c.label].size(), 1u) << c.label << " on both sides";
 
-        // The parts of each run: in room order, contiguous, ceil(length / side) of them, sizes
-        // differing by at most one with the larger first.
+        // The parts of each run: in room order, contiguous, ceil(length / side) of them; even
+        // parts differ by at most one with the larger first, filled parts are whole sides but
+        // the last.
         const std::vector<PlannedSide>& parts = partsOf[c.label];
         std::size_t next = 0;
         for (PositionRun run :
@@ -133,6 +134,12 @@ void ExpectSoundPlan(const std::vector<ClassToPlace>& classes, const std::vector
             for (std::size_t k = next; k < next + count; ++k) {
                 EXPECT_EQ(parts[k].first, position) << c.label;
                 position = parts[k].last + 1;
+                if (options.partSizes == PartSizes::FillSides) {
+                    if (k + 1 < next + count) {
+                        EXPECT_EQ(Length(parts[k]), side) << c.label;
+                    }
+                    continue;
+                }
                 EXPECT_LE(Length(parts[next]) - Length(parts[k]), 1) << c.label;
                 if (k > next) {
                     EXPECT_LE(Length(parts[k]), Length(parts[k - 1])) << c.label;
@@ -395,6 +402,33 @@ TEST(AutoAllocation, Refusals) {
     EXPECT_EQ(PlanOf(Grade(1, {3}), Options(1, Arrangement::OneClass)).rooms.size(), 3u);
 }
 
+// 尽量坐满 cuts every class into full sides and a rest: four classes of 50 at 30 a room fill
+// six rooms to 30 and share the rests two by two, where even parts leave every room 24 to 26.
+TEST(AutoAllocation, FilledSidesFillTheRoomsAndPairTheRests) {
+    AutoAllocationOptions fill = Options(30);
+    fill.partSizes = PartSizes::FillSides;
+    const std::vector<ClassToPlace> grade = Grade(1, {50, 50, 50, 50});
+    EXPECT_EQ(RoomLines(PlanOf(grade, fill)), (std::vector<std::string>{
+                                                  "第1考场: 一(1)班 1-15, 一(3)班 1-15, 共30人",
+                                                  "第2考场: 一(1)班 16-30, 一(3)班 16-30, 共30人",
+                                                  "第3考场: 一(1)班 31-45, 一(3)班 31-45, 共30人",
+                                                  "第4考场: 一(1)班 46-50, 一(3)班 46-50, 共10人",
+                                                  "第5考场: 一(2)班 1-15, 一(4)班 1-15, 共30人",
+                                                  "第6考场: 一(2)班 16-30, 一(4)班 16-30, 共30人",
+                                                  "第7考场: 一(2)班 31-45, 一(4)班 31-45, 共30人",
+                                                  "第8考场: 一(2)班 46-50, 一(4)班 46-50, 共10人",
+                                              }));
+    const AutoAllocationPlan even = PlanOf(grade, Options(30));
+    ASSERT_EQ(even.rooms.size(), 8u);
+    EXPECT_EQ(RoomLines(even).front(), "第1考场: 一(1)班 1-13, 一(3)班 1-13, 共26人");
+    // A class that fits one side is one part either way; 单班 fills whole rooms.
+    fill.arrangement = Arrangement::OneClass;
+    EXPECT_EQ(RoomLines(PlanOf(Grade(2, {70, 12}), fill)),
+              (std::vector<std::string>{
+                  "第1考场: 二(1)班 1-30, 共30人", "第2考场: 二(1)班 31-60, 共30人",
+                  "第3考场: 二(1)班 61-70, 共10人", "第4考场: 二(2)班 1-12, 共12人"}));
+}
+
 TEST(AutoAllocation, DescribePlanEndsWithTheSummary) {
     const AutoAllocationPlan plan = PlanOf(Grade(1, {20, 18}), Options(41), {1}, 1);
     EXPECT_EQ(DescribePlan(plan), (std::vector<std::string>{
@@ -439,6 +473,7 @@ TEST(AutoAllocation, GeneratedRostersGiveSoundPlans) {
             Options(uniform(2, 61),
                     uniform(0, 3) == 0 ? Arrangement::OneClass : Arrangement::TwoClassesSideBySide,
                     uniform(0, 3) != 0);
+        if (uniform(0, 1) == 0) options.partSizes = PartSizes::FillSides;
         for (std::int64_t g = 1; g <= 4; ++g) {
             if (uniform(0, 4) == 0) options.grades.push_back(g);
         }
