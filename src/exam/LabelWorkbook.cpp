@@ -146,6 +146,11 @@ Outcome WriteLabelWorkbook(Exam& exam, const std::filesystem::path& target,
             WriteRoom(sheets, progress, settings, roomCount, j, std::move(rooms.entries[j - 1]),
                       students);
         }
+        // One room uses two of the new workbook's three sheets: the empty third one goes.
+        for (int last = sheets.SheetCount(); roomCount > 0 && last > 2 * roomCount; --last) {
+            sheets.SelectSheet(last);
+            sheets.DeleteSheet();
+        }
     });
 }
 

@@ -118,7 +118,15 @@ TEST_F(CliExamLife, FromTheTemplateToBothWorkbooks) {
     EXPECT_FALSE(fs::exists(files / "输出.xlsx"));
 }
 
+TEST_F(CliExamLife, StatusOfAnExamThatDoesNotExistIsRefused) {
+    const auto before = SnapshotTree(programFolder.path());
+    ExpectRefused({"status", "期末"}, "没有名为期末的考试,请先导入该考试的学生名册!");
+    EXPECT_EQ(SnapshotTree(programFolder.path()), before);
+}
+
+// An exam whose roster database was made but holds no student yet (an import never finished).
 TEST_F(CliExamLife, StatusOfAnExamBeforeItsRoster) {
+    SeedExam(programFolder.path(), "期末", {});
     ExpectDone({"status", "期末"},
                "考试名称: 期末\n没有学生名册\n考场数: 0\n班级: 无\n待选班级: 无\n");
 }

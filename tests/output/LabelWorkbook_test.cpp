@@ -176,7 +176,7 @@ TEST_F(LabelWorkbookTest, RoomsGetTheirFirstTwoClassesAndEmptyRoomsStayUnwritten
     EXPECT_EQ(book[3].merges.count("A1:D1"), 1u);
 }
 
-TEST_F(LabelWorkbookTest, OneRoomKeepsThreeSheetsAndReplacesAnEarlierFile) {
+TEST_F(LabelWorkbookTest, OneRoomHasItsTwoSheetsAloneAndReplacesAnEarlierFile) {
     PlanExam(window.programFolder(), Placed(MakeClass(2, 1, 2), "第1考场"), {{"二(1)班,", "甲,"}},
              "二(1)班,");
     {  // an earlier file of the same name with more sheets and a filled third sheet
@@ -192,14 +192,14 @@ TEST_F(LabelWorkbookTest, OneRoomKeepsThreeSheetsAndReplacesAnEarlierFile) {
     }
     window.Click(StartAndAnswer().按钮2);
 
+    // No empty third sheet of the new workbook is left to print a blank page.
     const std::vector<XlsSheet> book = ReadWithXlrd(Target());
-    ASSERT_EQ(book.size(), 3u);
+    ASSERT_EQ(book.size(), 2u);
     EXPECT_EQ(book[0].name, "第1考场");
     EXPECT_EQ(book[0].At("B5").text, "学生2");
     EXPECT_EQ(book[1].name, "第1考场标签");
     EXPECT_EQ(book[1].At("A1").text, "第1考场");
-    EXPECT_EQ(book[2].name, "Sheet3");
-    EXPECT_TRUE(book[2].cells.empty());
+    EXPECT_EQ(ReadWithLibreOffice(Target(), files.path()).size(), 2u);
 }
 
 // Each check fails while every later one would fail too, so the first failing one speaks.
