@@ -5,7 +5,9 @@
 
 #include "base/ProgramFolderLock.h"
 #include "cli/CommandTable.h"
+#include "exam/Exam.h"
 #include "exam/ExamTexts.h"
+#include "exam/PlanSync.h"
 #include "exam/ProgramFolder.h"
 
 namespace quarnel::cli {
@@ -75,8 +77,15 @@ int RunCommandLine(const std::vector<std::string>& arguments,
         // Holding the folder, a temporary file found now is a killed run's, as at the window's
         // start.
         RemoveLeftoverTemporaryFiles(programFolder);
+        if (command->namesExam) {
+            Exam exam(programFolder, call.operands.front());
+            if (const Outcome inLine = BringExamInLine(exam); !inLine.ok) {
+                return Report(call, inLine);
+            }
+        }
         return command->run(call);
     }
+    // A reading command takes no lock, waits for none and writes nothing.
     return command->run(call);
 }
 
