@@ -12,6 +12,10 @@ constexpr const char* kUsage = "用法: quarnel [--folder 程序文件夹]";
 
 std::optional<OpenedProgramFolder> ChooseWindowProgramFolder(
     Desktop& desktop, const std::vector<std::string>& arguments, const ProgramPlace& place) {
+    if (arguments.size() == 1 && (arguments[0] == "--help" || arguments[0] == "-h")) {
+        desktop.ShowMessage(nullptr, Qs(kUsage));
+        return std::nullopt;
+    }
     std::optional<std::filesystem::path> named;
     std::optional<std::string> problem;
     std::size_t next = 0;

@@ -15,8 +15,8 @@ class MainWindow;
 // The program folder the window is to work on, from the arguments after the program's name (Qt's
 // own options taken out): the default one, made on the first start, or the one --folder names,
 // made after a Yes to the question when it does not exist. nullopt when the start ends here: a
-// command line that is not one or a folder that cannot be used (after a message saying why), or
-// the question answered No.
+// command line that is not one or a folder that cannot be used (after a message saying why),
+// --help (after the usage), or the question answered No.
 std::optional<OpenedProgramFolder> ChooseWindowProgramFolder(
     Desktop& desktop, const std::vector<std::string>& arguments, const ProgramPlace& place);
 

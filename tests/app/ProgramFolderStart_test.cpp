@@ -90,6 +90,7 @@ TEST_F(WindowStart, WhatCannotStartSaysWhyAndStartsNoWindow) {
         {"folder without its value",
          {"--folder"},
          "--folder 后面缺少程序文件夹.\n用法: quarnel [--folder 程序文件夹]"},
+        {"help", {"--help"}, "用法: quarnel [--folder 程序文件夹]"},
         {"unknown argument",
          {"--folder", scratch.path().string(), "期中"},
          "不认识的参数 期中.\n用法: quarnel [--folder 程序文件夹]"},
