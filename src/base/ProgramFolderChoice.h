@@ -27,7 +27,7 @@ inline constexpr const char* kHomeProgramFolderName = "Quarnel";
 // The program folder without --folder: the executable's own folder when it may hold the exams
 // and can be written (a build, or an install into a folder of its own as earlier versions had),
 // else homeFolder/Quarnel; empty when neither is there to have (no home folder).
-std::filesystem::path DefaultProgramFolder(const ProgramPlace& place);
+[[nodiscard]] std::filesystem::path DefaultProgramFolder(const ProgramPlace& place);
 
 enum class FolderState {
     Usable,       // a folder in which files can be made
@@ -38,16 +38,15 @@ enum class FolderState {
 
 // What folder is now. Writability is tried by making and removing a file, as permissions do not
 // stop root while a read-only file system does.
-FolderState CheckFolder(const std::filesystem::path& folder);
+[[nodiscard]] FolderState CheckFolder(const std::filesystem::path& folder);
 
 struct OpenedProgramFolder {
     std::filesystem::path folder;
     bool isDefault = true;                    // no --folder, or one naming the default folder
     FolderState state = FolderState::Usable;  // as found, before a missing folder was made
-    // Set when the folder cannot be used; the message names it. Empty for a missing folder
-    // whose making the user declined.
+    // Set when the folder cannot be used; the message names it.
     std::optional<std::string> refusal;
-    bool declined = false;
+    bool declined = false;  // the user chose not to make the missing folder: no message
 
     bool usable() const { return !refusal && !declined; }
 };
