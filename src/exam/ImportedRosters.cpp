@@ -17,6 +17,7 @@ fs::path ListFile(const Exam& exam) { return exam.Folder() / "导入的名册.tx
 
 bool WriteList(const Exam& exam, const std::vector<fs::path>& rosters) {
     if (!exam.HasWorkspace()) return false;
+    if (ImportedRosters(exam) == rosters) return true;  // nothing to write
     std::error_code ec;
     if (rosters.empty()) {
         fs::remove(ListFile(exam), ec);

@@ -74,7 +74,8 @@ class ChineseDialogs : public ::testing::Test {
         ASSERT_TRUE(texts.Loaded()) << "Qt's Chinese translations (qt6-translations-l10n)";
         // One class, nothing placed, one room: the labels ask before they are written.
         SeedExam(programFolder.path(), "期中", MakeClass(1, 1, 3));
-        ExamWorkspace::WriteSetting(programFolder.path(), "期中", "班级设置", "班级数", "1");
+        ASSERT_TRUE(
+            ExamWorkspace::WriteSetting(programFolder.path(), "期中", "班级设置", "班级数", "1"));
         window.RunOperation(&RunStartup);
     }
 
