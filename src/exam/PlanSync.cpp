@@ -8,6 +8,7 @@
 #include "base/TextNumber.h"
 #include "base/WholeFile.h"
 #include "exam/AllocationList.h"
+#include "exam/AutoAllocationApply.h"
 #include "exam/ClassLabel.h"
 #include "exam/Exam.h"
 #include "exam/ExamTexts.h"
@@ -222,6 +223,7 @@ Outcome BringExamInLine(Exam& exam) {
     if (std::string damage = exam.Damage(false); !damage.empty()) {
         return Outcome::Refused(std::move(damage));
     }
+    if (!DropUnappliedAutoAllocationUndo(exam)) return Outcome::Refused(exam::kSettingsNotSaved);
     // Copied: every write below makes the exam read its plan again.
     const ExamPlan plan = exam.Plan();
     if (plan.composition || !plan.settingsChanges.Empty()) {

@@ -3,7 +3,7 @@
 #include <QTest>
 #include <functional>
 
-#include "allocation/AllocationFixture.h"
+#include "app/AllocationFixture.h"
 
 namespace quarnel::test {
 namespace {
