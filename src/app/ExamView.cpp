@@ -8,6 +8,7 @@
 #include "app/Controls.h"
 #include "app/MainWindow.h"
 #include "exam/ExamTexts.h"
+#include "exam/LastExam.h"
 #include "exam/PlanSync.h"
 #include "exam/ProgramFolder.h"
 #include "exam/RoomCount.h"
@@ -57,6 +58,8 @@ void SwitchExam(MainWindow& window) {
     if (!window.CurrentExam().NameRefusal(false).empty()) return;
     BringShownExamInLine(window);
     ShowWholeExam(window);
+    // The exam shown is the one worked on: the next start shows it again.
+    Message(window, RememberShownExam(window.CurrentExam()).message);
 }
 
 void ShowWholeExam(MainWindow& window) {
