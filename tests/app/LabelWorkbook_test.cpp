@@ -290,7 +290,7 @@ TEST_F(LabelWorkbookTest, UnusableExamNameIsRefusedFirst) {
     MainWindow& w = window.Start();
     window.TypeExamName("../外面");
     window.Click(w.按钮2);
-    EXPECT_EQ(window.desktop.messages, QStringList{Q(ExamWorkspace::kUnusableNameMessage)});
+    EXPECT_EQ(window.desktop.messages, QStringList{Q("考试名称中不能含有\"/\",请修改考试名称!")});
     EXPECT_TRUE(window.desktop.dialogsShown.empty());
 }
 

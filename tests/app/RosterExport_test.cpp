@@ -196,7 +196,7 @@ TEST_F(RosterExportTest, CancelledDialogAndUnusableNameWriteNothing) {
 
     window.TypeExamName("期中/..");
     window.Click(w.按钮7);
-    EXPECT_EQ(window.desktop.messages, QStringList{Q(ExamWorkspace::kUnusableNameMessage)});
+    EXPECT_EQ(window.desktop.messages, QStringList{Q("考试名称中不能含有\"/\",请修改考试名称!")});
     EXPECT_EQ(window.desktop.dialogsShown.size(), 1u);
     EXPECT_TRUE(window.desktop.openedDocuments.isEmpty());
 }

@@ -336,8 +336,8 @@ TEST_F(RosterImport, ExamNameIsCheckedBeforeAnyFileIsTouched) {
         QString message;
     };
     const Case cases[] = {{"", "请填入本次考试的名称!"},
-                          {"../外面", ExamWorkspace::kUnusableNameMessage},
-                          {"期[中]", ExamWorkspace::kUnusableNameMessage}};
+                          {"../外面", "考试名称中不能含有\"/\",请修改考试名称!"},
+                          {"期[中]", "考试名称中不能含有\"[\",请修改考试名称!"}};
     const fs::path roster = Workbook("名册.xls", Roster(Students(1)));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.exam);

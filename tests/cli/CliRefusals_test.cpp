@@ -34,7 +34,7 @@ const Arguments kTwoRooms = {"rooms", "期中", "2"};
 
 const RefusalCase kRefusals[] = {
     {"NoExamName", {}, {"status", ""}, exam::kNoExamName},
-    {"UnusableExamName", {}, {"rooms", "期中/..", "2"}, ExamWorkspace::kUnusableNameMessage},
+    {"UnusableExamName", {}, {"rooms", "期中/..", "2"}, "考试名称中不能含有\"/\",请修改考试名称!"},
     {"NoRoster", {}, {"rooms", "期末", "2"}, exam::kNoRoster},
     {"RoomCountNotAChoice", {}, {"rooms", "期中", "101"}, "考场数只能是1到100之间的整数!"},
     {"NoRoomsYet", {}, {"assign", "期中", "1", "一(1)班", "1", "6"}, exam::kSetRoomCountFirst},
