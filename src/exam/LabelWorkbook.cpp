@@ -51,6 +51,17 @@ RosterFilter PlacedInRoom(const SettingsFile::Snapshot& settings, const std::str
     return filter;
 }
 
+// Whether a range of one of the room's classes, as the sheets use them, lies in the room.
+bool RoomHasStudents(const SettingsFile::Snapshot& settings, const std::string& room) {
+    const std::vector<std::string> classes =
+        CommaList::Entries(settings.Read(exam::kRoomClasses, room));
+    const std::size_t used = std::min(classes.size(), exam::kClassesPerRoom);
+    for (std::size_t entry = 0; entry < used; ++entry) {
+        if (!PlacedInRoom(settings, classes[entry], room).matchesNothing) return true;
+    }
+    return false;
+}
+
 RoomClasses ReadRoomClasses(const SettingsFile::Snapshot& settings, int roomCount) {
     RoomClasses rooms;
     for (int j = 1; j <= roomCount; ++j) {
@@ -139,14 +150,25 @@ LabelWorkbookReadiness CheckLabelWorkbook(
                                           "后重新安排."};
         }
     }
-    if (!exam.PendingClasses().empty() && !askYesNo("未设置完考场,确定要导出吗?")) {
+    if (const std::vector<std::string> pending = exam.PendingClasses();
+        !pending.empty() &&
+        !askYesNo(exam::NamesForMessage(pending, "班级") + "未设置完考场,确定要导出吗?")) {
         return {Verdict::Stopped, {}};
     }
+    // Labels are stuck before the rota is final: a room with students and no invigilators gets
+    // empty invigilator cells when the operator says so, else the invigilation window opens. A
+    // room without students needs no invigilator.
+    std::vector<std::string> withoutInvigilators;
     for (const std::string& room : Exam::RoomNames(roomCount)) {
-        if (settings.Read(exam::kInvigilators, exam::InvigilatorKey(room)).empty()) {
-            return {Verdict::Refused, "未设置监考老师,请先设置完所有考场的监考老师后再导出.", false,
-                    true};
+        if (RoomHasStudents(settings, room) &&
+            settings.Read(exam::kInvigilators, exam::InvigilatorKey(room)).empty()) {
+            withoutInvigilators.push_back(room);
         }
+    }
+    if (!withoutInvigilators.empty() &&
+        !askYesNo(exam::NamesForMessage(withoutInvigilators, "考场") +
+                  "未设置监考老师,门贴上的监考老师将留空,仍要生成吗?")) {
+        return {Verdict::Stopped, {}, false, true};
     }
     return {Verdict::Ready, {}};
 }

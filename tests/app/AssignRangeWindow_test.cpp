@@ -34,7 +34,7 @@ TEST_F(AssignRangeTest, WorkedExampleStepByStep) {
     // The same room again: the range shown is already set there.
     const std::string before = SetIniBytes();
     Add("31", "45");
-    EXPECT_EQ(t.desktop.messages, QStringList({"起止31-45已经设置,请重新设置起止"}));
+    EXPECT_EQ(t.desktop.messages, QStringList({"一(2)班已安排在第1考场,请选择其他考场!"}));
     EXPECT_EQ(SetIniBytes(), before);
     EXPECT_EQ(Rooms(1, 2), RoomsOf(45, {{1, 30, "第1考场"}}));
     EXPECT_EQ(ItemTexts(w.列表框3), QStringList({"一(2)班"}));

@@ -95,7 +95,7 @@ TEST_F(ChineseDialogs, QuestionBoxHasChineseYesAndNo) {
         box.button(QMessageBox::No)->click();
     });
     window.按钮2->click();  // 生成标签 with a class not placed
-    EXPECT_EQ(question, Q("未设置完考场,确定要导出吗?"));
+    EXPECT_EQ(question, Q("一(1)班未设置完考场,确定要导出吗?"));
     EXPECT_EQ(buttons, QStringList({Q("否(&N)"), Q("是(&Y)")}));
 }
 

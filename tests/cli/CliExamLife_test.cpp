@@ -48,6 +48,17 @@ TEST_F(CliExamLife, FromTheTemplateToBothWorkbooks) {
     ExpectDone({"assign", kExam, "2", "二(1)班", "1", "2"});
     EXPECT_EQ(Placed(), "一(2)班,二(1)班,");
 
+    // Labels before the rota: --yes answers both questions, and the door labels' invigilator
+    // cells stay empty.
+    const fs::path beforeRota = files / "监考前的标签.xls";
+    Expect({"labels", kExam, beforeRota.string()}, 1, "", "一(1)班未设置完考场,确定要导出吗?\n");
+    ExpectDone({"labels", kExam, beforeRota.string(), "--yes"}, "导出完毕\n");
+    const std::vector<SheetTexts> withoutRota = ReadTextsWithXlrd(beforeRota);
+    ASSERT_EQ(withoutRota.size(), 4u);
+    EXPECT_EQ(withoutRota[2].name, "第1考场标签");
+    EXPECT_EQ(Head(withoutRota[2].Row(4), 4),
+              (std::vector<std::string>{"一(1)班", "4", "2024101 - 2024104", ""}));
+
     // An empty location leaves the room's location as it is.
     ExpectDone({"invigilate", kExam, "第1考场", "一(1)班", "张老师,李老师"}, "设置成功\n");
     ExpectDone({"invigilate", kExam, "2", "", "王老师"}, "设置成功\n");
@@ -58,7 +69,7 @@ TEST_F(CliExamLife, FromTheTemplateToBothWorkbooks) {
 
     // 一(1)班 is still pending: the question stops the labels unless --yes answers it.
     const fs::path early = files / "早的标签.xls";
-    Expect({"labels", kExam, early.string()}, 1, "", "未设置完考场,确定要导出吗?\n");
+    Expect({"labels", kExam, early.string()}, 1, "", "一(1)班未设置完考场,确定要导出吗?\n");
     EXPECT_FALSE(fs::exists(early));
     ExpectDone({"labels", kExam, early.string(), "--yes"}, "导出完毕\n");
     EXPECT_EQ(ReadTextsWithXlrd(early).size(), 4u);
