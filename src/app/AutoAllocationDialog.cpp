@@ -199,10 +199,8 @@ void AutoAllocationDialog::Apply() {
 }
 
 void AutoAllocationDialog::Undo() {
-    if (!window.desktop.AskYesNo(
-            this, QStringLiteral("撤销后考场设置恢复到上次自动编排之前,确定要撤销自动编排吗?"))) {
-        return;
-    }
+    const std::string question = AutoAllocationUndoQuestion(window.CurrentExam());
+    if (!question.empty() && !window.desktop.AskYesNo(this, Qs(question))) return;
     const Outcome undone = UndoAutoAllocation(window.CurrentExam());
     ShowWholeExam(window);
     按钮4->setEnabled(HasAutoAllocationUndo(window.CurrentExam()));

@@ -185,15 +185,93 @@ bool HasAutoAllocationUndo(const Exam& exam) {
     return exam.HasWorkspace() && std::filesystem::is_regular_file(UndoRecord(exam), ec);
 }
 
+namespace {
+
+// The settings before the plan, and the rooms whose classes differ from them now.
+struct UndoScope {
+    SettingsFile::Snapshot before;
+    std::vector<std::string> rooms;  // in room order
+    std::int64_t roomCount = 0;      // the room count before the plan
+};
+
+std::optional<UndoScope> ScopeOf(const Exam& exam) {
+    const std::optional<std::string> record =
+        ReadWholeFile(UndoRecord(exam), SettingsFile::kSizeLimit);
+    if (!record) return std::nullopt;
+    UndoScope scope{SettingsFile::Snapshot::OfBytes(*record), {}, 0};
+    scope.roomCount = Exam::RoomCountOf(scope.before);
+    const SettingsFile::Snapshot& now = exam.Settings();
+    const std::int64_t rooms = std::max(scope.roomCount, Exam::RoomCountOf(now));
+    for (const std::string& room : Exam::RoomNames(rooms)) {
+        if (scope.before.Read(exam::kRoomClasses, room) != now.Read(exam::kRoomClasses, room)) {
+            scope.rooms.push_back(room);
+        }
+    }
+    return scope;
+}
+
+// The invigilators and locations as they are now, written over the record of the settings
+// before the plan: those of the rooms that exist after the undo, and the used locations without
+// the locations of the rooms that do not.
+SettingsFile::Changes KeptInvigilation(const UndoScope& scope, const SettingsFile::Snapshot& now) {
+    SettingsFile::Changes kept;
+    std::string used = now.Read(exam::kLocations, exam::kUsedLocations);
+    const std::int64_t rooms = std::max(scope.roomCount, Exam::RoomCountOf(now));
+    for (std::int64_t n = 1; n <= rooms; ++n) {
+        const std::string room = exam::RoomName(n);
+        const bool exists = n <= scope.roomCount;
+        const std::string invigilators =
+            exists ? now.Read(exam::kInvigilators, exam::InvigilatorKey(room)) : std::string();
+        if (invigilators != scope.before.Read(exam::kInvigilators, exam::InvigilatorKey(room))) {
+            kept.Set(exam::kInvigilators, exam::InvigilatorKey(room), invigilators);
+        }
+        std::string location = now.Read(exam::kLocations, room);
+        if (!exists && !location.empty()) {
+            used = CommaList::Remove(used, location);
+            location.clear();
+        }
+        if (location != scope.before.Read(exam::kLocations, room)) {
+            kept.Set(exam::kLocations, room, location);
+        }
+    }
+    if (used != scope.before.Read(exam::kLocations, exam::kUsedLocations)) {
+        kept.Set(exam::kLocations, exam::kUsedLocations, used);
+    }
+    return kept;
+}
+
+std::string RoomsRestored(const UndoScope& scope) {
+    return scope.rooms.empty() ? std::string("考场") : exam::NamesForMessage(scope.rooms, "考场");
+}
+
+}  // namespace
+
+std::string AutoAllocationUndoQuestion(const Exam& exam) {
+    if (!HasAutoAllocationUndo(exam)) return {};
+    const std::optional<UndoScope> scope = ScopeOf(exam);
+    if (!scope) return {};
+    return "撤销后" + RoomsRestored(*scope) + "的安排恢复到自动编排之前,考场数为" +
+           std::to_string(scope->roomCount) +
+           ",各考场的监考老师和考场地点保留.确定要撤销自动编排吗?";
+}
+
 Outcome UndoAutoAllocation(Exam& exam) {
     if (std::string refusal = exam.NameRefusal(); !refusal.empty()) {
         return Outcome::Refused(refusal);
     }
     if (!HasAutoAllocationUndo(exam)) return Outcome::Refused(kNothingToUndo);
+    const std::optional<UndoScope> scope = ScopeOf(exam);
+    const std::optional<FileContent> before = exam.CaptureSettings();
+    if (!scope || !before) return Outcome::Refused(exam::kSettingsNotSaved);
+    // The record takes the invigilation kept, so that set.ini is replaced once, by the record.
+    // A run killed in between leaves a record that a later undo completes the same way.
+    const SettingsFile::Changes kept = KeptInvigilation(*scope, exam.Settings());
+    if (!kept.Empty() && !SettingsFile::Apply(UndoRecord(exam), kept)) {
+        return Outcome::Refused(exam::kSettingsNotSaved);
+    }
     const std::optional<std::string> record =
         ReadWholeFile(UndoRecord(exam), SettingsFile::kSizeLimit);
-    const std::optional<FileContent> before = exam.CaptureSettings();
-    if (!record || !before) return Outcome::Refused(exam::kSettingsNotSaved);
+    if (!record) return Outcome::Refused(exam::kSettingsNotSaved);
     // An empty record is an exam that had no set.ini; a 0-byte set.ini reads the same.
     const FileContent restored{!record->empty(), *record};
     if (!exam.RestoreSettings(restored)) return Outcome::Refused(exam::kSettingsNotSaved);
@@ -206,7 +284,8 @@ Outcome UndoAutoAllocation(Exam& exam) {
     std::error_code ec;
     std::filesystem::remove(UndoRecord(exam), ec);
     if (ec) return Outcome::Refused(exam::kNotPutBack);
-    return Outcome::Done();
+    return Outcome::Done("已撤销自动编排:" + RoomsRestored(*scope) + "的安排已恢复,考场数为" +
+                         std::to_string(scope->roomCount) + ",监考老师和考场地点已保留.");
 }
 
 }  // namespace quarnel

@@ -15,6 +15,7 @@
 
 #include "app/AllocationFixture.h"
 #include "app/AutoAllocationDialog.h"
+#include "app/InvigilationDialog.h"
 #include "exam/AutoAllocationApply.h"
 #include "exam/ExamTexts.h"
 #include "support/FormCheck.h"
@@ -228,10 +229,46 @@ TEST_F(AutoAllocationWindow, UndoGivesTheExamBackAndIsOfferedOnlyAfterAnApply) {
         EXPECT_EQ(t->列表框2->count(), 4);
         t.Click(d.按钮3);
     });
-    EXPECT_EQ(t.desktop.questions.size(), 2);
-    EXPECT_TRUE(t.desktop.messages.isEmpty());
+    // The question says what will be undone, the message what was.
+    const QString rooms = Q("第1考场,第3考场,第4考场,第5考场,第6考场等7个考场");
+    const QString question = Q("撤销后") + rooms +
+                             Q("的安排恢复到自动编排之前,考场数为2,各考场的监考老师和考场地点"
+                               "保留.确定要撤销自动编排吗?");
+    EXPECT_EQ(t.desktop.questions, QStringList({question, question}));
+    EXPECT_EQ(t.desktop.messages,
+              QStringList({Q("已撤销自动编排:") + rooms +
+                           Q("的安排已恢复,考场数为2,监考老师和考场地点已保留.")}));
     EXPECT_EQ(Rooms(2, 1), RoomsOf(12, {{1, 5, "第2考场"}}));
     EXPECT_EQ(Rooms(1, 1), RoomsOf(45, {}));
+}
+
+// Invigilators and locations set after the plan stay for the rooms that still exist; a room the
+// plan added goes with its invigilators, and its location is offered again.
+TEST_F(AutoAllocationWindow, UndoKeepsTheInvigilationOfTheRoomsThatStay) {
+    StartExam(School(), 2);
+    InWindow([&](AutoAllocationDialog& d) { t.Click(d.按钮2); });
+    ASSERT_EQ(Setting("班级设置", "班级数"), "7");
+    t.InInvigilationWindow(t->按钮5, [&](InvigilationDialog& d) {
+        t.SetInvigilation(d, "第1考场", "一(1)班", "张老师", "李老师");
+        t.SetInvigilation(d, "第7考场", "一(2)班", "王老师", "");
+    });
+    t.desktop.messages.clear();
+    InWindow([&](AutoAllocationDialog& d) {
+        t.desktop.yesNoAnswers = {true};
+        t.Click(d.按钮4);
+    });
+    EXPECT_EQ(Setting("班级设置", "班级数"), "2");
+    EXPECT_EQ(Setting("考场设置", "第1考场"), "");
+    EXPECT_EQ(PlacedClasses(), "");
+    EXPECT_EQ(Setting("监考设置", "第1考场老师"), "张老师,李老师,");
+    EXPECT_EQ(Setting("考场地点", "第1考场"), "一(1)班");
+    EXPECT_EQ(Setting("监考设置", "第7考场老师"), "");
+    EXPECT_EQ(Setting("考场地点", "第7考场"), "");
+    EXPECT_EQ(Setting("考场地点", "已经设置"), "一(1)班,");
+    EXPECT_EQ(Rooms(1, 1), RoomsOf(45, {}));
+    EXPECT_EQ(t->列表框1->count(), 2);
+    EXPECT_EQ(t->列表框2->count(), 4);
+    EXPECT_EQ(t.desktop.messages.size(), 1);
 }
 
 TEST_F(AutoAllocationWindow, SelectedGradesAloneArePlaced) {

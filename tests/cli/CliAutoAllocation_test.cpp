@@ -1,5 +1,6 @@
 // auto and undo-auto through quarnel-cli: the dry run prints the plan and changes nothing (also
-// beside the window), the run applies it, undo-auto gives set.ini back byte for byte, and bad
+// beside the window), the run applies it, undo-auto gives set.ini back byte for byte when
+// nothing was changed since, and bad
 // options are refused with their message.
 #include <gtest/gtest.h>
 
@@ -47,7 +48,9 @@ TEST_F(CliAutoAllocation, DryRunPrintsThePlanAndTheRunAppliesItUntilUndone) {
               RoomsOf(6, {{1, 2, "第1考场"}, {3, 4, "第2考场"}, {5, 6, "第3考场"}}));
     ExpectRefused({"auto", kExam, "--per-room", "4"}, "没有待编排的班级!");
 
-    ExpectDone({"undo-auto", kExam});
+    ExpectDone({"undo-auto", kExam},
+               "已撤销自动编排:第1考场,第2考场,第3考场,第4考场的安排已恢复,考场数为0,"
+               "监考老师和考场地点已保留.\n");
     EXPECT_EQ(SetIni(), settingsBefore);
     EXPECT_EQ(RoomsOfClass(programFolder.path(), kExam, 1, 1), RoomsOf(6, {}));
     ExpectRefused({"undo-auto", kExam}, kNothingToUndo);
