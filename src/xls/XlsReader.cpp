@@ -12,8 +12,6 @@ namespace quarnel {
 
 namespace {
 
-constexpr std::string_view kCompoundFileSignature = "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1";
-
 XlsReadResult Outcome(OpenResult outcome) { return {outcome, {}}; }
 
 // The stream's bytes; false when its chain cannot be read. A stream can never be longer than

@@ -16,6 +16,9 @@
 
 namespace quarnel {
 
+// The first bytes of every compound file (an .xls, an encrypted .xlsx).
+inline constexpr std::string_view kCompoundFileSignature = "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1";
+
 struct XlsCellValue {
     int row;           // 0-based
     int col;           // 0-based

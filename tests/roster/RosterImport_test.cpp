@@ -306,11 +306,12 @@ TEST_F(RosterImport, FileThatIsNoReadableWorkbookIsNamedAsSuchAndChangesNothing)
     const Case cases[] = {
         {"空.xls", notXls},
         {"文本.xls", notXls},
-        {"截断.xls", notXls},
+        {"截断.xls",
+         "所选工作簿已损坏,无法完整读取,名册没有导入!请在电子表格软件中打开它,另存一份后再导入."},
         {"旧.xls",
          "所选文件是Excel 5.0/95格式的工作簿,无法读取!请在Excel中将它另存为Excel "
          "97-2003工作簿(.xls)后再导入."},
-        {"文件夹.xls", "无法读取所选文件,请检查是否有读取它的权限!"},
+        {"文件夹.xls", "所选的是一个文件夹,不是文件,请选择名册文件!"},
         {"加密.xlsx",
          "所选工作簿设有打开密码,无法读取!请在电子表格软件中打开它,取消打开密码后重新保存,"
          "再导入."},
