@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "exam/Outcome.h"
+#include "exam/RosterRows.h"
 
 namespace quarnel {
 
@@ -24,7 +25,11 @@ struct RosterImported {
     std::filesystem::path templateToOpen;
 };
 
-// Reads the workbook's first sheet and appends one record per student row.
-RosterImported ImportRoster(Exam& exam, const std::filesystem::path& file);
+// Reads the roster and appends one record per student row: the template's first sheet as it
+// always was, or a school's own list (any column order, title rows, classes such as 高一(3)班,
+// several sheets; a .csv too) with what the operator chose where its names do not tell. The
+// message after 导入完毕! lists the notes, one a line.
+RosterImported ImportRoster(Exam& exam, const std::filesystem::path& file,
+                            const RosterImportChoices& choices = {});
 
 }  // namespace quarnel
