@@ -130,6 +130,11 @@ RosterImported ImportRoster(Exam& exam, const std::filesystem::path& file,
         } else {
             rows = ReadSchoolRows(read.sheets, choices, exam.Classes());
         }
+        // Columns the operator chose and that are not there: said as such, no template offered.
+        if (rows.noHeader && !choices.Empty()) {
+            result.outcome = Outcome::Refused(rows.error);
+            return result;
+        }
         if (rows.noHeader) {
             result.templateToOpen = ExamWorkspace::TemplateFile(exam.ProgramFolder());
             result.outcome = Outcome::Refused(WrongHeaderMessage(first, rows.error));

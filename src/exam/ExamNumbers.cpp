@@ -1,0 +1,171 @@
+#include "exam/ExamNumbers.h"
+
+#include <algorithm>
+#include <chrono>
+#include <map>
+#include <span>
+#include <unordered_map>
+
+#include "base/TextNumber.h"
+#include "exam/AllocationList.h"
+#include "exam/ClassLabel.h"
+#include "exam/Exam.h"
+#include "exam/ExamTexts.h"
+#include "exam/GradeName.h"
+#include "store/CommaList.h"
+
+namespace quarnel {
+namespace {
+
+constexpr std::string_view kExamNumberField = "考号";
+
+int ThisYear() {
+    const std::chrono::year_month_day today{
+        std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now())};
+    return static_cast<int>(today.year());
+}
+
+// Where a student of a class sits: room, and seat as the seat labels number it.
+struct Seat {
+    std::string room;
+    std::int64_t roomNumber = 0;
+    std::int64_t seat = 0;
+};
+
+// The seats of one class's students by position (1-based), from the ranges of the plan.
+std::map<std::int64_t, Seat> SeatsOf(const SettingsFile::Snapshot& settings,
+                                     const std::string& label) {
+    // Positions per room, in order: the k-th of them sits at desk k.
+    std::map<std::string, std::vector<std::int64_t>> byRoom;
+    for (const AllocationEntry& entry :
+         AllocationEntries(settings.Read(exam::kAllocations, label))) {
+        const std::string room = entry.text.substr(0, entry.text.find('|'));
+        for (std::int64_t p = TextToInteger(entry.startText); p <= TextToInteger(entry.endText);
+             ++p) {
+            byRoom[room].push_back(p);
+        }
+    }
+    std::map<std::int64_t, Seat> seats;
+    for (auto& [room, positions] : byRoom) {
+        std::sort(positions.begin(), positions.end());
+        const std::vector<std::string> classes =
+            CommaList::Entries(settings.Read(exam::kRoomClasses, room));
+        const auto slot = std::find(classes.begin(), classes.end(), label) - classes.begin();
+        const bool shared = classes.size() >= exam::kClassesPerRoom;
+        const std::int64_t roomNumber = TextToInteger(room.substr(std::string_view("第").size()));
+        for (std::size_t k = 0; k < positions.size(); ++k) {
+            const auto desk = static_cast<std::int64_t>(k) + 1;
+            seats[positions[k]] = {room, roomNumber,
+                                   shared ? 2 * desk - (slot == 0 ? 1 : 0) : desk};
+        }
+    }
+    return seats;
+}
+
+std::string Who(const NumberedStudent& student) { return student.classLabel + student.name; }
+
+}  // namespace
+
+ExamNumbersPlan PlanExamNumbers(Exam& exam, const ExamNumbersRequest& request) {
+    ExamNumbersPlan plan;
+    const PatternParse parse = ParseExamNumberPattern(request.pattern);
+    if (!parse.error.empty()) {
+        plan.outcome = Outcome::Refused(parse.error);
+        return plan;
+    }
+    if (!exam.HasRoster()) {
+        plan.outcome = Outcome::Refused("未导入学生名册,不能生成考号,请先导入名册!");
+        return plan;
+    }
+    if (const std::vector<std::string> pending = exam.PendingClasses(); !pending.empty()) {
+        plan.outcome = Outcome::Refused("还有班级没有编排完考场(" + pending.front() +
+                                        "等),不能生成考号,请先把所有学生编排到考场!");
+        return plan;
+    }
+    ExamNumberInputs inputs;
+    inputs.year = request.year ? *request.year % 100 : ExamYearOf(exam.Name(), ThisYear());
+    const SettingsFile::Snapshot& settings = exam.Settings();
+    std::unordered_map<std::string, std::size_t> owners;  // number -> student index
+    RosterStore& store = exam.Store();
+    constexpr std::string_view kFields[] = {"姓名", "考号"};
+    for (const std::string& label : exam.Classes()) {
+        const RosterFilter filter = ClassCondition(label);
+        const std::size_t open = label.find('(');
+        const std::optional<GradeName> grade = ParseGradeName(label.substr(0, open));
+        inputs.gradeNumber = filter.grade;
+        inputs.gradeDigit = grade ? GradeDigit(*grade) : static_cast<int>(filter.grade % 10);
+        inputs.classNumber = filter.classNumber;
+        const std::map<std::int64_t, Seat> seats = SeatsOf(settings, label);
+        const auto records = store.ReadWhere(std::span(&filter, 1), kFields);
+        std::int64_t position = 0;
+        for (const RosterStore::RecordTexts& record : records.front()) {
+            ++position;
+            NumberedStudent student{label, record[0], {}, record[1], false};
+            const auto seat = seats.find(position);
+            if (seat != seats.end()) student.room = seat->second.room;
+            if (!request.replaceAll && !record[1].empty()) {
+                student.kept = true;
+                ++plan.kept;
+            } else {
+                inputs.room = seat != seats.end() ? seat->second.roomNumber : 0;
+                inputs.seat = seat != seats.end() ? seat->second.seat : 0;
+                inputs.classPlace = position;
+                const ExamNumberMade made = MakeExamNumber(parse.pattern, inputs);
+                if (!made.error.empty()) {
+                    plan.outcome =
+                        Outcome::Refused("考号格式" + request.pattern + "中" + made.error + "(" +
+                                         Who(student) + "),请换一种考号格式!");
+                    plan.students.clear();
+                    return plan;
+                }
+                student.number = made.number;
+                ++plan.made;
+            }
+            const auto [owner, fresh] = owners.emplace(student.number, plan.students.size());
+            if (!fresh) {
+                plan.outcome = Outcome::Refused("考号" + student.number +
+                                                "重复:" + Who(plan.students[owner->second]) + "和" +
+                                                Who(student) + "的考号相同,请换一种考号格式!");
+                plan.students.clear();
+                return plan;
+            }
+            plan.students.push_back(std::move(student));
+        }
+    }
+    plan.outcome = Outcome::Done(
+        "生成考号" + std::to_string(plan.made) + "个" +
+        (plan.kept > 0 ? ",保留原有考号" + std::to_string(plan.kept) + "个" : std::string()));
+    return plan;
+}
+
+ExamNumbersPlan ApplyExamNumbers(Exam& exam, const ExamNumbersRequest& request) {
+    ExamNumbersPlan plan = PlanExamNumbers(exam, request);
+    if (!plan.outcome.ok || plan.made == 0) return plan;
+    RosterStore& store = exam.Store();
+    if (!store.BeginBatch()) {
+        plan.outcome = Outcome::Refused(exam::kRosterNotSaved);
+        return plan;
+    }
+    std::size_t next = 0;
+    for (const std::string& label : exam.Classes()) {
+        store.OpenWhere(RosterStore::kTable, ClassCondition(label));
+        const int records = store.RecordCount();
+        store.MoveFirst();
+        for (int i = 0; i < records && next < plan.students.size(); ++i, ++next) {
+            if (!plan.students[next].kept) {
+                store.WriteText(kExamNumberField, plan.students[next].number);
+            }
+            store.MoveNext();
+        }
+    }
+    if (next != plan.students.size() || !store.Update() || !store.CommitBatch()) {
+        store.RollbackBatch();
+        exam.Forget();
+        plan.outcome = Outcome::Refused(exam::kRosterNotSaved);
+        return plan;
+    }
+    exam.Forget();
+    return plan;
+}
+
+}  // namespace quarnel
