@@ -5,8 +5,10 @@
 #include <optional>
 
 #include "app/Controls.h"
+#include "app/ExamNumbersDialog.h"
 #include "app/ExamView.h"
 #include "app/MainWindow.h"
+#include "exam/ExamNumbers.h"
 #include "exam/RosterImport.h"
 #include "exam/RosterTemplate.h"
 #include "exam/WorkbookWriting.h"
@@ -60,6 +62,20 @@ void ImportRoster(MainWindow& window) {
     if (!imported.templateToOpen.empty()) {
         window.desktop.OpenDocument(QFile::decodeName(imported.templateToOpen.c_str()));
     }
+}
+
+void OpenExamNumbersWindow(MainWindow& window) {
+    Exam& exam = window.CurrentExam();
+    if (const std::string refusal = exam.NameRefusal(); !refusal.empty()) {
+        Message(window, refusal);
+        return;
+    }
+    if (!exam.HasRoster()) {
+        Message(window, kNoRosterForNumbers);
+        return;
+    }
+    ExamNumbersDialog dialog(window);
+    window.desktop.RunModal(dialog);
 }
 
 }  // namespace quarnel::actions

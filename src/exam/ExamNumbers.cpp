@@ -74,7 +74,7 @@ ExamNumbersPlan PlanExamNumbers(Exam& exam, const ExamNumbersRequest& request) {
         return plan;
     }
     if (!exam.HasRoster()) {
-        plan.outcome = Outcome::Refused("未导入学生名册,不能生成考号,请先导入名册!");
+        plan.outcome = Outcome::Refused(kNoRosterForNumbers);
         return plan;
     }
     if (const std::vector<std::string> pending = exam.PendingClasses(); !pending.empty()) {

@@ -13,6 +13,8 @@ namespace quarnel {
 
 class Exam;
 
+inline constexpr const char* kNoRosterForNumbers = "未导入学生名册,不能生成考号,请先导入名册!";
+
 struct ExamNumbersRequest {
     std::string pattern = std::string(kDefaultExamNumberPattern);
     bool replaceAll = false;  // else students with a number keep it
