@@ -125,6 +125,15 @@ std::string ParseColumnMapping(std::string_view mapping, ColumnChoices& choices)
     return {};
 }
 
+std::string FormatColumnMapping(const ColumnChoices& choices) {
+    std::string text;
+    for (const auto& [field, header] : choices.headers) {
+        if (!text.empty()) text += ",";
+        text += std::string(FieldWord(field)) + "=" + header;
+    }
+    return text;
+}
+
 RosterColumns FindRosterColumns(const RosterGrid& sheet, const ColumnChoices& choices) {
     const int first = choices.headerRow > 0 ? choices.headerRow - 1 : 0;
     const int last = choices.headerRow > 0 ? first : kHeaderRowsLookedAt - 1;

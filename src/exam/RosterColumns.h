@@ -30,6 +30,8 @@ struct ColumnChoices {
 
 // Reads "姓名=学生姓名,班级=行政班" into choices.headers; the message for a text that is none.
 std::string ParseColumnMapping(std::string_view text, ColumnChoices& choices);
+// The headers of choices in that form.
+std::string FormatColumnMapping(const ColumnChoices& choices);
 
 struct RosterColumns {
     int headerRow = -1;  // 0-based; -1 when no header was found

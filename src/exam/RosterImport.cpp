@@ -130,6 +130,7 @@ RosterImported ImportRoster(Exam& exam, const std::filesystem::path& file,
         } else {
             rows = ReadSchoolRows(read.sheets, choices, exam.Classes());
         }
+        result.columnsToChoose = rows.noHeader || rows.noClass;
         // Columns the operator chose and that are not there: said as such, no template offered.
         if (rows.noHeader && !choices.Empty()) {
             result.outcome = Outcome::Refused(rows.error);

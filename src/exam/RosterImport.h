@@ -23,6 +23,8 @@ struct RosterImported {
     std::vector<std::string> classes;  // the pending classes afterwards (when ok)
     // A wrong header: the template written next to the program, for the operator to open.
     std::filesystem::path templateToOpen;
+    // The names of the file did not tell its header or its class: the operator may choose them.
+    bool columnsToChoose = false;
 };
 
 // Reads the roster and appends one record per student row: the template's first sheet as it

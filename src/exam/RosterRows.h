@@ -16,6 +16,8 @@ struct RowsRead {
     std::string error;        // the first row error; empty when every row was good
     // A school's list whose header was not found on any sheet: error says why.
     bool noHeader = false;
+    // A sheet with a header but neither a class column nor a class its name gives.
+    bool noClass = false;
     // Lines for the operator after 导入完毕!: where the header was, duplicate columns, names with
     // blanks inside, sheets not imported, empty rows skipped.
     std::vector<std::string> notes;

@@ -71,6 +71,7 @@ class SchoolRowReader {
         prefix_ = std::move(prefix);
         const SheetDefaults defaults = DefaultsOf(sheet.Name(), choices_);
         if (!columns.Has(RosterField::Class) && !defaults.whole) {
+            result.noClass = true;
             result.error = prefix_ + "没有班级列(班级、班号、班级名称、行政班、所在班级)," +
                            "工作表名称\"" + sheet.Name() +
                            "\"也不是班级名称;请指定班级列或这份名单的班级(如高一(3)班)!";

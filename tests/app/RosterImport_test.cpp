@@ -112,8 +112,8 @@ TEST_F(RosterImport, ImportsCleanedRowsWithClassesInFirstSeenOrder) {
     EXPECT_EQ(shown.mode, FileDialogState::Mode::Open);
     EXPECT_EQ(shown.title, "请选择名册文件");
     EXPECT_EQ(shown.filter,
-              "名册文件|*.xls;*.xlsx;*.ods|Excel 97-2003工作簿|*.xls|Excel工作簿|*.xlsx|"
-              "OpenDocument电子表格|*.ods");
+              "名册文件|*.xls;*.xlsx;*.ods;*.csv|Excel 97-2003工作簿|*.xls|Excel工作簿|*.xlsx|"
+              "OpenDocument电子表格|*.ods|文本名单|*.csv;*.txt");
 }
 
 TEST_F(RosterImport, EmptyRowTwoImportsNoStudentAndEmptiesThePendingList) {
