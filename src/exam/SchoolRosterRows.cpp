@@ -203,6 +203,7 @@ RowsRead ReadSchoolRows(const std::vector<XlsSheetValues>& sheets,
         std::count_if(sheets.begin(), sheets.end(),
                       [](const XlsSheetValues& sheet) { return !sheet.cells.empty(); }) > 1;
     for (const XlsSheetValues& values : sheets) {
+        if (values.cells.empty()) continue;  // Sheet2 and Sheet3 as a new workbook has them
         const RosterGrid sheet(values);
         const std::string named = "工作表\"" + values.name + "\"";
         const std::string prefix = severalSheets ? named : "";
@@ -215,7 +216,7 @@ RowsRead ReadSchoolRows(const std::vector<XlsSheetValues>& sheets,
                 result.noHeader = columns.headerRow < 0;
                 return result;
             }
-            if (!values.cells.empty()) result.notes.push_back(named + "中没有找到表头,没有导入.");
+            result.notes.push_back(named + "中没有找到表头,没有导入.");
             continue;
         }
         result.notes.push_back(prefix + "表头在第" + std::to_string(columns.headerRow + 1) + "行.");
