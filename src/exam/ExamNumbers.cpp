@@ -32,20 +32,23 @@ struct Seat {
     std::int64_t seat = 0;
 };
 
-// The seats of one class's students by position (1-based), from the ranges of the plan.
-std::map<std::int64_t, Seat> SeatsOf(const SettingsFile::Snapshot& settings,
-                                     const std::string& label) {
+// The seats of one class's headCount students by position (index 0 is position 1), from the
+// ranges of the plan; a student in no range has room number 0.
+std::vector<Seat> SeatsOf(const SettingsFile::Snapshot& settings, const std::string& label,
+                          std::size_t headCount) {
     // Positions per room, in order: the k-th of them sits at desk k.
     std::map<std::string, std::vector<std::int64_t>> byRoom;
     for (const AllocationEntry& entry :
          AllocationEntries(settings.Read(exam::kAllocations, label))) {
-        const std::string room = entry.text.substr(0, entry.text.find('|'));
-        for (std::int64_t p = TextToInteger(entry.startText); p <= TextToInteger(entry.endText);
+        std::vector<std::int64_t>& positions = byRoom[entry.text.substr(0, entry.text.find('|'))];
+        const std::int64_t last =
+            std::min(TextToInteger(entry.endText), static_cast<std::int64_t>(headCount));
+        for (std::int64_t p = std::max<std::int64_t>(TextToInteger(entry.startText), 1); p <= last;
              ++p) {
-            byRoom[room].push_back(p);
+            positions.push_back(p);
         }
     }
-    std::map<std::int64_t, Seat> seats;
+    std::vector<Seat> seats(headCount);
     for (auto& [room, positions] : byRoom) {
         std::sort(positions.begin(), positions.end());
         const std::vector<std::string> classes =
@@ -55,14 +58,36 @@ std::map<std::int64_t, Seat> SeatsOf(const SettingsFile::Snapshot& settings,
         const std::int64_t roomNumber = TextToInteger(room.substr(std::string_view("第").size()));
         for (std::size_t k = 0; k < positions.size(); ++k) {
             const auto desk = static_cast<std::int64_t>(k) + 1;
-            seats[positions[k]] = {room, roomNumber,
-                                   shared ? 2 * desk - (slot == 0 ? 1 : 0) : desk};
+            seats[static_cast<std::size_t>(positions[k] - 1)] = {
+                room, roomNumber, shared ? 2 * desk - (slot == 0 ? 1 : 0) : desk};
         }
     }
     return seats;
 }
 
 std::string Who(const NumberedStudent& student) { return student.classLabel + student.name; }
+
+using ClassKey = std::pair<std::int64_t, std::int64_t>;  // 年级, 班号
+
+struct StoredStudent {
+    std::string name;
+    std::string number;
+};
+
+// Every record of the roster, by class, each class in roster order: one pass over the table
+// instead of one search of it per class.
+std::map<ClassKey, std::vector<StoredStudent>> ReadStudentsByClass(RosterStore& store) {
+    std::map<ClassKey, std::vector<StoredStudent>> byClass;
+    store.OpenTable(RosterStore::kTable);
+    const int records = store.RecordCount();
+    store.MoveFirst();
+    for (int i = 0; i < records; ++i, store.MoveNext()) {
+        const ClassKey key{TextToInteger(store.ReadText("年级")),
+                           TextToInteger(store.ReadText("班号"))};
+        byClass[key].push_back({store.ReadText("姓名"), store.ReadText(kExamNumberField)});
+    }
+    return byClass;
+}
 
 }  // namespace
 
@@ -86,8 +111,8 @@ ExamNumbersPlan PlanExamNumbers(Exam& exam, const ExamNumbersRequest& request) {
     inputs.year = request.year ? *request.year % 100 : ExamYearOf(exam.Name(), ThisYear());
     const SettingsFile::Snapshot& settings = exam.Settings();
     std::unordered_map<std::string, std::size_t> owners;  // number -> student index
-    RosterStore& store = exam.Store();
-    constexpr std::string_view kFields[] = {"姓名", "考号"};
+    const std::map<ClassKey, std::vector<StoredStudent>> byClass =
+        ReadStudentsByClass(exam.Store());
     for (const std::string& label : exam.Classes()) {
         const RosterFilter filter = ClassCondition(label);
         const std::size_t open = label.find('(');
@@ -95,20 +120,19 @@ ExamNumbersPlan PlanExamNumbers(Exam& exam, const ExamNumbersRequest& request) {
         inputs.gradeNumber = filter.grade;
         inputs.gradeDigit = grade ? GradeDigit(*grade) : static_cast<int>(filter.grade % 10);
         inputs.classNumber = filter.classNumber;
-        const std::map<std::int64_t, Seat> seats = SeatsOf(settings, label);
-        const auto records = store.ReadWhere(std::span(&filter, 1), kFields);
+        const auto found = byClass.find({filter.grade, filter.classNumber});
+        if (filter.matchesNothing || found == byClass.end()) continue;
+        const std::vector<Seat> seats = SeatsOf(settings, label, found->second.size());
         std::int64_t position = 0;
-        for (const RosterStore::RecordTexts& record : records.front()) {
-            ++position;
-            NumberedStudent student{label, record[0], {}, record[1], false};
-            const auto seat = seats.find(position);
-            if (seat != seats.end()) student.room = seat->second.room;
-            if (!request.replaceAll && !record[1].empty()) {
+        for (const StoredStudent& record : found->second) {
+            const Seat& seat = seats[static_cast<std::size_t>(position++)];
+            NumberedStudent student{label, record.name, seat.room, record.number, false};
+            if (!request.replaceAll && !record.number.empty()) {
                 student.kept = true;
                 ++plan.kept;
             } else {
-                inputs.room = seat != seats.end() ? seat->second.roomNumber : 0;
-                inputs.seat = seat != seats.end() ? seat->second.seat : 0;
+                inputs.room = seat.roomNumber;
+                inputs.seat = seat.seat;
                 inputs.classPlace = position;
                 const ExamNumberMade made = MakeExamNumber(parse.pattern, inputs);
                 if (!made.error.empty()) {
@@ -146,19 +170,27 @@ ExamNumbersPlan ApplyExamNumbers(Exam& exam, const ExamNumbersRequest& request) 
         plan.outcome = Outcome::Refused(exam::kRosterNotSaved);
         return plan;
     }
-    std::size_t next = 0;
-    for (const std::string& label : exam.Classes()) {
-        store.OpenWhere(RosterStore::kTable, ClassCondition(label));
-        const int records = store.RecordCount();
-        store.MoveFirst();
-        for (int i = 0; i < records && next < plan.students.size(); ++i, ++next) {
-            if (!plan.students[next].kept) {
-                store.WriteText(kExamNumberField, plan.students[next].number);
-            }
-            store.MoveNext();
-        }
+    // Where each class's students start in the plan, which lists them class by class.
+    std::map<ClassKey, std::size_t> starts;
+    for (std::size_t i = 0; i < plan.students.size(); ++i) {
+        const RosterFilter filter = ClassCondition(plan.students[i].classLabel);
+        starts.emplace(ClassKey{filter.grade, filter.classNumber}, i);
     }
-    if (next != plan.students.size() || !store.Update() || !store.CommitBatch()) {
+    std::map<ClassKey, std::size_t> met;  // students of each class written so far
+    std::size_t written = 0;
+    // The plan left the whole table open, in roster order: it is written as it stands.
+    const int records = store.RecordCount();
+    store.MoveFirst();
+    for (int i = 0; i < records; ++i, store.MoveNext()) {
+        const ClassKey key{TextToInteger(store.ReadText("年级")),
+                           TextToInteger(store.ReadText("班号"))};
+        const auto start = starts.find(key);
+        if (start == starts.end()) continue;
+        const NumberedStudent& student = plan.students[start->second + met[key]++];
+        if (!student.kept) store.WriteText(kExamNumberField, student.number);
+        ++written;
+    }
+    if (written != plan.students.size() || !store.Update() || !store.CommitBatch()) {
         store.RollbackBatch();
         exam.Forget();
         plan.outcome = Outcome::Refused(exam::kRosterNotSaved);
