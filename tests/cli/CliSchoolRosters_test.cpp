@@ -104,6 +104,20 @@ TEST_F(CliSchoolRosters, JuniorAndSeniorFirstYearsStayApartUpToThePrintedLabels)
     EXPECT_EQ(shown, (std::set<std::string>{"初一(1)班", "初一(3)班", "高一(1)班", "高一(3)班"}));
     EXPECT_EQ(numbers.size(), 24u);  // every student's new number, each once
     EXPECT_TRUE(numbers.contains("260101") && numbers.contains("260102"));
+
+    // Printed by a spreadsheet program, the labels read as the school names its classes.
+    const fs::path pdf = ConvertWithLibreOffice(labels, "pdf", files / "pdf");
+    ASSERT_FALSE(pdf.empty());
+    const CommandResult text = RunCommand({"pdftotext", pdf.string(), "-"});
+    ASSERT_EQ(text.exitCode, 0);
+    std::string printed;
+    for (const char c : text.output) {
+        if (c != ' ' && c != '\n') printed += c;
+    }
+    for (const char* label : {"初一(1)班", "初一(3)班", "高一(1)班", "高一(3)班"}) {
+        EXPECT_NE(printed.find(label), std::string::npos) << label;
+    }
+    EXPECT_NE(printed.find("260101"), std::string::npos);
 }
 
 TEST_F(CliSchoolRosters, TheTemplateKeepsItsPathAndTheChoicesTellWhatNamesDoNot) {
