@@ -94,23 +94,45 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& file) {
     }
 }
 
-bool ReplaceWholeFile(const std::filesystem::path& file, std::string_view bytes) {
-    std::filesystem::path temporary;
-    FileDescriptor fd(CreateTemporaryBeside(file, temporary));
-    if (fd.get() < 0) return false;
+WholeFileWriter::WholeFileWriter(const std::filesystem::path& file) : file_(file) {
+    fd_ = CreateTemporaryBeside(file_, temporary_);
+    failed_ = fd_ < 0;
     struct stat existing {};
-    bool ok = true;
-    if (::stat(file.c_str(), &existing) == 0)
-        ok = ::fchmod(fd.get(), existing.st_mode & 07777) == 0;
-    ok = ok && WriteAll(fd.get(), bytes) && ::fsync(fd.get()) == 0;
+    if (!failed_ && ::stat(file_.c_str(), &existing) == 0) {
+        failed_ = ::fchmod(fd_, existing.st_mode & 07777) != 0;
+    }
+}
+
+WholeFileWriter::~WholeFileWriter() {
+    if (fd_ >= 0) {
+        ::close(fd_);
+        ::unlink(temporary_.c_str());
+    }
+}
+
+bool WholeFileWriter::Write(std::string_view bytes) {
+    failed_ = failed_ || !WriteAll(fd_, bytes);
+    return !failed_;
+}
+
+bool WholeFileWriter::Commit() {
+    if (fd_ < 0) return false;
+    FileDescriptor fd(fd_);
+    fd_ = -1;
+    bool ok = !failed_ && ::fsync(fd.get()) == 0;
     ok = fd.Close() && ok;
-    ok = ok && ::rename(temporary.c_str(), file.c_str()) == 0;
+    ok = ok && ::rename(temporary_.c_str(), file_.c_str()) == 0;
     if (!ok) {
-        ::unlink(temporary.c_str());
+        ::unlink(temporary_.c_str());
         return false;
     }
-    SyncFolder(file);
+    SyncFolder(file_);
     return true;
+}
+
+bool ReplaceWholeFile(const std::filesystem::path& file, std::string_view bytes) {
+    WholeFileWriter writer(file);
+    return writer.Write(bytes) && writer.Commit();
 }
 
 bool IsReplacementTemporaryName(std::string_view fileName) {
