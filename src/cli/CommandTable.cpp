@@ -10,6 +10,11 @@ namespace quarnel::cli {
 namespace {
 
 constexpr Option kLabelsOptions[] = {{kYesOption}};
+constexpr Option kPackOptions[] = {{kFormsOption, true},
+                                   {kColumnsOption, true},
+                                   {kRowsOption, true},
+                                   {kByColumnOption},
+                                   {kYesOption}};
 constexpr Option kAutoOptions[] = {
     {kPerRoomOption, true}, {kSingleOption}, {kGradesOption, true}, {kDryRunOption, false, true}};
 
@@ -25,6 +30,11 @@ constexpr std::array kCommands = {
     Command{"undo-auto", "考试名称", 1, {}, true, &UndoAutoAllocate},
     Command{"labels", "考试名称 文件.xls [--yes]", 2, kLabelsOptions, false, &Labels},
     Command{"export", "考试名称 文件.xls", 2, {}, false, &Export},
+    Command{
+        "pack",
+        "考试名称 文件.pdf [--forms 分布表,门贴,座位表,签到表,记录表,袋贴,桌贴] [--columns 列数] "
+        "[--rows 行数] [--by-column] [--yes]",
+        2, kPackOptions, false, &Pack},
     Command{"status", "考试名称", 1, {}, false, &Status},
 };
 
@@ -47,7 +57,9 @@ std::string UsageText() {
     text +=
         "考场写作第3考场或3; 班级如一(2)班; 考场地点为\"\"时不改变考场地点; "
         "labels 遇到\"未设置完考场,确定要导出吗?\"时只有加 --yes 才继续导出; "
-        "auto 加 --single 时每考场只排一个班级, 加 --dry-run 时只显示编排方案.\n";
+        "auto 加 --single 时每考场只排一个班级, 加 --dry-run 时只显示编排方案; "
+        "pack 不加 --forms 时打印全部表格, 座位表默认5列6行(不够时增加行数), "
+        "--by-column 按列顺序编号(默认蛇形).\n";
     return text;
 }
 

@@ -16,6 +16,8 @@ int AutoAllocate(const Invocation& call);
 int UndoAutoAllocate(const Invocation& call);  // undo-auto EXAM
 int Labels(const Invocation& call);            // labels EXAM FILE [--yes]
 int Export(const Invocation& call);            // export EXAM FILE
-int Status(const Invocation& call);            // status EXAM
+// pack EXAM FILE [--forms 分布表,...] [--columns C] [--rows R] [--by-column] [--yes]
+int Pack(const Invocation& call);
+int Status(const Invocation& call);  // status EXAM
 
 }  // namespace quarnel::cli

@@ -22,6 +22,10 @@ inline constexpr std::string_view kPerRoomOption = "--per-room";
 inline constexpr std::string_view kSingleOption = "--single";
 inline constexpr std::string_view kGradesOption = "--grades";
 inline constexpr std::string_view kDryRunOption = "--dry-run";
+inline constexpr std::string_view kFormsOption = "--forms";
+inline constexpr std::string_view kColumnsOption = "--columns";
+inline constexpr std::string_view kRowsOption = "--rows";
+inline constexpr std::string_view kByColumnOption = "--by-column";
 
 struct Invocation {
     std::filesystem::path programFolder;

@@ -96,7 +96,7 @@ void WriteRoom(SheetAutomation& sheets, Progress& progress, const SettingsFile::
 
 }  // namespace
 
-LabelWorkbookReadiness CheckLabelWorkbook(
+LabelWorkbookReadiness CheckRoomsToPrint(
     Exam& exam, const std::function<bool(const std::string& question)>& askYesNo) {
     using Verdict = LabelWorkbookReadiness::Verdict;
     if (const std::string refusal = exam.NameRefusal(false); !refusal.empty()) {
@@ -119,7 +119,18 @@ LabelWorkbookReadiness CheckLabelWorkbook(
     if (!exam.PendingClasses().empty() && !askYesNo("未设置完考场,确定要导出吗?")) {
         return {Verdict::Stopped, {}};
     }
-    for (const std::string& room : Exam::RoomNames(roomCount)) {
+    return {Verdict::Ready, {}};
+}
+
+LabelWorkbookReadiness CheckLabelWorkbook(
+    Exam& exam, const std::function<bool(const std::string& question)>& askYesNo) {
+    using Verdict = LabelWorkbookReadiness::Verdict;
+    if (LabelWorkbookReadiness ready = CheckRoomsToPrint(exam, askYesNo);
+        ready.verdict != Verdict::Ready) {
+        return ready;
+    }
+    const SettingsFile::Snapshot settings = exam.Settings();
+    for (const std::string& room : Exam::RoomNames(Exam::RoomCountOf(settings))) {
         if (settings.Read(exam::kInvigilators, exam::InvigilatorKey(room)).empty()) {
             return {Verdict::Refused, "未设置监考老师,请先设置完所有考场的监考老师后再导出.", false,
                     true};
