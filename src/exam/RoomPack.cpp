@@ -95,20 +95,24 @@ std::string DeskGridRefusal(const DeskGridChoice& grid) {
     return {};
 }
 
+std::string RoomPackRefusal(const PackExam& exam, const RoomPackRequest& request) {
+    if (request.forms.empty()) return "请至少选择一种表格!";
+    if (std::find(request.forms.begin(), request.forms.end(), PackForm::SeatPlans) ==
+        request.forms.end()) {
+        return {};
+    }
+    if (std::string refusal = DeskGridRefusal(request.grid); !refusal.empty()) return refusal;
+    return RoomTooLarge(exam, request.grid);
+}
+
 RoomPackBuilt BuildRoomPack(const PackExam& exam, std::span<const Sitting> sittings,
                             const RoomPackRequest& request) {
-    if (request.forms.empty()) return {Outcome::Refused("请至少选择一种表格!"), {}};
+    if (std::string refusal = RoomPackRefusal(exam, request); !refusal.empty()) {
+        return {Outcome::Refused(std::move(refusal)), {}};
+    }
     const auto chosen = [&](PackForm form) {
         return std::find(request.forms.begin(), request.forms.end(), form) != request.forms.end();
     };
-    if (chosen(PackForm::SeatPlans)) {
-        if (std::string refusal = DeskGridRefusal(request.grid); !refusal.empty()) {
-            return {Outcome::Refused(std::move(refusal)), {}};
-        }
-        if (std::string refusal = RoomTooLarge(exam, request.grid); !refusal.empty()) {
-            return {Outcome::Refused(std::move(refusal)), {}};
-        }
-    }
     RoomPackBuilt built;
     built.document.title = exam.name + " 考务材料";
     for (const PackFormName& form : kForms) {

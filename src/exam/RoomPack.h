@@ -51,6 +51,10 @@ ParsedForms ParsePackForms(std::string_view list);
 // The message for a desk grid outside 1 to 20 columns or rows; empty for a usable choice.
 std::string DeskGridRefusal(const DeskGridChoice& grid);
 
+// What BuildRoomPack would refuse, checked without building: no form chosen, a grid outside its
+// bounds, a room its grid cannot hold. Empty when the pack can be made.
+std::string RoomPackRefusal(const PackExam& exam, const RoomPackRequest& request);
+
 struct RoomPackBuilt {
     Outcome outcome;  // refused: no form chosen, a grid outside its bounds, a room too large
     PageDocument document;
