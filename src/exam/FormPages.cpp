@@ -43,7 +43,9 @@ double AddRow(Page& page, double left, double top, double width, double height,
         const double cellWidth = width * columns[c].share / shares;
         const PageBox cell{x, top, cellWidth, height};
         page.frames.push_back({cell, kThinRule, false});
-        if (c < cells.size()) AddText(page, cell, cells[c], size, TextAlign::Centre, bold);
+        if (c < cells.size()) {
+            AddText(page, cell, cells[c], size, TextAlign::Centre, bold, kRowInset);
+        }
         x += cellWidth;
     }
     return top + height;

@@ -12,6 +12,7 @@ namespace quarnel::forms {
 inline constexpr double kMargin = 36;     // around every page
 inline constexpr double kCellInset = 3;   // between a cell's rules and its text
 inline constexpr double kLineInset = 1;   // between the lines of a label or a desk
+inline constexpr double kRowInset = 1.5;  // between a table row's rules and its text
 inline constexpr double kThinRule = 0.6;  // table rules
 inline constexpr double kFrameRule = 1.2;
 inline constexpr double kTitleHeight = 34;

@@ -17,23 +17,26 @@ constexpr double kLecternGap = 12;
 // The space between desks, as a share of a desk's place in the grid.
 constexpr double kAisleShare = 0.08;
 // The seat number's band at the top of a desk, as a share of its height.
-constexpr double kNumberShare = 0.25;
+constexpr double kNumberShare = 0.28;
 
 // The class, name and exam number of a student on three lines of the side's box.
 void AddStudent(Page& page, const PageBox& side, const PackClass& entry,
                 const PackStudent& student) {
-    const double line = side.height / 3;
-    forms::AddText(page, {side.left, side.top, side.width, line}, entry.label, 9);
-    forms::AddText(page, {side.left, side.top + line, side.width, line}, student.name, 12,
-                   TextAlign::Centre, true);
-    forms::AddText(page, {side.left, side.top + 2 * line, side.width, line}, student.examNumber, 9);
+    // The name takes the larger middle line.
+    const double line = side.height * 0.3, nameLine = side.height - 2 * line;
+    forms::AddText(page, {side.left, side.top, side.width, line}, entry.label, 9, TextAlign::Centre,
+                   false, forms::kLineInset);
+    forms::AddText(page, {side.left, side.top + line, side.width, nameLine}, student.name, 14,
+                   TextAlign::Centre, true, forms::kLineInset);
+    forms::AddText(page, {side.left, side.top + line + nameLine, side.width, line},
+                   student.examNumber, 9, TextAlign::Centre, false, forms::kLineInset);
 }
 
 void AddDesk(Page& page, const PackRoom& room, int desk, const PageBox& box) {
     page.frames.push_back({box, forms::kFrameRule, false});
     const double band = box.height * kNumberShare;
     forms::AddText(page, {box.left, box.top, box.width, band}, SeatNumber(desk), 14,
-                   TextAlign::Centre, true);
+                   TextAlign::Centre, true, forms::kLineInset);
     const double sideWidth = box.width / static_cast<double>(room.classes.size());
     for (std::size_t s = 0; s < room.classes.size(); ++s) {
         const PackClass& entry = room.classes[s];

@@ -20,19 +20,17 @@ constexpr std::array<forms::Column, 6> kColumns = {{
     {"备注", 1.0},
 }};
 constexpr double kLineHeight = 22;
-constexpr double kRowHeight = 17;
+constexpr double kRowHeight = 18;
 constexpr double kFootHeight = 56;
-constexpr double kTextSize = 10.5;
+constexpr double kTextSize = 10;
 
 // The heading of every page; returns the first point below it.
 double AddHeading(const PackExam& exam, const PackRoom& room, const Sitting& sitting, Page& page) {
     const PageBox area = forms::Area(page);
     double y = forms::AddTitle(page, exam.name + " 签到表");
-    forms::AddText(page, {area.left, y, area.width, kLineHeight}, forms::RoomLine(room), kTextSize,
+    forms::AddText(page, {area.left, y, area.width, kLineHeight},
+                   forms::RoomLine(room) + "    " + forms::SittingLine(sitting), kTextSize + 1,
                    TextAlign::Left);
-    y += kLineHeight;
-    forms::AddText(page, {area.left, y, area.width, kLineHeight}, forms::SittingLine(sitting),
-                   kTextSize, TextAlign::Left);
     y += kLineHeight;
     return forms::AddHeadingRow(page, area.left, y, area.width, kRowHeight, kColumns, kTextSize);
 }
@@ -56,7 +54,7 @@ void AddSheet(const PackExam& exam, const PackRoom& room, const Sitting& sitting
     const std::vector<SeatedStudent> seated = SeatOrder(room);
     const Page blank = Page::A4Portrait();
     const PageBox area = forms::Area(blank);
-    const double rowsTop = area.top + forms::kTitleHeight + 2 * kLineHeight + kRowHeight;
+    const double rowsTop = area.top + forms::kTitleHeight + kLineHeight + kRowHeight;
     const auto perPage =
         static_cast<std::size_t>((area.Bottom() - kFootHeight - rowsTop) / kRowHeight);
     const std::size_t count = std::max<std::size_t>((seated.size() + perPage - 1) / perPage, 1);
