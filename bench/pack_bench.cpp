@@ -57,7 +57,8 @@ void BM_RoomPackPages(benchmark::State& state) {
     const RoomPackRequest request = Request(false);
     for (auto _ : state) {
         Exam exam(folder.path(), kSchoolExam);
-        const RoomPackBuilt built = BuildRoomPack(ReadPackExam(exam), ReadSittings(exam), request);
+        const RoomPackBuilt built =
+            BuildRoomPack(ReadPackExam(exam).value(), ReadSittings(exam), request);
         benchmark::DoNotOptimize(built.document.pages.data());
     }
 }

@@ -10,6 +10,7 @@
 #include "exam/Invigilation.h"
 #include "exam/LabelWorkbook.h"
 #include "exam/RosterExport.h"
+#include "exam/WorkbookWriting.h"
 #include "print/PdfFile.h"
 
 namespace quarnel::actions {
@@ -96,7 +97,18 @@ void PrintRoomPack(MainWindow& window) {
     if (!ReadyToPrint(window, CheckRoomsToPrint(window.CurrentExam(), AskingTheOperator(window)))) {
         return;
     }
-    RoomPackDialog choices(window, ReadPackExam(window.CurrentExam()));
+    // The choices are checked against the exam as it is read now.
+    Exam& exam = window.CurrentExam();
+    if (const std::string damage = UnprintableExam(exam); !damage.empty()) {
+        Message(window, damage);
+        return;
+    }
+    std::optional<PackExam> pack = ReadPackExam(exam);
+    if (!pack) {
+        Message(window, DamagedDatabaseMessage(exam));
+        return;
+    }
+    RoomPackDialog choices(window, std::move(*pack));
     window.desktop.RunModal(choices);
     if (!choices.Request()) return;
     const RoomPackRequest request = *choices.Request();

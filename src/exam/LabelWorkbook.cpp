@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "exam/ClassLabel.h"
 #include "exam/DoorLabelSheet.h"
 #include "exam/Exam.h"
 #include "exam/ExamTexts.h"
+#include "exam/PlacedInRoom.h"
 #include "exam/Progress.h"
 #include "exam/RoomLabelData.h"
 #include "exam/RosterReadAhead.h"
@@ -40,7 +40,7 @@ RoomClasses ReadRoomClasses(const SettingsFile::Snapshot& settings, int roomCoun
         std::vector<RosterFilter>& placed = rooms.placed.emplace_back();
         const std::size_t used = std::min(entries.size(), exam::kClassesPerRoom);
         for (std::size_t entry = 0; entry < used; ++entry) {
-            placed.push_back(ClassCondition(entries[entry], name));
+            placed.push_back(PlacedInRoom(settings, entries[entry], name));
         }
     }
     return rooms;
@@ -102,8 +102,11 @@ LabelWorkbookReadiness CheckRoomsToPrint(
     if (const std::string refusal = exam.NameRefusal(false); !refusal.empty()) {
         return {Verdict::Refused, refusal};
     }
+    if (std::string damage = exam.Damage(false); !damage.empty()) {
+        return {Verdict::Refused, std::move(damage)};
+    }
     if (!exam.HasRoster()) return {Verdict::Refused, exam::kNoRoster};
-    const SettingsFile::Snapshot settings = exam.Settings();
+    const SettingsFile::Snapshot& settings = exam.Settings();
     const std::int64_t roomCount = Exam::RoomCountOf(settings);
     if (roomCount <= 0) return {Verdict::Refused, exam::kChooseRoomCount, true};
     // Rooms of older files may hold more classes than the sheets have places for.
@@ -142,13 +145,12 @@ LabelWorkbookReadiness CheckLabelWorkbook(
 Outcome WriteLabelWorkbook(Exam& exam, const std::filesystem::path& target,
                            std::string_view targetShown, Progress& progress) {
     return WriteWorkbook(exam, target, targetShown, [&](SheetAutomation& sheets) {
-        const SettingsFile::Snapshot settings = exam.Settings();
+        const SettingsFile::Snapshot& settings = exam.Settings();
         // Bounded so that 2R sheets stay countable in an int.
         const auto roomCount = static_cast<int>(std::clamp<std::int64_t>(
             Exam::RoomCountOf(settings), 0, std::numeric_limits<int>::max() / 2));
         RoomClasses rooms = ReadRoomClasses(settings, roomCount);
-        // From here on only the reader uses the store.
-        RosterReadAhead students(exam.Store(), std::move(rooms.placed), {"姓名", "考号"});
+        RosterReadAhead students(exam.Database(), std::move(rooms.placed), {"姓名", "考号"});
         for (int added = 3; added < 2 * roomCount; ++added) {
             progress.LetEventsRun();
             sheets.AddSheet();
@@ -157,6 +159,7 @@ Outcome WriteLabelWorkbook(Exam& exam, const std::filesystem::path& target,
             WriteRoom(sheets, progress, settings, roomCount, j, std::move(rooms.entries[j - 1]),
                       students);
         }
+        return !students.Failed();
     });
 }
 

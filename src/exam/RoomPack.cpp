@@ -126,7 +126,12 @@ RoomPackBuilt BuildRoomPack(const PackExam& exam, std::span<const Sitting> sitti
 
 Outcome WriteRoomPack(Exam& exam, const RoomPackRequest& request, std::string_view targetShown,
                       const DocumentWriter& write) {
-    const RoomPackBuilt built = BuildRoomPack(ReadPackExam(exam), ReadSittings(exam), request);
+    if (std::string damage = UnprintableExam(exam); !damage.empty()) {
+        return Outcome::Refused(std::move(damage));
+    }
+    const std::optional<PackExam> pack = ReadPackExam(exam);
+    if (!pack) return Outcome::Refused(DamagedDatabaseMessage(exam));
+    const RoomPackBuilt built = BuildRoomPack(*pack, ReadSittings(exam), request);
     if (!built.outcome.ok) return built.outcome;
     if (!write(built.document)) return Outcome::Refused(SaveFailedMessage(targetShown));
     return Outcome::Done(exam::kExported);

@@ -4,9 +4,9 @@
 #include <limits>
 
 #include "exam/AllocationList.h"
-#include "exam/ClassLabel.h"
 #include "exam/Exam.h"
 #include "exam/ExamTexts.h"
+#include "exam/PlacedInRoom.h"
 #include "exam/RosterReadAhead.h"
 #include "store/CommaList.h"
 
@@ -47,10 +47,10 @@ const std::vector<std::string>& Sitting::InvigilatorsOf(const PackRoom& room) co
     return own != invigilators.end() ? own->second : room.invigilators;
 }
 
-PackExam ReadPackExam(Exam& exam) {
+std::optional<PackExam> ReadPackExam(const Exam& exam) {
     PackExam pack;
     pack.name = exam.Name();
-    const SettingsFile::Snapshot settings = exam.Settings();
+    const SettingsFile::Snapshot& settings = exam.Settings();
     const auto roomCount = static_cast<int>(
         std::clamp<std::int64_t>(Exam::RoomCountOf(settings), 0, std::numeric_limits<int>::max()));
     std::vector<std::vector<RosterFilter>> placed;
@@ -71,12 +71,11 @@ PackExam ReadPackExam(Exam& exam) {
                  AllocationEntries(settings.Read(exam::kAllocations, label))) {
                 if (EntryNamesRoom(range.text, room.name)) entry.ranges.push_back(range.range);
             }
-            filters.push_back(ClassCondition(label, room.name));
+            filters.push_back(PlacedInRoom(settings, label, room.name));
             entry.label = std::move(label);
         }
     }
-    const RosterStore::ReadScope reading(exam.Store());
-    RosterReadAhead students(exam.Store(), std::move(placed), {"姓名", "考号"});
+    RosterReadAhead students(exam.Database(), std::move(placed), {"姓名", "考号"});
     for (PackRoom& room : pack.rooms) {
         RosterReadAhead::Answer answer = students.Take(static_cast<std::size_t>(room.index - 1));
         for (std::size_t c = 0; c < room.classes.size(); ++c) {
@@ -85,6 +84,7 @@ PackExam ReadPackExam(Exam& exam) {
             }
         }
     }
+    if (students.Failed()) return std::nullopt;
     return pack;
 }
 

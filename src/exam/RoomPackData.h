@@ -3,6 +3,7 @@
 // location, invigilators and the students of its (at most two) classes in seat order, and the
 // sittings the per-sitting forms are made for.
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -66,8 +67,9 @@ struct Sitting {
 };
 
 // Reads the rooms 1 to the room count (a room without classes has none), each class's students
-// in the room in store order.
-PackExam ReadPackExam(Exam& exam);
+// in the room (those its ranges there cover) in store order. nullopt when the roster could not
+// be read to its end.
+std::optional<PackExam> ReadPackExam(const Exam& exam);
 
 // The exam's sittings: one without subject, date or time, the room's own invigilators in it.
 std::vector<Sitting> ReadSittings(const Exam& exam);

@@ -50,7 +50,8 @@ class CliPack : public ::testing::Test, public CliSession {
     // The pages the exam's forms give as plain data, to compare the drawn words with.
     std::vector<Page> PlannedPages(const RoomPackRequest& request) {
         Exam exam(programFolder.path(), kExam);
-        RoomPackBuilt built = BuildRoomPack(ReadPackExam(exam), ReadSittings(exam), request);
+        RoomPackBuilt built =
+            BuildRoomPack(ReadPackExam(exam).value(), ReadSittings(exam), request);
         EXPECT_TRUE(built.outcome.ok) << built.outcome.message;
         return std::move(built.document.pages);
     }
@@ -64,7 +65,7 @@ class CliPack : public ::testing::Test, public CliSession {
     // The desk of each exam number of the room, in seat order.
     std::vector<std::pair<int, std::string>> DesksOf(std::size_t room) {
         Exam exam(programFolder.path(), kExam);
-        const PackExam pack = ReadPackExam(exam);
+        const PackExam pack = ReadPackExam(exam).value();
         std::vector<std::pair<int, std::string>> desks;
         for (const SeatedStudent& s : SeatOrder(pack.rooms.at(room))) {
             desks.emplace_back(s.desk, s.student->examNumber);

@@ -26,7 +26,7 @@ class RoomPack : public ::testing::Test {
                    {"一(1)班,", "王老师,", ""},
                    {"", "", ""}},
                   "一(1)班,一(2)班,");
-        pack = ReadPackExam(session.Reopen());
+        pack = ReadPackExam(session.Reopen()).value();
     }
 
     static std::vector<Page> Pages(const PackExam& exam, std::vector<PackForm> forms,
