@@ -135,6 +135,39 @@ TEST_F(RoomPack, PerSittingFormsAreMadeForEverySitting) {
     EXPECT_TRUE(HasText(envelopes[0], "科目: 数学"));
 }
 
+// A school's room list runs over pages, each with the heading and its page number.
+TEST(RoomPackRoomList, RepeatsItsHeadingOnEveryPage) {
+    PackExam school{"期末", {}};
+    for (int n = 1; n <= 45; ++n) {
+        PackRoom& room = school.rooms.emplace_back();
+        room.index = n;
+        room.name = "第" + std::to_string(n) + "考场";
+        room.classes.push_back({"一(1)班", {"1-30"}, {{"学生", std::to_string(n)}}});
+    }
+    const RoomPackBuilt built =
+        BuildRoomPack(school, std::vector<Sitting>{Sitting{}}, {{PackForm::RoomList}, {}});
+    ASSERT_EQ(built.document.pages.size(), 3u);
+    std::vector<std::string> rooms;
+    for (std::size_t p = 0; p < 3; ++p) {
+        SCOPED_TRACE(p);
+        const Page& page = built.document.pages[p];
+        std::vector<std::string> texts;
+        for (const PageText& text : page.texts) texts.push_back(text.text);
+        for (const char* heading :
+             {"期末 考场分布表", "考场", "地点", "人数", "考试班级", "起止考号", "监考老师"}) {
+            EXPECT_NE(std::find(texts.begin(), texts.end(), heading), texts.end()) << heading;
+        }
+        const std::string number = "第" + std::to_string(p + 1) + "页 共3页";
+        EXPECT_NE(std::find(texts.begin(), texts.end(), number), texts.end());
+        for (const std::string& text : texts) {
+            if (text.starts_with("第") && text.ends_with("考场")) rooms.push_back(text);
+        }
+    }
+    ASSERT_EQ(rooms.size(), 45u);  // every room once, in order
+    EXPECT_EQ(rooms.front(), "第1考场");
+    EXPECT_EQ(rooms.back(), "第45考场");
+}
+
 TEST_F(RoomPack, RefusesWhatCannotBePrinted) {
     const auto refusal = [&](std::vector<PackForm> forms, DeskGridChoice grid) {
         return BuildRoomPack(pack, std::vector<Sitting>{Sitting{}}, {std::move(forms), grid})
