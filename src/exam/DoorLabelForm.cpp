@@ -1,5 +1,6 @@
 // 门贴: the room name in very large type, the exam and the location, and the table of the room's
 // classes, head counts, exam-number ranges and invigilators, as the label workbook's door label.
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -23,12 +24,9 @@ constexpr double kRowHeight = 46;
 constexpr double kTableSize = 20;
 constexpr double kTableWidth = 640;
 
+// The first two invigilators, one a line.
 std::string InvigilatorLines(const std::vector<std::string>& names) {
-    std::string text;
-    for (std::size_t i = 0; i < std::min<std::size_t>(names.size(), 2); ++i) {
-        text += (i > 0 ? "\n" : "") + names[i];
-    }
-    return text;
+    return forms::Joined(std::span(names).first(std::min<std::size_t>(names.size(), 2)), "\n");
 }
 
 void AddDoorLabel(const PackExam& exam, const PackRoom& room, Page& page) {

@@ -28,6 +28,15 @@ double AddTitle(Page& page, std::string text) {
     return area.top + kTitleHeight;
 }
 
+std::string Joined(std::span<const std::string> parts, std::string_view separator) {
+    std::string text;
+    for (const std::string& part : parts) {
+        if (!text.empty()) text += separator;
+        text += part;
+    }
+    return text;
+}
+
 std::string FilledOrBlank(std::string_view text, std::string_view blank) {
     return std::string(text.empty() ? blank : text);
 }

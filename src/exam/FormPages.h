@@ -27,6 +27,9 @@ void AddText(Page& page, const PageBox& box, std::string text, double size,
 // The title across the top of the area; returns the first point below it.
 double AddTitle(Page& page, std::string text);
 
+// The parts with the separator between them.
+std::string Joined(std::span<const std::string> parts, std::string_view separator);
+
 // A text written in, or the line it is written on by hand when it is empty.
 std::string FilledOrBlank(std::string_view text, std::string_view blank = "________");
 

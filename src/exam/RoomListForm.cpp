@@ -21,22 +21,18 @@ constexpr double kHeadingHeight = 24;
 constexpr double kRowHeight = 34;
 constexpr double kTextSize = 10;
 
-std::string Joined(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;
-    return text;
-}
-
 std::array<std::string, kColumns.size()> CellsOf(const PackRoom& room) {
     std::vector<std::string> classes, examNumbers;
     for (const PackClass& entry : room.classes) {
-        std::string ranges;
-        for (const std::string& range : entry.ranges) ranges += (ranges.empty() ? "" : ",") + range;
-        classes.push_back(entry.label + " " + ranges);
+        classes.push_back(entry.label + " " + forms::Joined(entry.ranges, ","));
         examNumbers.push_back(entry.ExamNumberRange());
     }
-    return {room.name,       room.location,       std::to_string(room.StudentCount()),
-            Joined(classes), Joined(examNumbers), Joined(room.invigilators)};
+    return {room.name,
+            room.location,
+            std::to_string(room.StudentCount()),
+            forms::Joined(classes, "\n"),
+            forms::Joined(examNumbers, "\n"),
+            forms::Joined(room.invigilators, "\n")};
 }
 
 }  // namespace

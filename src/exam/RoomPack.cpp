@@ -4,6 +4,7 @@
 #include <array>
 
 #include "exam/ExamTexts.h"
+#include "exam/FormPages.h"
 #include "exam/RoomPackForms.h"
 #include "exam/WorkbookWriting.h"
 
@@ -21,11 +22,9 @@ constexpr std::array<PackFormName, 7> kForms = {{
 }};
 
 std::string FormNamesShown() {
-    std::string names;
-    for (const PackFormName& form : kForms) {
-        names += (names.empty() ? "" : ",") + std::string(form.shortName);
-    }
-    return names;
+    std::vector<std::string> names;
+    for (const PackFormName& form : kForms) names.emplace_back(form.shortName);
+    return forms::Joined(names, ",");
 }
 
 bool Within(const std::optional<int>& lines) {

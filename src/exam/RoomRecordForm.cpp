@@ -1,6 +1,7 @@
 // 考场情况记录表: what happened in a room in one sitting, filled in by its invigilators.
 #include <array>
 #include <string>
+#include <vector>
 
 #include "exam/FormPages.h"
 #include "exam/RoomPackForms.h"
@@ -33,8 +34,11 @@ std::string Filled(const std::string& text) { return forms::FilledOrBlank(text, 
 void AddRecord(const PackExam& exam, const PackRoom& room, const Sitting& sitting, Page& page) {
     const PageBox area = forms::Area(page);
     double y = forms::AddTitle(page, exam.name + " 考场情况记录表") + 6;
-    std::string time = sitting.date;
-    if (!sitting.time.empty()) time += (time.empty() ? "" : " ") + sitting.time;
+    std::vector<std::string> when;
+    for (const std::string& part : {sitting.date, sitting.time}) {
+        if (!part.empty()) when.push_back(part);
+    }
+    const std::string time = forms::Joined(when, " ");
     const std::array<std::array<std::string, 4>, 4> facts = {{
         {"考场", room.name, "地点", Filled(room.location)},
         {"科目", Filled(sitting.subject), "时间", time},

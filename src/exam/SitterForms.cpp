@@ -13,10 +13,6 @@ std::string SittingLine(const Sitting& sitting) {
            "    时间: " + FilledOrBlank(sitting.time);
 }
 
-std::string NamesOf(const std::vector<std::string>& names) {
-    std::string text;
-    for (const std::string& name : names) text += (text.empty() ? "" : "、") + name;
-    return text;
-}
+std::string NamesOf(const std::vector<std::string>& names) { return Joined(names, "、"); }
 
 }  // namespace quarnel::forms
