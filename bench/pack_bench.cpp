@@ -3,6 +3,7 @@
 // form with the most texts). Each run in a process of its own gives its peak memory:
 //   bench_pack_bench --benchmark_filter=BM_RoomPack/5000
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 
 #include "Bench.h"
@@ -14,6 +15,14 @@
 
 namespace quarnel::bench {
 namespace {
+
+// The school as an import leaves it: with the roster's class index, which the seeded database
+// lacks.
+void SeedImportedSchool(const std::filesystem::path& folder, int students) {
+    SeedSchool(folder, students);
+    Exam exam(folder, kSchoolExam);
+    if (!exam.CreateRosterDatabase()) std::abort();
+}
 
 RoomPackRequest Request(bool deskLabelsOnly) {
     RoomPackRequest request;
@@ -28,7 +37,7 @@ RoomPackRequest Request(bool deskLabelsOnly) {
 void RunPack(benchmark::State& state, bool deskLabelsOnly) {
     const int students = static_cast<int>(state.range(0));
     test::TempFolder folder;
-    SeedSchool(folder.path(), students);
+    SeedImportedSchool(folder.path(), students);
     const std::filesystem::path target = folder / "考务材料.pdf";
     const RoomPackRequest request = Request(deskLabelsOnly);
     std::size_t pages = 0;
@@ -53,7 +62,7 @@ void RunPack(benchmark::State& state, bool deskLabelsOnly) {
 // Building the pages alone, without drawing them.
 void BM_RoomPackPages(benchmark::State& state) {
     test::TempFolder folder;
-    SeedSchool(folder.path(), static_cast<int>(state.range(0)));
+    SeedImportedSchool(folder.path(), static_cast<int>(state.range(0)));
     const RoomPackRequest request = Request(false);
     for (auto _ : state) {
         Exam exam(folder.path(), kSchoolExam);
