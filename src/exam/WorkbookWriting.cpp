@@ -1,5 +1,7 @@
 #include "exam/WorkbookWriting.h"
 
+#include <cassert>
+
 #include "exam/Exam.h"
 #include "exam/ExamTexts.h"
 #include "exam/PlanSync.h"
@@ -24,6 +26,9 @@ Outcome WriteWorkbook(Exam& exam, const std::filesystem::path& target, std::stri
         if (!writeSheets(sheets)) {
             return Outcome::Refused(DamagedDatabaseMessage(exam));
         }
+        // A refused operation means a value written somewhere else than meant: a fault of the
+        // program, which the tests (built with assertions) catch.
+        assert(sheets.Rejected() == 0 && "a workbook's sheets asked for something refused");
         saved = sheets.SaveAsAndClose(target);
     }
     if (!saved) return Outcome::Refused(SaveFailedMessage(targetShown));
