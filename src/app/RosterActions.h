@@ -9,7 +9,7 @@ namespace actions {
 
 void CreateRosterSheet(MainWindow& window);  // 按钮6
 void ImportRoster(MainWindow& window);       // 按钮1
-// 按钮9: the exam numbers window, once the exam has a name and a roster.
+// 按钮10: the exam numbers window, once the exam has a name and a roster.
 void OpenExamNumbersWindow(MainWindow& window);
 
 }  // namespace actions

@@ -10,6 +10,11 @@ namespace quarnel::cli {
 namespace {
 
 constexpr Option kLabelsOptions[] = {{kYesOption}};
+constexpr Option kPackOptions[] = {{kFormsOption, true},
+                                   {kColumnsOption, true},
+                                   {kRowsOption, true},
+                                   {kByColumnOption},
+                                   {kYesOption}};
 constexpr Option kAutoOptions[] = {
     {kPerRoomOption, true}, {kSingleOption}, {kGradesOption, true}, {kDryRunOption, false, true}};
 
@@ -36,6 +41,11 @@ constexpr std::array kCommands = {
             kNumbersOptions, true, &MakeNumbers},
     Command{"labels", "考试名称 文件.xls [--yes]", 2, kLabelsOptions, false, &Labels},
     Command{"export", "考试名称 文件.xls", 2, {}, false, &Export},
+    Command{
+        "pack",
+        "考试名称 文件.pdf [--forms 分布表,门贴,座位表,签到表,记录表,袋贴,桌贴] [--columns 列数] "
+        "[--rows 行数] [--by-column] [--yes]",
+        2, kPackOptions, false, &Pack},
     Command{"status", "考试名称", 1, {}, false, &Status},
 };
 
@@ -61,7 +71,9 @@ std::string UsageText() {
         "auto 加 --single 时每考场只排一个班级, 加 --dry-run 时只显示编排方案; "
         "import 的 --map 指定列(字段为姓名、班级、年级、考号、座号), --class "
         "指定没有班级列的名单的班级; "
-        "numbers 加 --replace 时替换已有考号, 加 --dry-run 时只显示生成的考号.\n";
+        "numbers 加 --replace 时替换已有考号, 加 --dry-run 时只显示生成的考号; "
+        "pack 不加 --forms 时打印全部表格, 座位表默认5列6行(不够时增加行数), "
+        "--by-column 按列顺序编号(默认蛇形).\n";
     return text;
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "base/TextNumber.h"
+#include "cli/PrintingChecks.h"
 #include "cli/Selection.h"
 #include "exam/AssignRange.h"
 #include "exam/ClassText.h"
@@ -160,16 +161,8 @@ int Invigilate(const Invocation& call) {
 
 int Labels(const Invocation& call) {
     Exam exam(call.programFolder, call.operands[0]);
-    const LabelWorkbookReadiness ready =
-        CheckLabelWorkbook(exam, [&call](const std::string& question) {
-            // Without --yes the question is the answer: shown, and the labels are not written.
-            const bool yes = call.Has(kYesOption);
-            if (!yes) call.err << question << '\n';
-            return yes;
-        });
-    if (ready.verdict != LabelWorkbookReadiness::Verdict::Ready) {
-        if (!ready.message.empty()) call.err << ready.message << '\n';
-        return kExitRefused;
+    if (const auto refused = PrintingRefusal(call, CheckLabelWorkbook(exam, AnswerOf(call)))) {
+        return *refused;
     }
     return WriteChosenWorkbook(call, exam, &WriteLabelWorkbook);
 }

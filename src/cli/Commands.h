@@ -18,6 +18,8 @@ int UndoAutoAllocate(const Invocation& call);  // undo-auto EXAM
 int MakeNumbers(const Invocation& call);
 int Labels(const Invocation& call);  // labels EXAM FILE [--yes]
 int Export(const Invocation& call);  // export EXAM FILE
+// pack EXAM FILE [--forms 分布表,...] [--columns C] [--rows R] [--by-column] [--yes]
+int Pack(const Invocation& call);
 int Status(const Invocation& call);  // status EXAM
 
 }  // namespace quarnel::cli

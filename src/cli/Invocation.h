@@ -28,6 +28,10 @@ inline constexpr std::string_view kClassOption = "--class";
 inline constexpr std::string_view kPatternOption = "--pattern";  // numbers
 inline constexpr std::string_view kReplaceOption = "--replace";
 inline constexpr std::string_view kYearOption = "--year";
+inline constexpr std::string_view kFormsOption = "--forms";
+inline constexpr std::string_view kColumnsOption = "--columns";
+inline constexpr std::string_view kRowsOption = "--rows";
+inline constexpr std::string_view kByColumnOption = "--by-column";
 
 struct Invocation {
     std::filesystem::path programFolder;

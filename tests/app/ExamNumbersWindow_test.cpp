@@ -1,4 +1,4 @@
-// The exam numbers window through 按钮9 of the main window: the checks before it opens, its
+// The exam numbers window through 按钮10 of the main window: the checks before it opens, its
 // form, the preview, 取消 changing nothing and 确定 writing the numbers the labels then print.
 #include <gtest/gtest.h>
 
@@ -54,7 +54,7 @@ class ExamNumbersWindow : public ::testing::Test, public AllocationSession {
             ran = true;
             script(*window);
         });
-        t.Click(t->按钮9);
+        t.Click(t->按钮10);
         EXPECT_TRUE(ran);
         t.desktop.modalScripts.clear();
     }
@@ -74,7 +74,7 @@ TEST_F(ExamNumbersWindow, OpensOnlyForAnExamWithARoster) {
         session.t.Start();
         session.t.TypeExamName(examName);
         session.t.desktop.modalScripts.push_back([](QDialog&) { FAIL() << "window opened"; });
-        session.t.Click(session.t->按钮9);
+        session.t.Click(session.t->按钮10);
         EXPECT_EQ(session.t.desktop.modalCount, 0);
         EXPECT_EQ(session.t.desktop.messages, QStringList{Q(message)});
     }

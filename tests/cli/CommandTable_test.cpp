@@ -40,6 +40,7 @@ TEST_F(CliCommandTable, EveryCommandChangesTheProgramFolderExactlyWhenItsRowSays
         {"numbers", {"numbers", "期中", "--replace"}},
         {"labels", {"labels", "期中", (files / "标签.xls").string(), "--yes"}},
         {"export", {"export", "期中", (files / "导出.xls").string()}},
+        {"pack", {"pack", "期中", (files / "考务.pdf").string(), "--yes"}},
         {"status", {"status", "期中"}},
     };
     ASSERT_EQ(successfulRuns.size(), cli::Commands().size());
