@@ -24,6 +24,16 @@ inline constexpr std::string_view kFillOption = "--fill";                 // 尽
 inline constexpr std::string_view kMixedGradesOption = "--mixed-grades";  // 同年级同考场 off
 inline constexpr std::string_view kGradesOption = "--grades";
 inline constexpr std::string_view kDryRunOption = "--dry-run";
+inline constexpr std::string_view kMapOption = "--map";  // import: 姓名=学生姓名,班级=行政班
+inline constexpr std::string_view kHeaderRowOption = "--header-row";
+inline constexpr std::string_view kClassOption = "--class";
+inline constexpr std::string_view kPatternOption = "--pattern";  // numbers
+inline constexpr std::string_view kReplaceOption = "--replace";
+inline constexpr std::string_view kYearOption = "--year";
+inline constexpr std::string_view kFormsOption = "--forms";
+inline constexpr std::string_view kColumnsOption = "--columns";
+inline constexpr std::string_view kRowsOption = "--rows";
+inline constexpr std::string_view kByColumnOption = "--by-column";
 
 struct Invocation {
     std::filesystem::path programFolder;

@@ -5,12 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "base/TextNumber.h"
-#include "exam/AllocationList.h"
-#include "exam/ClassLabel.h"
 #include "exam/DoorLabelSheet.h"
 #include "exam/Exam.h"
 #include "exam/ExamTexts.h"
+#include "exam/PlacedInRoom.h"
 #include "exam/Progress.h"
 #include "exam/RoomLabelData.h"
 #include "exam/RosterReadAhead.h"
@@ -32,24 +30,6 @@ struct RoomClasses {
     std::vector<std::vector<std::string>> entries;
     std::vector<std::vector<RosterFilter>> placed;
 };
-
-// The students of a class in a room are those the class's ranges in the room cover: the plan
-// decides, whatever the roster's 考场 says.
-RosterFilter PlacedInRoom(const SettingsFile::Snapshot& settings, const std::string& label,
-                          const std::string& room) {
-    RosterFilter filter = ClassCondition(label);
-    std::vector<std::pair<std::int64_t, std::int64_t>>& positions = filter.positions;
-    for (const AllocationEntry& entry :
-         AllocationEntries(settings.Read(exam::kAllocations, label))) {
-        if (EntryNamesRoom(entry.text, room)) {
-            positions.emplace_back(TextToInteger(entry.startText), TextToInteger(entry.endText));
-        }
-    }
-    std::sort(positions.begin(), positions.end());
-    // A class listed in the room without a range there has no one in it.
-    if (positions.empty()) filter.matchesNothing = true;
-    return filter;
-}
 
 // Whether a range of one of the room's classes, as the sheets use them, lies in the room.
 bool RoomHasStudents(const SettingsFile::Snapshot& settings, const std::string& room) {
@@ -127,7 +107,7 @@ void WriteRoom(SheetAutomation& sheets, Progress& progress, const SettingsFile::
 
 }  // namespace
 
-LabelWorkbookReadiness CheckLabelWorkbook(
+LabelWorkbookReadiness CheckRoomsToPrint(
     Exam& exam, const std::function<bool(const std::string& question)>& askYesNo) {
     using Verdict = LabelWorkbookReadiness::Verdict;
     if (const std::string refusal = exam.NameRefusal(false); !refusal.empty()) {
@@ -155,11 +135,22 @@ LabelWorkbookReadiness CheckLabelWorkbook(
         !askYesNo(exam::NamesForMessage(pending, "班级") + "未设置完考场,确定要导出吗?")) {
         return {Verdict::Stopped, {}};
     }
+    return {Verdict::Ready, {}};
+}
+
+LabelWorkbookReadiness CheckLabelWorkbook(
+    Exam& exam, const std::function<bool(const std::string& question)>& askYesNo) {
+    using Verdict = LabelWorkbookReadiness::Verdict;
+    if (LabelWorkbookReadiness ready = CheckRoomsToPrint(exam, askYesNo);
+        ready.verdict != Verdict::Ready) {
+        return ready;
+    }
     // Labels are stuck before the rota is final: a room with students and no invigilators gets
     // empty invigilator cells when the operator says so, else the invigilation window opens. A
     // room without students needs no invigilator.
+    const SettingsFile::Snapshot settings = exam.Settings();
     std::vector<std::string> withoutInvigilators;
-    for (const std::string& room : Exam::RoomNames(roomCount)) {
+    for (const std::string& room : Exam::RoomNames(Exam::RoomCountOf(settings))) {
         if (RoomHasStudents(settings, room) &&
             settings.Read(exam::kInvigilators, exam::InvigilatorKey(room)).empty()) {
             withoutInvigilators.push_back(room);

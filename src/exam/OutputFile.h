@@ -18,6 +18,7 @@ struct OutputKind {
 inline constexpr OutputKind kLabelWorkbookFile{"标签", ".xls"};
 inline constexpr OutputKind kRosterExportFile{"名册导出", ".xls"};
 inline constexpr OutputKind kRosterTemplateFile{"学生名册", ".xls"};
+inline constexpr OutputKind kRoomPackFile{"考务材料", ".pdf"};
 
 // <exam>_<what><extension>, e.g. 期中_标签.xls; <what><extension> for an exam without a usable
 // name.
@@ -31,8 +32,8 @@ struct OutputFile {
 
 // The chosen name with the kind's extension (compared ignoring ASCII case) is used as it is; a
 // name ending in another document kind's extension (.xlsx, .ods, .pdf, ...) is refused, any other
-// name but a folder's gets the extension added. A file that is one of the rosters the exam was imported from is
-// refused.
+// name but a folder's gets the extension added. A file that is one of the rosters the exam was
+// imported from is refused.
 OutputFile CheckOutputFile(const Exam& exam, const std::filesystem::path& chosen,
                            const OutputKind& kind);
 
