@@ -241,7 +241,7 @@ SettingsFile::Changes KeptInvigilation(const UndoScope& scope, const SettingsFil
 }
 
 std::string RoomsRestored(const UndoScope& scope) {
-    return scope.rooms.empty() ? std::string("考场") : exam::NamesForMessage(scope.rooms, "考场");
+    return scope.rooms.empty() ? std::string("各考场") : exam::NamesForMessage(scope.rooms, "考场");
 }
 
 }  // namespace
