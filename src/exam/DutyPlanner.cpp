@@ -231,8 +231,8 @@ class Planner {
         std::vector<std::size_t> order(S_);
         for (std::size_t s = 0; s < S_; ++s) order[s] = s;
         std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-            const ExamSession& x = p_.sessions[a];
-            const ExamSession& y = p_.sessions[b];
+            const TimetableSession& x = p_.sessions[a];
+            const TimetableSession& y = p_.sessions[b];
             return std::tie(x.date, x.startMinutes) < std::tie(y.date, y.startMinutes);
         });
         return order;
@@ -242,8 +242,8 @@ class Planner {
     std::optional<std::size_t> PreviousOfDay(std::size_t s) const {
         std::optional<std::size_t> previous;
         for (std::size_t q = 0; q < S_; ++q) {
-            const ExamSession& x = p_.sessions[q];
-            const ExamSession& y = p_.sessions[s];
+            const TimetableSession& x = p_.sessions[q];
+            const TimetableSession& y = p_.sessions[s];
             if (q == s || x.date != y.date || x.startMinutes >= y.startMinutes) continue;
             if (!previous || p_.sessions[*previous].startMinutes < x.startMinutes) previous = q;
         }
@@ -331,7 +331,7 @@ class Planner {
     DutyPlan Result() const {
         DutyPlan plan;
         for (std::size_t s = 0; s < S_; ++s) {
-            const ExamSession& session = p_.sessions[s];
+            const TimetableSession& session = p_.sessions[s];
             int missing = 0, needed = 0;
             for (std::size_t r = 0; r < R_; ++r) {
                 if (const int kept = keptAt_[s * R_ + r]; kept >= 0) {

@@ -19,7 +19,7 @@
 namespace quarnel {
 
 struct DutyProblem {
-    std::vector<ExamSession> sessions;  // by number
+    std::vector<TimetableSession> sessions;  // by number
     std::vector<Teacher> teachers;
     std::vector<DutyRoom> rooms;
     std::vector<DutyPlace> kept;  // locked places: kept as they are, counting as load

@@ -17,8 +17,9 @@ bool Holds(const std::vector<T>& list, const T& x) {
 
 }  // namespace
 
-DutyRules::DutyRules(const std::vector<ExamSession>& sessions, const std::vector<Teacher>& teachers,
-                     const std::vector<DutyRoom>& rooms, const DutyOptions& options)
+DutyRules::DutyRules(const std::vector<TimetableSession>& sessions,
+                     const std::vector<Teacher>& teachers, const std::vector<DutyRoom>& rooms,
+                     const DutyOptions& options)
     : sessionCount_(sessions.size()), roomCount_(rooms.size()) {
     std::map<std::string, int> subjectIds;
     const auto idOf = [&](const std::string& subject) {
@@ -80,7 +81,7 @@ std::vector<std::string> DutyRules::ReasonTexts(unsigned breaks) {
     return reasons;
 }
 
-std::vector<std::string> RoomSubjects(const DutyRoom& room, const ExamSession& session) {
+std::vector<std::string> RoomSubjects(const DutyRoom& room, const TimetableSession& session) {
     std::vector<std::string> subjects;
     for (const std::int64_t grade : room.grades) {
         const auto subject = session.subjects.find(grade);
@@ -91,7 +92,7 @@ std::vector<std::string> RoomSubjects(const DutyRoom& room, const ExamSession& s
     return subjects;
 }
 
-std::string SessionSubjects(const ExamSession& session) {
+std::string SessionSubjects(const TimetableSession& session) {
     std::vector<std::string> subjects;
     for (const auto& [grade, subject] : session.subjects) {
         if (!Holds(subjects, subject)) subjects.push_back(subject);
@@ -99,7 +100,7 @@ std::string SessionSubjects(const ExamSession& session) {
     return JoinDutyList(subjects, "、");
 }
 
-std::string SessionHeading(const ExamSession& session) {
+std::string SessionHeading(const TimetableSession& session) {
     return duty::SessionName(session.number) + " " + session.date + " " +
            TimeText(session.startMinutes) + "-" + TimeText(session.endMinutes);
 }

@@ -21,7 +21,7 @@ enum DutyRuleBreak : unsigned {
 
 class DutyRules {
   public:
-    DutyRules(const std::vector<ExamSession>& sessions, const std::vector<Teacher>& teachers,
+    DutyRules(const std::vector<TimetableSession>& sessions, const std::vector<Teacher>& teachers,
               const std::vector<DutyRoom>& rooms, const DutyOptions& options);
 
     // Whether the room's students sit anything in the session.
@@ -44,12 +44,12 @@ class DutyRules {
 
 // The subjects the room's students sit in the session, in the room's grade order, each once;
 // empty when the room sits nothing then.
-std::vector<std::string> RoomSubjects(const DutyRoom& room, const ExamSession& session);
+std::vector<std::string> RoomSubjects(const DutyRoom& room, const TimetableSession& session);
 
 // The subjects sat in the session, in grade order, each once (历史, or 语文、数学).
-std::string SessionSubjects(const ExamSession& session);
+std::string SessionSubjects(const TimetableSession& session);
 
 // 第8场 2024-11-27 08:00-09:30
-std::string SessionHeading(const ExamSession& session);
+std::string SessionHeading(const TimetableSession& session);
 
 }  // namespace quarnel

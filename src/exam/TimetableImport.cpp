@@ -82,12 +82,12 @@ std::string Refusal(std::size_t row, std::size_t col, const std::string& what) {
 }
 
 // The first pair of sessions in which one grade sits twice at overlapping times.
-std::optional<std::string> Overlap(const std::vector<ExamSession>& sessions,
+std::optional<std::string> Overlap(const std::vector<TimetableSession>& sessions,
                                    const std::map<int, std::size_t>& rowOf) {
     for (std::size_t i = 0; i < sessions.size(); ++i) {
         for (std::size_t j = i + 1; j < sessions.size(); ++j) {
-            const ExamSession& a = sessions[i];
-            const ExamSession& b = sessions[j];
+            const TimetableSession& a = sessions[i];
+            const TimetableSession& b = sessions[j];
             if (a.date != b.date || a.endMinutes <= b.startMinutes ||
                 b.endMinutes <= a.startMinutes) {
                 continue;
@@ -106,15 +106,15 @@ std::optional<std::string> Overlap(const std::vector<ExamSession>& sessions,
 
 }  // namespace
 
-std::variant<std::vector<ExamSession>, std::string> ParseTimetable(
+std::variant<std::vector<TimetableSession>, std::string> ParseTimetable(
     const CellGrid& grid, const std::vector<std::int64_t>& grades) {
     auto heading = ReadHeading(grid, grades);
     if (auto* refusal = std::get_if<std::string>(&heading)) return std::move(*refusal);
     const Columns& columns = std::get<Columns>(heading);
-    std::vector<ExamSession> sessions;
+    std::vector<TimetableSession> sessions;
     std::map<int, std::size_t> rowOf;  // session number -> its row
     for (std::size_t row = 1; row < grid.rows.size(); ++row) {
-        ExamSession session;
+        TimetableSession session;
         const std::string number = TrimBlanks(grid.At(row, *columns.session));
         const std::optional<int> parsed = SessionNumber(number);
         if (!parsed) {
@@ -156,18 +156,18 @@ std::variant<std::vector<ExamSession>, std::string> ParseTimetable(
     if (sessions.empty()) return std::string("考试场次表第2行起没有场次,请至少填写一场考试!");
     if (const std::optional<std::string> overlap = Overlap(sessions, rowOf)) return *overlap;
     std::sort(sessions.begin(), sessions.end(),
-              [](const ExamSession& a, const ExamSession& b) { return a.number < b.number; });
+              [](const TimetableSession& a, const TimetableSession& b) { return a.number < b.number; });
     return sessions;
 }
 
-CellGrid TimetableGrid(const std::vector<ExamSession>& sessions,
+CellGrid TimetableGrid(const std::vector<TimetableSession>& sessions,
                        const std::vector<std::int64_t>& grades) {
     CellGrid grid;
     std::vector<std::string> heading = {duty::kSessionHeading, duty::kDateHeading,
                                         duty::kStartHeading, duty::kEndHeading};
     for (const std::int64_t grade : grades) heading.push_back(GradeNumeral(grade));
     grid.rows.push_back(std::move(heading));
-    for (const ExamSession& session : sessions) {
+    for (const TimetableSession& session : sessions) {
         std::vector<std::string> row = {std::to_string(session.number), session.date,
                                         TimeText(session.startMinutes),
                                         TimeText(session.endMinutes)};

@@ -14,11 +14,11 @@ namespace quarnel {
 
 // The sessions by number, or the message of the first fault. grades are the exam's grades; a
 // grade column for another grade is refused, a grade without a column sits nothing.
-std::variant<std::vector<ExamSession>, std::string> ParseTimetable(
+std::variant<std::vector<TimetableSession>, std::string> ParseTimetable(
     const CellGrid& grid, const std::vector<std::int64_t>& grades);
 
 // The grid the timetable would be read back from: heading and one row per session.
-CellGrid TimetableGrid(const std::vector<ExamSession>& sessions,
+CellGrid TimetableGrid(const std::vector<TimetableSession>& sessions,
                        const std::vector<std::int64_t>& grades);
 
 }  // namespace quarnel

@@ -9,13 +9,13 @@
 
 namespace quarnel {
 
-struct ExamSession {
+struct TimetableSession {
     int number = 0;
     std::string date;      // YYYY-MM-DD
     int startMinutes = 0;  // minutes after midnight
     int endMinutes = 0;
     std::map<std::int64_t, std::string> subjects;  // grade -> subject; a grade absent sits nothing
-    bool operator==(const ExamSession&) const = default;
+    bool operator==(const TimetableSession&) const = default;
 };
 
 struct Teacher {
@@ -47,9 +47,9 @@ struct DutyOptions {
 };
 
 struct DutyRecords {
-    std::vector<ExamSession> sessions;  // by number
-    std::vector<Teacher> teachers;      // in list order
-    std::vector<DutyPlace> places;      // by session, then room as stored
+    std::vector<TimetableSession> sessions;  // by number
+    std::vector<Teacher> teachers;           // in list order
+    std::vector<DutyPlace> places;           // by session, then room as stored
     DutyOptions options;
     bool hasUndo = false;  // the places before the last automatic assignment are kept
 };

@@ -65,12 +65,12 @@ TEST(Timetable, ReadsSessionsByNumberWithEachGradesSubject) {
                                  {"2", "2027/1/12", "10:00", "11:30", "", "数学"},
                                  {"1", "2027-01-12", "8:00", "9:30", "英语", "语文"}}},
                        kGrades);
-    ASSERT_TRUE(std::holds_alternative<std::vector<ExamSession>>(parsed))
+    ASSERT_TRUE(std::holds_alternative<std::vector<TimetableSession>>(parsed))
         << std::get<std::string>(parsed);
-    const auto& sessions = std::get<std::vector<ExamSession>>(parsed);
+    const auto& sessions = std::get<std::vector<TimetableSession>>(parsed);
     ASSERT_EQ(sessions.size(), 2u);
-    EXPECT_EQ(sessions[0], (ExamSession{1, "2027-01-12", 480, 570, {{1, "语文"}, {2, "英语"}}}));
-    EXPECT_EQ(sessions[1], (ExamSession{2, "2027-01-12", 600, 690, {{1, "数学"}}}));
+    EXPECT_EQ(sessions[0], (TimetableSession{1, "2027-01-12", 480, 570, {{1, "语文"}, {2, "英语"}}}));
+    EXPECT_EQ(sessions[1], (TimetableSession{2, "2027-01-12", 600, 690, {{1, "数学"}}}));
 }
 
 TEST(Timetable, RefusesEachFaultNamingItsCell) {
@@ -159,7 +159,7 @@ T Parsed(const std::variant<T, std::string>& parsed) {
     return std::holds_alternative<T>(parsed) ? std::get<T>(parsed) : T();
 }
 
-std::vector<ExamSession> TimetableIn(const fs::path& file) {
+std::vector<TimetableSession> TimetableIn(const fs::path& file) {
     const auto grid = ReadCellGrid(file);
     return Parsed(ParseTimetable(Parsed(grid), kGrades));
 }
@@ -171,11 +171,11 @@ TEST(DutyWorkbooks, FromOpenpyxlAndLibreOfficeReadTheSame) {
     const TempFolder folder;
     const CommandResult made = RunTool("duty_writers.py", {folder.path().string()});
     ASSERT_EQ(made.exitCode, 0) << made.output;
-    const std::vector<ExamSession> sessions = TimetableIn(folder / "场次.xlsx");
+    const std::vector<TimetableSession> sessions = TimetableIn(folder / "场次.xlsx");
     ASSERT_EQ(sessions.size(), 3u);
-    EXPECT_EQ(sessions[0], (ExamSession{1, "2027-01-12", 480, 570, {{1, "语文"}, {2, "数学"}}}));
-    EXPECT_EQ(sessions[1], (ExamSession{2, "2027-01-12", 600, 690, {{1, "数学"}}}));
-    EXPECT_EQ(sessions[2], (ExamSession{3, "2027-01-13", 870, 960, {{2, "英语"}}}));
+    EXPECT_EQ(sessions[0], (TimetableSession{1, "2027-01-12", 480, 570, {{1, "语文"}, {2, "数学"}}}));
+    EXPECT_EQ(sessions[1], (TimetableSession{2, "2027-01-12", 600, 690, {{1, "数学"}}}));
+    EXPECT_EQ(sessions[2], (TimetableSession{3, "2027-01-13", 870, 960, {{2, "英语"}}}));
     const std::vector<Teacher> teachers = TeachersIn(folder / "教师.xlsx");
     ASSERT_EQ(teachers.size(), 3u);
     EXPECT_EQ(teachers[0], (Teacher{"张伟", {"语文"}, {"一(1)班", "一(2)班"}, {}, {1, 3}, 3}));
@@ -206,7 +206,7 @@ TEST(DutyWorkbooks, BlankWorkbooksReadBackAsTheirHeadingsAndTheSameBytesEachTime
 }
 
 TEST(DutyWorkbooks, GridsOfTheStoredListsReadBackAsTheLists) {
-    const std::vector<ExamSession> sessions = {{1, "2027-01-12", 480, 570, {{1, "语文"}}},
+    const std::vector<TimetableSession> sessions = {{1, "2027-01-12", 480, 570, {{1, "语文"}}},
                                                {2, "2027-01-12", 600, 690, {{2, "数学"}}}};
     EXPECT_EQ(Parsed(ParseTimetable(TimetableGrid(sessions, kGrades), kGrades)), sessions);
     const std::vector<Teacher> teachers = {

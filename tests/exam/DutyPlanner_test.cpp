@@ -23,7 +23,7 @@ bool Holds(const std::vector<std::string>& list, const std::string& x) {
 }
 
 // The subjects the room's students sit in the session, read straight from the problem.
-std::vector<std::string> SubjectsSat(const DutyRoom& room, const ExamSession& session) {
+std::vector<std::string> SubjectsSat(const DutyRoom& room, const TimetableSession& session) {
     std::vector<std::string> subjects;
     for (const auto grade : room.grades) {
         if (session.subjects.contains(grade)) subjects.push_back(session.subjects.at(grade));
@@ -32,7 +32,7 @@ std::vector<std::string> SubjectsSat(const DutyRoom& room, const ExamSession& se
 }
 
 // Whether the teacher may take a place in the room in the session by rules 3 to 5.
-bool Allowed(const Teacher& teacher, const DutyRoom& room, const ExamSession& session,
+bool Allowed(const Teacher& teacher, const DutyRoom& room, const TimetableSession& session,
              const DutyOptions& options) {
     if (std::count(teacher.excludedSessions.begin(), teacher.excludedSessions.end(),
                    session.number)) {
@@ -91,7 +91,7 @@ std::vector<std::string> RuleBreaks(const DutyProblem& problem, const DutyPlan& 
             faults.push_back("cap " + teacher.name);
     }
     // Every place not filled is reported, exactly.
-    for (const ExamSession& session : problem.sessions) {
+    for (const TimetableSession& session : problem.sessions) {
         for (const DutyRoom& room : problem.rooms) {
             const bool kept = std::any_of(problem.kept.begin(), problem.kept.end(), [&](auto& k) {
                 return k.session == session.number && k.room == room.name;
@@ -143,7 +143,7 @@ std::optional<int> MostFilled(const DutyProblem& problem, int lowest, int highes
         lower[e] = lo, upper[e] = up, cost[e] = c;
     };
     std::map<std::pair<int, std::string>, lemon::SmartDigraph::Node> places;
-    for (const ExamSession& s : problem.sessions) {
+    for (const TimetableSession& s : problem.sessions) {
         for (const DutyRoom& r : problem.rooms) {
             const bool kept = std::any_of(problem.kept.begin(), problem.kept.end(), [&](auto& k) {
                 return k.session == s.number && k.room == r.name;
@@ -165,7 +165,7 @@ std::optional<int> MostFilled(const DutyProblem& problem, int lowest, int highes
         const int most = std::min(highest, t.cap.value_or(highest)) - keptLoad;
         if (most < 0 || most < lowest - keptLoad) return std::nullopt;
         arc(source, teacher, std::max(0, lowest - keptLoad), most, 0);
-        for (const ExamSession& s : problem.sessions) {
+        for (const TimetableSession& s : problem.sessions) {
             if (keptSessions.contains(s.number)) continue;
             const auto session = g.addNode();
             arc(teacher, session, 0, 1, 0);
@@ -193,7 +193,7 @@ DutyProblem Generated(unsigned seed, int teachers, int rooms, int sessions, int 
     problem.options.perRoom = perRoom;
     const int grades = 1 + below(3);
     for (int s = 1; s <= sessions; ++s) {
-        ExamSession session{s,
+        TimetableSession session{s,
                             s <= (sessions + 1) / 2 ? "2027-01-12" : "2027-01-13",
                             480 + 150 * ((s - 1) % ((sessions + 1) / 2)),
                             0,
@@ -270,7 +270,7 @@ INSTANTIATE_TEST_SUITE_P(Seeds, GeneratedPlans, ::testing::Range(1u, 41u));
 std::pair<int, long long> BruteForce(const DutyProblem& problem) {
     const int T = static_cast<int>(problem.teachers.size());
     std::map<std::vector<int>, int> best{{std::vector<int>(T, 0), 0}};  // loads -> most filled
-    for (const ExamSession& session : problem.sessions) {
+    for (const TimetableSession& session : problem.sessions) {
         std::map<int, int> fills;  // teacher mask -> most filled
         std::vector<int> taken(problem.rooms.size(), 0);
         const auto place = [&](auto& self, int t, int mask, int filled) -> void {
