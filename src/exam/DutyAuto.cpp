@@ -10,11 +10,11 @@ namespace {
 
 DutyAutoResult Planned(Exam& exam, DutyStore& store, const DutyOptions& options) {
     if (options.perRoom < 1 || options.perRoom > 2) {
-        return {Outcome::Refused("每考场监考人数只能是1或2!"), {}, {}};
+        return {Outcome::Refused("每考场监考人数只能是1或2!"), {}, {}, {}};
     }
     auto read = ReadPlaceableDutyState(exam, store);
     if (const std::string* refusal = std::get_if<std::string>(&read)) {
-        return {Outcome::Refused(*refusal), {}, {}};
+        return {Outcome::Refused(*refusal), {}, {}, {}};
     }
     DutyState& state = std::get<DutyState>(read);
     DutyProblem problem{
@@ -22,10 +22,10 @@ DutyAutoResult Planned(Exam& exam, DutyStore& store, const DutyOptions& options)
     for (const DutyPlace& place : state.records.places) {
         if (place.locked) problem.kept.push_back(place);
     }
-    DutyAutoResult result{Outcome::Done(), PlanDuties(problem), {}};
-    state.records.places = result.plan.places;
-    state.records.options = options;
-    result.summary = DutySummaryLine(state);
+    DutyAutoResult result{Outcome::Done(), PlanDuties(problem), std::move(state), {}};
+    result.planned.records.places = result.plan.places;
+    result.planned.records.options = options;
+    result.summary = DutySummaryLine(result.planned);
     return result;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "exam/DutyPlanner.h"
+#include "exam/DutySchedule.h"
 #include "exam/Outcome.h"
 #include "store/DutyRecords.h"
 
@@ -15,7 +16,8 @@ class Exam;
 struct DutyAutoResult {
     Outcome outcome;
     DutyPlan plan;
-    std::string summary;  // the summary line of the schedule the plan makes
+    DutyState planned;    // the schedule the plan makes
+    std::string summary;  // its summary line
 };
 
 // The plan the options give, changing nothing; refused as every placing operation is (no

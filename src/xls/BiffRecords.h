@@ -48,6 +48,13 @@ void Palette(std::string& out, const std::array<std::uint32_t, 56>& colours);
 // Returns the position of the sheet's stream offset, patched once the sheet's BOF is placed.
 std::size_t BoundSheet(std::string& out, std::u16string_view name);
 void Country(std::string& out);
+// The references a workbook's built-in names make to its own sheets: SUPBOOK for this workbook
+// (sheetCount sheets), then EXTERNSHEET with one entry per sheet, entry i for sheet i.
+void SelfSupBook(std::string& out, int sheetCount);
+void ExternSheet(std::string& out, int sheetCount);
+// The built-in name Print_Titles of sheet `sheet` (0-based): rows first..last of every column,
+// repeated at the top of every printed page.
+void PrintTitlesName(std::string& out, int sheet, int firstRow, int lastRow);
 
 // --- worksheet
 void CalcMode(std::string& out);

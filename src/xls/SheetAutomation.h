@@ -56,7 +56,8 @@ class AutomationObject {
     // Writes a property by name: "PaperSize", "CenterHorizontally", "Orientation", "TopMargin",
     // "BottomMargin", "LeftMargin", "RightMargin" (points), "CenterFooter", "FooterMargin"
     // (points), "Zoom" (false: fit to pages), "FitToPagesWide", "FitToPagesTall" (a page count,
-    // or false for as many as needed). Unknown names or wrong kinds of value have no effect.
+    // or false for as many as needed), "PrintTitleRows" (rows repeated on every page, "$1:$2";
+    // "" for none). Unknown names or wrong kinds of value have no effect.
     void Put(std::string_view name, const PropertyValue& value) const;
 
   private:
