@@ -50,8 +50,13 @@ class SheetWriter {
         table.WrapText(1);
         Range(firstRow, 0, firstRow + headingRows - 1, lastCol).FillColour(217, 217, 217);
     }
+    // A row tall enough for `lines` lines of the 12-point text.
+    void Lines(int row, std::size_t lines) {
+        if (lines > 1) Range(row, 0, row, 0).RowHeight(15.0 * static_cast<double>(lines) + 3);
+    }
     void Width(int col, double characters) { Range(0, col, 0, col).ColumnWidth(characters); }
-    // A4, the given orientation, one page wide, heading rows repeated on every page.
+    // A4, the given orientation, one page wide, heading rows repeated on every page, the
+    // footer naming the sheet.
     void Page(bool portrait, int firstTitleRow, int lastTitleRow) {
         const AutomationObject page = sheets_.WorksheetObject().Property("PageSetup");
         page.Put("PaperSize", 9.0);
@@ -62,7 +67,7 @@ class SheetWriter {
         page.Put("LeftMargin", 36.0);
         page.Put("RightMargin", 36.0);
         page.Put("FooterMargin", 20.0);
-        page.Put("CenterFooter", std::string("第 &P 页，共 &N 页"));
+        page.Put("CenterFooter", sheets_.SheetName());
         page.Put("Zoom", false);
         page.Put("FitToPagesWide", 1.0);
         page.Put("FitToPagesTall", false);
@@ -105,6 +110,7 @@ void WriteRoomsBySessions(SheetWriter& w, const DutyState& state, std::string_vi
     w.Title(0, lastCol, std::string(exam) + "监考安排表");
     w.Put(1, 0, "考场");
     w.Put(1, 1, "地点");
+    std::size_t subjectLines = 1;
     w.Range(1, 0, 4, 0).MergeRange();
     w.Range(1, 1, 4, 1).MergeRange();
     for (std::size_t s = 0; s < sessions.size(); ++s) {
@@ -114,12 +120,15 @@ void WriteRoomsBySessions(SheetWriter& w, const DutyState& state, std::string_vi
         w.Put(3, col, TimeSpan(sessions[s]));
         w.Put(4, col, GradeSubjects(sessions[s]));
         w.Width(col, 12);
+        subjectLines = std::max(subjectLines, sessions[s].subjects.size());
     }
+    w.Lines(4, subjectLines);
     const std::vector<MissingPlaces> missing = MissingOf(state);
     int row = 5;
     for (const DutyRoom& room : state.exam.rooms) {
         w.Put(row, 0, room.name);
         w.Put(row, 1, room.location);
+        std::size_t lines = 1;
         for (std::size_t s = 0; s < sessions.size(); ++s) {
             if (RoomSubjects(room, sessions[s]).empty()) continue;
             const DutyPlace* place = FindPlace(state, sessions[s].number, room.name);
@@ -130,7 +139,9 @@ void WriteRoomsBySessions(SheetWriter& w, const DutyState& state, std::string_vi
                 }
             }
             w.Put(row, 2 + static_cast<int>(s), text);
+            lines = std::max<std::size_t>(lines, 1 + std::count(text.begin(), text.end(), '\n'));
         }
+        w.Lines(row, lines);
         ++row;
     }
     w.Table(1, 4, row - 1, lastCol);
