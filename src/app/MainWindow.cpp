@@ -11,6 +11,7 @@
 #include <QRegularExpressionValidator>
 
 #include "app/AllocationActions.h"
+#include "app/DutyActions.h"
 #include "app/ExamView.h"
 #include "app/FormBuilding.h"
 #include "app/InvigilationDialog.h"
@@ -102,6 +103,8 @@ void MainWindow::BuildControls() {
     按钮7 = PlaceControl<QPushButton>(c, "按钮7", "导出名册", {127, 355, 80, 28});
     按钮2 = PlaceControl<QPushButton>(c, "按钮2", "生成标签", {230, 355, 80, 28});
     按钮8 = PlaceControl<QPushButton>(c, "按钮8", "自动编排", {333, 355, 80, 28});
+    // Under 清除, beside the room's class list: the one free place of the fixed layout.
+    按钮9 = PlaceControl<QPushButton>(c, "按钮9", "监考安排", {384, 257, 64, 28});
 
     for (QListWidget* list : {列表框1, 列表框2, 列表框3}) {
         list->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -132,6 +135,7 @@ void MainWindow::WireEvents() {
     connect(按钮4, &QPushButton::clicked, this, on(&actions::ClearRoom));
     connect(按钮8, &QPushButton::clicked, this, on(&actions::OpenAutoAllocationWindow));
     connect(按钮5, &QPushButton::clicked, this, on(&actions::OpenInvigilationWindow));
+    connect(按钮9, &QPushButton::clicked, this, on(&actions::OpenDutyWindow));
     connect(按钮7, &QPushButton::clicked, this, on(&actions::ExportRoster));
     connect(按钮2, &QPushButton::clicked, this, on(&actions::GenerateLabels));
     // Another name is another exam: the window shows that exam from then on.

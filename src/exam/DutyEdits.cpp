@@ -144,6 +144,17 @@ Outcome SwapDutyPlaces(Exam& exam, int session, const std::string& room,
                  "已交换" + room + "和" + otherRoom + duty::SessionName(session) + "的监考老师");
 }
 
+Outcome DropMisfittingPlaces(Exam& exam) {
+    DutyStore store;
+    auto read = ReadDutyState(exam, store);
+    if (const std::string* refusal = std::get_if<std::string>(&read)) {
+        return Outcome::Refused(*refusal);
+    }
+    const DutyState& state = std::get<DutyState>(read);
+    if (state.notes.empty()) return Outcome::Done();
+    return Saved(store, state.records.places, JoinDutyList(state.notes, "\n"));
+}
+
 Outcome UndoDutyAuto(Exam& exam) {
     DutyStore store;
     auto read = ReadDutyState(exam, store);

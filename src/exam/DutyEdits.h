@@ -30,6 +30,9 @@ Outcome LockDutyPlace(Exam& exam, int session, const std::string& room, bool loc
 // Exchanges the invigilators of two places of one session; both stay as they were locked.
 Outcome SwapDutyPlaces(Exam& exam, int session, const std::string& room,
                        const std::string& otherRoom);
+// Saves the schedule without the places that no longer fit the exam: done with the notes of
+// what was dropped (one per line; empty when nothing was), refused when it cannot be saved.
+Outcome DropMisfittingPlaces(Exam& exam);
 // Puts back exactly the places there were before the last automatic assignment.
 Outcome UndoDutyAuto(Exam& exam);
 
