@@ -218,7 +218,8 @@ void DutyDialog::ShowSchedule() {
             std::string text = place ? JoinDutyList(place->names, "、") : std::string();
             for (const MissingPlaces& m : missing) {
                 if (m.session == sessions[s].number && m.room == rooms[r].name) {
-                    text += (text.empty() ? "" : " ") + ("缺" + std::to_string(m.count) + "人");
+                    if (!text.empty()) text += ' ';
+                    text.append("缺").append(std::to_string(m.count)).append("人");
                 }
             }
             if (place && place->locked) text += " [锁]";
@@ -252,7 +253,7 @@ void DutyDialog::ShowChoices() {
     if (!place) return;
     for (const TeacherChoice& choice : ChoicesFor(state_, place->first, place->second)) {
         std::string text = choice.name + " (" + std::to_string(choice.load) + "场)";
-        if (!choice.reasons.empty()) text += " " + JoinDutyList(choice.reasons, "、");
+        if (!choice.reasons.empty()) text.append(" ").append(JoinDutyList(choice.reasons, "、"));
         auto* item = new QListWidgetItem(Qs(text), 列表框1);
         item->setData(Qt::UserRole, Qs(choice.name));
         if (!choice.reasons.empty()) item->setForeground(kGrey);

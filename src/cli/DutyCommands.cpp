@@ -10,6 +10,7 @@
 #include "exam/DutyEdits.h"
 #include "exam/DutyExport.h"
 #include "exam/DutyImports.h"
+#include "exam/DutyLists.h"
 #include "exam/DutySchedule.h"
 #include "exam/Exam.h"
 #include "exam/ExamTexts.h"
@@ -37,20 +38,8 @@ std::string RoomOperand(const std::string& operand) {
     return PlainDigits(operand) ? exam::RoomName(TextToInteger(operand)) : operand;
 }
 
-// 张伟 or 张伟,王芳 (also with "，").
-std::vector<std::string> NamesOperand(std::string names) {
-    for (std::size_t at = names.find("，"); at != std::string::npos; at = names.find("，")) {
-        names.replace(at, 3, ",");
-    }
-    std::vector<std::string> entries;
-    std::size_t start = 0;
-    while (start <= names.size()) {
-        const std::size_t comma = std::min(names.find(',', start), names.size());
-        if (comma > start) entries.push_back(names.substr(start, comma - start));
-        start = comma + 1;
-    }
-    return entries;
-}
+// 张伟 or 张伟,王芳, separated as the teacher list's cells are.
+std::vector<std::string> NamesOperand(std::string_view names) { return SplitDutyList(names); }
 
 int RefusedSession(const Invocation& call) {
     return Report(call, Outcome::Refused("场次\"" + call.operands[1] + "\"应写作3或第3场!"));

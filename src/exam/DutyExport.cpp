@@ -72,7 +72,7 @@ class SheetWriter {
         page.Put("FitToPagesWide", 1.0);
         page.Put("FitToPagesTall", false);
         if (firstTitleRow >= 0) {
-            page.Put("PrintTitleRows", "$" + std::to_string(firstTitleRow + 1) + ":$" +
+            page.Put("PrintTitleRows", std::string("$") + std::to_string(firstTitleRow + 1) + ":$" +
                                            std::to_string(lastTitleRow + 1));
         }
     }
@@ -135,7 +135,8 @@ void WriteRoomsBySessions(SheetWriter& w, const DutyState& state, std::string_vi
             std::string text = place ? JoinDutyList(place->names, "\n") : std::string();
             for (const MissingPlaces& m : missing) {
                 if (m.session == sessions[s].number && m.room == room.name) {
-                    text += (text.empty() ? "" : "\n") + ("缺" + std::to_string(m.count) + "人");
+                    if (!text.empty()) text += '\n';
+                    text.append("缺").append(std::to_string(m.count)).append("人");
                 }
             }
             w.Put(row, 2 + static_cast<int>(s), text);

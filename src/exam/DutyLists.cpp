@@ -15,12 +15,13 @@ std::size_t SeparatorAt(std::string_view text) {
     return 0;
 }
 
-std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
-    for (std::size_t at = text.find(from); at != std::string::npos;
-         at = text.find(from, at + to.size())) {
-        text.replace(at, from.size(), to);
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
+    std::string replaced;
+    for (std::size_t at = text.find(from); at != std::string_view::npos; at = text.find(from)) {
+        replaced.append(text.substr(0, at)).append(to);
+        text.remove_prefix(at + from.size());
     }
-    return text;
+    return replaced.append(text);
 }
 
 }  // namespace
@@ -50,7 +51,7 @@ std::string TrimBlanks(std::string_view text) {
 }
 
 std::string PlainClassLabel(std::string_view label) {
-    return ReplaceAll(ReplaceAll(std::string(label), "（", "("), "）", ")");
+    return ReplaceAll(ReplaceAll(label, "（", "("), "）", ")");
 }
 
 std::string JoinDutyList(const std::vector<std::string>& entries, std::string_view separator) {
