@@ -305,6 +305,7 @@ Outcome WriteDutySchedule(Exam& exam, const std::filesystem::path& target,
     const DutyState& state = std::get<DutyState>(read);
     return WriteWorkbook(exam, target, targetShown, [&](SheetAutomation& sheets) {
         WriteDutySheets(sheets, state, exam.Name());
+        return true;  // the schedule was read whole before
     });
 }
 
