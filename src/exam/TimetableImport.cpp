@@ -155,8 +155,9 @@ std::variant<std::vector<TimetableSession>, std::string> ParseTimetable(
     }
     if (sessions.empty()) return std::string("考试场次表第2行起没有场次,请至少填写一场考试!");
     if (const std::optional<std::string> overlap = Overlap(sessions, rowOf)) return *overlap;
-    std::sort(sessions.begin(), sessions.end(),
-              [](const TimetableSession& a, const TimetableSession& b) { return a.number < b.number; });
+    std::sort(
+        sessions.begin(), sessions.end(),
+        [](const TimetableSession& a, const TimetableSession& b) { return a.number < b.number; });
     return sessions;
 }
 

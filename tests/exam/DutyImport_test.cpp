@@ -69,7 +69,8 @@ TEST(Timetable, ReadsSessionsByNumberWithEachGradesSubject) {
         << std::get<std::string>(parsed);
     const auto& sessions = std::get<std::vector<TimetableSession>>(parsed);
     ASSERT_EQ(sessions.size(), 2u);
-    EXPECT_EQ(sessions[0], (TimetableSession{1, "2027-01-12", 480, 570, {{1, "语文"}, {2, "英语"}}}));
+    EXPECT_EQ(sessions[0],
+              (TimetableSession{1, "2027-01-12", 480, 570, {{1, "语文"}, {2, "英语"}}}));
     EXPECT_EQ(sessions[1], (TimetableSession{2, "2027-01-12", 600, 690, {{1, "数学"}}}));
 }
 
@@ -173,7 +174,8 @@ TEST(DutyWorkbooks, FromOpenpyxlAndLibreOfficeReadTheSame) {
     ASSERT_EQ(made.exitCode, 0) << made.output;
     const std::vector<TimetableSession> sessions = TimetableIn(folder / "场次.xlsx");
     ASSERT_EQ(sessions.size(), 3u);
-    EXPECT_EQ(sessions[0], (TimetableSession{1, "2027-01-12", 480, 570, {{1, "语文"}, {2, "数学"}}}));
+    EXPECT_EQ(sessions[0],
+              (TimetableSession{1, "2027-01-12", 480, 570, {{1, "语文"}, {2, "数学"}}}));
     EXPECT_EQ(sessions[1], (TimetableSession{2, "2027-01-12", 600, 690, {{1, "数学"}}}));
     EXPECT_EQ(sessions[2], (TimetableSession{3, "2027-01-13", 870, 960, {{2, "英语"}}}));
     const std::vector<Teacher> teachers = TeachersIn(folder / "教师.xlsx");
@@ -207,7 +209,7 @@ TEST(DutyWorkbooks, BlankWorkbooksReadBackAsTheirHeadingsAndTheSameBytesEachTime
 
 TEST(DutyWorkbooks, GridsOfTheStoredListsReadBackAsTheLists) {
     const std::vector<TimetableSession> sessions = {{1, "2027-01-12", 480, 570, {{1, "语文"}}},
-                                               {2, "2027-01-12", 600, 690, {{2, "数学"}}}};
+                                                    {2, "2027-01-12", 600, 690, {{2, "数学"}}}};
     EXPECT_EQ(Parsed(ParseTimetable(TimetableGrid(sessions, kGrades), kGrades)), sessions);
     const std::vector<Teacher> teachers = {
         {"张伟", {"语文", "数学"}, {"一(1)班"}, {"体育"}, {1, 2}, 3}, {"王芳", {}, {}, {}, {}, {}}};

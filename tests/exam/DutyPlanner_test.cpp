@@ -194,10 +194,10 @@ DutyProblem Generated(unsigned seed, int teachers, int rooms, int sessions, int 
     const int grades = 1 + below(3);
     for (int s = 1; s <= sessions; ++s) {
         TimetableSession session{s,
-                            s <= (sessions + 1) / 2 ? "2027-01-12" : "2027-01-13",
-                            480 + 150 * ((s - 1) % ((sessions + 1) / 2)),
-                            0,
-                            {}};
+                                 s <= (sessions + 1) / 2 ? "2027-01-12" : "2027-01-13",
+                                 480 + 150 * ((s - 1) % ((sessions + 1) / 2)),
+                                 0,
+                                 {}};
         session.endMinutes = session.startMinutes + 120;
         for (int g = 1; g <= grades; ++g) {
             if (below(5) > 0) session.subjects[g] = subjects[below(int(subjects.size()))];
