@@ -92,7 +92,9 @@ void DutyDialog::BuildControls() {
     表格3->setSelectionMode(QAbstractItemView::SingleSelection);
     表格3->setEditTriggers(QAbstractItemView::NoEditTriggers);
     标签2 = PlaceControl<QLabel>(tab, "标签2", "可选监考老师(最多选两位):", {496, 8, 192, 24});
-    列表框1 = PlaceControl<QListWidget>(tab, "列表框1", "", {496, 36, 192, 280});
+    列表框1 = PlaceControl<QListWidget>(tab, "列表框1", "", {496, 36, 192, 244});
+    组合框2 = PlaceControl<QComboBox>(tab, "组合框2", "", {496, 290, 112, 24});
+    按钮17 = PlaceControl<QPushButton>(tab, "按钮17", "交换", {616, 288, 72, 28});
     列表框1->setSelectionMode(QAbstractItemView::MultiSelection);
     按钮11 = PlaceControl<QPushButton>(tab, "按钮11", "设置", {496, 324, 192, 28});
     按钮12 = PlaceControl<QPushButton>(tab, "按钮12", "自动安排", {8, 364, 80, 28});
@@ -102,7 +104,7 @@ void DutyDialog::BuildControls() {
     按钮16 = PlaceControl<QPushButton>(tab, "按钮16", "导出...", {312, 364, 72, 28});
     标签3 = PlaceControl<QLabel>(tab, "标签3", "", {392, 364, 296, 28});
     SetTextColour(标签3, QColor(0, 0, 255));
-    for (QPushButton* button : {按钮11, 按钮12, 按钮13, 按钮14, 按钮15, 按钮16}) {
+    for (QPushButton* button : {按钮11, 按钮12, 按钮13, 按钮14, 按钮15, 按钮16, 按钮17}) {
         button->setAutoDefault(false);
     }
     选项卡1->addTab(tab, QStringLiteral("安排"));
@@ -125,6 +127,7 @@ void DutyDialog::WireEvents() {
     }
     connect(表格3, &QTableWidget::itemSelectionChanged, this, [this] { ShowChoices(); });
     connect(按钮11, &QPushButton::clicked, this, [this] { SetPlace(); });
+    connect(按钮17, &QPushButton::clicked, this, [this] { SwapPlaces(); });
     connect(按钮12, &QPushButton::clicked, this, [this] { AutoAssign(); });
     connect(按钮13, &QPushButton::clicked, this, [this] { ToggleLock(); });
     connect(按钮14, &QPushButton::clicked, this, [this] { ClearPlace(); });
@@ -169,6 +172,7 @@ void DutyDialog::ShowGrid(QTableWidget* table, const CellGrid& grid) {
             table->setItem(int(r) - 1, int(c), new QTableWidgetItem(Qs(grid.At(r, c))));
         }
     }
+    table->horizontalHeader()->setMinimumSectionSize(64);
     table->resizeColumnsToContents();
 }
 
@@ -247,10 +251,17 @@ std::optional<std::pair<int, std::string>> DutyDialog::SelectedPlace() const {
 
 void DutyDialog::ShowChoices() {
     列表框1->clear();
+    组合框2->clear();
     const auto place = SelectedPlace();
     const DutyPlace* current = place ? FindPlace(state_, place->first, place->second) : nullptr;
     按钮13->setText(current && current->locked ? QStringLiteral("解锁") : QStringLiteral("锁定"));
     if (!place) return;
+    const TimetableSession* session = FindSession(state_, place->first);
+    for (const DutyRoom& room : state_.exam.rooms) {
+        if (room.name != place->second && session && !RoomSubjects(room, *session).empty()) {
+            组合框2->addItem(Qs(room.name));
+        }
+    }
     for (const TeacherChoice& choice : ChoicesFor(state_, place->first, place->second)) {
         std::string text = choice.name + " (" + std::to_string(choice.load) + "场)";
         if (!choice.reasons.empty()) text.append(" ").append(JoinDutyList(choice.reasons, "、"));
@@ -342,6 +353,13 @@ void DutyDialog::SetPlace() {
         set = SetDutyPlace(exam, place->first, place->second, names, true);
     }
     Done(set.outcome);
+}
+
+void DutyDialog::SwapPlaces() {
+    const auto place = SelectedPlace();
+    if (!place || 组合框2->currentIndex() < 0) return Tell("请先在表格中选择考场和场次!");
+    Done(SwapDutyPlaces(window.CurrentExam(), place->first, place->second,
+                        Utf8(组合框2->currentText())));
 }
 
 void DutyDialog::AutoAssign() {

@@ -59,12 +59,14 @@ class DutyDialog : public QDialog {
     QLabel* 标签2;
     QListWidget* 列表框1;  // the teachers for the selected place
     QPushButton* 按钮11;   // 设置
-    QPushButton* 按钮12;   // 自动安排
-    QPushButton* 按钮13;   // 锁定 / 解锁
-    QPushButton* 按钮14;   // 清除
-    QPushButton* 按钮15;   // 撤销
-    QPushButton* 按钮16;   // 导出...
-    QLabel* 标签3;         // the summary line
+    QComboBox* 组合框2;    // the other rooms of the selected place's session
+    QPushButton* 按钮17;  // 交换: the selected place's invigilators with those of 组合框2's room
+    QPushButton* 按钮12;  // 自动安排
+    QPushButton* 按钮13;  // 锁定 / 解锁
+    QPushButton* 按钮14;  // 清除
+    QPushButton* 按钮15;  // 撤销
+    QPushButton* 按钮16;  // 导出...
+    QLabel* 标签3;        // the summary line
 
     // Shows the exam's schedule in every tab and the choices of its last automatic assignment;
     // false, after the message, when the exam has none to show (no roster).
@@ -91,6 +93,7 @@ class DutyDialog : public QDialog {
     void WriteBlank(bool timetable);
     void SaveList(bool timetable);
     void SetPlace();
+    void SwapPlaces();
     void AutoAssign();
     void ToggleLock();
     void ClearPlace();

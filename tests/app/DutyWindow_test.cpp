@@ -13,6 +13,8 @@
 
 #include "app/Controls.h"
 #include "app/DutyDialog.h"
+#include "exam/DutyEdits.h"
+#include "exam/Exam.h"
 #include "exam/ExamTexts.h"
 #include "support/ExamFixture.h"
 #include "support/TestWindow.h"
@@ -43,6 +45,11 @@ std::string CellText(const QTableWidget* table, int row, int col) {
 QStringList Items(const QListWidget* list) {
     QStringList texts;
     for (int i = 0; i < list->count(); ++i) texts << list->item(i)->text();
+    return texts;
+}
+QStringList Items(const QComboBox* box) {
+    QStringList texts;
+    for (int i = 0; i < box->count(); ++i) texts << box->itemText(i);
     return texts;
 }
 
@@ -160,6 +167,23 @@ TEST_F(DutyWindow, AssignsChoosesForcesLocksClearsUndoesAndExports) {
         EXPECT_EQ(w.按钮13->text(), "解锁");
         w.按钮13->click();
         EXPECT_EQ(CellText(w.表格3, 0, 0), "张伟");
+        // 第1考场 and 第2考场 of session 2 exchange their invigilators where the rules let them.
+        Exam& exam = t->CurrentExam();
+        ASSERT_TRUE(ClearDutyPlace(exam, 2, "第1考场").ok && ClearDutyPlace(exam, 2, "第2考场").ok);
+        ASSERT_TRUE(SetDutyPlace(exam, 2, "第1考场", {"李娜"}, false).outcome.ok);
+        ASSERT_TRUE(SetDutyPlace(exam, 2, "第2考场", {"张伟"}, false).outcome.ok);
+        ASSERT_TRUE(w.Reload());
+        Select(w, 0, 1);
+        ASSERT_EQ(Items(w.组合框2), QStringList{"第2考场"});  // 第3考场 sits nothing then
+        w.按钮17->click();
+        EXPECT_EQ(t.desktop.messages.back(), "张伟不能监考第1考场第2场: 本班");
+        ASSERT_TRUE(SetDutyPlace(exam, 2, "第2考场", {"赵敏"}, false).outcome.ok);
+        ASSERT_TRUE(w.Reload());
+        Select(w, 0, 1);
+        w.按钮17->click();
+        EXPECT_EQ(t.desktop.messages.back(), "已交换第1考场和第2考场第2场的监考老师");
+        EXPECT_EQ(CellText(w.表格3, 0, 1), "赵敏 [锁]");
+        EXPECT_EQ(CellText(w.表格3, 1, 1), "李娜 [锁]");
         Select(w, 1, 1);
         w.按钮14->click();
         EXPECT_EQ(t.desktop.messages.back(), "已经清除第2考场第2场的监考老师!");
