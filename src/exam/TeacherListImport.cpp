@@ -8,6 +8,7 @@
 
 #include "exam/DutyLists.h"
 #include "exam/DutyTexts.h"
+#include "exam/RosterText.h"
 
 namespace quarnel {
 namespace {
@@ -68,8 +69,15 @@ std::variant<std::vector<Teacher>, std::string> ParseTeacherList(
     std::map<std::string, std::size_t> rowOf;  // name -> its row
     for (std::size_t row = 1; row < grid.rows.size(); ++row) {
         Teacher teacher;
-        teacher.name = cell(row, kName);
+        // Blanks inside a name are left out, as the roster import does ("张 伟" is 张伟); the
+        // separators of the lists cannot be part of one.
+        teacher.name = WithoutBlanks(cell(row, kName));
         if (teacher.name.empty()) return refusal(row, kName, "没有填写姓名!");
+        if (teacher.name.find_first_of(",/") != std::string::npos ||
+            teacher.name.find("，") != std::string::npos ||
+            teacher.name.find("、") != std::string::npos) {
+            return refusal(row, kName, "的姓名\"" + teacher.name + "\"不能含有逗号、顿号或斜杠!");
+        }
         if (const auto [at, added] = rowOf.emplace(teacher.name, row); !added) {
             return refusal(row, kName,
                            "的姓名\"" + teacher.name + "\"与第" + std::to_string(at->second + 1) +

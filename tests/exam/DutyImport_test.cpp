@@ -118,7 +118,7 @@ TEST(TeacherList, ReadsTeachersWithListsInAnySeparatorAndColumnsInAnyOrder) {
     const auto parsed = ParseTeacherList(
         CellGrid{{{"学科", "姓名", "任教班级", "不监考场次", "监考上限", "不监考科目"},
                   {"语文、数学", "张伟", "一（1）班，一(2)班", "1 3", "4", ""},
-                  {"", "王芳", "", "", "", "体育/音乐"}}},
+                  {"", "王 芳", "", "", "", "体育/音乐"}}},
         kClasses, {1, 2, 3});
     ASSERT_TRUE(std::holds_alternative<std::vector<Teacher>>(parsed))
         << std::get<std::string>(parsed);
@@ -139,6 +139,8 @@ TEST(TeacherList, RefusesEachFaultNamingItsCell) {
         {{heading, {"张伟", "", "", ""}, {"王芳", "", "", ""}, {"张伟", "", "", ""}},
          "教师名单第4行A列的姓名\"张伟\"与第2行重复,教师姓名不能重复!"},
         {{heading, {"", "一(1)班", "", ""}}, "教师名单第2行A列没有填写姓名!"},
+        {{heading, {"张伟,王芳", "", "", ""}},
+         "教师名单第2行A列的姓名\"张伟,王芳\"不能含有逗号、顿号或斜杠!"},
         {{heading, {"张伟", "一(3)班", "", ""}},
          "教师名单第2行B列的任教班级\"一(3)班\"不是本次考试的班级,应写作一(1)班"},
         {{heading, {"张伟", "", "1,4", ""}},
