@@ -335,7 +335,15 @@ class Planner {
             int missing = 0, needed = 0;
             for (std::size_t r = 0; r < R_; ++r) {
                 if (const int kept = keptAt_[s * R_ + r]; kept >= 0) {
-                    plan.places.push_back(p_.kept[kept]);
+                    // A kept place short of invigilators stays short, and says so.
+                    const DutyPlace& place = p_.kept[kept];
+                    const int short_ = p_.options.perRoom - static_cast<int>(place.names.size());
+                    if (rules_.Sits(s, r) && short_ > 0) {
+                        plan.missing.push_back({session.number, place.room, short_});
+                        missing += short_;
+                        needed += short_;
+                    }
+                    plan.places.push_back(place);
                     continue;
                 }
                 DutyPlace place{session.number, p_.rooms[r].name, {}, false, false, {}};

@@ -37,7 +37,9 @@ struct DutyPlan {
     // Every place of a room sitting a session that has a name, the kept ones included, by
     // session number and then room order; names in teacher-list order.
     std::vector<DutyPlace> places;
-    std::vector<MissingPlaces> missing;     // by session number and room order
+    // Places left empty, kept places short of the number per room included; by session number
+    // and room order.
+    std::vector<MissingPlaces> missing;
     std::vector<std::string> missingLines;  // one per session with places missing
 };
 

@@ -90,14 +90,16 @@ std::vector<std::string> RuleBreaks(const DutyProblem& problem, const DutyPlan& 
         if (teacher.cap && loads[teacher.name] > *teacher.cap)
             faults.push_back("cap " + teacher.name);
     }
-    // Every place not filled is reported, exactly.
+    // Every place not filled is reported, exactly, kept places short of invigilators included.
     for (const TimetableSession& session : problem.sessions) {
         for (const DutyRoom& room : problem.rooms) {
-            const bool kept = std::any_of(problem.kept.begin(), problem.kept.end(), [&](auto& k) {
+            const auto kept = std::find_if(problem.kept.begin(), problem.kept.end(), [&](auto& k) {
                 return k.session == session.number && k.room == room.name;
             });
-            if (kept || SubjectsSat(room, session).empty()) continue;
-            const int missing = problem.options.perRoom - filled[{session.number, room.name}];
+            if (SubjectsSat(room, session).empty()) continue;
+            const int placed = kept != problem.kept.end() ? int(kept->names.size())
+                                                          : filled[{session.number, room.name}];
+            const int missing = std::max(0, problem.options.perRoom - placed);
             const auto reported = std::find_if(
                 plan.missing.begin(), plan.missing.end(),
                 [&](auto& m) { return m.session == session.number && m.room == room.name; });
@@ -240,8 +242,9 @@ TEST_P(GeneratedPlans, KeepTheRulesAndAreOptimal) {
     problem.options.subjectRule = seed % 4 != 0;
     // A kept place with a teacher who is not in the list counts for nobody.
     if (problem.rooms.size() > 1) {
-        problem.kept.push_back(
-            {1, problem.rooms[1].name, {problem.teachers[0].name, "外校老师"}, true, true, {}});
+        std::vector<std::string> names = {problem.teachers[0].name, "外校老师"};
+        if (seed % 2 == 0) names.pop_back();  // one short of two a room
+        problem.kept.push_back({1, problem.rooms[1].name, names, true, true, {}});
     }
     const DutyPlan plan = PlanDuties(problem);
     EXPECT_EQ(RuleBreaks(problem, plan), std::vector<std::string>()) << seed;
