@@ -11,7 +11,9 @@
 #include "exam/Exam.h"
 #include "exam/WorkbookWriting.h"
 #include "store/DutyStore.h"
+#include "xls/AutoRowHeight.h"
 #include "xls/SheetAutomation.h"
+#include "xls/Workbook.h"
 
 namespace quarnel {
 namespace {
@@ -54,6 +56,19 @@ class SheetWriter {
     void Lines(int row, std::size_t lines) {
         if (lines > 1) Range(row, 0, row, 0).RowHeight(15.0 * static_cast<double>(lines) + 3);
     }
+    // The height the row prints with.
+    double RowPoints(int row) const {
+        const Workbook* book = sheets_.CurrentWorkbook();
+        for (const Sheet& sheet : book->sheets) {
+            if (sheet.name != sheets_.SheetName()) continue;
+            if (row >= static_cast<int>(sheet.rows.size())) break;
+            const double points = book->RowHeightPoints(sheet.rows[static_cast<std::size_t>(row)]);
+            return points < 0 ? kDefaultRowHeightPoints : points;
+        }
+        return kDefaultRowHeightPoints;
+    }
+    // A printed page starts at the row.
+    void PageBreakAt(int row) { Range(row, 0, row, 0).AddPageBreak(); }
     void Width(int col, double characters) { Range(0, col, 0, col).ColumnWidth(characters); }
     // A4, the given orientation, one page wide, heading rows repeated on every page, the
     // footer naming the sheet.
@@ -185,8 +200,13 @@ void WriteNotices(SheetWriter& w, const DutyState& state, std::string_view exam)
     const char* headings[] = {"场次", "日期", "时间", "科目", "考场", "地点"};
     const double widths[] = {7, 12, 12, 16, 10, 12};
     for (int col = 0; col < 6; ++col) w.Width(col, widths[col]);
+    // Blocks are kept whole on a page: A4 portrait within the margins, with room for a printer
+    // whose fonts make rows taller.
+    constexpr double kPagePoints = (842 - 42 - 54) / 1.15;
+    double pageUsed = 0;
     int row = 0;
     for (const Teacher& teacher : state.records.teachers) {
+        const int blockTop = row;
         w.Title(row, 5, std::string(exam) + "监考通知单: " + teacher.name + "老师");
         const int tableTop = ++row;
         for (int col = 0; col < 6; ++col) w.Put(row, col, headings[col]);
@@ -210,6 +230,13 @@ void WriteNotices(SheetWriter& w, const DutyState& state, std::string_view exam)
         }
         w.Table(tableTop, 1, row - 1, 5);
         row += 2;  // room to cut the blocks apart
+        double block = 0;
+        for (int r = blockTop; r < row; ++r) block += w.RowPoints(r);
+        if (pageUsed > 0 && pageUsed + block > kPagePoints) {
+            w.PageBreakAt(blockTop);
+            pageUsed = 0;
+        }
+        pageUsed += block;
     }
     w.Page(true, -1, -1);
 }

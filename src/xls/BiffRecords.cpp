@@ -269,6 +269,17 @@ void WsBool(std::string& out, bool fitToPages) {
     U16Record(out, 0x0081, fitToPages ? 0x04C1 | kFitToPage : 0x04C1);
 }
 
+void HorizontalPageBreaks(std::string& out, std::span<const int> rows) {
+    const std::size_t header = BeginRecord(out, 0x001B);
+    PutU16(out, static_cast<std::uint16_t>(rows.size()));
+    for (const int row : rows) {
+        PutU16(out, static_cast<std::uint16_t>(row));
+        PutU16(out, 0);
+        PutU16(out, 0xFF);
+    }
+    EndRecord(out, header);
+}
+
 namespace {
 void HeaderOrFooter(std::string& out, std::uint16_t id, std::u16string_view codes) {
     const std::size_t header = BeginRecord(out, id);

@@ -70,6 +70,8 @@ void Guts(std::string& out);
 void DefaultRowHeight(std::string& out);
 // fitToPages: print scaled to SETUP's page counts instead of its percentage.
 void WsBool(std::string& out, bool fitToPages);
+// HORIZONTALPAGEBREAKS: each row starts a printed page, across every column.
+void HorizontalPageBreaks(std::string& out, std::span<const int> rows);
 void Header(std::string& out, std::u16string_view codes);  // empty: no header
 void Footer(std::string& out, std::u16string_view codes);  // empty: no footer
 void HCenter(std::string& out, bool centre);

@@ -186,6 +186,7 @@ void WriteSheet(std::string& out, const Workbook& book, std::size_t index, int d
     Guts(out);
     DefaultRowHeight(out);
     WsBool(out, sheet.page.fitToPages);
+    if (!sheet.page.rowBreaks.empty()) HorizontalPageBreaks(out, sheet.page.rowBreaks);
     WritePageSetup(out, sheet.page);
     WriteColumns(out, sheet);
     WriteDimensions(out, sheet);

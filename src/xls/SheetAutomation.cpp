@@ -566,6 +566,16 @@ void SheetAutomation::DefaultColumnWidth(double characters) {
     if (sheet && InRange(characters, 0, kMaxColumnWidth)) sheet->defaultColumnWidth = characters;
 }
 
+void SheetAutomation::AddPageBreak() {
+    Sheet* sheet = CurrentSheet();
+    // A worksheet holds at most 1026 manual page breaks.
+    constexpr std::size_t kMostBreaks = 1026;
+    if (!sheet || firstRow_ == 0 || sheet->page.rowBreaks.size() >= kMostBreaks) return;
+    std::vector<int>& breaks = sheet->page.rowBreaks;
+    const auto at = std::lower_bound(breaks.begin(), breaks.end(), firstRow_);
+    if (at == breaks.end() || *at != firstRow_) breaks.insert(at, firstRow_);
+}
+
 void SheetAutomation::FontName(std::string_view name) {
     // As with cell texts, only a name of more bytes than the limit can have too many units.
     if (!book_ || name.empty() || (name.size() > kMaxFontName && Utf16Length(name) > kMaxFontName))

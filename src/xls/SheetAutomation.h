@@ -105,6 +105,8 @@ class SheetAutomation {
     void AddNote(std::string_view text);
     // Width of every column of the current sheet without a width of its own.
     void DefaultColumnWidth(double characters);
+    // A manual page break above the range's top row: that row starts a printed page.
+    void AddPageBreak();
 
     AutomationObject WorksheetObject() const;
 

@@ -103,6 +103,10 @@ TEST_F(DutyWorkbook, ReadsBackInAReaderWeDidNotWrite) {
     EXPECT_EQ(statistics.At("A" + std::to_string(5 + kTeachers)).text, "平均");
     const CommandResult titles = RunTool("xls_print_titles.py", {file.string()});
     EXPECT_EQ(titles.output, "监考安排表 1 5 0 256\n监考一览 1 2 0 256\n监考统计 1 2 0 256\n");
+    // 监考通知单 starts a page before the blocks that would not fit on the one before.
+    const CommandResult breaks = RunTool("xls_page_breaks.py", {file.string()});
+    EXPECT_TRUE(breaks.output.starts_with("监考通知单 ")) << breaks.output;
+    EXPECT_EQ(std::count(breaks.output.begin(), breaks.output.end(), '\n'), 1) << breaks.output;
 }
 
 TEST_F(DutyWorkbook, PrintsTheHeadingRowsOnEveryPageOnTheStockFonts) {
@@ -118,6 +122,15 @@ TEST_F(DutyWorkbook, PrintsTheHeadingRowsOnEveryPageOnTheStockFonts) {
     EXPECT_GE(pagesShowing("二年级"), 2);    // the subjects heading of 监考安排表
     EXPECT_GE(pagesShowing("监考分钟"), 2);  // 监考统计
     EXPECT_GE(pagesShowing("场数"), 2);      // 监考一览
+    // Every page of 监考通知单 starts with a teacher's block: none is cut by a page end.
+    int noticePages = 0;
+    for (const PdfPage& page : pages) {
+        const std::vector<std::string> lines = CompactLines(page.text);
+        if (page.text.find("监考通知单") == std::string::npos || lines.empty()) continue;
+        ++noticePages;
+        EXPECT_NE(lines.front().find("监考通知单:"), std::string::npos) << lines.front();
+    }
+    EXPECT_GE(noticePages, 2);
     for (const PdfPage& page : pages) {
         for (const PdfWord& word : page.words) {
             EXPECT_TRUE(word.right <= page.width && word.bottom <= page.height) << word.text;

@@ -349,6 +349,16 @@ TEST(SheetAutomation, PrintTitleRowsTakesARowRangeAndNothingElse) {
     }
 }
 
+TEST(SheetAutomation, PageBreaksStartPagesAtRowsInOrderEachOnce) {
+    NewBook b;
+    for (const char* cell : {"A30", "C10", "A30", "A1", "B20"}) {
+        b.sheet.SetRange(cell, cell);
+        b.sheet.AddPageBreak();
+    }
+    // Row 1 starts the first page anyway.
+    EXPECT_EQ(b.current().page.rowBreaks, (std::vector<int>{9, 19, 29}));
+}
+
 TEST(SheetAutomation, NotesAreKeptInCellOrderAndReplacedPerCell) {
     NewBook b;
     b.Range("C1");
