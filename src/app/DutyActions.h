@@ -1,5 +1,5 @@
 #pragma once
-// The main window's button 监考安排 (按钮9).
+// The main window's button 监考安排 (按钮11).
 namespace quarnel {
 
 class MainWindow;

@@ -14,9 +14,13 @@ int Invigilate(const Invocation& call);    // invigilate EXAM ROOM LOCATION NAME
 // auto EXAM --per-room N [--single] [--grades 一,二] [--dry-run]
 int AutoAllocate(const Invocation& call);
 int UndoAutoAllocate(const Invocation& call);  // undo-auto EXAM
-int Labels(const Invocation& call);            // labels EXAM FILE [--yes]
-int Export(const Invocation& call);            // export EXAM FILE
-int Status(const Invocation& call);            // status EXAM
+// numbers EXAM [--pattern P] [--replace] [--year YY] [--dry-run]
+int MakeNumbers(const Invocation& call);
+int Labels(const Invocation& call);  // labels EXAM FILE [--yes]
+int Export(const Invocation& call);  // export EXAM FILE
+// pack EXAM FILE [--forms 分布表,...] [--columns C] [--rows R] [--by-column] [--yes]
+int Pack(const Invocation& call);
+int Status(const Invocation& call);  // status EXAM
 
 // The invigilation schedule.
 int SessionsTemplate(const Invocation& call);  // sessions-template EXAM FILE

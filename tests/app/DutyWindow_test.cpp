@@ -1,4 +1,4 @@
-// The invigilation schedule window through 按钮9 of the main window: opened only for an exam with
+// The invigilation schedule window through 按钮11 of the main window: opened only for an exam with
 // a roster; the timetable and the teacher list edited in their tables and saved, a fault refused
 // with its cell; the automatic assignment asked about missing places; choosing a teacher for a
 // place with the reasons of the others, a forced place after a Yes, lock, clear, undo, export.
@@ -71,7 +71,7 @@ class DutyWindow : public ::testing::Test {
                   "一(1)班,一(2)班,二(1)班,");
         t.Start();
     }
-    // Clicks 按钮9 and runs script inside the window it opens.
+    // Clicks 按钮11 and runs script inside the window it opens.
     void InWindow(const std::function<void(DutyDialog&)>& script) {
         const int shown = t.desktop.modalCount;
         t.desktop.modalScripts.push_back([&](QDialog& dialog) {
@@ -79,7 +79,7 @@ class DutyWindow : public ::testing::Test {
             ASSERT_NE(window, nullptr);
             script(*window);
         });
-        t.Click(t->按钮9);
+        t.Click(t->按钮11);
         EXPECT_EQ(t.desktop.modalCount, shown + 1);
         t.desktop.modalScripts.clear();
     }
@@ -106,7 +106,7 @@ TEST(DutyWindowOpening, NeedsAnExamWithARoster) {
     t.Start();
     t.TypeExamName("期末");
     t.desktop.modalScripts.push_back([](QDialog&) { FAIL() << "window opened"; });
-    t.Click(t->按钮9);
+    t.Click(t->按钮11);
     EXPECT_EQ(t.desktop.modalCount, 0);
     EXPECT_EQ(t.desktop.messages, QStringList{Q(exam::kNoRoster)});
 }

@@ -38,8 +38,10 @@ TEST_F(CliCommandTable, EveryCommandChangesTheProgramFolderExactlyWhenItsRowSays
         {"invigilate", {"invigilate", "期中", "2", "", "李老师"}},
         {"auto", {"auto", "期中", "--per-room", "30"}},
         {"undo-auto", {"undo-auto", "期中"}},
+        {"numbers", {"numbers", "期中", "--replace"}},
         {"labels", {"labels", "期中", (files / "标签.xls").string(), "--yes"}},
         {"export", {"export", "期中", (files / "导出.xls").string()}},
+        {"pack", {"pack", "期中", (files / "考务.pdf").string(), "--yes"}},
         {"status", {"status", "期中"}},
         {"sessions-template", {"sessions-template", "期中", (files / "空场次.xls").string()}},
         {"sessions", {"sessions", "期中", (files / "场次.xls").string()}},
@@ -63,8 +65,8 @@ TEST_F(CliCommandTable, EveryCommandChangesTheProgramFolderExactlyWhenItsRowSays
         std::filesystem::remove_all(programFolder.path());
         std::filesystem::create_directory(programFolder.path());
         PlanExam();
-        // Only an applied plan can be undone.
-        if (command.name == "undo-auto") {
+        // Only an applied plan can be undone; numbers are made once every student is placed.
+        if (command.name == "undo-auto" || command.name == "numbers") {
             ASSERT_EQ(Call({"auto", "期中", "--per-room", "30"}).exitCode, 0);
         }
         // The schedule's commands work on a timetable and a teacher list, some on a schedule.

@@ -1,10 +1,12 @@
 #include "ExamScenarios.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
-#include <cstdlib>
 
 #include "CrashScenarios.h"
 #include "exam/AssignRange.h"
+#include "exam/AutoAllocationApply.h"
 #include "exam/ClearRoom.h"
 #include "exam/DutyAuto.h"
 #include "exam/DutyEdits.h"
@@ -12,6 +14,7 @@
 #include "exam/Exam.h"
 #include "exam/Invigilation.h"
 #include "exam/LabelWorkbook.h"
+#include "exam/PlanSync.h"
 #include "exam/Progress.h"
 #include "exam/RosterExport.h"
 #include "exam/RosterImport.h"
@@ -76,12 +79,23 @@ void SeedWithSchedule(const fs::path& programFolder) {
                               {"2", "2027-01-12", "10:00", "11:30", "数学"}}};
     const CellGrid teachers{
         {{"姓名", "学科"}, {"甲", "语文"}, {"乙", "数学"}, {"丙"}, {"丁"}, {"戊"}, {"己"}}};
-    const bool seeded = SaveTimetable(exam, timetable).ok && SaveTeacherList(exam, teachers).ok &&
-                        SetDutyPlace(exam, 1, "第3考场", {"丙", "丁"}, false).outcome.ok;
-    if (!seeded) std::abort();
+    EXPECT_TRUE(SaveTimetable(exam, timetable).ok);
+    EXPECT_TRUE(SaveTeacherList(exam, teachers).ok);
+    EXPECT_TRUE(SetDutyPlace(exam, 1, "第3考场", {"丙", "丁"}, false).outcome.ok);
 }
 
 Outcome AssignDuties(Exam& exam) { return ApplyDutyAuto(exam, {}, true).outcome; }
+// 一(1)班's second half placed by the automatic allocation, which keeps its undo record.
+void SeedAutoAllocated(const fs::path& programFolder) {
+    SeedHalfPlaced(programFolder);
+    Exam exam(programFolder, kExam);
+    EXPECT_TRUE(BringExamInLine(exam).ok);
+    EXPECT_TRUE(ApplyAutoAllocation(exam, {}).outcome.ok);
+}
+
+Outcome AutoAllocate(Exam& exam) { return ApplyAutoAllocation(exam, {}).outcome; }
+
+Outcome UndoAutoAllocate(Exam& exam) { return UndoAutoAllocation(exam); }
 
 Outcome AssignSecondRange(Exam& exam) {
     return AssignRange(exam, {"第2考场", "一(1)班", "一(1)班", "16", "30"}).outcome;
@@ -116,6 +130,8 @@ const std::vector<ExamScenario>& ExamScenarios() {
     static const std::vector<ExamScenario> scenarios = {
         {"AssignSecondRange", SeedHalfPlaced, AssignSecondRange, "", false, true},
         {"ClearTwoClassRoom", SeedPlanned, ClearTwoClassRoom, "", false, false},
+        {"AutoAllocation", SeedHalfPlaced, AutoAllocate, "", false, true},
+        {"UndoAutoAllocation", SeedAutoAllocated, UndoAutoAllocate, "", false, true},
         {"SetInvigilation", SeedPlanned, SetInvigilatorsAndLocation, "", false, false},
         {"ImportIntoFilledExam", SeedWithRosterToImport, ImportIntoFilledExam, "", true, false},
         {"LabelWorkbook", SeedWithOldWorkbooks, LabelWorkbook, kLabelWorkbook, false, false},
