@@ -56,7 +56,7 @@ constexpr std::array kCommands = {
     Command{"status", "考试名称", 1, {}, false, &Status},
     Command{"sessions-template", "考试名称 文件.xls", 2, {}, false, &SessionsTemplate},
     Command{"sessions", "考试名称 考试场次.xls", 2, {}, true, &ImportSessions},
-    Command{"teachers-template", "文件.xls", 1, {}, false, &TeachersTemplate},
+    Command{"teachers-template", "文件.xls", 1, {}, false, &TeachersTemplate, false},
     Command{"teachers", "考试名称 教师名单.xls", 2, {}, true, &ImportTeachers},
     Command{"duty-auto",
             "考试名称 [--per-room 1|2] [--no-class-rule] [--no-subject-rule] [--dry-run] "
