@@ -17,9 +17,6 @@ class FlowNetwork {
     // An arc's flow in the solution.
     std::int64_t Flow(int arc) const { return flows_[static_cast<std::size_t>(arc)]; }
 
-    int NodeCount() const { return nodeCount_; }
-    std::size_t ArcCount() const { return arcs_.size(); }
-
   private:
     struct Arc {
         int from = 0, to = 0;
