@@ -100,6 +100,7 @@ void MainWindow::BuildControls() {
     按钮9 = PlaceControl<QPushButton>(c, "按钮9", "打印考务材料", {296, 240, 152, 22});
     标签4 = PlaceControl<QLabel>(c, "标签4", "考场考试班级", {296, 262, 80, 24});
     列表框3 = PlaceControl<QListWidget>(c, "列表框3", "", {296, 294, 152, 48});
+    按钮10 = PlaceControl<QPushButton>(c, "按钮10", "生成考号", {380, 264, 68, 26});
     按钮5 = PlaceControl<QPushButton>(c, "按钮5", "监考设置", {24, 355, 80, 28});
     按钮7 = PlaceControl<QPushButton>(c, "按钮7", "导出名册", {127, 355, 80, 28});
     按钮2 = PlaceControl<QPushButton>(c, "按钮2", "生成标签", {230, 355, 80, 28});
@@ -133,6 +134,7 @@ void MainWindow::WireEvents() {
     connect(按钮3, &QPushButton::clicked, this, on(&actions::AssignRange));
     connect(按钮4, &QPushButton::clicked, this, on(&actions::ClearRoom));
     connect(按钮8, &QPushButton::clicked, this, on(&actions::OpenAutoAllocationWindow));
+    connect(按钮10, &QPushButton::clicked, this, on(&actions::OpenExamNumbersWindow));
     connect(按钮5, &QPushButton::clicked, this, on(&actions::OpenInvigilationWindow));
     connect(按钮7, &QPushButton::clicked, this, on(&actions::ExportRoster));
     connect(按钮2, &QPushButton::clicked, this, on(&actions::GenerateLabels));

@@ -22,6 +22,12 @@ inline constexpr std::string_view kPerRoomOption = "--per-room";
 inline constexpr std::string_view kSingleOption = "--single";
 inline constexpr std::string_view kGradesOption = "--grades";
 inline constexpr std::string_view kDryRunOption = "--dry-run";
+inline constexpr std::string_view kMapOption = "--map";  // import: 姓名=学生姓名,班级=行政班
+inline constexpr std::string_view kHeaderRowOption = "--header-row";
+inline constexpr std::string_view kClassOption = "--class";
+inline constexpr std::string_view kPatternOption = "--pattern";  // numbers
+inline constexpr std::string_view kReplaceOption = "--replace";
+inline constexpr std::string_view kYearOption = "--year";
 inline constexpr std::string_view kFormsOption = "--forms";
 inline constexpr std::string_view kColumnsOption = "--columns";
 inline constexpr std::string_view kRowsOption = "--rows";
