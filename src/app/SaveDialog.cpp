@@ -25,29 +25,29 @@ QString StartFolder(MainWindow& window) {
 }  // namespace
 
 std::optional<QString> ChooseOutputFile(MainWindow& window, const OutputKind& kind,
-                                        const QString& title) {
+                                        const QString& title, QWidget* parent) {
+    QWidget* over = parent != nullptr ? parent : &window;
     FileDialogState& dialog = window.通用对话框1;
     const QString extension = QString::fromUtf8(kind.extension);
     dialog.mode = FileDialogState::Mode::Save;
     dialog.title = title;
     dialog.filter = "*" + extension + "|*" + extension;
-    dialog.defaultSuffix = extension.mid(1);
     dialog.initialFolder = StartFolder(window);
     dialog.fileName =
         QDir(dialog.initialFolder).filePath(Qs(ProposedOutputName(window.CurrentExam(), kind)));
-    if (!window.desktop.RunFileDialog(&window, dialog) || dialog.fileName.isEmpty()) {
+    if (!window.desktop.RunFileDialog(over, dialog) || dialog.fileName.isEmpty()) {
         return std::nullopt;
     }
     const OutputFile checked =
         CheckOutputFile(window.CurrentExam(), LocalPath(dialog.fileName), kind);
     if (!checked.outcome.ok) {
-        Message(window, checked.outcome.message);
+        window.desktop.ShowMessage(over, Qs(checked.outcome.message));
         return std::nullopt;
     }
     const QString file = QFile::decodeName(checked.file.c_str());
     const QFileInfo target(file);
     if (checked.extensionAdded && target.exists() &&
-        !window.desktop.AskYesNo(&window, target.fileName() + "已存在,要替换它吗?")) {
+        !window.desktop.AskYesNo(over, target.fileName() + "已存在,要替换它吗?")) {
         return std::nullopt;
     }
     dialog.fileName = file;

@@ -4,6 +4,8 @@
 #include <QString>
 #include <optional>
 
+class QWidget;
+
 #include "exam/OutputFile.h"
 
 namespace quarnel {
@@ -15,7 +17,8 @@ class MainWindow;
 // The chosen name is checked by CheckOutputFile: a refusal is shown; a name that got its
 // extension added and then names an existing file is asked about first. The file to write, or
 // nullopt when the operator cancelled, was refused or did not want the file replaced.
+// Messages and the question show over parent (the main window when none is given).
 std::optional<QString> ChooseOutputFile(MainWindow& window, const OutputKind& kind,
-                                        const QString& title);
+                                        const QString& title, QWidget* parent = nullptr);
 
 }  // namespace quarnel

@@ -30,22 +30,6 @@ std::uint16_t FontIndex(std::uint16_t modelFont) {
     return modelFont == 0 ? 0 : static_cast<std::uint16_t>(kFirstExtraFontIndex + modelFont - 1);
 }
 
-// The print titles of the sheets that have them: a NAME per sheet over references to the
-// workbook's own sheets.
-void WritePrintTitles(std::string& out, const Workbook& book) {
-    std::vector<int> titled;
-    for (std::size_t i = 0; i < book.sheets.size(); ++i) {
-        if (book.sheets[i].page.HasPrintTitles()) titled.push_back(static_cast<int>(i));
-    }
-    if (titled.empty()) return;
-    SelfReferences(out, static_cast<int>(book.sheets.size()), titled);
-    for (std::size_t entry = 0; entry < titled.size(); ++entry) {
-        const PageSetup& page = book.sheets[static_cast<std::size_t>(titled[entry])].page;
-        PrintTitlesName(out, titled[entry], static_cast<int>(entry), page.titleFirstRow,
-                        page.titleLastRow);
-    }
-}
-
 // Writes the globals substream; returns the positions of the sheets' stream offsets.
 std::vector<std::size_t> WriteGlobals(std::string& out, const Workbook& book, const CellTables& t) {
     // Room for the globals at once: for each distinct string its characters, its header and its
@@ -83,7 +67,19 @@ std::vector<std::size_t> WriteGlobals(std::string& out, const Workbook& book, co
     for (const Sheet& sheet : book.sheets)
         sheetOffsets.push_back(BoundSheet(out, ToUtf16(sheet.name)));
     Country(out);
-    WritePrintTitles(out, book);
+    const int sheetCount = static_cast<int>(book.sheets.size());
+    const bool anyTitles = std::any_of(book.sheets.begin(), book.sheets.end(),
+                                       [](const Sheet& s) { return s.page.titleFirstRow >= 0; });
+    if (anyTitles) {
+        SelfSupBook(out, sheetCount);
+        ExternSheet(out, sheetCount);
+        for (int i = 0; i < sheetCount; ++i) {
+            const PageSetup& page = book.sheets[static_cast<std::size_t>(i)].page;
+            if (page.titleFirstRow >= 0) {
+                PrintTitlesName(out, i, page.titleFirstRow, page.titleLastRow);
+            }
+        }
+    }
 
     std::vector<std::size_t> noteCounts;
     for (const Sheet& sheet : book.sheets) {
@@ -190,6 +186,7 @@ void WriteSheet(std::string& out, const Workbook& book, std::size_t index, int d
     Guts(out);
     DefaultRowHeight(out);
     WsBool(out, sheet.page.fitToPages);
+    if (!sheet.page.rowBreaks.empty()) HorizontalPageBreaks(out, sheet.page.rowBreaks);
     WritePageSetup(out, sheet.page);
     WriteColumns(out, sheet);
     WriteDimensions(out, sheet);

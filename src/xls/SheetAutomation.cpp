@@ -1,6 +1,7 @@
 #include "xls/SheetAutomation.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <optional>
 
@@ -42,29 +43,24 @@ constexpr int kXlColorAutomatic = -4105;
 
 bool InRange(double value, double low, double high) { return value >= low && value <= high; }
 
-// "$a:$b" (rows a to b, from 1, as the application writes print titles) into page; "" clears
-// them. Anything else leaves page as it is.
-void SetPrintTitleRows(PageSetup& page, std::string_view rows) {
-    if (rows.empty()) {
-        page.titleFirstRow = page.titleLastRow = -1;
-        return;
-    }
-    const auto row = [](std::string_view text) {
-        if (text.empty() || text.front() != '$' || text.size() > 6) return -1;
-        int value = 0;
-        for (const char c : text.substr(1)) {
-            if (c < '0' || c > '9') return -1;
-            value = value * 10 + (c - '0');
+// The 0-based rows of "$1:$2" (or "1:2", "$3"); (-1, -1) for "", nullopt for anything else.
+std::optional<std::pair<int, int>> TitleRows(std::string_view text) {
+    if (text.empty()) return std::pair(-1, -1);
+    const auto row = [](std::string_view part) -> std::optional<int> {
+        if (!part.empty() && part.front() == '$') part.remove_prefix(1);
+        int number = 0;
+        const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), number);
+        if (error != std::errc() || end != part.data() + part.size() || number < 1 ||
+            number > kMaxRows) {
+            return std::nullopt;
         }
-        return value >= 1 && value <= kMaxRows ? value - 1 : -1;
+        return number - 1;
     };
-    const std::size_t colon = rows.find(':');
-    if (colon == std::string_view::npos) return;
-    const int first = row(rows.substr(0, colon));
-    const int last = row(rows.substr(colon + 1));
-    if (first < 0 || last < first) return;
-    page.titleFirstRow = first;
-    page.titleLastRow = last;
+    const std::size_t colon = text.find(':');
+    const auto first = row(text.substr(0, colon));
+    const auto last = colon == std::string_view::npos ? first : row(text.substr(colon + 1));
+    if (!first || !last || *last < *first) return std::nullopt;
+    return std::pair(*first, *last);
 }
 
 // A text never has more UTF-16 units than UTF-8 bytes, so only long ones need counting.
@@ -230,11 +226,14 @@ void AutomationObject::Put(std::string_view name, const PropertyValue& value) co
         fitPages(page.fitPagesWide);
     } else if (name == "FitToPagesTall") {
         fitPages(page.fitPagesTall);
-    } else if (name == "PrintTitleRows") {
-        if (text) SetPrintTitleRows(page, *text);
     } else if (name == "CenterFooter") {
         if (text && biff::CentreSectionCodes(*text).size() <= kMaxFooterCodes) {
             page.centreFooter = *text;
+        }
+    } else if (name == "PrintTitleRows" && text) {
+        if (const auto rows = TitleRows(*text)) {
+            page.titleFirstRow = rows->first;
+            page.titleLastRow = rows->second;
         }
     }
 }
@@ -573,6 +572,16 @@ void SheetAutomation::ColumnWidth(double characters) {
 void SheetAutomation::DefaultColumnWidth(double characters) {
     Sheet* sheet = CurrentSheet();
     if (sheet && InRange(characters, 0, kMaxColumnWidth)) sheet->defaultColumnWidth = characters;
+}
+
+void SheetAutomation::AddPageBreak() {
+    Sheet* sheet = CurrentSheet();
+    // A worksheet holds at most 1026 manual page breaks.
+    constexpr std::size_t kMostBreaks = 1026;
+    if (!sheet || firstRow_ == 0 || sheet->page.rowBreaks.size() >= kMostBreaks) return;
+    std::vector<int>& breaks = sheet->page.rowBreaks;
+    const auto at = std::lower_bound(breaks.begin(), breaks.end(), firstRow_);
+    if (at == breaks.end() || *at != firstRow_) breaks.insert(at, firstRow_);
 }
 
 void SheetAutomation::FontName(std::string_view name) {

@@ -72,7 +72,6 @@ TEST_F(OutputFileNames, EachOutputProposesItsOwnNameInTheFolderLastSavedTo) {
     EXPECT_EQ(first.initialFolder, Q(files.path().string()));
     EXPECT_EQ(first.fileName, Q((files / "期中_名册导出.xls").string()));
     EXPECT_EQ(first.filter, "*.xls|*.xls");
-    EXPECT_EQ(first.defaultSuffix, "xls");
     // The name typed without an extension got it.
     EXPECT_EQ(t.desktop.messages, QStringList({kExported}));
     EXPECT_EQ(t.desktop.openedDocuments, QStringList({Q((out / "名册.xls").string())}));
