@@ -11,6 +11,7 @@
 #include <QRegularExpressionValidator>
 
 #include "app/AllocationActions.h"
+#include "app/DutyActions.h"
 #include "app/ExamView.h"
 #include "app/FormBuilding.h"
 #include "app/InvigilationDialog.h"
@@ -105,6 +106,9 @@ void MainWindow::BuildControls() {
     按钮7 = PlaceControl<QPushButton>(c, "按钮7", "导出名册", {127, 355, 80, 28});
     按钮2 = PlaceControl<QPushButton>(c, "按钮2", "生成标签", {230, 355, 80, 28});
     按钮8 = PlaceControl<QPushButton>(c, "按钮8", "自动编排", {333, 355, 80, 28});
+    // The invigilation schedule, right of 请设置起止人数: (over the end of its label, where the
+    // caption leaves it empty), above 至第 and in line with 清除.
+    按钮11 = PlaceControl<QPushButton>(c, "按钮11", "监考安排", {384, 141, 64, 24});
 
     for (QListWidget* list : {列表框1, 列表框2, 列表框3}) {
         list->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -136,6 +140,7 @@ void MainWindow::WireEvents() {
     connect(按钮8, &QPushButton::clicked, this, on(&actions::OpenAutoAllocationWindow));
     connect(按钮10, &QPushButton::clicked, this, on(&actions::OpenExamNumbersWindow));
     connect(按钮5, &QPushButton::clicked, this, on(&actions::OpenInvigilationWindow));
+    connect(按钮11, &QPushButton::clicked, this, on(&actions::OpenDutyWindow));
     connect(按钮7, &QPushButton::clicked, this, on(&actions::ExportRoster));
     connect(按钮2, &QPushButton::clicked, this, on(&actions::GenerateLabels));
     connect(按钮9, &QPushButton::clicked, this, on(&actions::PrintRoomPack));

@@ -17,6 +17,13 @@ constexpr Option kPackOptions[] = {{kFormsOption, true},
                                    {kYesOption}};
 constexpr Option kAutoOptions[] = {
     {kPerRoomOption, true}, {kSingleOption}, {kGradesOption, true}, {kDryRunOption, false, true}};
+constexpr Option kDutyAutoOptions[] = {{kPerRoomOption, true},
+                                       {kNoClassRuleOption},
+                                       {kNoSubjectRuleOption},
+                                       {kDryRunOption, false, true},
+                                       {kAllowMissingOption}};
+constexpr Option kDutySetOptions[] = {{kForceOption}};
+constexpr Option kDutyStatusOptions[] = {{kJsonOption}};
 
 constexpr Option kImportOptions[] = {
     {kMapOption, true}, {kHeaderRowOption, true}, {kClassOption, true}};
@@ -47,6 +54,22 @@ constexpr std::array kCommands = {
         "[--rows 行数] [--by-column] [--yes]",
         2, kPackOptions, false, &Pack},
     Command{"status", "考试名称", 1, {}, false, &Status},
+    Command{"sessions-template", "考试名称 文件.xls", 2, {}, false, &SessionsTemplate},
+    Command{"sessions", "考试名称 考试场次.xls", 2, {}, true, &ImportSessions},
+    Command{"teachers-template", "文件.xls", 1, {}, false, &TeachersTemplate, false},
+    Command{"teachers", "考试名称 教师名单.xls", 2, {}, true, &ImportTeachers},
+    Command{"duty-auto",
+            "考试名称 [--per-room 1|2] [--no-class-rule] [--no-subject-rule] [--dry-run] "
+            "[--allow-missing]",
+            1, kDutyAutoOptions, true, &DutyAuto},
+    Command{"duty-set", "考试名称 场次 考场 监考老师[,监考老师] [--force]", 4, kDutySetOptions,
+            true, &DutySet},
+    Command{"duty-clear", "考试名称 场次 考场", 3, {}, true, &DutyClear},
+    Command{"duty-lock", "考试名称 场次 考场", 3, {}, true, &DutyLock},
+    Command{"duty-unlock", "考试名称 场次 考场", 3, {}, true, &DutyUnlock},
+    Command{"duty-undo", "考试名称", 1, {}, true, &DutyUndo},
+    Command{"duty-status", "考试名称 [--json]", 1, kDutyStatusOptions, false, &DutyStatus},
+    Command{"duty-export", "考试名称 文件.xls", 2, {}, false, &DutyExport},
 };
 
 }  // namespace
@@ -69,6 +92,8 @@ std::string UsageText() {
         "考场写作第3考场或3; 班级如一(2)班; 考场地点为\"\"时不改变考场地点; "
         "labels 遇到\"未设置完考场,确定要导出吗?\"时只有加 --yes 才继续导出; "
         "auto 加 --single 时每考场只排一个班级, 加 --dry-run 时只显示编排方案; "
+        "场次写作3或第3场; duty-auto 有空缺时只有加 --allow-missing 才安排, "
+        "duty-set 不合安排规则时只有加 --force 才安排; "
         "import 的 --map 指定列(字段为姓名、班级、年级、考号、座号), --class "
         "指定没有班级列的名单的班级; "
         "numbers 加 --replace 时替换已有考号, 加 --dry-run 时只显示生成的考号; "
