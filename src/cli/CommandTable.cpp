@@ -10,6 +10,7 @@ namespace quarnel::cli {
 namespace {
 
 constexpr Option kLabelsOptions[] = {{kYesOption}};
+constexpr Option kRemoveOptions[] = {{kYesOption}};
 constexpr Option kAutoOptions[] = {
     {kPerRoomOption, true}, {kSingleOption}, {kGradesOption, true}, {kDryRunOption, false, true}};
 
@@ -26,6 +27,9 @@ constexpr std::array kCommands = {
     Command{"labels", "考试名称 文件.xls [--yes]", 2, kLabelsOptions, false, &Labels},
     Command{"export", "考试名称 文件.xls", 2, {}, false, &Export},
     Command{"status", "考试名称", 1, {}, false, &Status},
+    Command{"check", "考试名称", 1, {}, false, &Check},
+    Command{"exams", "", 0, {}, false, &ListExams},
+    Command{"remove-exam", "考试名称 --yes", 1, kRemoveOptions, true, &RemoveExam},
 };
 
 }  // namespace
@@ -47,7 +51,8 @@ std::string UsageText() {
     text +=
         "考场写作第3考场或3; 班级如一(2)班; 考场地点为\"\"时不改变考场地点; "
         "labels 遇到\"未设置完考场,确定要导出吗?\"时只有加 --yes 才继续导出; "
-        "auto 加 --single 时每考场只排一个班级, 加 --dry-run 时只显示编排方案.\n";
+        "auto 加 --single 时每考场只排一个班级, 加 --dry-run 时只显示编排方案; "
+        "remove-exam 把考试的文件夹移到程序文件夹的已删除文件夹中, 须加 --yes.\n";
     return text;
 }
 

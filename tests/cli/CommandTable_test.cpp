@@ -40,6 +40,9 @@ TEST_F(CliCommandTable, EveryCommandChangesTheProgramFolderExactlyWhenItsRowSays
         {"labels", {"labels", "期中", (files / "标签.xls").string(), "--yes"}},
         {"export", {"export", "期中", (files / "导出.xls").string()}},
         {"status", {"status", "期中"}},
+        {"check", {"check", "期中"}},
+        {"exams", {"exams"}},
+        {"remove-exam", {"remove-exam", "期中", "--yes"}},
     };
     ASSERT_EQ(successfulRuns.size(), cli::Commands().size());
     for (const cli::Command& command : cli::Commands()) {
