@@ -11,12 +11,15 @@ namespace {
 
 constexpr Option kLabelsOptions[] = {{kYesOption}};
 constexpr Option kRemoveOptions[] = {{kYesOption}};
+constexpr Option kImportOptions[] = {
+    {kUpdateOption}, {kAppendOption}, {kDryRunOption, false, true}};
 constexpr Option kAutoOptions[] = {
     {kPerRoomOption, true}, {kSingleOption}, {kGradesOption, true}, {kDryRunOption, false, true}};
 
 constexpr std::array kCommands = {
     Command{"template", "文件.xls", 1, {}, true, &SaveTemplate},
-    Command{"import", "考试名称 名册.xls", 2, {}, true, &Import},
+    Command{"import", "考试名称 名册.xls [--update [--dry-run]|--append]", 2, kImportOptions, true,
+            &Import},
     Command{"rooms", "考试名称 考场数", 2, {}, true, &SetRooms},
     Command{"assign", "考试名称 考场 班级 起始人数 终止人数", 5, {}, true, &Assign},
     Command{"clear", "考试名称 考场", 2, {}, true, &Clear},
@@ -52,6 +55,8 @@ std::string UsageText() {
         "考场写作第3考场或3; 班级如一(2)班; 考场地点为\"\"时不改变考场地点; "
         "labels 遇到\"未设置完考场,确定要导出吗?\"时只有加 --yes 才继续导出; "
         "auto 加 --single 时每考场只排一个班级, 加 --dry-run 时只显示编排方案; "
+        "考试已有学生时 import 须加 --update (按考号或姓名对应更新名册, 已安排的学生考场不变) 或 "
+        "--append (追加); "
         "remove-exam 把考试的文件夹移到程序文件夹的已删除文件夹中, 须加 --yes.\n";
     return text;
 }

@@ -22,6 +22,8 @@ inline constexpr std::string_view kPerRoomOption = "--per-room";
 inline constexpr std::string_view kSingleOption = "--single";
 inline constexpr std::string_view kGradesOption = "--grades";
 inline constexpr std::string_view kDryRunOption = "--dry-run";
+inline constexpr std::string_view kUpdateOption = "--update";
+inline constexpr std::string_view kAppendOption = "--append";
 
 struct Invocation {
     std::filesystem::path programFolder;

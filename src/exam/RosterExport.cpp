@@ -86,8 +86,25 @@ void FormatTable(SheetAutomation& sheets, int lastRow) {
     sheets.AutoFitColumns();
 }
 
-// The students of one class: 姓名, 考号 and 考场 of each, in store order.
+// The students of one class: 姓名, 考号, 考场 and 考试状态 of each, in store order.
 using ClassStudents = std::vector<RosterStore::RecordTexts>;
+constexpr std::string_view kStudentFields[] = {"姓名", "考号", "考场", RosterStore::kStatusField};
+// What the room column says of a withdrawn student, listed after those who sit the exam.
+constexpr const char* kWithdrawnShown = "已退出考试";
+
+// The students who sit the exam, numbered from 1 in store order, then the withdrawn ones.
+std::vector<const RosterStore::RecordTexts*> ListedOrder(const ClassStudents& students,
+                                                         int& sitting) {
+    std::vector<const RosterStore::RecordTexts*> listed;
+    for (const auto& student : students) {
+        if (student[3] != exam::kWithdrawnStatus) listed.push_back(&student);
+    }
+    sitting = static_cast<int>(listed.size());
+    for (const auto& student : students) {
+        if (student[3] == exam::kWithdrawnStatus) listed.push_back(&student);
+    }
+    return listed;
+}
 
 void WriteClassSheet(SheetAutomation& sheets, Progress& progress, const Exam& exam,
                      RoomLocations& locations, const std::string& classLabel,
@@ -95,15 +112,23 @@ void WriteClassSheet(SheetAutomation& sheets, Progress& progress, const Exam& ex
     WriteTitle(sheets, Title(classLabel, exam.Name()));
     WriteHeadings(sheets);
 
-    const int count = static_cast<int>(students.size());
+    int sitting = 0;
+    const std::vector<const RosterStore::RecordTexts*> listed = ListedOrder(students, sitting);
+    const int count = static_cast<int>(listed.size());
     const std::string captionPrefix = classLabel + " ";
     for (int k = 1; k <= count; ++k) {
         progress.Caption(captionPrefix + std::to_string(k));
-        const RosterStore::RecordTexts& student = students[k - 1];
-        const std::string number = std::to_string(k);
+        const RosterStore::RecordTexts& student = *listed[k - 1];
+        const bool sits = k <= sitting;
+        const std::string number = sits ? std::to_string(k) : std::string();
         const std::string& room = student[2];
-        const std::array<std::string_view, 6> values = {number,     classLabel, student[0],
-                                                        student[1], room,       locations.Of(room)};
+        const std::array<std::string_view, 6> values = {
+            number,
+            classLabel,
+            student[0],
+            student[1],
+            sits ? std::string_view(room) : kWithdrawnShown,
+            sits ? std::string_view(locations.Of(room)) : std::string_view()};
         for (std::size_t c = 0; c < values.size(); ++c) {
             sheets.SetRange(Cell(c, k + 2), Cell(c, k + 2));
             sheets.SetValue(values[c]);
@@ -122,7 +147,8 @@ Outcome WriteRosterExport(Exam& exam, const std::filesystem::path& target,
         std::vector<std::vector<RosterFilter>> perClass;
         for (const std::string& label : classes) perClass.push_back({ClassCondition(label)});
         // From here on only the reader uses the store.
-        RosterReadAhead students(exam.Store(), std::move(perClass), {"姓名", "考号", "考场"});
+        RosterReadAhead students(exam.Store(), std::move(perClass),
+                                 {std::begin(kStudentFields), std::end(kStudentFields)});
         for (std::size_t added = 3; added < classes.size(); ++added) {
             progress.LetEventsRun();
             sheets.AddSheet();

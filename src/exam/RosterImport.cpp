@@ -7,6 +7,7 @@
 #include "exam/Exam.h"
 #include "exam/ExamTexts.h"
 #include "exam/PlanSync.h"
+#include "exam/PrintChecks.h"
 #include "exam/RosterHeader.h"
 #include "exam/RosterOpenMessages.h"
 #include "exam/RosterRowCleaning.h"
@@ -44,15 +45,10 @@ std::string HeaderMismatch(SheetAutomation& sheets) {
     return RosterHeaderMismatch(firstRow);
 }
 
-struct RowsAppended {
-    std::string composition;  // ClassLabelList in first-seen order
-    std::string error;        // the first row error; empty when every row was good
-};
-
-// Appends one record per student row, from row 2 to the row before the first wholly blank row.
-RowsAppended AppendStudentRows(SheetAutomation& sheets, RosterStore& store) {
-    RowsAppended result;
-    std::unordered_set<std::string> seen;  // the labels in result.composition
+// Reads the student rows, from row 2 to the row before the first wholly blank row; a row error
+// ends the reading with its message.
+void ReadStudentRows(SheetAutomation& sheets, RosterRowsRead& read) {
+    std::unordered_set<std::string> seen;  // the labels in read.composition
     for (int r = 2; r <= kMaxRows; ++r) {
         RosterRowCells cells;
         cells.grade = CellText(sheets, kGradeColumn, r);
@@ -61,11 +57,20 @@ RowsAppended AppendStudentRows(SheetAutomation& sheets, RosterStore& store) {
         cells.seat = CellText(sheets, kSeatColumn, r);
         cells.examNumber = CellText(sheets, kExamNumberColumn, r);
         if (IsBlankRow(cells)) break;
-        const CleanedRosterRow row = CleanRosterRow(r, cells);
+        CleanedRosterRow row = CleanRosterRow(r, cells);
         if (!row.error.empty()) {
-            result.error = row.error;
-            break;
+            read.outcome = Outcome::Refused("导入的表格有错误," + row.error);
+            return;
         }
+        if (seen.insert(row.record.classLabel).second) {
+            read.composition.push_back(row.record.classLabel);
+        }
+        read.rows.push_back({r, std::move(row.record)});
+    }
+}
+
+void AppendStudentRows(RosterStore& store, const std::vector<RosterRow>& rows) {
+    for (const RosterRow& row : rows) {
         const RosterRecord& record = row.record;
         store.AddRecord();
         store.WriteInt("年级", record.grade);
@@ -73,11 +78,7 @@ RowsAppended AppendStudentRows(SheetAutomation& sheets, RosterStore& store) {
         store.WriteText("姓名", record.name);
         store.WriteText("座号", record.seat);
         store.WriteText("考号", record.examNumber);
-        if (seen.insert(record.classLabel).second) {
-            result.composition = CommaList::Append(result.composition, record.classLabel);
-        }
     }
-    return result;
 }
 
 }  // namespace
@@ -90,33 +91,56 @@ Outcome PrepareRosterImport(Exam& exam) {
     return Outcome::Done();
 }
 
+std::vector<std::string> RosterRowWarnings(const std::vector<RosterRow>& rows) {
+    std::vector<CheckedStudent> students;
+    students.reserve(rows.size());
+    for (const RosterRow& row : rows) {
+        students.push_back({"第" + std::to_string(row.row) + "行", row.record.classLabel,
+                            row.record.name, row.record.examNumber});
+    }
+    return StudentWarnings(students);
+}
+
+RosterRowsRead ReadRosterRows(const Exam& exam, const std::filesystem::path& file) {
+    RosterRowsRead read;
+    SpreadsheetSession reading;
+    SheetAutomation& sheets = reading.sheets;
+    const OpenResult opened = sheets.OpenWorkbook(file);
+    if (opened != OpenResult::Opened) {
+        read.outcome = Outcome::Refused(RosterOpenFailureMessage(opened));
+        return read;
+    }
+    sheets.SelectSheet(1);
+    if (const std::string wrongHeader = HeaderMismatch(sheets); !wrongHeader.empty()) {
+        read.templateToOpen = ExamWorkspace::TemplateFile(exam.ProgramFolder());
+        WriteRosterTemplate(read.templateToOpen);
+        read.outcome = Outcome::Refused(wrongHeader);
+        return read;
+    }
+    read.headerRead = true;
+    ReadStudentRows(sheets, read);
+    return read;
+}
+
 RosterImported ImportRoster(Exam& exam, const std::filesystem::path& file) {
     RosterImported result;
-    RowsAppended rows;
-    RosterStore& store = exam.Store();
-    {
-        SpreadsheetSession reading;
-        SheetAutomation& sheets = reading.sheets;
-        const OpenResult opened = sheets.OpenWorkbook(file);
-        if (opened != OpenResult::Opened) {
-            result.outcome = Outcome::Refused(RosterOpenFailureMessage(opened));
-            return result;
-        }
-        sheets.SelectSheet(1);
-        if (const std::string wrongHeader = HeaderMismatch(sheets); !wrongHeader.empty()) {
-            result.templateToOpen = ExamWorkspace::TemplateFile(exam.ProgramFolder());
-            WriteRosterTemplate(result.templateToOpen);
-            result.outcome = Outcome::Refused(wrongHeader);
-            return result;
-        }
-        // All or nothing: a row error or a failed write leaves the records of earlier imports
-        // alone and none of this one.
-        if (!store.BeginBatch()) {
-            result.outcome = Outcome::Refused(kDatabaseWriteFailed);
-            return result;
-        }
-        rows = AppendStudentRows(sheets, store);
+    RosterRowsRead read = ReadRosterRows(exam, file);
+    result.templateToOpen = std::move(read.templateToOpen);
+    if (!read.outcome.ok) {
+        result.outcome = std::move(read.outcome);
+        // A row error reports the students as they stand, as an import cut short would.
+        result.studentCount = exam.StudentCount();
+        result.countChanged = read.headerRead;
+        return result;
     }
+    // All or nothing: a failed write leaves the records of earlier imports alone and none of
+    // this one.
+    RosterStore& store = exam.Store();
+    if (!store.BeginBatch()) {
+        result.outcome = Outcome::Refused(kDatabaseWriteFailed);
+        return result;
+    }
+    AppendStudentRows(store, read.rows);
 
     // The class list is stored before the records are committed: a crash in between leaves the
     // new class list over the earlier records, which importing again mends, rather than the new
@@ -124,13 +148,12 @@ RosterImported ImportRoster(Exam& exam, const std::filesystem::path& file) {
     // The classes of earlier imports stay, first, in the order they were first imported.
     const std::string earlierComposition = exam.ExamRecord(exam::kClassComposition);
     std::string composition = earlierComposition;
-    for (const std::string& label : CommaList::Entries(rows.composition)) {
+    for (const std::string& label : read.composition) {
         if (!CommaList::Contains(composition, label)) {
             composition = CommaList::Append(composition, label);
         }
     }
-    const bool classListSaved =
-        rows.error.empty() && exam.WriteExamRecord(exam::kClassComposition, composition);
+    const bool classListSaved = exam.WriteExamRecord(exam::kClassComposition, composition);
     const bool written = classListSaved && store.Update() && store.CommitBatch();
     if (!written) {
         store.RollbackBatch();  // reloads the open set: the table as it now stands
@@ -139,9 +162,7 @@ RosterImported ImportRoster(Exam& exam, const std::filesystem::path& file) {
     result.studentCount = exam.StudentCount();
     result.countChanged = true;
 
-    if (!rows.error.empty()) {
-        result.outcome = Outcome::Refused("导入的表格有错误," + rows.error);
-    } else if (!classListSaved) {
+    if (!classListSaved) {
         result.outcome = Outcome::Refused(kClassListNotSaved);
     } else if (!written) {
         result.outcome = Outcome::Refused(kDatabaseWriteFailed);
@@ -150,6 +171,7 @@ RosterImported ImportRoster(Exam& exam, const std::filesystem::path& file) {
         // Should set.ini refuse the change, the next open of the exam makes it.
         BringPlacedClassesInLine(exam);
         result.classes = exam.PendingClasses();
+        result.warnings = RosterRowWarnings(read.rows);
         result.outcome = Outcome::Done("导入完毕!");
     }
     return result;

@@ -64,6 +64,10 @@ std::string DifferentLabelRefusal(const IncomingStudent& row, const std::string&
            storedLabel + "是同一个班级,但写法不同,请改为" + storedLabel + "后重新导入!";
 }
 
+PlannedStudent Added(const std::string& label, int position, const IncomingStudent& row) {
+    return {label, position, {}, row.fields, false, row.grade, row.classNumber};
+}
+
 }  // namespace
 
 RosterUpdatePlan PlanRosterUpdate(const std::vector<StoredClass>& stored,
@@ -101,7 +105,7 @@ RosterUpdatePlan PlanRosterUpdate(const std::vector<StoredClass>& stored,
         if (c >= stored.size()) {
             int position = 0;
             for (const std::size_t i : rows.rows) {
-                plan.added.push_back({rows.label, ++position, {}, incoming[i].fields});
+                plan.added.push_back(Added(rows.label, ++position, incoming[i]));
             }
             continue;
         }
@@ -116,7 +120,7 @@ RosterUpdatePlan PlanRosterUpdate(const std::vector<StoredClass>& stored,
         auto nextPosition = static_cast<int>(students.students.size());
         for (const std::size_t i : rows.rows) {
             if (!match[i]) {
-                plan.added.push_back({rows.label, ++nextPosition, {}, incoming[i].fields});
+                plan.added.push_back(Added(rows.label, ++nextPosition, incoming[i]));
                 continue;
             }
             const StoredStudent& was = students.students[*match[i]];

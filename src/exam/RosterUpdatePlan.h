@@ -47,6 +47,9 @@ struct PlannedStudent {
     StudentFields before;   // as stored (empty for an added student)
     StudentFields after;    // as the new roster has him (the stored fields for a withdrawn one)
     bool restored = false;  // a changed student who was withdrawn and is on the roster again
+    // The class as the roster stores it, for writing an added student's record.
+    std::int64_t grade = 0;
+    std::int64_t classNumber = 0;
 };
 
 struct RosterUpdatePlan {

@@ -30,7 +30,7 @@ class CliCommandTable : public ::testing::Test, public CliSession {
 TEST_F(CliCommandTable, EveryCommandChangesTheProgramFolderExactlyWhenItsRowSaysItWrites) {
     const std::map<std::string_view, std::vector<std::string>> successfulRuns = {
         {"template", {"template", (files / "模板.xls").string()}},
-        {"import", {"import", "期中", WriteSmallRoster("名册.xls")}},
+        {"import", {"import", "期中", WriteSmallRoster("名册.xls"), "--append"}},
         {"rooms", {"rooms", "期中", "3"}},
         {"assign", {"assign", "期中", "2", "一(2)班", "1", "3"}},
         {"clear", {"clear", "期中", "1"}},

@@ -1,0 +1,147 @@
+#include "exam/RosterUpdate.h"
+
+#include <algorithm>
+#include <map>
+
+#include "exam/ClassLabel.h"
+#include "exam/Exam.h"
+#include "exam/ExamTexts.h"
+#include "exam/PlanSync.h"
+#include "exam/StoredClasses.h"
+#include "store/CommaList.h"
+#include "store/RosterStore.h"
+
+namespace quarnel {
+namespace {
+
+constexpr const char* kUpdateNotSaved =
+    "名册更新写入数据库时出错,名册没有更新,请检查mingce.mdb是否可写后重新导入!";
+constexpr const char* kClassListNotSaved =
+    "无法保存程序文件夹中的jilu.ini,名册没有更新,请检查是否有写入权限后重新导入!";
+
+// What the update writes into one stored student's record.
+struct RecordChange {
+    const PlannedStudent* student;
+    bool withdraw;
+};
+
+void WriteRecordChange(RosterStore& store, const RecordChange& change) {
+    const PlannedStudent& s = *change.student;
+    if (change.withdraw) {
+        store.WriteText(RosterStore::kStatusField, exam::kWithdrawnStatus);
+        return;
+    }
+    if (s.before.name != s.after.name) store.WriteText("姓名", s.after.name);
+    if (s.before.seat != s.after.seat) store.WriteText("座号", s.after.seat);
+    if (s.before.examNumber != s.after.examNumber) store.WriteText("考号", s.after.examNumber);
+    if (s.restored) store.WriteText(RosterStore::kStatusField, "");
+}
+
+// The changes of the stored students, class by class, each walked once in position order.
+void WriteStoredChanges(RosterStore& store, const RosterUpdatePlan& plan) {
+    std::map<std::string, std::vector<RecordChange>> byClass;
+    for (const PlannedStudent& s : plan.changed) byClass[s.classLabel].push_back({&s, false});
+    for (const PlannedStudent& s : plan.withdrawn) byClass[s.classLabel].push_back({&s, true});
+    for (auto& [label, changes] : byClass) {
+        std::sort(changes.begin(), changes.end(), [](const RecordChange& a, const RecordChange& b) {
+            return a.student->position < b.student->position;
+        });
+        store.OpenWhere(RosterStore::kTable, ClassCondition(label));
+        int at = 1;
+        for (const RecordChange& change : changes) {
+            store.Skip(change.student->position - at);
+            at = change.student->position;
+            WriteRecordChange(store, change);
+        }
+    }
+}
+
+void AppendAddedStudents(RosterStore& store, const RosterUpdatePlan& plan) {
+    store.OpenTable(RosterStore::kTable);
+    for (const PlannedStudent& s : plan.added) {
+        store.AddRecord();
+        store.WriteInt("年级", s.grade);
+        store.WriteInt("班号", s.classNumber);
+        store.WriteText("姓名", s.after.name);
+        store.WriteText("座号", s.after.seat);
+        store.WriteText("考号", s.after.examNumber);
+    }
+}
+
+std::vector<IncomingStudent> Incoming(const std::vector<RosterRow>& rows) {
+    std::vector<IncomingStudent> incoming;
+    incoming.reserve(rows.size());
+    for (const RosterRow& row : rows) {
+        const RosterRecord& r = row.record;
+        incoming.push_back(
+            {row.row, r.classLabel, r.grade, r.classNumber, {r.name, r.seat, r.examNumber}});
+    }
+    return incoming;
+}
+
+}  // namespace
+
+RosterUpdatePreview PreviewRosterUpdate(Exam& exam, const std::filesystem::path& file) {
+    RosterUpdatePreview preview;
+    RosterRowsRead read = ReadRosterRows(exam, file);
+    preview.templateToOpen = std::move(read.templateToOpen);
+    if (!read.outcome.ok) {
+        preview.outcome = std::move(read.outcome);
+        return preview;
+    }
+    preview.plan = PlanRosterUpdate(ReadStoredClasses(exam, exam.Classes()), Incoming(read.rows));
+    if (!preview.plan.refusal.empty()) {
+        preview.outcome = Outcome::Refused(preview.plan.refusal);
+        return preview;
+    }
+    preview.warnings = RosterRowWarnings(read.rows);
+    return preview;
+}
+
+std::string UpdateQuestion(const RosterUpdatePlan& plan) {
+    return "更新名册将:\n" + UpdatePreviewText(plan, 20) + "\n确定要更新名册吗?";
+}
+
+RosterImported ApplyRosterUpdate(Exam& exam, const RosterUpdatePlan& plan) {
+    RosterImported result;
+    RosterStore& store = exam.Store();
+    if (!store.BeginBatch()) {
+        result.outcome = Outcome::Refused(kUpdateNotSaved);
+        return result;
+    }
+    WriteStoredChanges(store, plan);
+    AppendAddedStudents(store, plan);
+
+    // The class list first, as the import does: killed before the commit, the next opening
+    // takes the classes without students out of it again.
+    const std::string earlierComposition = exam.ExamRecord(exam::kClassComposition);
+    std::string composition = earlierComposition;
+    for (const std::string& label : plan.newClasses) {
+        if (!CommaList::Contains(composition, label)) {
+            composition = CommaList::Append(composition, label);
+        }
+    }
+    const bool classListSaved = composition == earlierComposition ||
+                                exam.WriteExamRecord(exam::kClassComposition, composition);
+    const bool written = classListSaved && store.Update() && store.CommitBatch();
+    if (!written) {
+        store.RollbackBatch();
+        if (classListSaved && composition != earlierComposition) {
+            exam.WriteExamRecord(exam::kClassComposition, earlierComposition);
+        }
+        result.outcome = Outcome::Refused(classListSaved ? kUpdateNotSaved : kClassListNotSaved);
+        return result;
+    }
+    // Classes with new students are pending again; should set.ini refuse, the next opening of
+    // the exam makes the change.
+    BringPlacedClassesInLine(exam);
+    result.studentCount = exam.StudentCount();
+    result.countChanged = true;
+    result.classes = exam.PendingClasses();
+    result.outcome = Outcome::Done("名册更新完毕!新增" + std::to_string(plan.added.size()) +
+                                   "人,退出" + std::to_string(plan.withdrawn.size()) + "人,修改" +
+                                   std::to_string(plan.changed.size()) + "人.");
+    return result;
+}
+
+}  // namespace quarnel
