@@ -98,8 +98,16 @@ RosterUpdatePreview PreviewRosterUpdate(Exam& exam, const std::filesystem::path&
     return preview;
 }
 
-std::string UpdateQuestion(const RosterUpdatePlan& plan) {
-    return "更新名册将:\n" + UpdatePreviewText(plan, 20) + "\n确定要更新名册吗?";
+std::string ImportModeQuestion(int students) {
+    return "本次考试已有" + std::to_string(students) +
+           "名学生.\n更新名册: 按考号或姓名对应新名册,已安排的学生考场和座位不变,新学生待安排考场,"
+           "新名册中没有的学生标为退出考试.\n追加: 把新名册的学生加到现有学生之后.";
+}
+
+std::string UpdateQuestion(const RosterUpdatePlan& plan, const std::vector<std::string>& warnings) {
+    std::string question = "更新名册将:\n" + UpdatePreviewText(plan, 20) + "\n";
+    for (const std::string& warning : warnings) question += "请注意: " + warning + "\n";
+    return question + "确定要更新名册吗?";
 }
 
 RosterImported ApplyRosterUpdate(Exam& exam, const RosterUpdatePlan& plan) {

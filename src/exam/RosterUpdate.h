@@ -31,8 +31,12 @@ struct RosterUpdatePreview {
 // header, as the import does).
 RosterUpdatePreview PreviewRosterUpdate(Exam& exam, const std::filesystem::path& file);
 
-// The question asked before writing: the preview text and 确定要更新名册吗?
-std::string UpdateQuestion(const RosterUpdatePlan& plan);
+// The window's question before an import into an exam with students: 更新名册, 追加 or 取消.
+std::string ImportModeQuestion(int students);
+
+// The question asked before writing: the preview text, the new roster's warnings and
+// 确定要更新名册吗?
+std::string UpdateQuestion(const RosterUpdatePlan& plan, const std::vector<std::string>& warnings);
 
 // Writes the plan: the changed fields, the withdrawn and restored statuses and the new students
 // in one transaction, the new classes into 班级组成, and classes with new students become pending

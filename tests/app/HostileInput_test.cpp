@@ -41,7 +41,9 @@ class HostileInput : public ::testing::Test {
         WriteSheetRows(file, 1, all);
         return file;
     }
+    // Into an exam that has students, the operator answers 追加.
     void Import(const fs::path& file) {
+        t.desktop.choiceAnswers.push_back(1);
         t.desktop.fileAnswers.push_back(Q(file.string()));
         t.Click(t->按钮1);
     }

@@ -61,7 +61,9 @@ class RosterImport : public ::testing::Test {
     }
 
     // Clicks 按钮1 and chooses file in the dialog.
+    // Into an exam that has students, the operator answers 追加.
     void Import(const fs::path& file) {
+        t.desktop.choiceAnswers.push_back(1);
         t.desktop.fileAnswers.push_back(QString::fromStdString(file.string()));
         t.Click(t->按钮1);
     }
@@ -167,6 +169,9 @@ TEST_F(RosterImport, ImportingTwiceAppendsAndCountsEveryRecord) {
     Import(file);
     Import(file);
     EXPECT_EQ(t.desktop.messages, QStringList({"导入完毕!", "导入完毕!"}));
+    ASSERT_EQ(t.desktop.choiceQuestions.size(), 1);
+    EXPECT_TRUE(t.desktop.choiceQuestions[0].startsWith("本次考试已有3名学生."));
+    EXPECT_TRUE(t.desktop.choiceQuestions[0].endsWith("|更新名册|追加|取消"));
     EXPECT_EQ(Names(Records()), (std::vector<std::string>{"甲", "乙", "丙", "甲", "乙", "丙"}));
     EXPECT_EQ(Composition(), "一(1)班,一(2)班,二(1)班,");
     EXPECT_EQ(ItemTexts(t->列表框2), QStringList({"一(1)班", "一(2)班", "二(1)班"}));
@@ -199,6 +204,7 @@ TEST_F(RosterImport, RowErrorKeepsEarlierRecordsAndDropsThisImport) {
         rows.push_back({"一", "2", "张3", "", "9"});  // row 7
         const fs::path bad = files / "错.xls";
         WriteSheetRows(bad, 1, Roster(rows));
+        fresh.desktop.choiceAnswers.push_back(1);
         fresh.desktop.fileAnswers.push_back(QString::fromStdString(bad.string()));
         fresh.Click(fresh->按钮1);
 
