@@ -11,6 +11,8 @@ namespace {
 
 constexpr Option kLabelsOptions[] = {{kYesOption}};
 constexpr Option kRemoveOptions[] = {{kYesOption}};
+constexpr Option kStudentOptions[] = {
+    {kNameOption, true}, {kSeatOption, true}, {kExamNumberOption, true}};
 constexpr Option kImportOptions[] = {
     {kUpdateOption}, {kAppendOption}, {kDryRunOption, false, true}};
 constexpr Option kAutoOptions[] = {
@@ -27,6 +29,11 @@ constexpr std::array kCommands = {
     Command{"auto", "考试名称 --per-room 每考场人数 [--single] [--grades 一,二] [--dry-run]", 1,
             kAutoOptions, true, &AutoAllocate},
     Command{"undo-auto", "考试名称", 1, {}, true, &UndoAutoAllocate},
+    Command{
+        "student",
+        "考试名称 add 班级 姓名 [--exam-number 考号] [--seat 座号] | edit 班级 位置 [--name 姓名] "
+        "[--seat 座号] [--exam-number 考号] | withdraw 班级 位置 | restore 班级 位置",
+        4, kStudentOptions, true, &Student},
     Command{"labels", "考试名称 文件.xls [--yes]", 2, kLabelsOptions, false, &Labels},
     Command{"export", "考试名称 文件.xls", 2, {}, false, &Export},
     Command{"status", "考试名称", 1, {}, false, &Status},
@@ -57,6 +64,8 @@ std::string UsageText() {
         "auto 加 --single 时每考场只排一个班级, 加 --dry-run 时只显示编排方案; "
         "考试已有学生时 import 须加 --update (按考号或姓名对应更新名册, 已安排的学生考场不变) 或 "
         "--append (追加); "
+        "student 的位置是学生在班级中的序号(第几人), withdraw 使学生退出考试(座位留空), restore "
+        "恢复; "
         "remove-exam 把考试的文件夹移到程序文件夹的已删除文件夹中, 须加 --yes.\n";
     return text;
 }

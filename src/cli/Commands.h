@@ -17,8 +17,11 @@ int UndoAutoAllocate(const Invocation& call);  // undo-auto EXAM
 int Labels(const Invocation& call);            // labels EXAM FILE [--yes]
 int Export(const Invocation& call);            // export EXAM FILE
 int Status(const Invocation& call);            // status EXAM
-int ListExams(const Invocation& call);         // exams
-int RemoveExam(const Invocation& call);        // remove-exam EXAM --yes
+// student EXAM add CLASS NAME [--exam-number N] [--seat S] | edit CLASS POSITION [--name ...]
+// [--seat ...] [--exam-number ...] | withdraw CLASS POSITION | restore CLASS POSITION
+int Student(const Invocation& call);
+int ListExams(const Invocation& call);   // exams
+int RemoveExam(const Invocation& call);  // remove-exam EXAM --yes
 // check EXAM: the warnings before printing on standard output, exit status 1 when there are any
 int Check(const Invocation& call);
 

@@ -24,6 +24,9 @@ inline constexpr std::string_view kGradesOption = "--grades";
 inline constexpr std::string_view kDryRunOption = "--dry-run";
 inline constexpr std::string_view kUpdateOption = "--update";
 inline constexpr std::string_view kAppendOption = "--append";
+inline constexpr std::string_view kNameOption = "--name";
+inline constexpr std::string_view kSeatOption = "--seat";
+inline constexpr std::string_view kExamNumberOption = "--exam-number";
 
 struct Invocation {
     std::filesystem::path programFolder;

@@ -41,6 +41,7 @@ TEST_F(CliCommandTable, EveryCommandChangesTheProgramFolderExactlyWhenItsRowSays
         {"export", {"export", "期中", (files / "导出.xls").string()}},
         {"status", {"status", "期中"}},
         {"check", {"check", "期中"}},
+        {"student", {"student", "期中", "add", "一(2)班", "刘九", "--exam-number", "2024999"}},
         {"exams", {"exams"}},
         {"remove-exam", {"remove-exam", "期中", "--yes"}},
     };
