@@ -19,7 +19,7 @@ constexpr Option kAutoOptions[] = {
     {kPerRoomOption, true}, {kSingleOption}, {kGradesOption, true}, {kDryRunOption, false, true}};
 
 constexpr std::array kCommands = {
-    Command{"template", "文件.xls", 1, {}, true, &SaveTemplate},
+    Command{"template", "文件.xls", 1, {}, true, &SaveTemplate, false},
     Command{"import", "考试名称 名册.xls [--update [--dry-run]|--append]", 2, kImportOptions, true,
             &Import},
     Command{"rooms", "考试名称 考场数", 2, {}, true, &SetRooms},
@@ -38,8 +38,9 @@ constexpr std::array kCommands = {
     Command{"export", "考试名称 文件.xls", 2, {}, false, &Export},
     Command{"status", "考试名称", 1, {}, false, &Status},
     Command{"check", "考试名称", 1, {}, false, &Check},
-    Command{"exams", "", 0, {}, false, &ListExams},
-    Command{"remove-exam", "考试名称 --yes", 1, kRemoveOptions, true, &RemoveExam},
+    Command{"exams", "", 0, {}, false, &ListExams, false},
+    // A damaged exam can be removed too: it is moved away, not brought in line first.
+    Command{"remove-exam", "考试名称 --yes", 1, kRemoveOptions, true, &RemoveExam, false},
 };
 
 }  // namespace

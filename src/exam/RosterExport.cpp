@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "exam/AllocationList.h"
 #include "exam/ClassLabel.h"
 #include "exam/Exam.h"
 #include "exam/ExamTexts.h"
@@ -86,22 +87,22 @@ void FormatTable(SheetAutomation& sheets, int lastRow) {
     sheets.AutoFitColumns();
 }
 
-// The students of one class: 姓名, 考号, 考场 and 考试状态 of each, in store order.
+// The students of one class: 姓名, 考号 and 考试状态 of each, in store order.
 using ClassStudents = std::vector<RosterStore::RecordTexts>;
-constexpr std::string_view kStudentFields[] = {"姓名", "考号", "考场", RosterStore::kStatusField};
+constexpr std::string_view kStudentFields[] = {"姓名", "考号", RosterStore::kStatusField};
 // What the room column says of a withdrawn student, listed after those who sit the exam.
 constexpr const char* kWithdrawnShown = "已退出考试";
 
-// The students who sit the exam, numbered from 1 in store order, then the withdrawn ones.
-std::vector<const RosterStore::RecordTexts*> ListedOrder(const ClassStudents& students,
-                                                         int& sitting) {
-    std::vector<const RosterStore::RecordTexts*> listed;
-    for (const auto& student : students) {
-        if (student[3] != exam::kWithdrawnStatus) listed.push_back(&student);
+// The positions (from 0) of the students who sit the exam, in store order, then those of the
+// withdrawn ones; sitting counts the first.
+std::vector<std::size_t> ListedOrder(const ClassStudents& students, int& sitting) {
+    std::vector<std::size_t> listed;
+    for (std::size_t i = 0; i < students.size(); ++i) {
+        if (students[i][2] != exam::kWithdrawnStatus) listed.push_back(i);
     }
     sitting = static_cast<int>(listed.size());
-    for (const auto& student : students) {
-        if (student[3] == exam::kWithdrawnStatus) listed.push_back(&student);
+    for (std::size_t i = 0; i < students.size(); ++i) {
+        if (students[i][2] == exam::kWithdrawnStatus) listed.push_back(i);
     }
     return listed;
 }
@@ -112,16 +113,20 @@ void WriteClassSheet(SheetAutomation& sheets, Progress& progress, const Exam& ex
     WriteTitle(sheets, Title(classLabel, exam.Name()));
     WriteHeadings(sheets);
 
+    const int count = static_cast<int>(students.size());
+    // Each student's room is the one the class's ranges give: the plan decides.
+    const std::vector<std::string> rooms = RoomsOfPositions(
+        AllocationEntries(exam.Settings().Read(exam::kAllocations, classLabel)), count);
     int sitting = 0;
-    const std::vector<const RosterStore::RecordTexts*> listed = ListedOrder(students, sitting);
-    const int count = static_cast<int>(listed.size());
+    const std::vector<std::size_t> listed = ListedOrder(students, sitting);
     const std::string captionPrefix = classLabel + " ";
     for (int k = 1; k <= count; ++k) {
         progress.Caption(captionPrefix + std::to_string(k));
-        const RosterStore::RecordTexts& student = *listed[k - 1];
+        const std::size_t position = listed[k - 1];
+        const RosterStore::RecordTexts& student = students[position];
         const bool sits = k <= sitting;
         const std::string number = sits ? std::to_string(k) : std::string();
-        const std::string& room = student[2];
+        const std::string& room = rooms[position];
         const std::array<std::string_view, 6> values = {
             number,
             classLabel,
@@ -143,11 +148,10 @@ void WriteClassSheet(SheetAutomation& sheets, Progress& progress, const Exam& ex
 Outcome WriteRosterExport(Exam& exam, const std::filesystem::path& target,
                           std::string_view targetShown, Progress& progress) {
     return WriteWorkbook(exam, target, targetShown, [&](SheetAutomation& sheets) {
-        const std::vector<std::string> classes = exam.Classes();
+        const std::vector<std::string>& classes = exam.Classes();
         std::vector<std::vector<RosterFilter>> perClass;
         for (const std::string& label : classes) perClass.push_back({ClassCondition(label)});
-        // From here on only the reader uses the store.
-        RosterReadAhead students(exam.Store(), std::move(perClass),
+        RosterReadAhead students(exam.Database(), std::move(perClass),
                                  {std::begin(kStudentFields), std::end(kStudentFields)});
         for (std::size_t added = 3; added < classes.size(); ++added) {
             progress.LetEventsRun();
@@ -162,6 +166,7 @@ Outcome WriteRosterExport(Exam& exam, const std::filesystem::path& target,
             WriteClassSheet(sheets, progress, exam, locations, classes[j],
                             students.Take(j).front());
         }
+        return !students.Failed();
     });
 }
 

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <unordered_set>
 
+#include "base/WholeFile.h"
 #include "exam/Exam.h"
 #include "exam/ExamTexts.h"
 #include "exam/PlanSync.h"
@@ -69,7 +70,8 @@ void ReadStudentRows(SheetAutomation& sheets, RosterRowsRead& read) {
     }
 }
 
-void AppendStudentRows(RosterStore& store, const std::vector<RosterRow>& rows) {
+// Appends the records in the open batch.
+void AppendRecords(RosterStore& store, const std::vector<RosterRow>& rows) {
     for (const RosterRow& row : rows) {
         const RosterRecord& record = row.record;
         store.AddRecord();
@@ -87,8 +89,46 @@ Outcome PrepareRosterImport(Exam& exam) {
     if (const std::string refusal = exam.NameRefusal(); !refusal.empty()) {
         return Outcome::Refused(refusal);
     }
-    if (!exam.CreateRosterDatabase()) return Outcome::Refused(kDatabaseUnusable);
+    std::error_code ec;
+    if (std::filesystem::exists(exam.Database(), ec)) {
+        return exam.HasDatabase() ? Outcome::Done() : Outcome::Refused(kDatabaseUnusable);
+    }
+    // A new exam's folder is made only by an import that succeeds; whether it can be made at all
+    // (a name too long for a folder, a file of that name) is known now, before the file is asked
+    // for, by making it and taking it away again.
+    if (std::filesystem::is_directory(exam.Folder(), ec)) return Outcome::Done();
+    if (!std::filesystem::create_directory(exam.Folder(), ec)) {
+        return Outcome::Refused(kDatabaseUnusable);
+    }
+    std::filesystem::remove(exam.Folder(), ec);
     return Outcome::Done();
+}
+
+std::optional<RosterWriteBefore> CaptureBeforeRosterWrite(const Exam& exam) {
+    const std::optional<FileContent> jilu =
+        CaptureFile(ExamWorkspace::JiluIni(exam.ProgramFolder()), SettingsFile::kSizeLimit);
+    const std::optional<FileContent> settings = exam.CaptureSettings();
+    if (!jilu || !settings) return std::nullopt;
+    std::error_code ec;
+    return RosterWriteBefore{*jilu, *settings, std::filesystem::is_directory(exam.Folder(), ec),
+                             std::filesystem::exists(exam.Database(), ec)};
+}
+
+bool PutBackRosterWrite(Exam& exam, const RosterWriteBefore& before) {
+    bool restored = RestoreFile(ExamWorkspace::JiluIni(exam.ProgramFolder()), before.jilu) &&
+                    exam.RestoreSettings(before.settings);
+    std::error_code ec;
+    if (!before.databaseExisted) {
+        exam.Store().Disconnect();
+        std::filesystem::remove(exam.Database(), ec);
+        restored = !ec && restored;
+    }
+    if (!before.folderExisted) {
+        std::filesystem::remove_all(exam.Folder(), ec);
+        restored = !ec && restored;
+    }
+    exam.Forget();
+    return restored;
 }
 
 std::vector<std::string> RosterRowWarnings(const std::vector<RosterRow>& rows) {
@@ -113,8 +153,8 @@ RosterRowsRead ReadRosterRows(const Exam& exam, const std::filesystem::path& fil
     sheets.SelectSheet(1);
     if (const std::string wrongHeader = HeaderMismatch(sheets); !wrongHeader.empty()) {
         read.templateToOpen = ExamWorkspace::TemplateFile(exam.ProgramFolder());
-        WriteRosterTemplate(read.templateToOpen);
         read.outcome = Outcome::Refused(wrongHeader);
+        if (!WriteRosterTemplate(read.templateToOpen)) read.templateToOpen.clear();
         return read;
     }
     read.headerRead = true;
@@ -124,56 +164,75 @@ RosterRowsRead ReadRosterRows(const Exam& exam, const std::filesystem::path& fil
 
 RosterImported ImportRoster(Exam& exam, const std::filesystem::path& file) {
     RosterImported result;
-    RosterRowsRead read = ReadRosterRows(exam, file);
-    result.templateToOpen = std::move(read.templateToOpen);
-    if (!read.outcome.ok) {
-        result.outcome = std::move(read.outcome);
-        // A row error reports the students as they stand, as an import cut short would.
+    if (const Outcome prepared = PrepareRosterImport(exam); !prepared.ok) {
+        result.outcome = prepared;
+        return result;
+    }
+    RosterRowsRead rows = ReadRosterRows(exam, file);
+    result.templateToOpen = std::move(rows.templateToOpen);
+    if (!rows.headerRead) {
+        result.outcome = std::move(rows.outcome);
+        return result;
+    }
+    // All or nothing: a row error changes nothing, and neither does a failed write, which puts
+    // back what was written before it (a new exam's folder and database included).
+    // A refusal after the rows were read shows the roster's count anew, as it now stands.
+    result.countChanged = true;
+    result.studentCount = exam.StudentCount();
+    if (!rows.outcome.ok) {
+        result.outcome = std::move(rows.outcome);
+        return result;
+    }
+    const std::optional<RosterWriteBefore> before = CaptureBeforeRosterWrite(exam);
+    if (!before) {
+        result.outcome = Outcome::Refused(kClassListNotSaved);
+        return result;
+    }
+    const bool firstRoster = !exam.HasRoster();
+    const auto refuse = [&](const char* message) {
+        result.outcome =
+            Outcome::Refused(PutBackRosterWrite(exam, *before) ? message : exam::kNotPutBack);
         result.studentCount = exam.StudentCount();
-        result.countChanged = read.headerRead;
         return result;
-    }
-    // All or nothing: a failed write leaves the records of earlier imports alone and none of
-    // this one.
+    };
+    if (!exam.CreateRosterDatabase()) return refuse(kDatabaseUnusable);
     RosterStore& store = exam.Store();
-    if (!store.BeginBatch()) {
-        result.outcome = Outcome::Refused(kDatabaseWriteFailed);
-        return result;
-    }
-    AppendStudentRows(store, read.rows);
-
-    // The class list is stored before the records are committed: a crash in between leaves the
-    // new class list over the earlier records, which importing again mends, rather than the new
-    // records without their classes, which importing again would add a second time.
-    // The classes of earlier imports stay, first, in the order they were first imported.
-    const std::string earlierComposition = exam.ExamRecord(exam::kClassComposition);
-    std::string composition = earlierComposition;
-    for (const std::string& label : read.composition) {
+    if (!store.BeginBatch()) return refuse(kDatabaseWriteFailed);
+    // The class list (and, for the exam's first roster, the last exam) and set.ini are stored
+    // before the records are committed, and put back when the commit fails. The classes of
+    // earlier imports stay first, in the order they were first imported.
+    std::string composition = exam.ExamRecord(exam::kClassComposition);
+    for (const std::string& label : rows.composition) {
         if (!CommaList::Contains(composition, label)) {
             composition = CommaList::Append(composition, label);
         }
     }
-    const bool classListSaved = exam.WriteExamRecord(exam::kClassComposition, composition);
-    const bool written = classListSaved && store.Update() && store.CommitBatch();
-    if (!written) {
-        store.RollbackBatch();  // reloads the open set: the table as it now stands
-        if (classListSaved) exam.WriteExamRecord(exam::kClassComposition, earlierComposition);
+    SettingsFile::Changes record;
+    record.Set(exam.Name(), exam::kClassComposition, composition);
+    if (firstRoster) record.Set(exam::kOperationRecord, exam::kLastExam, exam.Name());
+    if (!SettingsFile::Apply(ExamWorkspace::JiluIni(exam.ProgramFolder()), record)) {
+        store.RollbackBatch();
+        return refuse(kClassListNotSaved);
     }
+    AppendRecords(store, rows.rows);
+    if (!store.Update()) {
+        store.RollbackBatch();
+        return refuse(kDatabaseWriteFailed);
+    }
+    exam.Forget();
+    // New students of a class already placed are in no range yet: the class is pending again.
+    // The plan now counts the records of the open batch.
+    if (const SettingsFile::Changes placed = PlacedClassesInLine(exam);
+        !placed.Empty() && !exam.Write(placed)) {
+        store.RollbackBatch();
+        return refuse(exam::kSettingsNotSaved);
+    }
+    if (!store.CommitBatch()) return refuse(kDatabaseWriteFailed);
+    exam.Forget();
     result.studentCount = exam.StudentCount();
-    result.countChanged = true;
-
-    if (!classListSaved) {
-        result.outcome = Outcome::Refused(kClassListNotSaved);
-    } else if (!written) {
-        result.outcome = Outcome::Refused(kDatabaseWriteFailed);
-    } else {
-        // New students of a class already placed are in no range yet: the class is pending again.
-        // Should set.ini refuse the change, the next open of the exam makes it.
-        BringPlacedClassesInLine(exam);
-        result.classes = exam.PendingClasses();
-        result.warnings = RosterRowWarnings(read.rows);
-        result.outcome = Outcome::Done("导入完毕!");
-    }
+    result.classes = exam.PendingClasses();
+    result.warnings = RosterRowWarnings(rows.rows);
+    result.outcome = Outcome::Done("导入完毕!");
     return result;
 }
 

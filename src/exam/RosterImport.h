@@ -2,9 +2,11 @@
 // The roster import: a filled-in roster workbook becomes the exam's roster records and class
 // list. All or nothing: a row error or a failed write leaves the exam as it was.
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "base/WholeFile.h"
 #include "exam/Outcome.h"
 #include "exam/RosterRowCleaning.h"
 
@@ -14,7 +16,7 @@ class Exam;
 
 // The first step, before the operator chooses the file: the exam's workspace and roster database
 // are made when missing. Refused for an empty or unusable name and an unusable database.
-Outcome PrepareRosterImport(Exam& exam);
+[[nodiscard]] Outcome PrepareRosterImport(Exam& exam);
 
 struct RosterImported {
     Outcome outcome;                    // "导入完毕!" or the refusal
@@ -43,11 +45,24 @@ struct RosterRowsRead {
 };
 
 // Reads the workbook's first sheet: the header, then the student rows up to the first wholly
-// blank row.
+// blank row. Writes nothing but the template for a wrong header.
 RosterRowsRead ReadRosterRows(const Exam& exam, const std::filesystem::path& file);
 
 // The roster's own faults as warnings naming the rows: one 考号 twice, students without 考号.
 std::vector<std::string> RosterRowWarnings(const std::vector<RosterRow>& rows);
+
+// What a roster write (an import, an update) changes besides the records, kept as it was to be
+// put back: jilu.ini, set.ini and, for an exam the import makes, that its folder and database
+// were not there. nullopt when a file cannot be read.
+struct RosterWriteBefore {
+    FileContent jilu;
+    FileContent settings;
+    bool folderExisted = false;
+    bool databaseExisted = false;
+};
+std::optional<RosterWriteBefore> CaptureBeforeRosterWrite(const Exam& exam);
+// Puts back what the write changed; false when a file could not be put back.
+[[nodiscard]] bool PutBackRosterWrite(Exam& exam, const RosterWriteBefore& before);
 
 // Reads the workbook's first sheet and appends one record per student row.
 RosterImported ImportRoster(Exam& exam, const std::filesystem::path& file);

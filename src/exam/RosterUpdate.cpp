@@ -10,6 +10,7 @@
 #include "exam/StoredClasses.h"
 #include "store/CommaList.h"
 #include "store/RosterStore.h"
+#include "store/SettingsFile.h"
 
 namespace quarnel {
 namespace {
@@ -112,16 +113,21 @@ std::string UpdateQuestion(const RosterUpdatePlan& plan, const std::vector<std::
 
 RosterImported ApplyRosterUpdate(Exam& exam, const RosterUpdatePlan& plan) {
     RosterImported result;
-    RosterStore& store = exam.Store();
-    if (!store.BeginBatch()) {
-        result.outcome = Outcome::Refused(kUpdateNotSaved);
+    const std::optional<RosterWriteBefore> before = CaptureBeforeRosterWrite(exam);
+    if (!before) {
+        result.outcome = Outcome::Refused(kClassListNotSaved);
         return result;
     }
-    WriteStoredChanges(store, plan);
-    AppendAddedStudents(store, plan);
-
-    // The class list first, as the import does: killed before the commit, the next opening
-    // takes the classes without students out of it again.
+    RosterStore& store = exam.Store();
+    const auto refuse = [&](const char* message) {
+        store.RollbackBatch();
+        result.outcome =
+            Outcome::Refused(PutBackRosterWrite(exam, *before) ? message : exam::kNotPutBack);
+        return result;
+    };
+    if (!store.BeginBatch()) return refuse(kUpdateNotSaved);
+    // The class list and set.ini are written before the records are committed and put back when
+    // the commit fails, as the import does.
     const std::string earlierComposition = exam.ExamRecord(exam::kClassComposition);
     std::string composition = earlierComposition;
     for (const std::string& label : plan.newClasses) {
@@ -129,20 +135,21 @@ RosterImported ApplyRosterUpdate(Exam& exam, const RosterUpdatePlan& plan) {
             composition = CommaList::Append(composition, label);
         }
     }
-    const bool classListSaved = composition == earlierComposition ||
-                                exam.WriteExamRecord(exam::kClassComposition, composition);
-    const bool written = classListSaved && store.Update() && store.CommitBatch();
-    if (!written) {
-        store.RollbackBatch();
-        if (classListSaved && composition != earlierComposition) {
-            exam.WriteExamRecord(exam::kClassComposition, earlierComposition);
-        }
-        result.outcome = Outcome::Refused(classListSaved ? kUpdateNotSaved : kClassListNotSaved);
-        return result;
+    if (composition != earlierComposition &&
+        !exam.WriteExamRecord(exam::kClassComposition, composition)) {
+        return refuse(kClassListNotSaved);
     }
-    // Classes with new students are pending again; should set.ini refuse, the next opening of
-    // the exam makes the change.
-    BringPlacedClassesInLine(exam);
+    WriteStoredChanges(store, plan);
+    AppendAddedStudents(store, plan);
+    if (!store.Update()) return refuse(kUpdateNotSaved);
+    // Classes with new students are pending again; the plan now counts the open batch's records.
+    exam.Forget();
+    if (const SettingsFile::Changes placed = PlacedClassesInLine(exam);
+        !placed.Empty() && !exam.Write(placed)) {
+        return refuse(exam::kSettingsNotSaved);
+    }
+    if (!store.CommitBatch()) return refuse(kUpdateNotSaved);
+    exam.Forget();
     result.studentCount = exam.StudentCount();
     result.countChanged = true;
     result.classes = exam.PendingClasses();
