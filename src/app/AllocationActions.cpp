@@ -72,17 +72,7 @@ void ShowRoomClasses(MainWindow& window) {
 void ShowPendingClass(MainWindow& window) {
     const std::string label = Utf8(SelectedText(window.列表框2));
     if (label.empty() || !ExamAccepted(window)) return;
-    const ClassView view = quarnel::ShowPendingClass(window.CurrentExam(), label);
-    ShowClass(window, label, view);
-    // Late students of a placed class: their desks follow on in the room of its last range.
-    if (!view.proposedRoom.empty() && SelectedIndex(window.列表框1) < 0) {
-        const QList<QListWidgetItem*> rooms =
-            window.列表框1->findItems(Qs(view.proposedRoom), Qt::MatchExactly);
-        if (!rooms.isEmpty()) {
-            window.列表框1->setCurrentItem(rooms.front());
-            ShowItems(window.列表框3, RoomClasses(window.CurrentExam(), view.proposedRoom));
-        }
-    }
+    ShowClass(window, label, quarnel::ShowPendingClass(window.CurrentExam(), label));
 }
 
 void ShowPlacedClass(MainWindow& window) {

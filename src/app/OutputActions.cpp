@@ -6,8 +6,10 @@
 #include "app/InvigilationDialog.h"
 #include "app/MainWindow.h"
 #include "app/ProgressLabel.h"
+#include "exam/ExamChecks.h"
 #include "exam/Invigilation.h"
 #include "exam/LabelWorkbook.h"
+#include "exam/PrintChecks.h"
 #include "exam/RosterExport.h"
 
 namespace quarnel::actions {
@@ -39,6 +41,12 @@ void WriteChosenWorkbook(MainWindow& window, const WriteOutput& write) {
     if (written.ok) window.desktop.OpenDocument(target);
 }
 
+// The checks before printing: with warnings, the operator reads them and goes on only on Yes.
+bool WarningsAccepted(MainWindow& window, const std::string& goOn) {
+    const std::string text = WarningsText(ExamPrintWarnings(window.CurrentExam()), goOn);
+    return text.empty() || window.desktop.AskYesNo(&window, Qs(text));
+}
+
 }  // namespace
 
 void ExportRoster(MainWindow& window) {
@@ -46,6 +54,7 @@ void ExportRoster(MainWindow& window) {
         Message(window, refusal);
         return;
     }
+    if (!WarningsAccepted(window, "仍要导出名册吗?")) return;
     WriteChosenWorkbook(window, &WriteRosterExport);
 }
 
@@ -60,6 +69,7 @@ void GenerateLabels(MainWindow& window) {
         if (ready.openInvigilation) ShowInvigilationWindow(window);
         return;
     }
+    if (!WarningsAccepted(window, "仍要生成标签吗?")) return;
     WriteChosenWorkbook(window, &WriteLabelWorkbook);
 }
 

@@ -7,6 +7,7 @@
 #include "exam/AssignRange.h"
 #include "exam/ClearRoom.h"
 #include "exam/Exam.h"
+#include "exam/ExamChecks.h"
 #include "exam/ExamTexts.h"
 #include "exam/Invigilation.h"
 #include "exam/LabelWorkbook.h"
@@ -75,6 +76,13 @@ int UpdateRoster(const Invocation& call, Exam& exam) {
     const int status = Report(call, updated.outcome);
     if (updated.outcome.ok) call.out << exam::RosterCountText(updated.studentCount) << '\n';
     return status;
+}
+
+// The checks before printing, on standard error; the workbook is written all the same.
+void WarnBeforePrinting(const Invocation& call, Exam& exam) {
+    for (const std::string& warning : ExamPrintWarnings(exam)) {
+        call.err << "请注意: " << warning << '\n';
+    }
 }
 
 }  // namespace
@@ -181,6 +189,7 @@ int Labels(const Invocation& call) {
         if (!ready.message.empty()) call.err << ready.message << '\n';
         return kExitRefused;
     }
+    WarnBeforePrinting(call, exam);
     return WriteChosenWorkbook(call, exam, &WriteLabelWorkbook);
 }
 
@@ -189,6 +198,7 @@ int Export(const Invocation& call) {
     if (const std::string refusal = exam.NameRefusal(false); !refusal.empty()) {
         return Report(call, Outcome::Refused(refusal));
     }
+    WarnBeforePrinting(call, exam);
     return WriteChosenWorkbook(call, exam, &WriteRosterExport);
 }
 

@@ -1,6 +1,5 @@
 #include "exam/ClassLists.h"
 
-#include "base/TextNumber.h"
 #include "exam/AllocationList.h"
 #include "exam/ClassLabel.h"
 #include "exam/Exam.h"
@@ -15,17 +14,6 @@ constexpr const char* kNotSet = "未设置";
 // Nothing placed, nothing shown as set; the proposal starts at proposedStart (none when empty).
 ClassView Reset(int headCount, const char* proposedStart) {
     return {std::to_string(headCount), "0", kNotSet, proposedStart, {}};
-}
-
-// The room of the range that ends right before the run starts, when no range reaches beyond it.
-std::string RoomAfterWhichRunFollows(const std::vector<AllocationEntry>& entries, PositionRun run) {
-    std::string room;
-    for (const AllocationEntry& entry : entries) {
-        const std::int64_t last = TextToInteger(entry.endText);
-        if (last >= run.first) return {};
-        if (last == run.first - 1) room = entry.text.substr(0, entry.text.find('|'));
-    }
-    return room;
 }
 
 }  // namespace
@@ -47,7 +35,6 @@ ClassView ShowPendingClass(Exam& exam, std::string_view label) {
     if (!uncovered.empty()) {
         view.proposedStart = std::to_string(uncovered.front().first);
         view.proposedEnd = std::to_string(uncovered.front().last);
-        view.proposedRoom = RoomAfterWhichRunFollows(entries, uncovered.front());
     }
     view.placed = std::to_string(CoveredCount(entries, headCount));
     view.rangeShown.clear();

@@ -18,9 +18,6 @@ struct ClassView {
     std::string rangeShown;     // "未设置" or a range text such as 1-30
     std::string proposedStart;  // the range proposed next; empty when none
     std::string proposedEnd;
-    // For students after the class's placed ones (late students): the room of the class's last
-    // range, whose desks continue after it; empty otherwise.
-    std::string proposedRoom = {};
 };
 
 // A pending class: without a range the class from its first student is proposed, the end left

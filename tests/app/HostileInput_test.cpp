@@ -77,11 +77,13 @@ TEST_F(HostileInput, UnusableExamNamesAreRefusedByEveryOperationThatBuildsAPath)
         {"invigilation", [&] { t.Click(t->按钮5); }},
         {"export",
          [&] {
+             t.desktop.yesNoAnswers.push_back(true);  // the checks before printing: go on
              t.desktop.fileAnswers.push_back(Q(target.string()));
              t.Click(t->按钮7);
          }},
         {"labels",
          [&] {
+             t.desktop.yesNoAnswers.push_back(true);  // the checks before printing: go on
              t.desktop.fileAnswers.push_back(Q(target.string()));
              t.Click(t->按钮2);
          }},
@@ -211,6 +213,7 @@ TEST_F(HostileInput, RosterTextsShapedAsSqlAreStoredAsData) {
               (std::vector<std::string>{"第1考场", "第1考场", "第1考场", ""}));
 
     const fs::path exported = files / "导出.xls";
+    t.desktop.yesNoAnswers.push_back(true);  // the checks before printing warn: go on
     t.desktop.fileAnswers.push_back(Q(exported.string()));
     t.Click(t->按钮7);
     const std::vector<SheetTexts> book = ReadTextsWithXlrd(exported);

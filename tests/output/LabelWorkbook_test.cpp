@@ -72,6 +72,8 @@ class LabelWorkbookTest : public ::testing::Test {
 
     MainWindow& StartAndAnswer() {
         MainWindow& w = window.Start();
+        // The checks before printing warn of the rooms without a location: go on.
+        window.desktop.yesNoAnswers.push_back(true);
         window.desktop.fileAnswers.push_back(Q(Target().string()));
         window.desktop.onPumpEvents = [this] {
             MainWindow& m = window.window();
@@ -303,6 +305,7 @@ TEST_F(LabelWorkbookTest, UnsavableTargetIsReportedAndNotOpened) {
         SCOPED_TRACE(target.string());
         MainWindow& w = window.Start();
         window.desktop.messages.clear();
+        window.desktop.yesNoAnswers.push_back(true);  // the checks before printing warn: go on
         window.desktop.fileAnswers.push_back(Q(target.string()));
         window.Click(w.按钮2);
         EXPECT_EQ(window.desktop.messages,
