@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QFont>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,6 +10,7 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QStringListModel>
 
 #include "app/AllocationActions.h"
 #include "app/ExamView.h"
@@ -102,6 +104,12 @@ void MainWindow::BuildControls() {
     按钮7 = PlaceControl<QPushButton>(c, "按钮7", "导出名册", {127, 355, 80, 28});
     按钮2 = PlaceControl<QPushButton>(c, "按钮2", "生成标签", {230, 355, 80, 28});
     按钮8 = PlaceControl<QPushButton>(c, "按钮8", "自动编排", {333, 355, 80, 28});
+    按钮9 = PlaceControl<QPushButton>(c, "按钮9", "名册管理", {376, 259, 72, 26});
+    // The exam name box offers the program folder's exams as the name is typed.
+    auto* examNames = new QCompleter(new QStringListModel(编辑框1), 编辑框1);
+    examNames->setCaseSensitivity(Qt::CaseInsensitive);
+    examNames->setFilterMode(Qt::MatchContains);
+    编辑框1->setCompleter(examNames);
 
     for (QListWidget* list : {列表框1, 列表框2, 列表框3}) {
         list->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -134,6 +142,7 @@ void MainWindow::WireEvents() {
     connect(按钮5, &QPushButton::clicked, this, on(&actions::OpenInvigilationWindow));
     connect(按钮7, &QPushButton::clicked, this, on(&actions::ExportRoster));
     connect(按钮2, &QPushButton::clicked, this, on(&actions::GenerateLabels));
+    connect(按钮9, &QPushButton::clicked, this, on(&actions::OpenRosterWindow));
     // Another name is another exam: the window shows that exam from then on.
     connect(编辑框1, &QLineEdit::textChanged, this, on(&SwitchExam));
 }
@@ -168,6 +177,8 @@ Exam& MainWindow::CurrentExam() {
     }
     return *exam_;
 }
+
+void MainWindow::CloseExam() { exam_.reset(); }
 
 void MainWindow::SetProgressColour(int bgr) {
     NoteProgressColour(bgr);

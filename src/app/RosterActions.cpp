@@ -7,6 +7,8 @@
 #include "app/Controls.h"
 #include "app/ExamView.h"
 #include "app/MainWindow.h"
+#include "app/RosterDialog.h"
+#include "exam/ExamTexts.h"
 #include "exam/PrintChecks.h"
 #include "exam/RosterImport.h"
 #include "exam/RosterTemplate.h"
@@ -105,8 +107,23 @@ void ImportRoster(MainWindow& window) {
 
     const RosterImported imported = quarnel::ImportRoster(exam, *file);
     ShowImported(window, imported);
+    if (imported.outcome.ok) RefreshExamNames(window);
     Message(window, WarningsText(imported.warnings, kFixBeforePrinting));
     OpenTemplate(window, imported.templateToOpen);
+}
+
+void OpenRosterWindow(MainWindow& window) {
+    Exam& exam = window.CurrentExam();
+    if (const std::string refusal = exam.NameRefusal(); !refusal.empty()) {
+        Message(window, refusal);
+        return;
+    }
+    if (!exam.HasWorkspace()) {
+        Message(window, exam::kNoRoster);
+        return;
+    }
+    RosterDialog dialog(window);
+    window.desktop.RunModal(dialog);
 }
 
 }  // namespace quarnel::actions

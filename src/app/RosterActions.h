@@ -8,6 +8,7 @@ namespace actions {
 
 void CreateRosterSheet(MainWindow& window);  // 按钮6
 void ImportRoster(MainWindow& window);       // 按钮1
+void OpenRosterWindow(MainWindow& window);   // 按钮9: 名册管理
 
 }  // namespace actions
 }  // namespace quarnel

@@ -61,6 +61,7 @@ const ColouredControl kForm[] = {
     {"按钮7", "QPushButton", "导出名册", {127, 355, 80, 28}, kDefault},
     {"按钮2", "QPushButton", "生成标签", {230, 355, 80, 28}, kDefault},
     {"按钮8", "QPushButton", "自动编排", {333, 355, 80, 28}, kDefault},
+    {"按钮9", "QPushButton", "名册管理", {376, 259, 72, 26}, kDefault},
 };
 
 QColor TextColourOf(const QWidget* w) {

@@ -3,12 +3,17 @@
 // students alone, and 生成标签 shows the checks before printing as a question.
 #include <gtest/gtest.h>
 
+#include <QCompleter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStringListModel>
+#include <QTableWidget>
 
 #include "app/Controls.h"
+#include "app/MainWindow.h"
+#include "app/RosterDialog.h"
 #include "support/ExamFixture.h"
 #include "support/QtText.h"
 #include "support/SheetRows.h"
@@ -108,6 +113,58 @@ TEST_F(RosterChangesWindow, LabelsAskBeforeWritingWhenTheChecksWarn) {
     ASSERT_EQ(t.desktop.questions.size(), 1);
     EXPECT_EQ(t.desktop.questions[0], Q("请注意:\n第1考场未设置考场地点\n仍要生成标签吗?"));
     EXPECT_TRUE(t.desktop.dialogsShown.empty());
+}
+
+}  // namespace
+}  // namespace quarnel::test
+
+namespace quarnel::test {
+namespace {
+
+QStringList ExamNamesOffered(MainWindow& window) {
+    return static_cast<QStringListModel*>(window.编辑框1->completer()->model())->stringList();
+}
+
+TEST_F(RosterChangesWindow, TheRosterWindowChangesOneStudentAndRemovesTheExam) {
+    EXPECT_EQ(ExamNamesOffered(t.window()), QStringList{Q(kExam)});
+    t.desktop.modalScripts.push_back([](QDialog& dialog) {
+        auto& roster = static_cast<RosterDialog&>(dialog);
+        ASSERT_EQ(roster.students->rowCount(), 3);
+        EXPECT_EQ(roster.students->item(2, 1)->text(), Q("王五"));
+        EXPECT_EQ(roster.students->item(2, 5)->text(), Q("第1考场"));
+        roster.nameBox->setText(Q("赵六"));
+        roster.seatBox->setText(Q("4"));
+        roster.examNumberBox->setText(Q("1009"));
+        roster.addButton->click();
+        ASSERT_EQ(roster.students->rowCount(), 4);
+        EXPECT_EQ(roster.students->item(3, 5)->text(), Q(""));
+        roster.students->selectRow(2);
+        EXPECT_EQ(roster.nameBox->text(), Q("王五"));
+        roster.withdrawButton->click();
+        EXPECT_EQ(roster.students->item(2, 4)->text(), Q("已退出"));
+        EXPECT_EQ(roster.students->item(2, 5)->text(), Q(""));
+    });
+    t.Click(t->按钮9);
+    EXPECT_EQ(t.desktop.messages,
+              QStringList({Q("已添加学生赵六,为一(1)班第4人"),
+                           Q("王五已退出考试,座位留空,其他学生的考场和座位不变")}));
+    EXPECT_EQ(ItemTexts(t->列表框2), QStringList{Q("一(1)班")});
+    EXPECT_EQ(t->标签16->text(), Q("全校共有学生 4 人"));
+
+    t.desktop.messages.clear();
+    t.desktop.yesNoAnswers = {true};
+    t.desktop.modalScripts.push_back(
+        [](QDialog& dialog) { static_cast<RosterDialog&>(dialog).removeExamButton->click(); });
+    t.Click(t->按钮9);
+    EXPECT_EQ(t.desktop.questions.back(),
+              Q("确定要删除考试期中吗?该考试有3名学生(另有1名已退出),其名册、考场和监考设置将移到"
+                "程序文件夹的已删除文件夹中."));
+    EXPECT_EQ(t.desktop.messages, QStringList{Q("已删除考试期中,文件夹已移到已删除/期中")});
+    EXPECT_FALSE(fs::exists(t.programFolder() / kExam));
+    EXPECT_TRUE(fs::is_regular_file(t.programFolder() / "已删除" / kExam / "mingce.mdb"));
+    EXPECT_TRUE(ExamNamesOffered(t.window()).isEmpty());
+    EXPECT_EQ(t->标签16->text(), Q(""));  // as for any name without an exam
+    EXPECT_EQ(t->列表框2->count(), 0);
 }
 
 }  // namespace
