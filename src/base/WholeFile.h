@@ -33,6 +33,32 @@ std::optional<FileContent> CaptureFile(const std::filesystem::path& file,
 // there was none; false when that failed.
 [[nodiscard]] bool RestoreFile(const std::filesystem::path& file, const FileContent& content);
 
+// A file written piece by piece that replaces `file` whole when committed: the pieces go into a
+// new file beside it, which Commit flushes to disk and renames over file. Until then readers see
+// the old file (or none); a writer destroyed uncommitted removes its temporary file, so a failed
+// or abandoned write leaves nothing behind. An existing file keeps its permission bits. As for
+// ReplaceWholeFile, the temporary files a killed writer of the same file left are removed first.
+class WholeFileWriter {
+  public:
+    explicit WholeFileWriter(const std::filesystem::path& file);
+    ~WholeFileWriter();
+    WholeFileWriter(const WholeFileWriter&) = delete;
+    WholeFileWriter& operator=(const WholeFileWriter&) = delete;
+
+    // Appends bytes; false when the temporary file could not be made or written (every later
+    // call fails too, and Commit changes nothing).
+    [[nodiscard]] bool Write(std::string_view bytes);
+    // Flushes, closes and renames the temporary file over file; false, file unchanged and the
+    // temporary file removed, on any failure.
+    [[nodiscard]] bool Commit();
+
+  private:
+    std::filesystem::path file_;
+    std::filesystem::path temporary_;
+    int fd_ = -1;
+    bool failed_ = false;
+};
+
 // Whether a file name is that of ReplaceWholeFile's temporary file (".<name>.tmp-<pid>-<n>"),
 // which a process killed mid-write leaves beside its target.
 bool IsReplacementTemporaryName(std::string_view fileName);

@@ -15,6 +15,11 @@ constexpr Option kStudentOptions[] = {
     {kNameOption, true}, {kSeatOption, true}, {kExamNumberOption, true}};
 constexpr Option kImportOptions[] = {
     {kUpdateOption}, {kAppendOption}, {kDryRunOption, false, true}};
+constexpr Option kPackOptions[] = {{kFormsOption, true},
+                                   {kColumnsOption, true},
+                                   {kRowsOption, true},
+                                   {kByColumnOption},
+                                   {kYesOption}};
 constexpr Option kAutoOptions[] = {
     {kPerRoomOption, true}, {kSingleOption}, {kGradesOption, true}, {kDryRunOption, false, true}};
 
@@ -36,6 +41,11 @@ constexpr std::array kCommands = {
         4, kStudentOptions, true, &Student},
     Command{"labels", "考试名称 文件.xls [--yes]", 2, kLabelsOptions, false, &Labels},
     Command{"export", "考试名称 文件.xls", 2, {}, false, &Export},
+    Command{
+        "pack",
+        "考试名称 文件.pdf [--forms 分布表,门贴,座位表,签到表,记录表,袋贴,桌贴] [--columns 列数] "
+        "[--rows 行数] [--by-column] [--yes]",
+        2, kPackOptions, false, &Pack},
     Command{"status", "考试名称", 1, {}, false, &Status},
     Command{"check", "考试名称", 1, {}, false, &Check},
     Command{"exams", "", 0, {}, false, &ListExams, false},
@@ -67,7 +77,10 @@ std::string UsageText() {
         "--append (追加); "
         "student 的位置是学生在班级中的序号(第几人), withdraw 使学生退出考试(座位留空), restore "
         "恢复; "
-        "remove-exam 把考试的文件夹移到程序文件夹的已删除文件夹中, 须加 --yes.\n";
+        "remove-exam 把考试的文件夹移到程序文件夹的已删除文件夹中, 须加 --yes; "
+
+        "pack 不加 --forms 时打印全部表格, 座位表默认5列6行(不够时增加行数), "
+        "--by-column 按列顺序编号(默认蛇形).\n";
     return text;
 }
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <optional>
 
+#include "cli/PrintingChecks.h"
 #include "cli/Selection.h"
 #include "exam/AssignRange.h"
 #include "exam/ClearRoom.h"
 #include "exam/Exam.h"
-#include "exam/ExamChecks.h"
 #include "exam/ExamTexts.h"
 #include "exam/Invigilation.h"
 #include "exam/LabelWorkbook.h"
@@ -76,13 +76,6 @@ int UpdateRoster(const Invocation& call, Exam& exam) {
     const int status = Report(call, updated.outcome);
     if (updated.outcome.ok) call.out << exam::RosterCountText(updated.studentCount) << '\n';
     return status;
-}
-
-// The checks before printing, on standard error; the workbook is written all the same.
-void WarnBeforePrinting(const Invocation& call, Exam& exam) {
-    for (const std::string& warning : ExamPrintWarnings(exam)) {
-        call.err << "请注意: " << warning << '\n';
-    }
 }
 
 }  // namespace
@@ -178,18 +171,9 @@ int Invigilate(const Invocation& call) {
 
 int Labels(const Invocation& call) {
     Exam exam(call.programFolder, call.operands[0]);
-    const LabelWorkbookReadiness ready =
-        CheckLabelWorkbook(exam, [&call](const std::string& question) {
-            // Without --yes the question is the answer: shown, and the labels are not written.
-            const bool yes = call.Has(kYesOption);
-            if (!yes) call.err << question << '\n';
-            return yes;
-        });
-    if (ready.verdict != LabelWorkbookReadiness::Verdict::Ready) {
-        if (!ready.message.empty()) call.err << ready.message << '\n';
-        return kExitRefused;
+    if (const auto refused = PrintingRefusal(call, CheckLabelWorkbook(exam, AnswerOf(call)))) {
+        return *refused;
     }
-    WarnBeforePrinting(call, exam);
     return WriteChosenWorkbook(call, exam, &WriteLabelWorkbook);
 }
 
@@ -198,7 +182,6 @@ int Export(const Invocation& call) {
     if (const std::string refusal = exam.NameRefusal(false); !refusal.empty()) {
         return Report(call, Outcome::Refused(refusal));
     }
-    WarnBeforePrinting(call, exam);
     return WriteChosenWorkbook(call, exam, &WriteRosterExport);
 }
 

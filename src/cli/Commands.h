@@ -16,7 +16,9 @@ int AutoAllocate(const Invocation& call);
 int UndoAutoAllocate(const Invocation& call);  // undo-auto EXAM
 int Labels(const Invocation& call);            // labels EXAM FILE [--yes]
 int Export(const Invocation& call);            // export EXAM FILE
-int Status(const Invocation& call);            // status EXAM
+// pack EXAM FILE [--forms 分布表,...] [--columns C] [--rows R] [--by-column] [--yes]
+int Pack(const Invocation& call);
+int Status(const Invocation& call);  // status EXAM
 // student EXAM add CLASS NAME [--exam-number N] [--seat S] | edit CLASS POSITION [--name ...]
 // [--seat ...] [--exam-number ...] | withdraw CLASS POSITION | restore CLASS POSITION
 int Student(const Invocation& call);

@@ -27,6 +27,10 @@ inline constexpr std::string_view kAppendOption = "--append";
 inline constexpr std::string_view kNameOption = "--name";
 inline constexpr std::string_view kSeatOption = "--seat";
 inline constexpr std::string_view kExamNumberOption = "--exam-number";
+inline constexpr std::string_view kFormsOption = "--forms";
+inline constexpr std::string_view kColumnsOption = "--columns";
+inline constexpr std::string_view kRowsOption = "--rows";
+inline constexpr std::string_view kByColumnOption = "--by-column";
 
 struct Invocation {
     std::filesystem::path programFolder;

@@ -212,6 +212,17 @@ AutoAllocationApplied ApplyAutoAllocation(Exam& exam, const AutoAllocationOption
     return {Outcome::Done(), std::move(plan)};
 }
 
+bool DropUnappliedAutoAllocationUndo(const Exam& exam) {
+    if (!HasAutoAllocationUndo(exam)) return true;
+    const std::optional<FileContent> record =
+        CaptureFile(UndoRecord(exam), SettingsFile::kSizeLimit);
+    const std::optional<FileContent> settings = exam.CaptureSettings();
+    if (!record || !settings || record->bytes != settings->bytes) return true;
+    std::error_code ec;
+    std::filesystem::remove(UndoRecord(exam), ec);
+    return !ec;
+}
+
 bool HasAutoAllocationUndo(const Exam& exam) {
     std::error_code ec;
     return exam.HasWorkspace() && std::filesystem::is_regular_file(UndoRecord(exam), ec);

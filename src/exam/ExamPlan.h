@@ -1,7 +1,7 @@
 #pragma once
 // An exam as its plan says it is: set.ini's ranges (考场分配) decide the room of every student,
-// and the lists (考场设置, 已编排班级, 已经设置, jilu.ini's 班级组成) follow from the ranges and the
-// roster. Reading an exam reads it through this view, so that an exam a crash left out of line
+// and the lists (考场设置, 已编排班级, 已经设置, jilu.ini's 班级组成) follow from the ranges and
+// the roster. Reading an exam reads it through this view, so that an exam a crash left out of line
 // reads as the repaired files would; only a writer holding the folder lock writes the repairs
 // (BringExamInLine).
 #include <cstdint>

@@ -1,6 +1,6 @@
 #pragma once
 // What the operator is told when the chosen roster file cannot be read, by what went wrong.
-#include "xls/SheetAutomation.h"
+#include "xls/OpenResult.h"
 
 namespace quarnel {
 

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "xls/SheetAutomation.h"
+#include "xls/OpenResult.h"
 
 namespace quarnel {
 

@@ -15,7 +15,7 @@
 #include <string>
 #include <string_view>
 
-#include "xls/SheetAutomation.h"
+#include "xls/OpenResult.h"
 
 typedef struct _xmlTextReader xmlTextReader;
 

@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QListWidget>
 
-#include "allocation/AllocationFixture.h"
+#include "app/AllocationFixture.h"
 #include "exam/ExamWorkspace.h"
 #include "store/SettingsFile.h"
 

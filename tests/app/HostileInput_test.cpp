@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <functional>
 
-#include "allocation/AllocationFixture.h"
+#include "app/AllocationFixture.h"
 #include "store/SettingsFile.h"
 #include "support/SheetRows.h"
 

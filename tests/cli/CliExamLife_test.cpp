@@ -60,9 +60,7 @@ TEST_F(CliExamLife, FromTheTemplateToBothWorkbooks) {
     const fs::path early = files / "早的标签.xls";
     Expect({"labels", kExam, early.string()}, 1, "", "未设置完考场,确定要导出吗?\n");
     EXPECT_FALSE(fs::exists(early));
-    // The checks before printing warn of 第2考场 without a location, and the labels are written.
-    const char* const kNoLocation = "请注意: 第2考场未设置考场地点\n";
-    Expect({"labels", kExam, early.string(), "--yes"}, 0, "导出完毕\n", kNoLocation);
+    ExpectDone({"labels", kExam, early.string(), "--yes"}, "导出完毕\n");
     EXPECT_EQ(ReadTextsWithXlrd(early).size(), 4u);
 
     ExpectDone({"clear", kExam, "第2考场"});
@@ -92,7 +90,7 @@ TEST_F(CliExamLife, FromTheTemplateToBothWorkbooks) {
                "待选班级: 无\n");
 
     const fs::path exported = files / "名册导出.xls";
-    ExpectDone({"export", kExam, exported.string()}, "导出完毕\n");  // 第2考场 has one now
+    ExpectDone({"export", kExam, exported.string()}, "导出完毕\n");
     const std::vector<SheetTexts> sheets = ReadTextsWithXlrd(exported);
     ASSERT_EQ(sheets.size(), 3u);
     EXPECT_EQ(sheets[0].Row(7),

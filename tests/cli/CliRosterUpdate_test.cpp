@@ -6,6 +6,7 @@
 
 #include "cli/CliSession.h"
 #include "support/ExamFixture.h"
+#include "support/ExternalTools.h"
 
 namespace quarnel::test {
 namespace {
@@ -96,6 +97,14 @@ TEST_F(CliRosterUpdate, PlacedStudentsKeepTheirDesksAndThePrintsShowWhoSits) {
     EXPECT_EQ(first.Row(8), (std::vector<std::string>{"6", "一(1)班", "刘九", "2024107", "", ""}));
     EXPECT_EQ(first.Row(9),
               (std::vector<std::string>{"", "一(1)班", "王五", "2024103", "已退出考试", ""}));
+
+    // The room pack prints him nowhere either.
+    const fs::path pdf = files / "考务.pdf";
+    ExpectDone({"pack", kExam, pdf.string(), "--yes"}, "导出完毕\n");
+    const std::string text = PdfText(pdf);
+    EXPECT_EQ(text.find("王五"), std::string::npos);
+    EXPECT_EQ(text.find("2024103"), std::string::npos);
+    EXPECT_NE(text.find("张叁"), std::string::npos);
 }
 
 TEST_F(CliRosterUpdate, BadRostersAreRefusedAndChangeNothing) {

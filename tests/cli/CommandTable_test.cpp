@@ -39,6 +39,7 @@ TEST_F(CliCommandTable, EveryCommandChangesTheProgramFolderExactlyWhenItsRowSays
         {"undo-auto", {"undo-auto", "期中"}},
         {"labels", {"labels", "期中", (files / "标签.xls").string(), "--yes"}},
         {"export", {"export", "期中", (files / "导出.xls").string()}},
+        {"pack", {"pack", "期中", (files / "考务.pdf").string(), "--yes"}},
         {"status", {"status", "期中"}},
         {"check", {"check", "期中"}},
         {"student", {"student", "期中", "add", "一(2)班", "刘九", "--exam-number", "2024999"}},

@@ -8,8 +8,8 @@
 #include <QPushButton>
 
 #include "app/Controls.h"
+#include "app/InvigilationFixture.h"
 #include "base/Gbk.h"
-#include "invigilation/InvigilationFixture.h"
 
 namespace quarnel::test {
 namespace {

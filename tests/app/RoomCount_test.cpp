@@ -2,7 +2,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 
-#include "allocation/AllocationFixture.h"
+#include "app/AllocationFixture.h"
 #include "store/SettingsFile.h"
 
 namespace quarnel::test {

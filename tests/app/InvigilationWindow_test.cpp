@@ -8,8 +8,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "app/InvigilationFixture.h"
 #include "app/OutputActions.h"
-#include "invigilation/InvigilationFixture.h"
 #include "support/FormCheck.h"
 
 namespace quarnel::test {
