@@ -80,13 +80,18 @@ TEST_F(CliCommandTable, WritingCommandsDoNotRunBesideTheWindow) {
     ASSERT_EQ(window.state(), ProgramFolderLock::State::Held);
     for (const std::vector<std::string>& arguments :
          {std::vector<std::string>{"rooms", "期中", "3"},
-          std::vector<std::string>{"clear", "期中", "1"}}) {
+          std::vector<std::string>{"clear", "期中", "1"},
+          // The exam open in the window is not removed, nor its roster changed, from outside.
+          std::vector<std::string>{"remove-exam", "期中", "--yes"},
+          std::vector<std::string>{"student", "期中", "withdraw", "一(1)班", "1"}}) {
         SCOPED_TRACE(arguments[0]);
         const SeparateOutputs refused = Call(arguments);
         EXPECT_EQ(refused.exitCode, 1);
         EXPECT_EQ(refused.err, std::string(exam::kProgramAlreadyOpen) + "\n");
     }
     EXPECT_EQ(Call({"status", "期中"}).exitCode, 0);
+    EXPECT_EQ(Call({"exams"}).out, "期中  9人\n");
+    EXPECT_EQ(Call({"check", "期中"}).exitCode, 0);
     EXPECT_TRUE(SnapshotTree(programFolder.path()) == before);
 }
 
