@@ -102,11 +102,15 @@ void MainWindow::BuildControls() {
     按钮9 = PlaceControl<QPushButton>(c, "按钮9", "打印考务材料", {296, 240, 152, 22});
     标签4 = PlaceControl<QLabel>(c, "标签4", "考场考试班级", {296, 262, 80, 24});
     列表框3 = PlaceControl<QListWidget>(c, "列表框3", "", {296, 294, 152, 48});
+    按钮10 = PlaceControl<QPushButton>(c, "按钮10", "生成考号", {380, 264, 68, 26});
     按钮5 = PlaceControl<QPushButton>(c, "按钮5", "监考设置", {24, 355, 80, 28});
     按钮7 = PlaceControl<QPushButton>(c, "按钮7", "导出名册", {127, 355, 80, 28});
     按钮2 = PlaceControl<QPushButton>(c, "按钮2", "生成标签", {230, 355, 80, 28});
     按钮8 = PlaceControl<QPushButton>(c, "按钮8", "自动编排", {333, 355, 80, 28});
-    按钮10 = PlaceControl<QPushButton>(c, "按钮10", "名册管理", {376, 264, 72, 24});
+    // 名册管理: the students of a class one by one, and removing the exam.
+    按钮11 = PlaceControl<QPushButton>(c, "按钮11", "名册", {416, 355, 36, 28});
+    按钮11->setToolTip(
+        QStringLiteral("名册管理: 添加、修改学生,学生退出考试或恢复参加,删除本次考试"));
     // The exam name box offers the program folder's exams as the name is typed.
     auto* examNames = new QCompleter(new QStringListModel(编辑框1), 编辑框1);
     examNames->setCaseSensitivity(Qt::CaseInsensitive);
@@ -141,11 +145,12 @@ void MainWindow::WireEvents() {
     connect(按钮3, &QPushButton::clicked, this, on(&actions::AssignRange));
     connect(按钮4, &QPushButton::clicked, this, on(&actions::ClearRoom));
     connect(按钮8, &QPushButton::clicked, this, on(&actions::OpenAutoAllocationWindow));
+    connect(按钮10, &QPushButton::clicked, this, on(&actions::OpenExamNumbersWindow));
     connect(按钮5, &QPushButton::clicked, this, on(&actions::OpenInvigilationWindow));
     connect(按钮7, &QPushButton::clicked, this, on(&actions::ExportRoster));
     connect(按钮2, &QPushButton::clicked, this, on(&actions::GenerateLabels));
     connect(按钮9, &QPushButton::clicked, this, on(&actions::PrintRoomPack));
-    connect(按钮10, &QPushButton::clicked, this, on(&actions::OpenRosterWindow));
+    connect(按钮11, &QPushButton::clicked, this, on(&actions::OpenRosterWindow));
     // Another name is another exam: the window shows that exam from then on.
     connect(编辑框1, &QLineEdit::textChanged, this, on(&SwitchExam));
 }

@@ -13,8 +13,6 @@ constexpr Option kLabelsOptions[] = {{kYesOption}};
 constexpr Option kRemoveOptions[] = {{kYesOption}};
 constexpr Option kStudentOptions[] = {
     {kNameOption, true}, {kSeatOption, true}, {kExamNumberOption, true}};
-constexpr Option kImportOptions[] = {
-    {kUpdateOption}, {kAppendOption}, {kDryRunOption, false, true}};
 constexpr Option kPackOptions[] = {{kFormsOption, true},
                                    {kColumnsOption, true},
                                    {kRowsOption, true},
@@ -23,10 +21,19 @@ constexpr Option kPackOptions[] = {{kFormsOption, true},
 constexpr Option kAutoOptions[] = {
     {kPerRoomOption, true}, {kSingleOption}, {kGradesOption, true}, {kDryRunOption, false, true}};
 
+constexpr Option kImportOptions[] = {{kMapOption, true},   {kHeaderRowOption, true},
+                                     {kClassOption, true}, {kUpdateOption},
+                                     {kAppendOption},      {kDryRunOption, false, true}};
+constexpr Option kNumbersOptions[] = {
+    {kPatternOption, true}, {kReplaceOption}, {kYearOption, true}, {kDryRunOption, false, true}};
+
 constexpr std::array kCommands = {
     Command{"template", "文件.xls", 1, {}, true, &SaveTemplate, false},
-    Command{"import", "考试名称 名册.xls [--update [--dry-run]|--append]", 2, kImportOptions, true,
-            &Import},
+    Command{
+        "import",
+        "考试名称 名册.xls [--map 姓名=学生姓名,班级=行政班] [--header-row N] [--class 高一(3)班] "
+        "[--update [--dry-run]|--append]",
+        2, kImportOptions, true, &Import},
     Command{"rooms", "考试名称 考场数", 2, {}, true, &SetRooms},
     Command{"assign", "考试名称 考场 班级 起始人数 终止人数", 5, {}, true, &Assign},
     Command{"clear", "考试名称 考场", 2, {}, true, &Clear},
@@ -39,6 +46,9 @@ constexpr std::array kCommands = {
         "考试名称 add 班级 姓名 [--exam-number 考号] [--seat 座号] | edit 班级 位置 [--name 姓名] "
         "[--seat 座号] [--exam-number 考号] | withdraw 班级 位置 | restore 班级 位置",
         4, kStudentOptions, true, &Student},
+    Command{"numbers",
+            "考试名称 [--pattern {年2}{考场2}{座号2}] [--replace] [--year 26] [--dry-run]", 1,
+            kNumbersOptions, true, &MakeNumbers},
     Command{"labels", "考试名称 文件.xls [--yes]", 2, kLabelsOptions, false, &Labels},
     Command{"export", "考试名称 文件.xls", 2, {}, false, &Export},
     Command{
@@ -78,7 +88,9 @@ std::string UsageText() {
         "student 的位置是学生在班级中的序号(第几人), withdraw 使学生退出考试(座位留空), restore "
         "恢复; "
         "remove-exam 把考试的文件夹移到程序文件夹的已删除文件夹中, 须加 --yes; "
-
+        "import 的 --map 指定列(字段为姓名、班级、年级、考号、座号), --class "
+        "指定没有班级列的名单的班级; "
+        "numbers 加 --replace 时替换已有考号, 加 --dry-run 时只显示生成的考号; "
         "pack 不加 --forms 时打印全部表格, 座位表默认5列6行(不够时增加行数), "
         "--by-column 按列顺序编号(默认蛇形).\n";
     return text;

@@ -14,8 +14,10 @@ int Invigilate(const Invocation& call);    // invigilate EXAM ROOM LOCATION NAME
 // auto EXAM --per-room N [--single] [--grades 一,二] [--dry-run]
 int AutoAllocate(const Invocation& call);
 int UndoAutoAllocate(const Invocation& call);  // undo-auto EXAM
-int Labels(const Invocation& call);            // labels EXAM FILE [--yes]
-int Export(const Invocation& call);            // export EXAM FILE
+// numbers EXAM [--pattern P] [--replace] [--year YY] [--dry-run]
+int MakeNumbers(const Invocation& call);
+int Labels(const Invocation& call);  // labels EXAM FILE [--yes]
+int Export(const Invocation& call);  // export EXAM FILE
 // pack EXAM FILE [--forms 分布表,...] [--columns C] [--rows R] [--by-column] [--yes]
 int Pack(const Invocation& call);
 int Status(const Invocation& call);  // status EXAM

@@ -27,6 +27,12 @@ inline constexpr std::string_view kAppendOption = "--append";
 inline constexpr std::string_view kNameOption = "--name";
 inline constexpr std::string_view kSeatOption = "--seat";
 inline constexpr std::string_view kExamNumberOption = "--exam-number";
+inline constexpr std::string_view kMapOption = "--map";  // import: 姓名=学生姓名,班级=行政班
+inline constexpr std::string_view kHeaderRowOption = "--header-row";
+inline constexpr std::string_view kClassOption = "--class";
+inline constexpr std::string_view kPatternOption = "--pattern";  // numbers
+inline constexpr std::string_view kReplaceOption = "--replace";
+inline constexpr std::string_view kYearOption = "--year";
 inline constexpr std::string_view kFormsOption = "--forms";
 inline constexpr std::string_view kColumnsOption = "--columns";
 inline constexpr std::string_view kRowsOption = "--rows";

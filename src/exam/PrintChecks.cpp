@@ -8,7 +8,8 @@ namespace {
 constexpr std::size_t kNamesShown = 10;
 
 std::string Named(const CheckedStudent& student) {
-    return student.classLabel + " " + student.name + "(" + student.where + ")";
+    const std::string named = student.classLabel + " " + student.name;
+    return student.where.empty() ? named : named + "(" + student.where + ")";
 }
 
 // "甲,乙和丙": the names joined for a sentence.
@@ -43,9 +44,8 @@ class RoomsByValue {
     std::map<std::string, std::vector<std::string>> rooms_;
 };
 
-}  // namespace
-
-std::vector<std::string> StudentWarnings(const std::vector<CheckedStudent>& students) {
+// The duplicate 考号 and, withMissing, the students without one.
+std::vector<std::string> Warnings(const std::vector<CheckedStudent>& students, bool withMissing) {
     std::vector<std::string> warnings;
     std::vector<std::string> numbers;  // the 考号 met, in order
     std::map<std::string, std::vector<std::size_t>> holders;
@@ -69,7 +69,7 @@ std::vector<std::string> StudentWarnings(const std::vector<CheckedStudent>& stud
         }
         warnings.push_back(std::move(line));
     }
-    if (!without.empty()) {
+    if (withMissing && !without.empty()) {
         std::string line = std::to_string(without.size()) + "名学生没有考号:";
         for (std::size_t k = 0; k < without.size() && k < kNamesShown; ++k) {
             line += (k == 0 ? " " : ", ") + Named(students[without[k]]);
@@ -78,6 +78,16 @@ std::vector<std::string> StudentWarnings(const std::vector<CheckedStudent>& stud
         warnings.push_back(std::move(line));
     }
     return warnings;
+}
+
+}  // namespace
+
+std::vector<std::string> StudentWarnings(const std::vector<CheckedStudent>& students) {
+    return Warnings(students, true);
+}
+
+std::vector<std::string> DuplicateExamNumberWarnings(const std::vector<CheckedStudent>& students) {
+    return Warnings(students, false);
 }
 
 std::vector<std::string> RoomWarnings(const std::vector<CheckedRoom>& rooms) {

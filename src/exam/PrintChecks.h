@@ -10,7 +10,7 @@
 namespace quarnel {
 
 struct CheckedStudent {
-    std::string where;  // how the operator finds him: 第4行, or 一(1)班第3人
+    std::string where;  // how the operator finds him: 第4行, or 一(1)班第3人; empty for unknown
     std::string classLabel;
     std::string name;
     std::string examNumber;
@@ -25,6 +25,8 @@ struct CheckedRoom {
 // 考号1001重复: 一(1)班 张三(第4行), 一(2)班 李四(第9行); and the students without 考号 (the
 // first ten named).
 std::vector<std::string> StudentWarnings(const std::vector<CheckedStudent>& students);
+// The first kind alone: what a roster imported for its 考号 to be made later can hold wrong.
+std::vector<std::string> DuplicateExamNumberWarnings(const std::vector<CheckedStudent>& students);
 // The rooms that hold students, in room order.
 std::vector<std::string> RoomWarnings(const std::vector<CheckedRoom>& rooms);
 

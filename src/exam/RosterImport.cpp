@@ -1,8 +1,6 @@
 #include "exam/RosterImport.h"
 
 #include <array>
-#include <string_view>
-#include <unordered_set>
 
 #include "base/WholeFile.h"
 #include "exam/Exam.h"
@@ -11,18 +9,13 @@
 #include "exam/PrintChecks.h"
 #include "exam/RosterHeader.h"
 #include "exam/RosterOpenMessages.h"
-#include "exam/RosterRowCleaning.h"
+#include "exam/RosterRows.h"
 #include "exam/RosterTemplate.h"
 #include "store/CommaList.h"
-#include "xls/CellAddress.h"
-#include "xls/SheetAutomation.h"
-#include "xls/SpreadsheetSession.h"
+#include "xls/WorkbookFile.h"
 
 namespace quarnel {
 namespace {
-
-// Columns A to E, in the order of the header.
-enum Column { kGradeColumn, kClassColumn, kNameColumn, kSeatColumn, kExamNumberColumn };
 
 constexpr const char* kDatabaseUnusable = "无法打开本次考试的名册数据库mingce.mdb,名册没有导入!";
 constexpr const char* kDatabaseWriteFailed =
@@ -30,50 +23,26 @@ constexpr const char* kDatabaseWriteFailed =
 constexpr const char* kClassListNotSaved =
     "无法保存程序文件夹中的jilu.ini,本次导入的学生已全部撤销,请检查是否有写入权限后重新导入!";
 
-// The text of one cell; row from 1, column from 0 (A).
-std::string CellText(SheetAutomation& sheets, int column, int row) {
-    const std::string cell = FormatCellAddress({row - 1, column});
-    sheets.SetRange(cell, cell);
-    return sheets.Value();
-}
-
-// The header message, empty when row 1 is the header.
-std::string HeaderMismatch(SheetAutomation& sheets) {
+// The message for a file whose header is neither the template's nor a school list's: what row 1
+// holds instead of the template's header, and what was looked for in rows 1-10.
+std::string WrongHeaderMessage(const RosterGrid& first, const std::string& notFound) {
     std::array<std::string, 5> firstRow;
     for (std::size_t i = 0; i < firstRow.size(); ++i) {
-        firstRow[i] = CellText(sheets, static_cast<int>(i), 1);
+        firstRow[i] = std::string(first.Text(0, static_cast<int>(i)));
     }
-    return RosterHeaderMismatch(firstRow);
+    return RosterHeaderMismatch(firstRow) + "\n" + notFound;
 }
 
-// Reads the student rows, from row 2 to the row before the first wholly blank row; a row error
-// ends the reading with its message.
-void ReadStudentRows(SheetAutomation& sheets, RosterRowsRead& read) {
-    std::unordered_set<std::string> seen;  // the labels in read.composition
-    for (int r = 2; r <= kMaxRows; ++r) {
-        RosterRowCells cells;
-        cells.grade = CellText(sheets, kGradeColumn, r);
-        cells.classNumber = CellText(sheets, kClassColumn, r);
-        cells.name = CellText(sheets, kNameColumn, r);
-        cells.seat = CellText(sheets, kSeatColumn, r);
-        cells.examNumber = CellText(sheets, kExamNumberColumn, r);
-        if (IsBlankRow(cells)) break;
-        CleanedRosterRow row = CleanRosterRow(r, cells);
-        if (!row.error.empty()) {
-            read.outcome = Outcome::Refused("导入的表格有错误," + row.error);
-            return;
-        }
-        if (seen.insert(row.record.classLabel).second) {
-            read.composition.push_back(row.record.classLabel);
-        }
-        read.rows.push_back({r, std::move(row.record)});
-    }
+// What the operator reads after 导入完毕!: the notes, one a line.
+std::string DoneMessage(const std::vector<std::string>& notes) {
+    std::string message = "导入完毕!";
+    for (const std::string& note : notes) message += "\n" + note;
+    return message;
 }
 
 // Appends the records in the open batch.
-void AppendRecords(RosterStore& store, const std::vector<RosterRow>& rows) {
-    for (const RosterRow& row : rows) {
-        const RosterRecord& record = row.record;
+void AppendRecords(RosterStore& store, const std::vector<RosterRecord>& records) {
+    for (const RosterRecord& record : records) {
         store.AddRecord();
         store.WriteInt("年级", record.grade);
         store.WriteInt("班号", record.classNumber);
@@ -131,56 +100,71 @@ bool PutBackRosterWrite(Exam& exam, const RosterWriteBefore& before) {
     return restored;
 }
 
-std::vector<std::string> RosterRowWarnings(const std::vector<RosterRow>& rows) {
+std::vector<std::string> RosterRowWarnings(const std::vector<RosterRecord>& records) {
     std::vector<CheckedStudent> students;
-    students.reserve(rows.size());
-    for (const RosterRow& row : rows) {
-        students.push_back({"第" + std::to_string(row.row) + "行", row.record.classLabel,
-                            row.record.name, row.record.examNumber});
+    students.reserve(records.size());
+    for (const RosterRecord& record : records) {
+        students.push_back({record.row > 0 ? "第" + std::to_string(record.row) + "行" : "",
+                            record.classLabel, record.name, record.examNumber});
     }
-    return StudentWarnings(students);
+    return DuplicateExamNumberWarnings(students);
 }
 
-RosterRowsRead ReadRosterRows(const Exam& exam, const std::filesystem::path& file) {
+RosterRowsRead ReadRosterRows(const Exam& exam, const std::filesystem::path& file,
+                              const RosterImportChoices& choices) {
     RosterRowsRead read;
-    SpreadsheetSession reading;
-    SheetAutomation& sheets = reading.sheets;
-    const OpenResult opened = sheets.OpenWorkbook(file);
-    if (opened != OpenResult::Opened) {
-        read.outcome = Outcome::Refused(RosterOpenFailureMessage(opened));
+    const XlsReadResult opened = ReadRosterFile(file);
+    if (opened.outcome != OpenResult::Opened || opened.sheets.empty()) {
+        read.outcome = Outcome::Refused(RosterOpenFailureMessage(
+            opened.outcome == OpenResult::Opened ? OpenResult::Damaged : opened.outcome));
         return read;
     }
-    sheets.SelectSheet(1);
-    if (const std::string wrongHeader = HeaderMismatch(sheets); !wrongHeader.empty()) {
+    const RosterGrid first(opened.sheets.front());
+    RowsRead& rows = read.rows;
+    if (IsTemplateHeader(first) && choices.Empty()) {
+        rows = ReadTemplateRows(first);
+    } else {
+        rows = ReadSchoolRows(opened.sheets, choices, exam.Classes());
+    }
+    read.columnsToChoose = rows.noHeader || rows.noClass;
+    // Columns the operator chose and that are not there: said as such, no template offered.
+    if (rows.noHeader && !choices.Empty()) {
+        read.outcome = Outcome::Refused(rows.error);
+        return read;
+    }
+    if (rows.noHeader) {
         read.templateToOpen = ExamWorkspace::TemplateFile(exam.ProgramFolder());
-        read.outcome = Outcome::Refused(wrongHeader);
+        read.outcome = Outcome::Refused(WrongHeaderMessage(first, rows.error));
         if (!WriteRosterTemplate(read.templateToOpen)) read.templateToOpen.clear();
         return read;
     }
     read.headerRead = true;
-    ReadStudentRows(sheets, read);
+    if (!rows.error.empty()) read.outcome = Outcome::Refused("导入的表格有错误," + rows.error);
     return read;
 }
 
-RosterImported ImportRoster(Exam& exam, const std::filesystem::path& file) {
+RosterImported ImportRoster(Exam& exam, const std::filesystem::path& file,
+                            const RosterImportChoices& choices) {
     RosterImported result;
     if (const Outcome prepared = PrepareRosterImport(exam); !prepared.ok) {
         result.outcome = prepared;
         return result;
     }
-    RosterRowsRead rows = ReadRosterRows(exam, file);
-    result.templateToOpen = std::move(rows.templateToOpen);
-    if (!rows.headerRead) {
-        result.outcome = std::move(rows.outcome);
+    RosterRowsRead read = ReadRosterRows(exam, file, choices);
+    result.templateToOpen = std::move(read.templateToOpen);
+    result.columnsToChoose = read.columnsToChoose;
+    if (!read.headerRead) {
+        result.outcome = std::move(read.outcome);
         return result;
     }
+    const RowsRead& rows = read.rows;
     // All or nothing: a row error changes nothing, and neither does a failed write, which puts
     // back what was written before it (a new exam's folder and database included).
     // A refusal after the rows were read shows the roster's count anew, as it now stands.
     result.countChanged = true;
     result.studentCount = exam.StudentCount();
-    if (!rows.outcome.ok) {
-        result.outcome = std::move(rows.outcome);
+    if (!read.outcome.ok) {
+        result.outcome = std::move(read.outcome);
         return result;
     }
     const std::optional<RosterWriteBefore> before = CaptureBeforeRosterWrite(exam);
@@ -202,7 +186,7 @@ RosterImported ImportRoster(Exam& exam, const std::filesystem::path& file) {
     // before the records are committed, and put back when the commit fails. The classes of
     // earlier imports stay first, in the order they were first imported.
     std::string composition = exam.ExamRecord(exam::kClassComposition);
-    for (const std::string& label : rows.composition) {
+    for (const std::string& label : CommaList::Entries(rows.composition)) {
         if (!CommaList::Contains(composition, label)) {
             composition = CommaList::Append(composition, label);
         }
@@ -214,7 +198,7 @@ RosterImported ImportRoster(Exam& exam, const std::filesystem::path& file) {
         store.RollbackBatch();
         return refuse(kClassListNotSaved);
     }
-    AppendRecords(store, rows.rows);
+    AppendRecords(store, rows.records);
     if (!store.Update()) {
         store.RollbackBatch();
         return refuse(kDatabaseWriteFailed);
@@ -231,8 +215,8 @@ RosterImported ImportRoster(Exam& exam, const std::filesystem::path& file) {
     exam.Forget();
     result.studentCount = exam.StudentCount();
     result.classes = exam.PendingClasses();
-    result.warnings = RosterRowWarnings(rows.rows);
-    result.outcome = Outcome::Done("导入完毕!");
+    result.warnings = RosterRowWarnings(rows.records);
+    result.outcome = Outcome::Done(DoneMessage(rows.notes));
     return result;
 }
 

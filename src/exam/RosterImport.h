@@ -8,7 +8,7 @@
 
 #include "base/WholeFile.h"
 #include "exam/Outcome.h"
-#include "exam/RosterRowCleaning.h"
+#include "exam/RosterRows.h"
 
 namespace quarnel {
 
@@ -26,30 +26,26 @@ struct RosterImported {
     std::vector<std::string> warnings;  // the roster's own faults (PrintChecks.h), when ok
     // A wrong header: the template written next to the program, for the operator to open.
     std::filesystem::path templateToOpen;
+    // The names of the file did not tell its header or its class: the operator may choose them.
+    bool columnsToChoose = false;
 };
 
-// One student row of a roster workbook, cleaned.
-struct RosterRow {
-    int row = 0;  // the workbook's row number
-    RosterRecord record;
-};
-
+// The student rows of a roster file, read before anything is written.
 struct RosterRowsRead {
-    // Refused for a workbook that cannot be opened, a wrong header or a row error, with the
-    // message the import shows; nothing is written but, for a wrong header, the template.
+    // Refused for a file that cannot be read, a header not found and a row error, with the
+    // message the import shows; nothing is written but, for a header not found, the template.
     Outcome outcome;
-    std::vector<RosterRow> rows;           // the student rows, in workbook order
-    std::vector<std::string> composition;  // the rows' classes, in the order first met
+    RowsRead rows;
     std::filesystem::path templateToOpen;  // as RosterImported's
-    bool headerRead = false;               // the workbook opened and its header is right
+    bool columnsToChoose = false;          // as RosterImported's
+    bool headerRead = false;               // the file was read and its header found
 };
+RosterRowsRead ReadRosterRows(const Exam& exam, const std::filesystem::path& file,
+                              const RosterImportChoices& choices = {});
 
-// Reads the workbook's first sheet: the header, then the student rows up to the first wholly
-// blank row. Writes nothing but the template for a wrong header.
-RosterRowsRead ReadRosterRows(const Exam& exam, const std::filesystem::path& file);
-
-// The roster's own faults as warnings naming the rows: one 考号 twice, students without 考号.
-std::vector<std::string> RosterRowWarnings(const std::vector<RosterRow>& rows);
+// The roster's own faults as warnings naming the rows: one 考号 given to two students. (Students
+// without 考号 are warned of before printing: the numbers may be made after the import.)
+std::vector<std::string> RosterRowWarnings(const std::vector<RosterRecord>& records);
 
 // What a roster write (an import, an update) changes besides the records, kept as it was to be
 // put back: jilu.ini, set.ini and, for an exam the import makes, that its folder and database
@@ -64,7 +60,11 @@ std::optional<RosterWriteBefore> CaptureBeforeRosterWrite(const Exam& exam);
 // Puts back what the write changed; false when a file could not be put back.
 [[nodiscard]] bool PutBackRosterWrite(Exam& exam, const RosterWriteBefore& before);
 
-// Reads the workbook's first sheet and appends one record per student row.
-RosterImported ImportRoster(Exam& exam, const std::filesystem::path& file);
+// Reads the roster and appends one record per student row: the template's first sheet as it
+// always was, or a school's own list (any column order, title rows, classes such as 高一(3)班,
+// several sheets; a .csv too) with what the operator chose where its names do not tell. The
+// message after 导入完毕! lists the notes, one a line.
+RosterImported ImportRoster(Exam& exam, const std::filesystem::path& file,
+                            const RosterImportChoices& choices = {});
 
 }  // namespace quarnel

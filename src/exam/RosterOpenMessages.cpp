@@ -11,13 +11,17 @@ const char* RosterOpenFailureMessage(OpenResult result) {
                    "97-2003工作簿(.xls)后再导入.";
         case OpenResult::Unreadable:
             return "无法读取所选文件,请检查是否有读取它的权限!";
+        case OpenResult::NotAFile:
+            return "所选的是一个文件夹,不是文件,请选择名册文件!";
+        case OpenResult::Damaged:
+            return "所选工作簿已损坏,无法完整读取,名册没有导入!请在电子表格软件中打开它,另存一份后"
+                   "再导入.";
         case OpenResult::Encrypted:
             return "所选工作簿设有打开密码,无法读取!请在电子表格软件中打开它,取消打开密码后"
                    "重新保存,再导入.";
         case OpenResult::TooLarge:
             return "所选文件过大,不是一份名册能有的大小(名册最多65536行、256列),无法导入!";
         case OpenResult::NotAWorkbook:
-        case OpenResult::Damaged:
         case OpenResult::Opened:
             break;
     }

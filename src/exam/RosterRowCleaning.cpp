@@ -48,6 +48,7 @@ std::string SettingsCharacterError(int rowNumber, std::string_view column) {
 
 CleanedRosterRow CleanRosterRow(int rowNumber, const RosterRowCells& cells) {
     CleanedRosterRow result;
+    result.record.row = rowNumber;
     result.error = BlankRequiredCells(rowNumber, cells);
     if (!result.error.empty()) return result;
     const std::string gradeText = RemoveAll(
@@ -70,7 +71,8 @@ CleanedRosterRow CleanRosterRow(int rowNumber, const RosterRowCells& cells) {
     RosterRecord& record = result.record;
     record.grade = TextToInteger(gradeText);
     record.classNumber = TextToInteger(classText);
-    record.classLabel = ClassLabel(record.grade, classText);
+    // The class number is a number: 03 and 3 are one class.
+    record.classLabel = ClassLabel(record.grade, std::to_string(record.classNumber));
     record.name = WithoutBlanks(cells.name);
     record.seat = NumberText(cells.seat);
     record.examNumber = NumberText(cells.examNumber);

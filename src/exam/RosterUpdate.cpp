@@ -69,13 +69,12 @@ void AppendAddedStudents(RosterStore& store, const RosterUpdatePlan& plan) {
     }
 }
 
-std::vector<IncomingStudent> Incoming(const std::vector<RosterRow>& rows) {
+std::vector<IncomingStudent> Incoming(const std::vector<RosterRecord>& records) {
     std::vector<IncomingStudent> incoming;
-    incoming.reserve(rows.size());
-    for (const RosterRow& row : rows) {
-        const RosterRecord& r = row.record;
+    incoming.reserve(records.size());
+    for (const RosterRecord& r : records) {
         incoming.push_back(
-            {row.row, r.classLabel, r.grade, r.classNumber, {r.name, r.seat, r.examNumber}});
+            {r.row, r.classLabel, r.grade, r.classNumber, {r.name, r.seat, r.examNumber}});
     }
     return incoming;
 }
@@ -90,12 +89,13 @@ RosterUpdatePreview PreviewRosterUpdate(Exam& exam, const std::filesystem::path&
         preview.outcome = std::move(read.outcome);
         return preview;
     }
-    preview.plan = PlanRosterUpdate(ReadStoredClasses(exam, exam.Classes()), Incoming(read.rows));
+    preview.plan =
+        PlanRosterUpdate(ReadStoredClasses(exam, exam.Classes()), Incoming(read.rows.records));
     if (!preview.plan.refusal.empty()) {
         preview.outcome = Outcome::Refused(preview.plan.refusal);
         return preview;
     }
-    preview.warnings = RosterRowWarnings(read.rows);
+    preview.warnings = RosterRowWarnings(read.rows.records);
     return preview;
 }
 

@@ -9,7 +9,8 @@ enum class OpenResult {
     NotAWorkbook,  // neither an .xls, an .xlsx nor an .ods workbook
     OldFormat,     // an Excel 5/95 workbook (Book stream)
     Damaged,       // records, archive members or XML that cannot be read
-    Unreadable,    // the file could not be read at all (rights, a folder, I/O error)
+    Unreadable,    // the file could not be read at all (rights, a device, I/O error)
+    NotAFile,      // the path names a folder
     Encrypted,     // a workbook with an open password
     TooLarge,      // beyond what a roster can be: the file, a part of it, or its cells
 };

@@ -18,14 +18,15 @@ bool Before(const XlsCellValue& a, const XlsCellValue& b) {
 
 }  // namespace
 
-OpenResult SheetCellList::Add(std::int64_t row, std::int64_t col, std::string text) {
-    if (text.empty()) return OpenResult::Opened;
+OpenResult SheetCellList::Add(std::int64_t row, std::int64_t col, std::string text,
+                              XlsCellKind kind) {
+    if (text.empty() && kind != XlsCellKind::MissingResult) return OpenResult::Opened;
     if (row < 0 || row >= kMaxRows || col < 0 || col >= kMaxColumns ||
         cells_.size() >= kMaxSheetCells || text.size() > kMaxSheetTextBytes - textBytes_) {
         return OpenResult::TooLarge;
     }
     textBytes_ += text.size();
-    cells_.push_back({static_cast<int>(row), static_cast<int>(col), std::move(text)});
+    cells_.push_back({static_cast<int>(row), static_cast<int>(col), std::move(text), kind});
     return OpenResult::Opened;
 }
 

@@ -125,15 +125,15 @@ XlsReadResult ReadXlsxPackage(const ZipPackage& package) {
     }
     if (read != OpenResult::Opened) return Outcome(read);
 
-    const SheetEntry* first = nullptr;
+    std::vector<const SheetEntry*> worksheets;
     for (const SheetEntry& sheet : sheets) {
         const auto found = relationships.find(sheet.relationship);
         if (found != relationships.end() && found->second.type == "worksheet") {
-            first = &sheet;
-            break;
+            worksheets.push_back(&sheet);
         }
     }
-    if (first == nullptr) return Outcome(OpenResult::Damaged);
+    if (worksheets.empty()) return Outcome(OpenResult::Damaged);
+    if (worksheets.size() > kMaxSheets) return Outcome(OpenResult::TooLarge);
 
     SheetSources sources;
     if (const std::string part = PartOfType(relationships, "sharedStrings"); !part.empty()) {
@@ -148,11 +148,16 @@ XlsReadResult ReadXlsxPackage(const ZipPackage& package) {
         });
     }
     if (read != OpenResult::Opened) return Outcome(read);
-    XlsReadResult result = Outcome(OpenResult::Damaged);
-    ReadMember(package, relationships.at(first->relationship).target, [&](XmlPartReader& xml) {
-        result = ReadSheet(xml, first->name, sources);
-        return result.outcome;
-    });
+    XlsReadResult result{OpenResult::Opened, {}};
+    for (const SheetEntry* sheet : worksheets) {
+        XlsReadResult one = Outcome(OpenResult::Damaged);
+        ReadMember(package, relationships.at(sheet->relationship).target, [&](XmlPartReader& xml) {
+            one = ReadSheet(xml, sheet->name, sources);
+            return one.outcome;
+        });
+        if (one.outcome != OpenResult::Opened) return one;
+        result.sheets.push_back(std::move(one.sheets.front()));
+    }
     return result;
 }
 

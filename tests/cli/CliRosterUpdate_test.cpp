@@ -111,12 +111,6 @@ TEST_F(CliRosterUpdate, BadRostersAreRefusedAndChangeNothing) {
     const auto before = SnapshotTree(programFolder.path());
     const fs::path renamedClass = files / "班号写法.xls";
     std::vector<SheetRow> rows = kCorrected;
-    rows[2][1] = "02";
-    WriteSheetRows(renamedClass, 1, rows);
-    ExpectRefused({"import", kExam, renamedClass.string(), "--update"},
-                  "第3行的班级一(02)班与本次考试已有的一(2)班是同一个班级,但写法不同,请改为一(2)"
-                  "班后重新导入!");
-    rows = kCorrected;
     rows[4][2] = "冯丁2";
     WriteSheetRows(renamedClass, 1, rows);
     ExpectRefused({"import", kExam, renamedClass.string(), "--update"},

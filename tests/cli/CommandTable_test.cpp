@@ -37,6 +37,7 @@ TEST_F(CliCommandTable, EveryCommandChangesTheProgramFolderExactlyWhenItsRowSays
         {"invigilate", {"invigilate", "期中", "2", "", "李老师"}},
         {"auto", {"auto", "期中", "--per-room", "30"}},
         {"undo-auto", {"undo-auto", "期中"}},
+        {"numbers", {"numbers", "期中", "--replace"}},
         {"labels", {"labels", "期中", (files / "标签.xls").string(), "--yes"}},
         {"export", {"export", "期中", (files / "导出.xls").string()}},
         {"pack", {"pack", "期中", (files / "考务.pdf").string(), "--yes"}},
@@ -52,8 +53,8 @@ TEST_F(CliCommandTable, EveryCommandChangesTheProgramFolderExactlyWhenItsRowSays
         std::filesystem::remove_all(programFolder.path());
         std::filesystem::create_directory(programFolder.path());
         PlanExam();
-        // Only an applied plan can be undone.
-        if (command.name == "undo-auto") {
+        // Only an applied plan can be undone; numbers are made once every student is placed.
+        if (command.name == "undo-auto" || command.name == "numbers") {
             ASSERT_EQ(Call({"auto", "期中", "--per-room", "30"}).exitCode, 0);
         }
         const auto before = SnapshotTree(programFolder.path());
