@@ -45,6 +45,7 @@ void RosterDialog::BuildControls() {
                                          QStringLiteral("座号"), QStringLiteral("考号"),
                                          QStringLiteral("状态"), QStringLiteral("考场")});
     students->verticalHeader()->setVisible(false);
+    students->horizontalHeader()->setStretchLastSection(true);
     students->setSelectionBehavior(QAbstractItemView::SelectRows);
     students->setSelectionMode(QAbstractItemView::SingleSelection);
     students->setEditTriggers(QAbstractItemView::NoEditTriggers);
