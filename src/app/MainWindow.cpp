@@ -13,6 +13,7 @@
 #include <QStringListModel>
 
 #include "app/AllocationActions.h"
+#include "app/DutyActions.h"
 #include "app/ExamView.h"
 #include "app/FormBuilding.h"
 #include "app/InvigilationDialog.h"
@@ -107,9 +108,12 @@ void MainWindow::BuildControls() {
     按钮7 = PlaceControl<QPushButton>(c, "按钮7", "导出名册", {127, 355, 80, 28});
     按钮2 = PlaceControl<QPushButton>(c, "按钮2", "生成标签", {230, 355, 80, 28});
     按钮8 = PlaceControl<QPushButton>(c, "按钮8", "自动编排", {333, 355, 80, 28});
+    // The invigilation schedule, right of 请设置起止人数: (over the end of its label, where the
+    // caption leaves it empty), above 至第 and in line with 清除.
+    按钮11 = PlaceControl<QPushButton>(c, "按钮11", "监考安排", {384, 141, 64, 24});
     // 名册管理: the students of a class one by one, and removing the exam.
-    按钮11 = PlaceControl<QPushButton>(c, "按钮11", "名册", {416, 355, 36, 28});
-    按钮11->setToolTip(
+    按钮12 = PlaceControl<QPushButton>(c, "按钮12", "名册", {416, 355, 36, 28});
+    按钮12->setToolTip(
         QStringLiteral("名册管理: 添加、修改学生,学生退出考试或恢复参加,删除本次考试"));
     // The exam name box offers the program folder's exams as the name is typed.
     auto* examNames = new QCompleter(new QStringListModel(编辑框1), 编辑框1);
@@ -147,10 +151,11 @@ void MainWindow::WireEvents() {
     connect(按钮8, &QPushButton::clicked, this, on(&actions::OpenAutoAllocationWindow));
     connect(按钮10, &QPushButton::clicked, this, on(&actions::OpenExamNumbersWindow));
     connect(按钮5, &QPushButton::clicked, this, on(&actions::OpenInvigilationWindow));
+    connect(按钮11, &QPushButton::clicked, this, on(&actions::OpenDutyWindow));
     connect(按钮7, &QPushButton::clicked, this, on(&actions::ExportRoster));
     connect(按钮2, &QPushButton::clicked, this, on(&actions::GenerateLabels));
     connect(按钮9, &QPushButton::clicked, this, on(&actions::PrintRoomPack));
-    connect(按钮11, &QPushButton::clicked, this, on(&actions::OpenRosterWindow));
+    connect(按钮12, &QPushButton::clicked, this, on(&actions::OpenRosterWindow));
     // Another name is another exam: the window shows that exam from then on.
     connect(编辑框1, &QLineEdit::textChanged, this, on(&SwitchExam));
 }

@@ -1,5 +1,7 @@
 #include "app/OutputActions.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <functional>
 
 #include "app/Controls.h"
@@ -21,15 +23,20 @@ namespace {
 using WriteOutput =
     std::function<Outcome(Exam&, const std::filesystem::path&, std::string_view, Progress&)>;
 
-// Asks for the target file (通用对话框1 as a save dialog with the filter given; its folder and
-// file name stay as the previous use left them). Cancel ends the export silently. Otherwise the
-// window's controls are disabled and 标签17 shows the progress while the file is written; a saved
-// file is announced and handed to the shell, a file that could not be saved gets a message
-// saying so.
-void WriteChosenFile(MainWindow& window, const QString& filter, const WriteOutput& write) {
+// Asks for the target file (通用对话框1 as a save dialog for files of the suffix given; its
+// folder and file name stay as the previous use left them, the name with that suffix). Cancel ends
+// the export silently. Otherwise the window's controls are disabled and 标签17 shows the progress
+// while the file is written; a saved file is announced and handed to the shell, a file that could
+// not be saved gets a message saying so.
+void WriteChosenFile(MainWindow& window, const QString& suffix, const WriteOutput& write) {
     FileDialogState& dialog = window.通用对话框1;
     dialog.mode = FileDialogState::Mode::Save;
-    dialog.filter = filter;
+    dialog.filter = QStringLiteral("*.%1|*.%1").arg(suffix);
+    // The name chosen last is proposed with this file's suffix: a PDF is not offered as 标签.xls.
+    if (const QFileInfo last(dialog.fileName);
+        !dialog.fileName.isEmpty() && last.suffix().compare(suffix, Qt::CaseInsensitive) != 0) {
+        dialog.fileName = last.dir().filePath(last.completeBaseName() + u'.' + suffix);
+    }
     dialog.title = QStringLiteral("请输入要导出的文件名");
     if (!window.desktop.RunFileDialog(&window, dialog)) return;
     const QString target = dialog.fileName;
@@ -46,7 +53,7 @@ void WriteChosenFile(MainWindow& window, const QString& filter, const WriteOutpu
 }
 
 void WriteChosenWorkbook(MainWindow& window, const WriteOutput& write) {
-    WriteChosenFile(window, QStringLiteral("*.xls|*.xls"), write);
+    WriteChosenFile(window, QStringLiteral("xls"), write);
 }
 
 // The checks every printout makes, as the window shows them; false when they stop it.
@@ -122,7 +129,7 @@ void PrintRoomPack(MainWindow& window) {
     window.desktop.RunModal(choices);
     if (!choices.Request()) return;
     const RoomPackRequest request = *choices.Request();
-    WriteChosenFile(window, QStringLiteral("*.pdf|*.pdf"),
+    WriteChosenFile(window, QStringLiteral("pdf"),
                     [&request](Exam& exam, const std::filesystem::path& target,
                                std::string_view shown, Progress& progress) {
                         return WritePack(exam, request, target, shown, progress);

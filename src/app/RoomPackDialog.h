@@ -31,9 +31,10 @@ class RoomPackDialog : public QDialog {
 
     MainWindow& window;
 
-    QGroupBox* 框架1;                  // 打印内容
-    std::array<QCheckBox*, 7> 选择框;  // one per form, in print order: 选择框1 ... 选择框7
-    QGroupBox* 框架2;                  // 座位表
+    QGroupBox* 框架1;  // 打印内容
+    std::array<QCheckBox*, kPackFormCount>
+        选择框;        // one per form, in print order: 选择框1 ... 选择框7
+    QGroupBox* 框架2;  // 座位表
     QLabel* 标签1;
     QSpinBox* 数字框1;  // 列数
     QLabel* 标签2;

@@ -20,6 +20,13 @@ constexpr Option kPackOptions[] = {{kFormsOption, true},
                                    {kYesOption}};
 constexpr Option kAutoOptions[] = {
     {kPerRoomOption, true}, {kSingleOption}, {kGradesOption, true}, {kDryRunOption, false, true}};
+constexpr Option kDutyAutoOptions[] = {{kPerRoomOption, true},
+                                       {kNoClassRuleOption},
+                                       {kNoSubjectRuleOption},
+                                       {kDryRunOption, false, true},
+                                       {kAllowMissingOption}};
+constexpr Option kDutySetOptions[] = {{kForceOption}};
+constexpr Option kDutyStatusOptions[] = {{kJsonOption}};
 
 constexpr Option kImportOptions[] = {{kMapOption, true},   {kHeaderRowOption, true},
                                      {kClassOption, true}, {kUpdateOption},
@@ -61,6 +68,22 @@ constexpr std::array kCommands = {
     Command{"exams", "", 0, {}, false, &ListExams, false},
     // A damaged exam can be removed too: it is moved away, not brought in line first.
     Command{"remove-exam", "考试名称 --yes", 1, kRemoveOptions, true, &RemoveExam, false},
+    Command{"sessions-template", "考试名称 文件.xls", 2, {}, false, &SessionsTemplate},
+    Command{"sessions", "考试名称 考试场次.xls", 2, {}, true, &ImportSessions},
+    Command{"teachers-template", "文件.xls", 1, {}, false, &TeachersTemplate, false},
+    Command{"teachers", "考试名称 教师名单.xls", 2, {}, true, &ImportTeachers},
+    Command{"duty-auto",
+            "考试名称 [--per-room 1|2] [--no-class-rule] [--no-subject-rule] [--dry-run] "
+            "[--allow-missing]",
+            1, kDutyAutoOptions, true, &DutyAuto},
+    Command{"duty-set", "考试名称 场次 考场 监考老师[,监考老师] [--force]", 4, kDutySetOptions,
+            true, &DutySet},
+    Command{"duty-clear", "考试名称 场次 考场", 3, {}, true, &DutyClear},
+    Command{"duty-lock", "考试名称 场次 考场", 3, {}, true, &DutyLock},
+    Command{"duty-unlock", "考试名称 场次 考场", 3, {}, true, &DutyUnlock},
+    Command{"duty-undo", "考试名称", 1, {}, true, &DutyUndo},
+    Command{"duty-status", "考试名称 [--json]", 1, kDutyStatusOptions, false, &DutyStatus},
+    Command{"duty-export", "考试名称 文件.xls", 2, {}, false, &DutyExport},
 };
 
 }  // namespace
@@ -88,6 +111,8 @@ std::string UsageText() {
         "student 的位置是学生在班级中的序号(第几人), withdraw 使学生退出考试(座位留空), restore "
         "恢复; "
         "remove-exam 把考试的文件夹移到程序文件夹的已删除文件夹中, 须加 --yes; "
+        "场次写作3或第3场; duty-auto 有空缺时只有加 --allow-missing 才安排, "
+        "duty-set 不合安排规则时只有加 --force 才安排; "
         "import 的 --map 指定列(字段为姓名、班级、年级、考号、座号), --class "
         "指定没有班级列的名单的班级; "
         "numbers 加 --replace 时替换已有考号, 加 --dry-run 时只显示生成的考号; "

@@ -29,4 +29,20 @@ int RemoveExam(const Invocation& call);  // remove-exam EXAM --yes
 // check EXAM: the warnings before printing on standard output, exit status 1 when there are any
 int Check(const Invocation& call);
 
+// The invigilation schedule.
+int SessionsTemplate(const Invocation& call);  // sessions-template EXAM FILE
+int ImportSessions(const Invocation& call);    // sessions EXAM FILE
+int TeachersTemplate(const Invocation& call);  // teachers-template FILE
+int ImportTeachers(const Invocation& call);    // teachers EXAM FILE
+// duty-auto EXAM [--per-room 1|2] [--no-class-rule] [--no-subject-rule] [--dry-run]
+// [--allow-missing]
+int DutyAuto(const Invocation& call);
+int DutySet(const Invocation& call);     // duty-set EXAM SESSION ROOM NAME[,NAME] [--force]
+int DutyClear(const Invocation& call);   // duty-clear EXAM SESSION ROOM
+int DutyLock(const Invocation& call);    // duty-lock EXAM SESSION ROOM
+int DutyUnlock(const Invocation& call);  // duty-unlock EXAM SESSION ROOM
+int DutyUndo(const Invocation& call);    // duty-undo EXAM
+int DutyStatus(const Invocation& call);  // duty-status EXAM [--json]
+int DutyExport(const Invocation& call);  // duty-export EXAM FILE
+
 }  // namespace quarnel::cli

@@ -27,6 +27,11 @@ inline constexpr std::string_view kAppendOption = "--append";
 inline constexpr std::string_view kNameOption = "--name";
 inline constexpr std::string_view kSeatOption = "--seat";
 inline constexpr std::string_view kExamNumberOption = "--exam-number";
+inline constexpr std::string_view kNoClassRuleOption = "--no-class-rule";
+inline constexpr std::string_view kNoSubjectRuleOption = "--no-subject-rule";
+inline constexpr std::string_view kAllowMissingOption = "--allow-missing";
+inline constexpr std::string_view kForceOption = "--force";
+inline constexpr std::string_view kJsonOption = "--json";
 inline constexpr std::string_view kMapOption = "--map";  // import: 姓名=学生姓名,班级=行政班
 inline constexpr std::string_view kHeaderRowOption = "--header-row";
 inline constexpr std::string_view kClassOption = "--class";

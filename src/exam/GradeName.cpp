@@ -97,6 +97,15 @@ std::optional<GradeName> ParseGradeName(std::string_view raw) {
     return GradeName{*number, GradeNumeral(*number)};
 }
 
+std::string GradeShown(std::string_view label) {
+    const std::string_view name = label.substr(0, label.find('('));
+    const std::optional<GradeName> grade = ParseGradeName(name);
+    if (grade && grade->name == GradeNumeral(grade->number) && name == grade->name) {
+        return grade->name + std::string(kYearOfGrade);
+    }
+    return std::string(name);
+}
+
 int GradeDigit(const GradeName& grade) {
     if (grade.name.starts_with("初")) return static_cast<int>(grade.number - kJuniorFirst + 1);
     if (grade.name.starts_with("高")) return static_cast<int>(grade.number - kSeniorFirst + 1);

@@ -32,6 +32,10 @@ std::optional<GradeName> ParseGradeName(std::string_view text);
 // for anything else.
 std::optional<std::int64_t> SmallNumberOf(std::string_view text);
 
+// The grade of a class label as the lists of grades show it: 一年级 for 一(3)班 (the template's
+// grades), the school's name otherwise (高一 for 高一(3)班, 七年级, 2024级).
+std::string GradeShown(std::string_view label);
+
 // The one digit a grade has within its school stage: 高一 and 初一 1, 七年级 7, 2024级 4.
 int GradeDigit(const GradeName& grade);
 

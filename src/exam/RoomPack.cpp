@@ -11,7 +11,7 @@
 namespace quarnel {
 namespace {
 
-constexpr std::array<PackFormName, 7> kForms = {{
+constexpr std::array<PackFormName, kPackFormCount> kForms = {{
     {PackForm::RoomList, "分布表", "考场分布表"},
     {PackForm::DoorLabels, "门贴", "门贴"},
     {PackForm::SeatPlans, "座位表", "座位表"},

@@ -2,6 +2,7 @@
 // The room pack: the forms the office prints for an exam, as the pages of one document. Which
 // forms, and the desk grid of the seat plans, are the operator's choice; the checks before it
 // is made are those of the label workbook (a roster, rooms, every class placed or a Yes).
+#include <cstddef>
 #include <functional>
 #include <span>
 #include <string>
@@ -31,8 +32,9 @@ enum class PackForm {
 struct PackFormName {
     PackForm form;
     std::string_view shortName;  // as the command line names it, e.g. 座位表
-    std::string_view title;      // as the window shows it, e.g. 座位表 (每考场一页)
+    std::string_view title;      // as the window shows it, e.g. 考场情况记录表
 };
+inline constexpr std::size_t kPackFormCount = 7;
 // Every form, in print order.
 std::span<const PackFormName> PackForms();
 

@@ -136,8 +136,7 @@ const TextSetter::Shaped& TextSetter::Shape(const PageText& text) {
     return shaped_.emplace(std::move(key), std::move(shaped)).first->second;
 }
 
-double TextSetter::FittedSize(const PageText& text) {
-    const Shaped& shaped = Shape(text);
+double TextSetter::FittedSize(const PageText& text, const Shaped& shaped) {
     double size = text.size;
     if (shaped.width > 0) size = std::min(size, text.box.width / shaped.width * kReferenceSize);
     if (shaped.height > 0) size = std::min(size, text.box.height / shaped.height * kReferenceSize);
@@ -146,8 +145,8 @@ double TextSetter::FittedSize(const PageText& text) {
 
 void TextSetter::Place(const PageText& text) {
     if (text.text.empty()) return;
-    const double size = FittedSize(text);
     const Shaped& shaped = Shape(text);
+    const double size = FittedSize(text, shaped);
     const double scale = size / kReferenceSize;
     double left = text.box.left;
     if (text.align == TextAlign::Centre) left += (text.box.width - shaped.width * scale) / 2;

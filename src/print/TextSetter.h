@@ -30,8 +30,6 @@ class TextSetter {
     TextSetter(const TextSetter&) = delete;
     TextSetter& operator=(const TextSetter&) = delete;
 
-    // The size in points at which the text fits its box: its own size or smaller, never larger.
-    double FittedSize(const PageText& text);
     // Places the text on the page at its fitted size, aligned in its box, centred vertically.
     void Place(const PageText& text);
     // Shows every text placed since the last call.
@@ -54,6 +52,8 @@ class TextSetter {
     using ShowKey = std::pair<cairo_font_face_t*, long>;
 
     const Shaped& Shape(const PageText& text);
+    // The size in points at which the text fits its box: its own size or smaller, never larger.
+    static double FittedSize(const PageText& text, const Shaped& shaped);
     void AddRuns(PangoLayout* layout, double left, double top, Shaped& shaped);
 
     cairo_t* cairo_;

@@ -122,6 +122,7 @@ TEST_F(RoomPackWindow, WritesTheChosenFormsAndOpensThePdf) {
         buttonsOff = buttonsOff && !t->按钮9->isEnabled() && !t->标签17->isHidden();
     };
     t.desktop.fileAnswers.push_back(Q(Target().string()));
+    t->通用对话框1.fileName = Q((files / "标签.xls").string());  // the label workbook's, last
     InWindow([](RoomPackDialog& d) {
         for (const std::size_t form : {0u, 1u, 4u, 5u, 6u}) d.选择框[form]->setChecked(false);
         d.数字框1->setValue(3);
@@ -132,6 +133,7 @@ TEST_F(RoomPackWindow, WritesTheChosenFormsAndOpensThePdf) {
     ASSERT_EQ(t.desktop.dialogsShown.size(), 1u);
     EXPECT_EQ(t.desktop.dialogsShown[0].filter, Q("*.pdf|*.pdf"));
     EXPECT_EQ(t.desktop.dialogsShown[0].mode, FileDialogState::Mode::Save);
+    EXPECT_EQ(t.desktop.dialogsShown[0].fileName, Q((files / "标签.pdf").string()));
     EXPECT_EQ(t.desktop.messages, QStringList{Q(exam::kExported)});
     EXPECT_EQ(t.desktop.openedDocuments, QStringList{Q(Target().string())});
     EXPECT_TRUE(t->标签17->isHidden());

@@ -144,7 +144,7 @@ TEST_F(RosterChangesWindow, TheRosterWindowChangesOneStudentAndRemovesTheExam) {
         EXPECT_EQ(roster.students->item(2, 4)->text(), Q("已退出"));
         EXPECT_EQ(roster.students->item(2, 5)->text(), Q(""));
     });
-    t.Click(t->按钮11);
+    t.Click(t->按钮12);
     EXPECT_EQ(t.desktop.messages,
               QStringList({Q("已添加学生赵六,为一(1)班第4人"),
                            Q("王五已退出考试,座位留空,其他学生的考场和座位不变")}));
@@ -155,7 +155,7 @@ TEST_F(RosterChangesWindow, TheRosterWindowChangesOneStudentAndRemovesTheExam) {
     t.desktop.yesNoAnswers = {true};
     t.desktop.modalScripts.push_back(
         [](QDialog& dialog) { static_cast<RosterDialog&>(dialog).removeExamButton->click(); });
-    t.Click(t->按钮11);
+    t.Click(t->按钮12);
     EXPECT_EQ(t.desktop.questions.back(),
               Q("确定要删除考试期中吗?该考试有3名学生(另有1名已退出),其名册、考场和监考设置将移到"
                 "程序文件夹的已删除文件夹中."));

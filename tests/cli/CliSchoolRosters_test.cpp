@@ -81,6 +81,12 @@ TEST_F(CliSchoolRosters, JuniorAndSeniorFirstYearsStayApartUpToThePrintedLabels)
     EXPECT_NE(status.out.find("待选班级: 初一(1)班,高一(1)班,初一(3)班,高一(3)班"),
               std::string::npos)
         << status.out;
+    // Grades are chosen by the names the school gives them.
+    const SeparateOutputs senior =
+        cli.Call({"auto", "期中", "--per-room", "30", "--grades", "高一", "--dry-run"});
+    EXPECT_EQ(senior.exitCode, 0) << senior.err;
+    EXPECT_NE(senior.out.find("高一(1)班 1-6"), std::string::npos) << senior.out;
+    EXPECT_EQ(senior.out.find("初一"), std::string::npos) << senior.out;
     ASSERT_EQ(cli.Call({"auto", "期中", "--per-room", "30"}).exitCode, 0);
     cli.ExpectRefused(
         {"numbers", "期中", "--pattern", "{年2}{考场2}{班级座号}"},

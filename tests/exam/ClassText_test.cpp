@@ -64,6 +64,14 @@ TEST(GradeName, EveryNameReadsBackFromItsLabel) {
     }
 }
 
+TEST(GradeName, GradesAsListsShowThem) {
+    EXPECT_EQ(GradeShown("一(3)班"), "一年级");  // as the template's exams always showed it
+    EXPECT_EQ(GradeShown("10(2)班"), "10年级");
+    EXPECT_EQ(GradeShown("高一(3)班"), "高一");
+    EXPECT_EQ(GradeShown("七年级(3)班"), "七年级");
+    EXPECT_EQ(GradeShown("2024级(3)班"), "2024级");
+}
+
 TEST(GradeName, DigitWithinTheStage) {
     EXPECT_EQ(GradeDigit(*ParseGradeName("高一")), 1);
     EXPECT_EQ(GradeDigit(*ParseGradeName("初三")), 3);
