@@ -1,12 +1,15 @@
 #include "app/ExamView.h"
 
 #include <QComboBox>
+#include <QCompleter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QStringListModel>
 
 #include "app/Controls.h"
 #include "app/MainWindow.h"
+#include "exam/ExamList.h"
 #include "exam/ExamTexts.h"
 #include "exam/LastExam.h"
 #include "exam/PlanSync.h"
@@ -52,6 +55,7 @@ void RunStartup(MainWindow& window) {
     for (int i = 1; i <= kRoomCountChoices; ++i) window.组合框1->addItem(QString::number(i));
     BringShownExamInLine(window);
     ShowExam(window);
+    RefreshExamNames(window);
 }
 
 void SwitchExam(MainWindow& window) {
@@ -74,6 +78,13 @@ void ShowWholeExam(MainWindow& window) {
 
 void RefreshPendingClasses(MainWindow& window) {
     ShowItems(window.列表框2, window.CurrentExam().PendingClasses());
+}
+
+void RefreshExamNames(MainWindow& window) {
+    QStringList names;
+    for (const ExamSummary& exam : ListExams(window.programFolder)) names << Qs(exam.name);
+    auto* model = static_cast<QStringListModel*>(window.编辑框1->completer()->model());
+    model->setStringList(names);
 }
 
 void ShowRosterCount(MainWindow& window, int records) {

@@ -9,8 +9,10 @@
 #include "app/ProgressLabel.h"
 #include "app/RoomPackDialog.h"
 #include "app/SaveDialog.h"
+#include "exam/ExamChecks.h"
 #include "exam/Invigilation.h"
 #include "exam/LabelWorkbook.h"
+#include "exam/PrintChecks.h"
 #include "exam/RosterExport.h"
 #include "exam/WorkbookWriting.h"
 #include "print/PdfFile.h"
@@ -70,6 +72,12 @@ Outcome WritePack(Exam& exam, const RoomPackRequest& request, const std::filesys
     });
 }
 
+// The checks before printing: with warnings, the operator reads them and goes on only on Yes.
+bool WarningsAccepted(MainWindow& window, const std::string& goOn) {
+    const std::string text = WarningsText(ExamPrintWarnings(window.CurrentExam()), goOn);
+    return text.empty() || window.desktop.AskYesNo(&window, Qs(text));
+}
+
 }  // namespace
 
 void ExportRoster(MainWindow& window) {
@@ -77,6 +85,7 @@ void ExportRoster(MainWindow& window) {
         Message(window, refusal);
         return;
     }
+    if (!WarningsAccepted(window, "仍要导出名册吗?")) return;
     WriteChosenFile(window, kRosterExportFile, &WriteRosterExport);
 }
 
@@ -85,6 +94,7 @@ void GenerateLabels(MainWindow& window) {
                       CheckLabelWorkbook(window.CurrentExam(), AskingTheOperator(window)))) {
         return;
     }
+    if (!WarningsAccepted(window, "仍要生成标签吗?")) return;
     WriteChosenFile(window, kLabelWorkbookFile, &WriteLabelWorkbook);
 }
 

@@ -148,11 +148,32 @@ class FreeRooms {
     int last_ = 0;
 };
 
+// Late students into the free desks of a room that holds their class already: each run that
+// fits whole into one of them goes there (the room of the class's last range tried first), and
+// leaves `pending`; the others are planned into new rooms, so that a room holding students
+// stays as it is unless its free desks take a whole run. The rooms used, by room number.
+std::map<int, PlannedRoom> SeatInExistingRooms(ClassToPlace& pending, RoomOccupancy& occupancy,
+                                               int perRoom, std::map<int, PlannedRoom> into) {
+    for (PositionRun& run : pending.uncovered) {
+        const int length = run.last - run.first + 1;
+        for (const int room : pending.seatedRooms) {
+            if (length <= 0 || perRoom - occupancy[room] < length) continue;
+            PlannedRoom& planned =
+                into.try_emplace(room, PlannedRoom{room, {}, true}).first->second;
+            planned.sides.push_back({pending.label, run.first, run.last});
+            occupancy[room] += length;
+            run.first = run.last + 1;
+            break;
+        }
+    }
+    return into;
+}
+
 }  // namespace
 
 std::variant<AutoAllocationPlan, Refusal> PlanAutoAllocation(
     const std::vector<ClassToPlace>& classes, const std::vector<int>& occupiedRooms,
-    int currentRoomCount, const AutoAllocationOptions& options) {
+    int currentRoomCount, const AutoAllocationOptions& options, const RoomOccupancy& occupancy) {
     const bool twoClasses = options.arrangement == Arrangement::TwoClassesSideBySide;
     if (twoClasses && options.perRoom < 2) return Refusal{"每考场人数不能小于2!"};
     if (options.perRoom < 1) return Refusal{"每考场人数不能小于1!"};
@@ -164,14 +185,22 @@ std::variant<AutoAllocationPlan, Refusal> PlanAutoAllocation(
 
     const int side = twoClasses ? options.perRoom / 2 : options.perRoom;
     std::vector<ClassParts> pending;
-    for (const ClassToPlace& c : classes) {
-        if (GradeSelected(options, c.grade) && HasUncovered(c)) {
-            pending.push_back(SplitClass(c, side, options.partSizes));
-        }
+    RoomOccupancy seated = occupancy;
+    std::map<int, PlannedRoom> existing;
+    for (ClassToPlace c : classes) {
+        if (!GradeSelected(options, c.grade) || !HasUncovered(c)) continue;
+        existing = SeatInExistingRooms(c, seated, options.perRoom, std::move(existing));
+        if (HasUncovered(c)) pending.push_back(SplitClass(c, side, options.partSizes));
     }
-    if (pending.empty()) return Refusal{"没有待编排的班级!"};
+    if (pending.empty() && existing.empty()) return Refusal{"没有待编排的班级!"};
 
     AutoAllocationPlan plan{{}, currentRoomCount, 0, 0};
+    std::int64_t seatsLeft = 0;
+    for (auto& [room, planned] : existing) {
+        for (const PlannedSide& s : planned.sides) plan.studentsPlaced += s.last - s.first + 1;
+        seatsLeft += options.perRoom - seated[room];
+        plan.rooms.push_back(std::move(planned));
+    }
     FreeRooms free(occupiedRooms);
     for (const auto& group : RoomSharingGroups(std::move(pending), options.sameGradePerRoom)) {
         for (auto& sides : GroupRooms(group, options.arrangement)) {
@@ -180,20 +209,25 @@ std::variant<AutoAllocationPlan, Refusal> PlanAutoAllocation(
                 return Refusal{"所需考场超过" + std::to_string(exam::kMostRooms) +
                                "个,请增大每考场人数!"};
             }
-            for (const PlannedSide& s : sides) plan.studentsPlaced += s.last - s.first + 1;
+            int students = 0;
+            for (const PlannedSide& s : sides) students += s.last - s.first + 1;
+            plan.studentsPlaced += students;
+            seatsLeft += options.perRoom - students;
             plan.rooms.push_back({room, std::move(sides)});
         }
     }
+    std::sort(plan.rooms.begin(), plan.rooms.end(),
+              [](const PlannedRoom& a, const PlannedRoom& b) { return a.room < b.room; });
     plan.roomCount = std::max(currentRoomCount, plan.rooms.back().room);
-    plan.seatsEmpty =
-        static_cast<std::int64_t>(plan.rooms.size()) * options.perRoom - plan.studentsPlaced;
+    plan.seatsEmpty = seatsLeft;
     return plan;
 }
 
 std::vector<std::string> DescribePlan(const AutoAllocationPlan& plan) {
     std::vector<std::string> lines;
     for (const PlannedRoom& room : plan.rooms) {
-        std::string line = "第" + std::to_string(room.room) + "考场:";
+        std::string line =
+            "第" + std::to_string(room.room) + "考场" + (room.existing ? "(已有考场)" : "") + ":";
         int students = 0;
         for (const PlannedSide& s : room.sides) {
             line +=

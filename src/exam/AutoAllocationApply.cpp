@@ -4,6 +4,7 @@
 #include <map>
 #include <system_error>
 
+#include "base/TextNumber.h"
 #include "base/WholeFile.h"
 #include "exam/ClassLabel.h"
 #include "exam/Exam.h"
@@ -19,14 +20,51 @@ std::filesystem::path UndoRecord(const Exam& exam) {
     return exam.Folder() / kAutoAllocationUndoFile;
 }
 
+// The room number of a room name 第N考场; 0 for another text.
+int RoomNumber(std::string_view room) {
+    constexpr std::string_view kPrefix = "第";
+    if (room.substr(0, kPrefix.size()) != kPrefix) return 0;
+    const std::int64_t number = TextToInteger(room.substr(kPrefix.size()));
+    return number >= 1 && number <= exam::kMostRooms ? static_cast<int>(number) : 0;
+}
+
+// The rooms of the class's ranges, the one of its last range (the range reaching the highest
+// position) first; and what each range adds to its room's students.
+std::vector<int> SeatedRooms(const std::vector<AllocationEntry>& entries, int headCount,
+                             RoomOccupancy& occupancy) {
+    std::vector<int> rooms;
+    int lastRoom = 0;
+    std::int64_t highest = 0;
+    for (const AllocationEntry& entry : entries) {
+        const int room = RoomNumber(entry.text.substr(0, entry.text.find('|')));
+        const std::int64_t first = std::max<std::int64_t>(TextToInteger(entry.startText), 1);
+        const std::int64_t last = std::min<std::int64_t>(TextToInteger(entry.endText), headCount);
+        if (room == 0 || last < first) continue;
+        occupancy[room] += static_cast<int>(last - first + 1);
+        rooms.push_back(room);
+        if (last >= highest) {
+            highest = last;
+            lastRoom = room;
+        }
+    }
+    std::sort(rooms.begin(), rooms.end());
+    rooms.erase(std::unique(rooms.begin(), rooms.end()), rooms.end());
+    if (lastRoom != 0) {
+        std::rotate(rooms.begin(), std::find(rooms.begin(), rooms.end(), lastRoom),
+                    std::find(rooms.begin(), rooms.end(), lastRoom) + 1);
+    }
+    return rooms;
+}
+
 AutoAllocationInput GatherFrom(Exam& exam, const SettingsFile::Snapshot& settings) {
     AutoAllocationInput input;
     for (const std::string& label : exam.Classes()) {
         const int headCount = exam.HeadCount(label);
-        input.classes.push_back(
-            {label, ClassCondition(label).grade, headCount,
-             UncoveredRuns(AllocationEntries(settings.Read(exam::kAllocations, label)),
-                           headCount)});
+        const std::vector<AllocationEntry> entries =
+            AllocationEntries(settings.Read(exam::kAllocations, label));
+        input.classes.push_back({label, ClassCondition(label).grade, headCount,
+                                 UncoveredRuns(entries, headCount),
+                                 SeatedRooms(entries, headCount, input.occupancy)});
     }
     // Rooms beyond the most an exam can have are never planned into; the planner needs none.
     for (const std::int64_t room : RoomsWithClasses(settings)) {
@@ -56,8 +94,11 @@ class PlanChanges {
     void Assign(const std::string& room, const PlannedSide& side) {
         const std::string entry =
             AllocationEntryText(room, std::to_string(side.first), std::to_string(side.last));
+        // A late student joins a room that may list his class already.
         std::string& classes = Touch(exam::kRoomClasses, room);
-        classes = CommaList::Append(classes, side.label);
+        if (!CommaList::Contains(classes, side.label)) {
+            classes = CommaList::Append(classes, side.label);
+        }
         std::string& ranges = Touch(exam::kAllocations, side.label);
         ranges = CommaList::Append(ranges, entry);
         // The plan's ranges cover uncovered students only, each once: the class is complete
@@ -123,7 +164,8 @@ std::variant<AutoAllocationPlan, Refusal> PreviewAutoAllocation(
         return Refusal{opening.message};
     }
     const AutoAllocationInput input = GatherAutoAllocation(exam);
-    return PlanAutoAllocation(input.classes, input.occupiedRooms, input.roomCount, options);
+    return PlanAutoAllocation(input.classes, input.occupiedRooms, input.roomCount, options,
+                              input.occupancy);
 }
 
 AutoAllocationApplied ApplyAutoAllocation(Exam& exam, const AutoAllocationOptions& options) {
@@ -132,7 +174,8 @@ AutoAllocationApplied ApplyAutoAllocation(Exam& exam, const AutoAllocationOption
     if (!before) return {Outcome::Refused(exam::kSettingsNotSaved), {}};
     const SettingsFile::Snapshot settings = exam.Settings();
     const AutoAllocationInput input = GatherFrom(exam, settings);
-    auto planned = PlanAutoAllocation(input.classes, input.occupiedRooms, input.roomCount, options);
+    auto planned = PlanAutoAllocation(input.classes, input.occupiedRooms, input.roomCount, options,
+                                      input.occupancy);
     if (const Refusal* refusal = std::get_if<Refusal>(&planned)) {
         return {Outcome::Refused(refusal->message), {}};
     }

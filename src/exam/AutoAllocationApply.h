@@ -27,6 +27,7 @@ struct AutoAllocationInput {
     std::vector<ClassToPlace> classes;
     std::vector<int> occupiedRooms;
     int roomCount = 0;
+    RoomOccupancy occupancy;  // the students of each occupied room
 };
 AutoAllocationInput GatherAutoAllocation(Exam& exam);
 

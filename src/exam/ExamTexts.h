@@ -24,6 +24,10 @@ inline constexpr const char* kInvigilators = "监考设置";   // key: Invigilat
 inline constexpr const char* kLocations = "考场地点";      // key: room name
 inline constexpr const char* kUsedLocations = "已经设置";  // in kLocations
 
+// mingce.mdb: the 考试状态 of a student who has withdrawn from the exam (empty: he sits it). He
+// keeps his position and his room's range, so nobody else moves, and is printed nowhere.
+inline constexpr const char* kWithdrawnStatus = "退出";
+
 // The most rooms an exam can have: a room list cannot show more, and a stored count beyond it
 // can only be damaged.
 inline constexpr int kMostRooms = 9999;

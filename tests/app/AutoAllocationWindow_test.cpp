@@ -230,7 +230,8 @@ TEST_F(AutoAllocationWindow, UndoGivesTheExamBackAndIsOfferedOnlyAfterAnApply) {
         t.Click(d.按钮3);
     });
     // The question says what will be undone, the message what was.
-    const QString rooms = Q("第1考场,第3考场,第4考场,第5考场,第6考场等7个考场");
+    // 二(1)班's other students join it in 第2考场, which has free desks: one room fewer is made.
+    const QString rooms = Q("第1考场,第3考场,第4考场,第5考场,第6考场等6个考场");
     const QString question = Q("撤销后") + rooms +
                              Q("的安排恢复到自动编排之前,考场数为2,各考场的监考老师和考场地点"
                                "保留.确定要撤销自动编排吗?");

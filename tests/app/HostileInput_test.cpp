@@ -41,7 +41,9 @@ class HostileInput : public ::testing::Test {
         WriteSheetRows(file, 1, all);
         return file;
     }
+    // Into an exam that has students, the operator answers 追加.
     void Import(const fs::path& file) {
+        t.desktop.choiceAnswers.push_back(1);
         t.desktop.fileAnswers.push_back(Q(file.string()));
         t.Click(t->按钮1);
     }
@@ -75,11 +77,13 @@ TEST_F(HostileInput, UnusableExamNamesAreRefusedByEveryOperationThatBuildsAPath)
         {"invigilation", [&] { t.Click(t->按钮5); }},
         {"export",
          [&] {
+             t.desktop.yesNoAnswers.push_back(true);  // the checks before printing: go on
              t.desktop.fileAnswers.push_back(Q(target.string()));
              t.Click(t->按钮7);
          }},
         {"labels",
          [&] {
+             t.desktop.yesNoAnswers.push_back(true);  // the checks before printing: go on
              t.desktop.fileAnswers.push_back(Q(target.string()));
              t.Click(t->按钮2);
          }},
@@ -210,6 +214,7 @@ TEST_F(HostileInput, RosterTextsShapedAsSqlAreStoredAsData) {
               (std::vector<std::string>{"第1考场", "第1考场", "第1考场", ""}));
 
     const fs::path exported = files / "导出.xls";
+    t.desktop.yesNoAnswers.push_back(true);  // the checks before printing warn: go on
     t.desktop.fileAnswers.push_back(Q(exported.string()));
     t.Click(t->按钮7);
     const std::vector<SheetTexts> book = ReadTextsWithXlrd(exported);

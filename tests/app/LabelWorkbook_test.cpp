@@ -72,6 +72,8 @@ class LabelWorkbookTest : public ::testing::Test {
 
     MainWindow& StartAndAnswer() {
         MainWindow& w = window.Start();
+        // The checks before printing warn of the rooms without a location: go on.
+        window.desktop.yesNoAnswers.push_back(true);
         window.desktop.fileAnswers.push_back(Q(Target().string()));
         window.desktop.onPumpEvents = [this] {
             MainWindow& m = window.window();
@@ -290,6 +292,9 @@ TEST_F(LabelWorkbookTest, ChecksComeInOrderAndTheFirstFailureEnds) {
         store("班级设置", "班级数", std::to_string(c.rooms));
         store("监考设置", "第1考场老师", "甲,");
         if (c.room2Invigilated) store("监考设置", "第2考场老师", "乙,");
+        // Locations set, so that the checks before printing have nothing to ask.
+        store("考场地点", "第1考场", "一(1)班");
+        store("考场地点", "第2考场", "一(2)班");
         MainWindow& w = tw.Start();
         if (!c.seedRoster) tw.TypeExamName(kExam);
         LockRoomCount(w);
@@ -337,6 +342,7 @@ TEST_F(LabelWorkbookTest, UnsavableTargetIsReportedAndNotOpened) {
         SCOPED_TRACE(target.string());
         MainWindow& w = window.Start();
         window.desktop.messages.clear();
+        window.desktop.yesNoAnswers.push_back(true);  // the checks before printing warn: go on
         window.desktop.fileAnswers.push_back(Q(target.string()));
         window.Click(w.按钮2);
         EXPECT_EQ(window.desktop.messages,

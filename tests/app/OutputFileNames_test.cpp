@@ -23,7 +23,7 @@ const std::vector<SheetRow> kRoster = {{"年级", "班号", "姓名", "座号", 
 constexpr const char* kExported = "导出完毕";
 
 // 期中 imported through 按钮1 from files/示例名册.xls, one room holding the class, with an
-// invigilator, so that both workbooks can be written.
+// invigilator and a location, so that both workbooks can be written without a question.
 class OutputFileNames : public ::testing::Test {
   protected:
     OutputFileNames() {
@@ -40,7 +40,7 @@ class OutputFileNames : public ::testing::Test {
         w.编辑框4->setText("2");
         t.Click(w.按钮3);
         t.InInvigilationWindow(w.按钮5, [this](InvigilationDialog& d) {
-            t.SetInvigilation(d, "第1考场", "", "张老师", "");
+            t.SetInvigilation(d, "第1考场", "一(1)班", "张老师", "");
         });
         EXPECT_EQ(w.列表框2->count(), 0);  // every class placed, every room invigilated
         EXPECT_EQ(t.desktop.messages, QStringList({"导入完毕!", "设置成功"}));

@@ -30,6 +30,7 @@ class RosterExportTest : public ::testing::Test {
     // pump.
     void Export() {
         MainWindow& w = window.Start();
+        window.desktop.yesNoAnswers.push_back(true);  // the checks before printing warn: go on
         window.desktop.fileAnswers.push_back(Q(Target().string()));
         window.desktop.onPumpEvents = [this, &w] {
             captions << w.标签17->text();

@@ -63,7 +63,9 @@ class RosterImport : public ::testing::Test {
     }
 
     // Clicks 按钮1 and chooses file in the dialog.
+    // Into an exam that has students, the operator answers 追加.
     void Import(const fs::path& file) {
+        t.desktop.choiceAnswers.push_back(1);
         t.desktop.fileAnswers.push_back(QString::fromStdString(file.string()));
         t.Click(t->按钮1);
     }
@@ -136,7 +138,12 @@ TEST_F(RosterImport, BlankRowsAreSkippedAndCounted) {
     rows.insert(rows.end(), later.begin(), later.end());
     rows.push_back({});  // empty rows after the last student are no gap
     Import(Workbook("名册.xls", Roster(rows)));
-    EXPECT_EQ(t.desktop.messages, QStringList({"导入完毕!\n跳过了2个空行."}));
+    // The five later students repeat the first five's 考号: the import says so after it is done.
+    ASSERT_EQ(t.desktop.messages.size(), 2);
+    EXPECT_EQ(t.desktop.messages[0], "导入完毕!\n跳过了2个空行.");
+    EXPECT_TRUE(t.desktop.messages[1].startsWith(
+        "请注意:\n考号2024001重复: 一(1)班 学生甲(第2行), 一(1)班 学生甲(第42行)\n"));
+    EXPECT_TRUE(t.desktop.messages[1].endsWith("\n请在生成标签和导出名册前改正."));
     EXPECT_EQ(Records().size(), 43u);
     EXPECT_EQ(t->标签16->text(), "全校共有学生 43 人");
 }
@@ -172,6 +179,9 @@ TEST_F(RosterImport, ImportingTwiceAppendsAndCountsEveryRecord) {
     Import(file);
     Import(file);
     EXPECT_EQ(t.desktop.messages, QStringList({"导入完毕!", "导入完毕!"}));
+    ASSERT_EQ(t.desktop.choiceQuestions.size(), 1);
+    EXPECT_TRUE(t.desktop.choiceQuestions[0].startsWith("本次考试已有3名学生."));
+    EXPECT_TRUE(t.desktop.choiceQuestions[0].endsWith("|更新名册|追加|取消"));
     EXPECT_EQ(Names(Records()), (std::vector<std::string>{"甲", "乙", "丙", "甲", "乙", "丙"}));
     EXPECT_EQ(Composition(), "一(1)班,一(2)班,二(1)班,");
     EXPECT_EQ(ItemTexts(t->列表框2), QStringList({"一(1)班", "一(2)班", "二(1)班"}));
@@ -204,6 +214,7 @@ TEST_F(RosterImport, RowErrorKeepsEarlierRecordsAndDropsThisImport) {
         rows.push_back({"一", "2", "张3", "", "9"});  // row 7
         const fs::path bad = files / "错.xls";
         WriteSheetRows(bad, 1, Roster(rows));
+        fresh.desktop.choiceAnswers.push_back(1);
         fresh.desktop.fileAnswers.push_back(QString::fromStdString(bad.string()));
         fresh.Click(fresh->按钮1);
 

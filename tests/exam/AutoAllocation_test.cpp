@@ -509,3 +509,53 @@ TEST(AutoAllocation, GeneratedRostersGiveSoundPlans) {
 
 }  // namespace
 }  // namespace quarnel
+
+namespace quarnel {
+namespace {
+
+// 一(1)班 of 40 placed 1-20 in 第1考场 and 21-40 in 第2考场, two late students 41-42; 一(2)班 of
+// 20 in 第2考场 beside it, one late student 21. 第2考场 holds the last ranges of both.
+struct LateCase {
+    const char* what;
+    int perRoom;
+    RoomOccupancy occupancy;
+    std::vector<std::string> described;
+};
+
+void PrintTo(const LateCase& c, std::ostream* out) { *out << c.what; }
+
+class LateStudents : public testing::TestWithParam<LateCase> {};
+
+TEST_P(LateStudents, GoIntoAFreeDeskOfTheirClassBeforeANewRoom) {
+    const LateCase& c = GetParam();
+    ClassToPlace first = PartlyPlaced(1, 1, 42, {{41, 42}});
+    first.seatedRooms = {2, 1};
+    ClassToPlace second = PartlyPlaced(1, 2, 21, {{21, 21}});
+    second.seatedRooms = {2};
+    const auto planned =
+        PlanAutoAllocation({first, second}, {1, 2}, 2, Options(c.perRoom), c.occupancy);
+    ASSERT_TRUE(std::holds_alternative<AutoAllocationPlan>(planned));
+    EXPECT_EQ(DescribePlan(std::get<AutoAllocationPlan>(planned)), c.described);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LateStudents,
+    testing::Values(
+        LateCase{"the room of the last range has desks for all",
+                 45,
+                 {{1, 20}, {2, 40}},
+                 {"第2考场(已有考场): 一(1)班 41-42, 一(2)班 21-21, 共3人",
+                  "共使用考场1个,安排学生3人,空余座位2个,考场数为2"}},
+        LateCase{"that room full, an earlier room of the class takes them",
+                 40,
+                 {{1, 20}, {2, 40}},
+                 {"第1考场(已有考场): 一(1)班 41-42, 共2人", "第3考场: 一(2)班 21-21, 共1人",
+                  "共使用考场2个,安排学生3人,空余座位57个,考场数为3"}},
+        LateCase{"desks for some runs only: the others get a new room",
+                 42,
+                 {{1, 42}, {2, 41}},
+                 {"第2考场(已有考场): 一(2)班 21-21, 共1人", "第3考场: 一(1)班 41-42, 共2人",
+                  "共使用考场2个,安排学生3人,空余座位40个,考场数为3"}}));
+
+}  // namespace
+}  // namespace quarnel
