@@ -11,6 +11,7 @@
 #include "base/WholeFile.h"
 #include "xls/BiffBytes.h"
 #include "xls/BiffRecords.h"
+#include "xls/CellAddress.h"
 #include "xls/CellTables.h"
 #include "xls/CompoundFile.h"
 #include "xls/NoteRecords.h"
@@ -195,6 +196,13 @@ std::vector<int> DrawingIds(const Workbook& book) {
     return ids;
 }
 
+// Only a workbook opened from an .xlsx or .ods can be taller than a BIFF8 worksheet.
+bool FitsBiff8(const Workbook& book) {
+    return std::all_of(book.sheets.begin(), book.sheets.end(), [](const Sheet& sheet) {
+        return sheet.rows.size() <= static_cast<std::size_t>(kMaxRows);
+    });
+}
+
 }  // namespace
 
 std::vector<std::string_view> WorkbookStreamParts::Pieces() const& {
@@ -249,11 +257,13 @@ std::string WorkbookStream(const Workbook& book) {
 }
 
 std::optional<std::string> XlsFileBytes(const Workbook& book) {
+    if (!FitsBiff8(book)) return std::nullopt;
     return CompoundFileWithWorkbook(WorkbookStream(book));
 }
 
 bool SaveXlsFile(const Workbook& book, const std::filesystem::path& path,
                  const std::function<void()>& meanwhile) {
+    if (!FitsBiff8(book)) return false;
     const WorkbookStreamParts parts = BuildWorkbookStream(book, StreamThreadsFor(book));
     return WriteCompoundFileWithWorkbook(parts.Pieces(), [&](std::string_view bytes) {
         // Joined when the file is written, before the save returns. Without a thread to be had,

@@ -3,7 +3,6 @@
 #include <optional>
 #include <vector>
 
-#include "xls/CellAddress.h"
 #include "xls/OdsContent.h"
 #include "xls/OdsNamespaces.h"
 #include "xls/XlsNumberText.h"
@@ -176,10 +175,10 @@ class ContentReader {
         cell_.reset();
         if (!text) return OpenResult::Damaged;
         if (!text->empty()) {
-            if (col_ + repeat > kMaxColumns) return OpenResult::TooLarge;
+            if (col_ + repeat > kMaxColumns) return OpenResult::OutsideSheet;
             // repeat is below kMaxColumns here, so the product cannot overflow.
             rowTextBytes_ += text->size() * static_cast<std::size_t>(repeat);
-            if (rowTextBytes_ > kMaxSheetTextBytes) return OpenResult::TooLarge;
+            if (rowTextBytes_ > kMaxSheetTextBytes) return OpenResult::TooMuchText;
             for (std::int64_t i = 0; i < repeat; ++i) rowCells_.push_back({col_ + i, *text});
         }
         col_ += repeat;
@@ -188,7 +187,14 @@ class ContentReader {
 
     OpenResult EndRow() {
         if (!rowCells_.empty()) {
-            if (row_ + rowRepeat_ > kMaxRows) return OpenResult::TooLarge;
+            if (row_ + rowRepeat_ > kMaxReadRows) return OpenResult::OutsideSheet;
+            // Below kMaxReadRows repeats of at most kMaxColumns cells: no product overflows.
+            const auto repeats = static_cast<std::size_t>(rowRepeat_);
+            if (const OpenResult room =
+                    cells_.Room(rowCells_.size() * repeats, rowTextBytes_ * repeats);
+                room != OpenResult::Opened) {
+                return room;
+            }
             for (std::int64_t i = 0; i < rowRepeat_; ++i) {
                 for (const auto& [col, text] : rowCells_) {
                     if (const OpenResult added = cells_.Add(row_ + i, col, text);

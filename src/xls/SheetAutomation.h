@@ -42,7 +42,12 @@ enum class OpenResult {
     Damaged,       // records, archive members or XML that cannot be read
     Unreadable,    // the file could not be read at all (rights, a folder, I/O error)
     Encrypted,     // a workbook with an open password
-    TooLarge,      // beyond what a roster can be: the file, a part of it, or its cells
+    // Beyond what a roster can be (xls/ReadLimits.h), by the limit met:
+    TooLarge,      // the file's bytes
+    PartTooLarge,  // an XML part of an .xlsx or .ods as it inflates
+    OutsideSheet,  // a cell beyond kMaxReadRows rows or kMaxColumns columns
+    TooManyCells,  // cells (or shared strings) beyond kMaxSheetCells
+    TooMuchText,   // cell texts beyond kMaxSheetTextBytes
 };
 
 using PropertyValue = std::variant<bool, double, std::string>;
@@ -95,6 +100,10 @@ class SheetAutomation {
     void SetRange(CellAddress firstCell, CellAddress lastCell);
     void SetValue(std::string_view text);  // every cell of the range
     std::string Value() const;  // the text of the range's top-left cell, empty when blank
+    // The text of one cell of the current sheet, empty when blank: for readers that go row by
+    // row. An opened .xlsx or .ods has rows up to kMaxReadRows (xls/ReadLimits.h), which ranges
+    // do not reach. Valid until the workbook changes.
+    std::string_view ValueAt(CellAddress cell) const;
     void MergeRange();
     // Outline of the range; (1, 2, 0) thin, (1, -4138, 0) medium.
     void SetBorder(int lineStyle, int weight, int colour);
@@ -118,7 +127,8 @@ class SheetAutomation {
     AutomationObject WorksheetObject() const;
 
     // Writes the workbook as .xls: beside the target first, then renamed over it, so no
-    // half-written file is ever left under the chosen name. Returns whether the file was written.
+    // half-written file is ever left under the chosen name. Returns whether the file was written;
+    // never for an opened workbook with rows beyond an .xls worksheet's.
     bool SaveAs(const std::filesystem::path& path);
     // SaveAs, then CloseWorkbook: the workbook is freed while its file is written and synced.
     bool SaveAsAndClose(const std::filesystem::path& path);

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "xls/CellAddress.h"
-
 namespace quarnel {
 
 namespace {
@@ -20,12 +18,18 @@ bool Before(const XlsCellValue& a, const XlsCellValue& b) {
 
 OpenResult SheetCellList::Add(std::int64_t row, std::int64_t col, std::string text) {
     if (text.empty()) return OpenResult::Opened;
-    if (row < 0 || row >= kMaxRows || col < 0 || col >= kMaxColumns ||
-        cells_.size() >= kMaxSheetCells || text.size() > kMaxSheetTextBytes - textBytes_) {
-        return OpenResult::TooLarge;
+    if (row < 0 || row >= kMaxReadRows || col < 0 || col >= kMaxColumns) {
+        return OpenResult::OutsideSheet;
     }
+    if (const OpenResult room = Room(1, text.size()); room != OpenResult::Opened) return room;
     textBytes_ += text.size();
     cells_.push_back({static_cast<int>(row), static_cast<int>(col), std::move(text)});
+    return OpenResult::Opened;
+}
+
+OpenResult SheetCellList::Room(std::size_t cells, std::size_t textBytes) const {
+    if (cells > kMaxSheetCells - cells_.size()) return OpenResult::TooManyCells;
+    if (textBytes > kMaxSheetTextBytes - textBytes_) return OpenResult::TooMuchText;
     return OpenResult::Opened;
 }
 

@@ -1,24 +1,26 @@
 #pragma once
-// The cells of a worksheet as the readers of XML workbooks gather them, within the limits of the
-// workbook model: a BIFF8 worksheet's rows and columns and a cell count no roster comes near.
+// The cells of a worksheet as the readers of XML workbooks gather them, within the limits of
+// xls/ReadLimits.h: an .xlsx worksheet's rows, the model's columns, and budgets of cells and text.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "xls/ReadLimits.h"
 #include "xls/XlsReader.h"
 
 namespace quarnel {
 
-constexpr std::size_t kMaxSheetCells = 1'000'000;
-// All cell texts together: a short string shown in a million cells must not take gigabytes.
-constexpr std::size_t kMaxSheetTextBytes = std::size_t{64} << 20;
-
 class SheetCellList {
   public:
     // Keeps a cell that shows text (an empty text is a blank cell and costs nothing). Opened, or
-    // TooLarge for a cell outside the worksheet, one cell too many or text beyond the budget.
+    // OutsideSheet for a cell outside the worksheet, TooManyCells for one cell too many,
+    // TooMuchText for text beyond the budget.
     OpenResult Add(std::int64_t row, std::int64_t col, std::string text);
+    // Whether `cells` more cells of `textBytes` bytes in all would still fit: Opened, or
+    // TooManyCells or TooMuchText as Add would end. For repeated rows, refused before any is
+    // added.
+    OpenResult Room(std::size_t cells, std::size_t textBytes) const;
     // Sorted by row, then column, one per position (the last one given wins).
     std::vector<XlsCellValue> Take();
 

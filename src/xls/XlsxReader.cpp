@@ -59,7 +59,7 @@ OpenResult ReadSheetEntries(XmlPartReader& xml, std::vector<SheetEntry>& sheets)
             if (auto id = xml.Attribute("id", ns)) entry.relationship = std::move(*id);
         }
         sheets.push_back(std::move(entry));
-        if (sheets.size() > kMaxSheetCells) return OpenResult::TooLarge;
+        if (sheets.size() > kMaxSheetCells) return OpenResult::TooManyCells;
     }
     return xml.Outcome();
 }
@@ -73,7 +73,7 @@ OpenResult ReadRelationships(XmlPartReader& xml, std::map<std::string, Relations
         if (!id || !type || !target) return OpenResult::Damaged;
         if (xml.Attribute("TargetMode").value_or("") == "External") continue;
         byId[*id] = {type->substr(type->rfind('/') + 1), ResolveTarget(*target)};
-        if (byId.size() > kMaxSheetCells) return OpenResult::TooLarge;
+        if (byId.size() > kMaxSheetCells) return OpenResult::TooManyCells;
     }
     return xml.Outcome();
 }

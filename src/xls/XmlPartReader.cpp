@@ -70,7 +70,7 @@ bool XmlPartReader::Next() {
 }
 
 OpenResult XmlPartReader::Outcome() const {
-    if (tooLarge_) return OpenResult::TooLarge;
+    if (tooLarge_) return OpenResult::PartTooLarge;
     return last_ == 0 && !refused_ ? OpenResult::Opened : OpenResult::Damaged;
 }
 

@@ -15,13 +15,12 @@
 #include <string>
 #include <string_view>
 
+#include "xls/ReadLimits.h"
 #include "xls/SheetAutomation.h"
 
 typedef struct _xmlTextReader xmlTextReader;
 
 namespace quarnel {
-
-constexpr std::size_t kMaxXmlPartBytes = std::size_t{96} << 20;
 
 class XmlPartReader {
   public:
@@ -35,8 +34,8 @@ class XmlPartReader {
 
     // Moves to the next node; false at the end of the document and on any failure.
     bool Next();
-    // After Next gave false: Opened when the whole document was read, TooLarge when the part was
-    // over the limit, Damaged for anything else (not well-formed, a DOCTYPE, a read error).
+    // After Next gave false: Opened when the whole document was read, PartTooLarge when the part
+    // was over the limit, Damaged for anything else (not well-formed, a DOCTYPE, a read error).
     OpenResult Outcome() const;
 
     // An element's start; an empty element (<c/>) is a start with IsEmptyElement().
