@@ -12,7 +12,7 @@
 #include "exam/RosterRowCleaning.h"
 #include "exam/RosterTemplate.h"
 #include "store/CommaList.h"
-#include "xls/CellAddress.h"
+#include "xls/ReadLimits.h"
 #include "xls/SheetAutomation.h"
 #include "xls/SpreadsheetSession.h"
 
@@ -29,10 +29,8 @@ constexpr const char* kClassListNotSaved =
     "无法保存程序文件夹中的jilu.ini,本次导入的学生已全部撤销,请检查是否有写入权限后重新导入!";
 
 // The text of one cell; row from 1, column from 0 (A).
-std::string CellText(SheetAutomation& sheets, int column, int row) {
-    const std::string cell = FormatCellAddress({row - 1, column});
-    sheets.SetRange(cell, cell);
-    return sheets.Value();
+std::string CellText(const SheetAutomation& sheets, int column, int row) {
+    return std::string(sheets.ValueAt({row - 1, column}));
 }
 
 // The header message, empty when row 1 is the header.
@@ -47,13 +45,14 @@ std::string HeaderMismatch(SheetAutomation& sheets) {
 struct RowsAppended {
     std::string composition;  // ClassLabelList in first-seen order
     std::string error;        // the first row error; empty when every row was good
+    bool inserted = true;     // every record appended was inserted
 };
 
 // Appends one record per student row, from row 2 to the row before the first wholly blank row.
 RowsAppended AppendStudentRows(SheetAutomation& sheets, RosterStore& store) {
     RowsAppended result;
     std::unordered_set<std::string> seen;  // the labels in result.composition
-    for (int r = 2; r <= kMaxRows; ++r) {
+    for (int r = 2; r <= kMaxReadRows; ++r) {
         RosterRowCells cells;
         cells.grade = CellText(sheets, kGradeColumn, r);
         cells.classNumber = CellText(sheets, kClassColumn, r);
@@ -67,12 +66,10 @@ RowsAppended AppendStudentRows(SheetAutomation& sheets, RosterStore& store) {
             break;
         }
         const RosterRecord& record = row.record;
-        store.AddRecord();
-        store.WriteInt("年级", record.grade);
-        store.WriteInt("班号", record.classNumber);
-        store.WriteText("姓名", record.name);
-        store.WriteText("座号", record.seat);
-        store.WriteText("考号", record.examNumber);
+        // After a failed insert the rows are still read, for their errors and classes.
+        result.inserted = store.AppendRecord({record.grade, record.classNumber, record.name,
+                                              record.seat, record.examNumber}) &&
+                          result.inserted;
         if (seen.insert(record.classLabel).second) {
             result.composition = CommaList::Append(result.composition, record.classLabel);
         }
@@ -131,7 +128,7 @@ RosterImported ImportRoster(Exam& exam, const std::filesystem::path& file) {
     }
     const bool classListSaved =
         rows.error.empty() && exam.WriteExamRecord(exam::kClassComposition, composition);
-    const bool written = classListSaved && store.Update() && store.CommitBatch();
+    const bool written = classListSaved && rows.inserted && store.Update() && store.CommitBatch();
     if (!written) {
         store.RollbackBatch();  // reloads the open set: the table as it now stands
         if (classListSaved) exam.WriteExamRecord(exam::kClassComposition, earlierComposition);

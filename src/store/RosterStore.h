@@ -32,6 +32,15 @@ struct RosterFilter {
     bool matchesNothing = false;      // the class text was not a plain decimal number
 };
 
+// The fields of one student as the roster import writes them.
+struct NewStudentRecord {
+    std::int64_t grade = 0;
+    std::int64_t classNumber = 0;
+    std::string_view name;
+    std::string_view seat;
+    std::string_view examNumber;
+};
+
 class RosterStore {
   public:
     static constexpr const char* kTable = "基本情况";
@@ -86,6 +95,11 @@ class RosterStore {
     bool BeginBatch();
     bool CommitBatch();
     void RollbackBatch();
+    // Inserts one record inside the open batch through one statement prepared once, past the
+    // record set: no current record, no pending writes, the open set read again when the batch
+    // ends. For many records at a time (the roster import). False when no batch is open or the
+    // insert fails; the batch then accepts no more writes and commits nothing.
+    [[nodiscard]] bool AppendRecord(const NewStudentRecord& record);
 
     // The reads of one operation that reads many times (the label workbook, the roster export)
     // share one read transaction, begun by the first: SQLite then locks the file and looks for a
@@ -153,6 +167,7 @@ class RosterStore {
     // and closing the store commit: one commit per operation instead of one per record.
     Transaction transaction_ = Transaction::None;
     bool batchFailed_ = false;  // a write of the batch failed; it can only be rolled back
+    bool appended_ = false;     // AppendRecord inserted records the open set does not hold
     bool readScope_ = false;    // a ReadScope is open: reads begin a read transaction
     // Prepared once per set of written fields (bit i: field i) and reused.
     std::array<Statement, 1u << kFieldCount> insertStatements_;
@@ -161,6 +176,7 @@ class RosterStore {
     std::array<Statement, 3> openStatements_;
     // ReadWhere's queries, by their text.
     std::map<std::string, Statement> readWhereStatements_;
+    Statement appendStatement_;
     Statement deleteStatement_;
     mutable Statement selectStatement_;
 };
