@@ -95,6 +95,11 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& file) {
 }
 
 bool ReplaceWholeFile(const std::filesystem::path& file, std::string_view bytes) {
+    return ReplaceWholeFileWith(file, [bytes](int fd) { return WriteAll(fd, bytes); });
+}
+
+bool ReplaceWholeFileWith(const std::filesystem::path& file,
+                          const std::function<bool(int fd)>& write) {
     std::filesystem::path temporary;
     FileDescriptor fd(CreateTemporaryBeside(file, temporary));
     if (fd.get() < 0) return false;
@@ -102,7 +107,7 @@ bool ReplaceWholeFile(const std::filesystem::path& file, std::string_view bytes)
     bool ok = true;
     if (::stat(file.c_str(), &existing) == 0)
         ok = ::fchmod(fd.get(), existing.st_mode & 07777) == 0;
-    ok = ok && WriteAll(fd.get(), bytes) && ::fsync(fd.get()) == 0;
+    ok = ok && write(fd.get()) && ::fsync(fd.get()) == 0;
     ok = fd.Close() && ok;
     ok = ok && ::rename(temporary.c_str(), file.c_str()) == 0;
     if (!ok) {
