@@ -1,8 +1,9 @@
 # The Debian packages Quarnel needs, sourced by the scripts. Installs them with apt-get, as root
 # or through sudo, only when one is missing.
 QUARNEL_BUILD_PACKAGES="cmake g++ make pkg-config qt6-base-dev libgl-dev libsqlite3-dev libgsf-1-dev fonts-noto-cjk"
-# bench/run-desktop.sh: an X display, a session bus with the accessibility bus, the peer script's xlwt.
-QUARNEL_BENCH_PACKAGES="xvfb xauth dbus-daemon dbus-bin at-spi2-core python3-xlwt"
+# bench/run-desktop.sh: an X display, a session bus with the accessibility bus, the peer script's xlwt;
+# bench/run-commands.sh: the floors' sqlite3 and the timing of whole processes.
+QUARNEL_BENCH_PACKAGES="xvfb xauth dbus-daemon dbus-bin at-spi2-core python3-xlwt sqlite3 time"
 QUARNEL_TEST_PACKAGES="libgtest-dev libgmock-dev libbenchmark-dev libfreexl-dev python3 python3-xlrd libreoffice-calc-nogui python3-openpyxl python3-xlsxwriter gnumeric poppler-utils xauth xvfb clang libclang-rt-14-dev"
 
 quarnel_install_packages() {
