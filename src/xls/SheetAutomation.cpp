@@ -155,7 +155,7 @@ void ReplaceWithValues(Workbook& book, std::vector<XlsSheetValues>&& sheets) {
             rowCells.reserve(end - first);
             for (std::size_t i = first; i < end; ++i) {
                 rowCells.push_back(
-                    {static_cast<std::uint16_t>(cells[i].col), 0, std::move(cells[i].text)});
+                    {static_cast<std::uint16_t>(cells[i].col), 0, CellText(cells[i].text)});
             }
         }
     }

@@ -166,7 +166,8 @@ TEST(StreamThreads, StringsAndFormatsAreNumberedInOrderOfFirstUseOverTheSheets) 
             for (const Cell& cell : sheet.rows[r].cells) {
                 if (!cell.text.empty()) {
                     ++textCells;
-                    if (seen.insert(cell.text).second) firstUses.push_back(cell.text);
+                    if (seen.insert(std::string(cell.text.view())).second)
+                        firstUses.emplace_back(cell.text.view());
                 }
                 const std::size_t next = kFirstCellXf + xfOfFormat.size() - 1;
                 const auto xf =
