@@ -15,9 +15,12 @@ shift || true
 sizes=("${@:-20000 50000 100000}")
 read -r -a sizes <<<"${sizes[*]}"
 
+# QUARNEL_BENCH_BUILD names a Release build made already (of another commit, to compare).
 build="${QUARNEL_BENCH_BUILD:-$here/build-bench}"
-cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release -DQUARNEL_BENCH=ON >/dev/null
-cmake --build "$build" -j4 --target quarnel-cli bench_desktop_bench >/dev/null
+if [[ -z "${QUARNEL_BENCH_BUILD:-}" ]]; then
+    cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release -DQUARNEL_BENCH=ON >/dev/null
+    cmake --build "$build" -j4 --target quarnel-cli bench_desktop_bench >/dev/null
+fi
 cli="$build/quarnel-cli"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
@@ -31,18 +34,21 @@ measure() {
     local times=() peak=0
     for ((i = 0; i < repetitions; i++)); do
         eval "$prepare"
-        local out
-        out="$( { /usr/bin/time -f '%e %M' "$@" >/dev/null 2>/dev/null || true; } 2>&1 | tail -1)"
-        times+=("${out% *}")
-        local kb="${out#* }"
+        local t0=$EPOCHREALTIME
+        /usr/bin/time -o "$work/time.txt" -f '%M' "$@" >/dev/null 2>&1 || true
+        local t1=$EPOCHREALTIME
+        times+=("$(awk -v a="$t0" -v b="$t1" 'BEGIN { printf "%.3f", b - a }')")
+        local kb
+        kb="$(tail -1 "$work/time.txt")"
         ((kb > peak)) && peak=$kb
     done
     printf '%s %s\n' "$(printf '%s\n' "${times[@]}" | sort -g | awk '{ t[NR] = $1 } END { print t[int((NR + 1) / 2)] }')" \
         "$((peak / 1024))"
 }
 
+declare -A seconds
 fresh() { rm -rf "$work/run" && cp -r "$work/seed" "$work/run"; }
-row() { printf '%-12s %8s %9s %8s\n' "$@"; }
+row() { printf '%-12s %8s %8s %7s %8s\n' "$@"; }
 
 for students in "${sizes[@]}"; do
     rm -rf "$work/seed" && mkdir "$work/seed"
@@ -62,14 +68,16 @@ for students in "${sizes[@]}"; do
         conv=fsync)
     echo "== $students students: start ${start}s, SELECT ${select}s, dd with fsync of labels" \
         "${ddLabels}s, of export ${ddExport}s, of the imported roster ${ddImport}s"
-    row command seconds floor peak_MB
+    row command seconds floor ratio peak_MB
     run() {  # name floor prepare command...
         local name="$1" floor="$2" prepare="$3"
         shift 3
         read -r t peak < <(measure "$prepare" "$@")
-        row "$name" "$t" "$floor" "$peak"
+        seconds[$name,$students]=$t
+        row "$name" "$t" "$floor" "$(awk -v a="$t" -v b="$floor" 'BEGIN { printf "%.1f", a / b }')" \
+            "$peak"
     }
-    opening=$(awk -v a="$start" -v b="$select" 'BEGIN { print a + b }')
+    opening=$(awk -v a="$start" -v b="$select" 'BEGIN { printf "%.3f", a + b }')
     run status "$opening" fresh "$cli" --folder "$work/run" status "$exam"
     run invigilate "$opening" fresh "$cli" --folder "$work/run" invigilate "$exam" 1 "" 王老师
     run clear "$opening" fresh "$cli" --folder "$work/run" clear "$exam" 1
@@ -80,11 +88,23 @@ for students in "${sizes[@]}"; do
     run undo-auto "$opening" \
         "fresh; $cli --folder $work/run clear $exam 1 >/dev/null; $cli --folder $work/run auto $exam --per-room 30 >/dev/null" \
         "$cli" --folder "$work/run" undo-auto "$exam"
-    run labels "$(awk -v a="$opening" -v b="$ddLabels" 'BEGIN { print a + b }')" fresh \
+    run labels "$(awk -v a="$opening" -v b="$ddLabels" 'BEGIN { printf "%.3f", a + b }')" fresh \
         "$cli" --folder "$work/run" labels "$exam" "$work/out.xls" --yes
-    run export "$(awk -v a="$opening" -v b="$ddExport" 'BEGIN { print a + b }')" fresh \
+    run export "$(awk -v a="$opening" -v b="$ddExport" 'BEGIN { printf "%.3f", a + b }')" fresh \
         "$cli" --folder "$work/run" export "$exam" "$work/out.xls"
-    run import "$(awk -v a="$start" -v b="$ddImport" 'BEGIN { print a + b }')" \
+    run import "$(awk -v a="$start" -v b="$ddImport" 'BEGIN { printf "%.3f", a + b }')" \
         "rm -rf $work/empty && mkdir $work/empty" \
         "$cli" --folder "$work/empty" import 联考 "$work/roster.xlsx"
+done
+
+# Time per student at each size against that at the first: linear growth keeps it at 1.0.
+first="${sizes[0]}"
+echo "== time per student against $first students"
+for name in status invigilate clear assign auto undo-auto labels export import; do
+    line="$(printf '%-12s' "$name")"
+    for students in "${sizes[@]:1}"; do
+        line+="$(awk -v t="${seconds[$name,$students]}" -v t0="${seconds[$name,$first]}" \
+            -v n="$students" -v n0="$first" 'BEGIN { printf " %6s: %.2f", n, (t / n) / (t0 / n0) }')"
+    done
+    echo "$line"
 done
