@@ -63,7 +63,7 @@ for students in "${sizes[@]}"; do
     read -r ddLabels _ < <(measure ":" dd if="$work/labels.xls" of="$work/dd.out" bs=1M conv=fsync)
     read -r ddExport _ < <(measure ":" dd if="$work/export.xls" of="$work/dd.out" bs=1M conv=fsync)
     rm -rf "$work/imported" && mkdir "$work/imported"
-    "$cli" --folder "$work/imported" import 联考 "$work/roster.xlsx" >/dev/null
+    "$cli" --folder "$work/imported" import 联考 "$work/roster.xlsx" >/dev/null || true
     read -r ddImport _ < <(measure ":" dd if="$work/imported/联考/mingce.mdb" of="$work/dd.out" bs=1M \
         conv=fsync)
     echo "== $students students: start ${start}s, SELECT ${select}s, dd with fsync of labels" \
