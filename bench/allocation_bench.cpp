@@ -33,7 +33,8 @@ class AllocationBench {
             }
         }
         test::SeedExam(tw.programFolder(), kExam, students);
-        ExamWorkspace::WriteSetting(tw.programFolder(), kExam, "班级设置", "班级数", "10");
+        if (!(ExamWorkspace::WriteSetting(tw.programFolder(), kExam, "班级设置", "班级数", "10")))
+            std::abort();
         tw.desktop.onMessage = [](const QString& text) {
             std::fprintf(stderr, "unexpected message: %s\n", text.toUtf8().constData());
             std::abort();

@@ -105,7 +105,9 @@ void BM_PlaceClass(benchmark::State& state) {
     SeedSchool(tw.programFolder(), static_cast<int>(state.range(0)));
     // Only the roster and the room count: every class pending.
     std::filesystem::remove(ExamWorkspace::SetIni(tw.programFolder(), kSchoolExam));
-    ExamWorkspace::WriteSetting(tw.programFolder(), kSchoolExam, "班级设置", "班级数", "200");
+    if (!(ExamWorkspace::WriteSetting(tw.programFolder(), kSchoolExam, "班级设置", "班级数",
+                                      "200")))
+        std::abort();
     tw.Start();
     ShowWindow(tw);
     tw.Select(tw->列表框1, 0);

@@ -1,5 +1,6 @@
 // Settings reads and writes on a school-sized set.ini, and the roster store at import and
 // placement scale.
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -17,20 +18,23 @@ std::string Room(int n) { return "第" + std::to_string(n) + "考场"; }
 
 // 100 rooms and 110 classes (11 per grade 1..9 and 11 more of grade 1), fully allocated.
 void WriteSchoolSetIni(const std::filesystem::path& ini) {
-    SettingsFile::WriteItem(ini, "班级设置", "班级数", "100");
+    if (!(SettingsFile::WriteItem(ini, "班级设置", "班级数", "100"))) std::abort();
     std::string placed;
     for (int c = 0; c < 110; ++c) {
         const std::string label = ClassLabel(c / 12 + 1, std::to_string(c % 12 + 1));
         const int room = c * 100 / 110 + 1;
-        SettingsFile::WriteItem(ini, "考场分配", label,
-                                Room(room) + "|1-30," + Room(room + 1) + "|31-45,");
+        if (!(SettingsFile::WriteItem(ini, "考场分配", label,
+                                      Room(room) + "|1-30," + Room(room + 1) + "|31-45,")))
+            std::abort();
         placed += label + ",";
     }
-    SettingsFile::WriteItem(ini, "已编排班级", "所有已编排班级", placed);
+    if (!(SettingsFile::WriteItem(ini, "已编排班级", "所有已编排班级", placed))) std::abort();
     for (int r = 1; r <= 100; ++r) {
-        SettingsFile::WriteItem(ini, "考场设置", Room(r), "一(1)班,一(2)班,");
-        SettingsFile::WriteItem(ini, "考场地点", Room(r), "一(" + std::to_string(r) + ")班");
-        SettingsFile::WriteItem(ini, "监考设置", Room(r) + "老师", "张老师,李老师,");
+        if (!(SettingsFile::WriteItem(ini, "考场设置", Room(r), "一(1)班,一(2)班,"))) std::abort();
+        if (!(SettingsFile::WriteItem(ini, "考场地点", Room(r), "一(" + std::to_string(r) + ")班")))
+            std::abort();
+        if (!(SettingsFile::WriteItem(ini, "监考设置", Room(r) + "老师", "张老师,李老师,")))
+            std::abort();
     }
 }
 
@@ -51,7 +55,9 @@ void BM_WriteSetting(benchmark::State& state) {
     WriteSchoolSetIni(ini);
     int n = 0;
     for (auto _ : state) {
-        SettingsFile::WriteItem(ini, "考场设置", "第50考场", "一(" + std::to_string(++n) + ")班,");
+        if (!(SettingsFile::WriteItem(ini, "考场设置", "第50考场",
+                                      "一(" + std::to_string(++n) + ")班,")))
+            std::abort();
     }
 }
 BENCHMARK(BM_WriteSetting)->Unit(benchmark::kMicrosecond);
@@ -60,9 +66,9 @@ std::filesystem::path EmptyRoster(const std::filesystem::path& folder) {
     const auto path = folder / "mingce.mdb";
     std::filesystem::remove(path);
     RosterStore store;
-    store.CreateDatabase(path);
-    store.Connect(path);
-    store.Execute(RosterStore::kCreateTableStatement);
+    if (!(store.CreateDatabase(path))) std::abort();
+    if (!(store.Connect(path))) std::abort();
+    if (!(store.Execute(RosterStore::kCreateTableStatement))) std::abort();
     return path;
 }
 
@@ -82,13 +88,13 @@ void BM_AddRecordsInOneBatch(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         RosterStore store;
-        store.Connect(EmptyRoster(folder.path()));
+        if (!(store.Connect(EmptyRoster(folder.path())))) std::abort();
         store.OpenTable(RosterStore::kTable);
         state.ResumeTiming();
-        store.BeginBatch();
+        if (!(store.BeginBatch())) std::abort();
         AddStudents(store, 5000);
-        store.Update();
-        store.CommitBatch();
+        if (!(store.Update())) std::abort();
+        if (!(store.CommitBatch())) std::abort();
     }
 }
 BENCHMARK(BM_AddRecordsInOneBatch)->Unit(benchmark::kMillisecond);
@@ -96,11 +102,11 @@ BENCHMARK(BM_AddRecordsInOneBatch)->Unit(benchmark::kMillisecond);
 void BM_PlaceClassOfSixty(benchmark::State& state) {
     test::TempFolder folder;
     RosterStore store;
-    store.Connect(EmptyRoster(folder.path()));
+    if (!(store.Connect(EmptyRoster(folder.path())))) std::abort();
     store.OpenTable(RosterStore::kTable);
-    store.BeginBatch();
+    if (!(store.BeginBatch())) std::abort();
     AddStudents(store, 5000);
-    store.CommitBatch();
+    if (!(store.CommitBatch())) std::abort();
     int n = 0;
     for (auto _ : state) {
         store.OpenWhere(RosterStore::kTable, ClassCondition("三(4)班"));
@@ -110,7 +116,7 @@ void BM_PlaceClassOfSixty(benchmark::State& state) {
             store.WriteText("考场", room);
             store.MoveNext();
         }
-        store.Update();
+        if (!(store.Update())) std::abort();
     }
 }
 BENCHMARK(BM_PlaceClassOfSixty)->Unit(benchmark::kMicrosecond);

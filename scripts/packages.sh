@@ -4,7 +4,10 @@ QUARNEL_BUILD_PACKAGES="cmake g++ make pkg-config qt6-base-dev libgl-dev libsqli
 # bench/run-desktop.sh: an X display, a session bus with the accessibility bus, the peer script's xlwt;
 # bench/run-commands.sh: the floors' sqlite3 and the timing of whole processes.
 QUARNEL_BENCH_PACKAGES="xvfb xauth dbus-daemon dbus-bin at-spi2-core python3-xlwt sqlite3 time"
-QUARNEL_TEST_PACKAGES="libgtest-dev libgmock-dev libbenchmark-dev libfreexl-dev python3 python3-xlrd libreoffice-calc-nogui python3-openpyxl python3-xlsxwriter gnumeric poppler-utils xauth xvfb clang libclang-rt-14-dev"
+# scripts/package.sh: dpkg-shlibdeps for the package's Depends, and file, with which CPack finds
+# the programs among the files.
+QUARNEL_PACKAGE_PACKAGES="dpkg-dev file"
+QUARNEL_TEST_PACKAGES="clang-format lintian libgtest-dev libgmock-dev libbenchmark-dev libfreexl-dev python3 python3-xlrd libreoffice-calc-nogui python3-openpyxl python3-xlsxwriter gnumeric poppler-utils xauth xvfb clang libclang-rt-14-dev"
 
 quarnel_install_packages() {
     local missing=()

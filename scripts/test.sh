@@ -1,15 +1,26 @@
 #!/usr/bin/env bash
 # Installs what the tests need, builds everything with AddressSanitizer and
-# UndefinedBehaviorSanitizer, and runs the whole test suite headless.
+# UndefinedBehaviorSanitizer, and runs the whole test suite headless; then builds the Debian
+# package and checks it installed.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$here/scripts/packages.sh"
-quarnel_install_packages $QUARNEL_BUILD_PACKAGES $QUARNEL_TEST_PACKAGES
+quarnel_install_packages $QUARNEL_BUILD_PACKAGES $QUARNEL_PACKAGE_PACKAGES $QUARNEL_TEST_PACKAGES
+
+# The tree stays in the committed format (.clang-format): a drift fails the run here.
+(cd "$here" && find src tests bench fuzz \( -name '*.cpp' -o -name '*.h' \) -print0 |
+    xargs -0 clang-format --dry-run -Werror)
 
 build="$here/build-test"
-cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DQUARNEL_SANITIZE=ON -DQUARNEL_BENCH=ON >/dev/null
+cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DQUARNEL_SANITIZE=ON -DQUARNEL_BENCH=ON \
+      -DQUARNEL_WERROR=ON >/dev/null
 cmake --build "$build" -j"$(nproc)"
 (cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)")
+
+# The Debian package as scripts/package.sh builds it (a Release build of the two programs, about a
+# minute): its files, lintian, and quarnel-cli unpacked and run through a whole exam.
+deb="$(bash "$here/scripts/package.sh" "$here/build-package/out" | tail -n 1)"
+bash "$here/tests/package/installed_package_test.sh" "$deb"
 
 # Bounded fuzzing of everything that reads outside input: the .xls, .xlsx and .ods readers and the
 # settings files, about 80 s in all.

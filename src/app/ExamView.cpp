@@ -8,6 +8,7 @@
 #include "app/Controls.h"
 #include "app/MainWindow.h"
 #include "exam/ExamTexts.h"
+#include "exam/PlanSync.h"
 #include "exam/ProgramFolder.h"
 #include "exam/RoomCount.h"
 
@@ -34,6 +35,13 @@ void ShowExam(MainWindow& window) {
     }
 }
 
+// The window holds the program folder's lock: the exam it shows is brought in line with its
+// plan before anything else is done to it. A refusal (a damaged file) is told; the window then
+// shows the exam as its plan reads.
+void BringShownExamInLine(MainWindow& window) {
+    Message(window, BringExamInLine(window.CurrentExam()).message);
+}
+
 }  // namespace
 
 void RunStartup(MainWindow& window) {
@@ -41,11 +49,13 @@ void RunStartup(MainWindow& window) {
     RemoveLeftoverTemporaryFiles(window.programFolder);
     window.编辑框1->setText(Qs(Exam::LastExamName(window.programFolder)));
     for (int i = 1; i <= kRoomCountChoices; ++i) window.组合框1->addItem(QString::number(i));
+    BringShownExamInLine(window);
     ShowExam(window);
 }
 
 void SwitchExam(MainWindow& window) {
     if (!window.CurrentExam().NameRefusal(false).empty()) return;
+    BringShownExamInLine(window);
     ShowWholeExam(window);
 }
 

@@ -145,6 +145,8 @@ void MainWindow::RunOperation(const std::function<void(MainWindow&)>& operation)
         explicit Running(int& d) : depth(d) { ++depth; }
         ~Running() { --depth; }
     } running(operationDepth_);
+    // Each action reads the exam as its files are now.
+    if (exam_) exam_->Forget();
     operation(*this);
 }
 

@@ -1,10 +1,13 @@
-// Process start: the program folder's lock, the main window, its window-created steps, then the
-// event loop until the operator closes the window.
+// Process start: the program folder (from --folder or the default one), its lock, the main window,
+// its window-created steps, then the event loop until the operator closes the window.
 #include <QApplication>
 #include <QIcon>
+#include <string>
+#include <vector>
 
 #include "app/ExamView.h"
 #include "app/MainWindow.h"
+#include "app/ProgramFolderStart.h"
 #include "app/QtDesktop.h"
 #include "base/FreedMemoryReuse.h"
 #include "base/ProgramFolderLock.h"
@@ -12,19 +15,24 @@
 
 int main(int argc, char** argv) {
     quarnel::KeepFreedMemoryForReuse();
-    QApplication app(argc, argv);
+    QApplication app(argc, argv);  // takes Qt's own options out of argv
     QApplication::setApplicationName(QStringLiteral("Quarnel2.0"));
-    QApplication::setWindowIcon(QIcon(QApplication::applicationDirPath() + "/quarnel.png"));
+    // The icon theme's (an installed package), else the one beside the program (its own folder).
+    QApplication::setWindowIcon(QIcon::fromTheme(
+        QStringLiteral("quarnel"), QIcon(QApplication::applicationDirPath() + "/quarnel.png")));
     quarnel::QtDesktop desktop;
-    const std::filesystem::path programFolder = QApplication::applicationDirPath().toStdString();
-    // Held until the process ends. A folder that cannot hold the lock file cannot hold the
-    // settings either; the program then runs and says so at the first write.
-    const quarnel::ProgramFolderLock lock(programFolder);
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    const std::optional<quarnel::OpenedProgramFolder> opened =
+        quarnel::ChooseWindowProgramFolder(desktop, arguments, quarnel::ThisProgramPlace());
+    if (!opened) return 1;
+    // Held until the process ends.
+    const quarnel::ProgramFolderLock lock(opened->folder);
     if (lock.state() == quarnel::ProgramFolderLock::State::HeldByAnother) {
         desktop.ShowMessage(nullptr, QString::fromUtf8(quarnel::exam::kProgramAlreadyOpen));
         return 1;
     }
-    quarnel::MainWindow window(desktop, programFolder);
+    quarnel::MainWindow window(desktop, opened->folder);
+    quarnel::ShowProgramFolder(window, *opened);
     window.show();
     window.RunOperation(&quarnel::RunStartup);
     return app.exec();

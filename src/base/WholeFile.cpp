@@ -1,6 +1,7 @@
 #include "base/WholeFile.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -67,6 +68,32 @@ bool AllDigits(std::string_view text) {
            std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+// The process id in a temporary file name of ReplaceWholeFile's, 0 when it is none.
+pid_t WriterOf(std::string_view fileName) {
+    if (!IsReplacementTemporaryName(fileName)) return 0;
+    const std::string_view numbers = fileName.substr(fileName.rfind(".tmp-") + 5);
+    const std::string pid(numbers.substr(0, numbers.find('-')));
+    return pid.size() < 10 ? static_cast<pid_t>(std::stol(pid)) : 0;
+}
+
+// A killed writer's temporary files of target stay beside it; the next writer of target removes
+// those whose process is gone (a live one may be writing the same file at this moment).
+void RemoveDeadWritersTemporaries(const std::filesystem::path& target) {
+    const std::filesystem::path folder = target.parent_path().empty() ? "." : target.parent_path();
+    const std::string prefix = "." + target.filename().string() + ".tmp-";
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
+         it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (!name.starts_with(prefix)) continue;
+        const pid_t pid = WriterOf(name);
+        if (pid > 0 && ::kill(pid, 0) != 0 && errno == ESRCH) {
+            std::error_code ignored;
+            std::filesystem::remove(it->path(), ignored);
+        }
+    }
+}
+
 void SyncFolder(const std::filesystem::path& file) {
     const std::filesystem::path folder = file.parent_path().empty() ? "." : file.parent_path();
     FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -75,7 +102,7 @@ void SyncFolder(const std::filesystem::path& file) {
 
 }  // namespace
 
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& file) {
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& file, std::size_t limit) {
     FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
     if (fd.get() < 0) {
         if (errno == ENOENT) return std::string();
@@ -90,6 +117,7 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& file) {
             if (errno == EINTR) continue;
             return std::nullopt;
         }
+        if (static_cast<std::size_t>(n) > limit - bytes.size()) return std::nullopt;
         bytes.append(buffer, static_cast<std::size_t>(n));
     }
 }
@@ -100,6 +128,7 @@ bool ReplaceWholeFile(const std::filesystem::path& file, std::string_view bytes)
 
 bool ReplaceWholeFileWith(const std::filesystem::path& file,
                           const std::function<bool(int fd)>& write) {
+    RemoveDeadWritersTemporaries(file);
     std::filesystem::path temporary;
     FileDescriptor fd(CreateTemporaryBeside(file, temporary));
     if (fd.get() < 0) return false;
@@ -114,6 +143,26 @@ bool ReplaceWholeFileWith(const std::filesystem::path& file,
         ::unlink(temporary.c_str());
         return false;
     }
+    SyncFolder(file);
+    return true;
+}
+
+std::optional<FileContent> CaptureFile(const std::filesystem::path& file, std::size_t limit) {
+    std::error_code ec;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(file, ec))) return FileContent{};
+    std::optional<std::string> bytes = ReadWholeFile(file, limit);
+    if (!bytes) return std::nullopt;
+    return FileContent{true, std::move(*bytes)};
+}
+
+bool RestoreFile(const std::filesystem::path& file, const FileContent& content) {
+    // A file that is as it was needs no write (which a full disk could refuse).
+    const std::optional<FileContent> now = CaptureFile(file, content.bytes.size());
+    if (now && now->present == content.present && now->bytes == content.bytes) return true;
+    if (content.present) return ReplaceWholeFile(file, content.bytes);
+    std::error_code ec;
+    std::filesystem::remove(file, ec);
+    if (ec) return false;
     SyncFolder(file);
     return true;
 }

@@ -22,8 +22,12 @@ std::variant<AutoAllocationOptions, std::string> OptionsOf(const Invocation& cal
     const auto perRoom = call.options.find(kPerRoomOption);
     if (perRoom == call.options.end() || perRoom->second.empty()) return "请填入每考场人数!";
     if (!PlainDigits(perRoom->second)) return "每考场人数只能填写数字!";
-    options.perRoom = static_cast<int>(
-        std::min<std::int64_t>(TextToInteger(perRoom->second), std::numeric_limits<int>::max()));
+    // Longer than any int: a size that no room has, refused rather than cut to another number.
+    const std::int64_t perRoomNumber = TextToInteger(perRoom->second);
+    if (perRoom->second.size() > 10 || perRoomNumber > std::numeric_limits<int>::max()) {
+        return "每考场人数超出范围,最多为" + std::to_string(std::numeric_limits<int>::max()) + "!";
+    }
+    options.perRoom = static_cast<int>(perRoomNumber);
     if (call.Has(kSingleOption)) options.arrangement = Arrangement::OneClass;
     // The window's 所选年级: grades written 一,二 or 1,2.
     if (const auto grades = call.options.find(kGradesOption); grades != call.options.end()) {

@@ -1,11 +1,14 @@
 #include "cli/CommandLine.h"
 
 #include <algorithm>
-#include <system_error>
+#include <optional>
 
+#include "base/ProgramFolderChoice.h"
 #include "base/ProgramFolderLock.h"
 #include "cli/CommandTable.h"
+#include "exam/Exam.h"
 #include "exam/ExamTexts.h"
+#include "exam/PlanSync.h"
 #include "exam/ProgramFolder.h"
 
 namespace quarnel::cli {
@@ -20,13 +23,13 @@ int UsageError(std::ostream& err, const std::string& problem) {
 
 }  // namespace
 
-int RunCommandLine(const std::vector<std::string>& arguments,
-                   const std::filesystem::path& ownFolder, std::ostream& out, std::ostream& err) {
+int RunCommandLine(const std::vector<std::string>& arguments, const ProgramPlace& place,
+                   std::ostream& out, std::ostream& err) {
     std::size_t next = 0;
-    std::filesystem::path programFolder = ownFolder;
+    std::optional<std::filesystem::path> namedFolder;
     if (next < arguments.size() && arguments[next] == kFolderOption) {
         if (next + 1 >= arguments.size()) return UsageError(err, "--folder 后面缺少程序文件夹.");
-        programFolder = arguments[next + 1];
+        namedFolder = arguments[next + 1];
         next += 2;
     }
     if (next >= arguments.size()) return UsageError(err, "缺少命令.");
@@ -37,7 +40,7 @@ int RunCommandLine(const std::vector<std::string>& arguments,
     const Command* command = FindCommand(arguments[next]);
     if (!command) return UsageError(err, "没有命令 " + arguments[next] + ".");
 
-    Invocation call{programFolder, {}, {}, out, err};
+    Invocation call{{}, {}, {}, out, err};
     bool writes = command->writes;
     for (++next; next < arguments.size(); ++next) {
         const auto option =
@@ -61,10 +64,17 @@ int RunCommandLine(const std::vector<std::string>& arguments,
         return UsageError(err, std::string(command->name) +
                                    " 的参数应为: " + std::string(command->operandsShown));
     }
-    std::error_code ec;
-    if (!std::filesystem::is_directory(programFolder, ec)) {
-        return UsageError(err, "找不到程序文件夹 " + programFolder.string() + ".");
+    // A folder named by mistake is a mistyped command line; one that cannot be used is refused.
+    const OpenedProgramFolder opened = OpenProgramFolder(place, namedFolder, nullptr, !writes);
+    if (opened.refusal) {
+        if (opened.state == FolderState::Missing && namedFolder) {
+            return UsageError(err, *opened.refusal);
+        }
+        err << *opened.refusal << '\n';
+        return kExitRefused;
     }
+    const std::filesystem::path& programFolder = opened.folder;
+    call.programFolder = programFolder;
     // A writing command must not run beside the window or another writing command on the folder.
     if (writes) {
         const ProgramFolderLock lock(programFolder);
@@ -75,8 +85,15 @@ int RunCommandLine(const std::vector<std::string>& arguments,
         // Holding the folder, a temporary file found now is a killed run's, as at the window's
         // start.
         RemoveLeftoverTemporaryFiles(programFolder);
+        if (command->namesExam) {
+            Exam exam(programFolder, call.operands.front());
+            if (const Outcome inLine = BringExamInLine(exam); !inLine.ok) {
+                return Report(call, inLine);
+            }
+        }
         return command->run(call);
     }
+    // A reading command takes no lock, waits for none and writes nothing.
     return command->run(call);
 }
 

@@ -5,12 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "base/ProgramFolderChoice.h"
+
 namespace quarnel::cli {
 
-// Runs the command the arguments (without the program's own name) name, on DIR or else on
-// ownFolder, the folder of the program; returns the exit status. A command line that is not one
-// prints what is wrong and the usage text on err and returns kExitUsage.
-int RunCommandLine(const std::vector<std::string>& arguments,
-                   const std::filesystem::path& ownFolder, std::ostream& out, std::ostream& err);
+// Runs the command the arguments (without the program's own name) name, on DIR or else on the
+// default program folder of place (made on the first start); returns the exit status. A command
+// line that is not one (a DIR that does not exist included) prints what is wrong and the usage
+// text on err and returns kExitUsage; a program folder that cannot be used (or only read, for a
+// writing command) is refused with kExitRefused.
+int RunCommandLine(const std::vector<std::string>& arguments, const ProgramPlace& place,
+                   std::ostream& out, std::ostream& err);
 
 }  // namespace quarnel::cli

@@ -14,7 +14,7 @@ constexpr Option kAutoOptions[] = {
     {kPerRoomOption, true}, {kSingleOption}, {kGradesOption, true}, {kDryRunOption, false, true}};
 
 constexpr std::array kCommands = {
-    Command{"template", "文件.xls", 1, {}, true, &SaveTemplate},
+    Command{"template", "文件.xls", 1, {}, true, &SaveTemplate, false},
     Command{"import", "考试名称 名册.xls", 2, {}, true, &Import},
     Command{"rooms", "考试名称 考场数", 2, {}, true, &SetRooms},
     Command{"assign", "考试名称 考场 班级 起始人数 终止人数", 5, {}, true, &Assign},

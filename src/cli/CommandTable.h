@@ -24,6 +24,9 @@ struct Command {
     std::span<const Option> options;
     bool writes = false;
     int (*run)(const Invocation& call) = nullptr;
+    // The first operand names an exam, which a writing command brings in line with its plan
+    // before it changes anything.
+    bool namesExam = true;
 };
 
 std::span<const Command> Commands();

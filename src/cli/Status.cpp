@@ -10,6 +10,7 @@
 #include "exam/Exam.h"
 #include "exam/ExamTexts.h"
 #include "exam/Invigilation.h"
+#include "exam/PlanSync.h"
 #include "store/CommaList.h"
 
 namespace quarnel::cli {
@@ -17,6 +18,9 @@ namespace {
 
 constexpr const char* kNotSet = "未设置";
 constexpr const char* kNone = "无";
+constexpr const char* kOutOfLineNote =
+    "注意: 本次考试的文件与考场安排尚不一致(上次操作可能中途中断),以上按考场安排显示;"
+    "下一个写入的命令会将其整理一致.";
 
 std::string Joined(const std::vector<std::string>& texts, std::string_view separator,
                    std::string_view whenEmpty) {
@@ -58,7 +62,7 @@ void WriteRoom(std::ostream& out, const Exam& exam, const SettingsFile::Snapshot
 }
 
 // A class: 一(1)班  人数 6  已排 6  第1考场 1-4, 第2考场 5-6
-void WriteClass(std::ostream& out, Exam& exam, const SettingsFile::Snapshot& settings,
+void WriteClass(std::ostream& out, const Exam& exam, const SettingsFile::Snapshot& settings,
                 const std::string& label) {
     const std::vector<AllocationEntry> entries =
         AllocationEntries(settings.Read(exam::kAllocations, label));
@@ -67,7 +71,7 @@ void WriteClass(std::ostream& out, Exam& exam, const SettingsFile::Snapshot& set
         const std::string room = entry.text.substr(0, entry.text.find('|'));
         ranges.push_back(room + " " + entry.range);
     }
-    out << "    " << label << "  人数 " << HeadCount(exam, label) << "  已排 "
+    out << "    " << label << "  人数 " << exam.HeadCount(label) << "  已排 "
         << PlacedCount(entries) << "  " << Joined(ranges, ", ", kNotSet) << '\n';
 }
 
@@ -78,7 +82,10 @@ int Status(const Invocation& call) {
     if (const std::string refusal = exam.NameRefusal(); !refusal.empty()) {
         return Report(call, Outcome::Refused(refusal));
     }
-    const SettingsFile::Snapshot settings = exam.Settings();
+    if (std::string damage = exam.Damage(true); !damage.empty()) {
+        return Report(call, Outcome::Refused(std::move(damage)));
+    }
+    const SettingsFile::Snapshot& settings = exam.Settings();
     const std::int64_t roomCount = Exam::RoomCountOf(settings);
     std::ostream& out = call.out;
     out << "考试名称: " << exam.Name() << '\n'
@@ -91,6 +98,9 @@ int Status(const Invocation& call) {
     out << "班级: " << (classes.empty() ? kNone : std::to_string(classes.size()) + "个") << '\n';
     for (const std::string& label : classes) WriteClass(out, exam, settings, label);
     out << "待选班级: " << Joined(exam.PendingClasses(), ",", kNone) << '\n';
+    // What is shown is the plan; the files are brought in line by the next writer.
+    if (ExamOutOfLine(exam)) out << kOutOfLineNote << '\n';
+    if (std::string damage = RangeDamage(exam); !damage.empty()) out << damage << '\n';
     return kExitDone;
 }
 

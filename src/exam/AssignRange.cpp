@@ -6,7 +6,6 @@
 #include "base/TextNumber.h"
 #include "exam/AllocationList.h"
 #include "exam/ClassLabel.h"
-#include "exam/ClassLists.h"
 #include "exam/Exam.h"
 #include "exam/ExamTexts.h"
 #include "exam/PlanSync.h"
@@ -28,7 +27,7 @@ std::optional<std::string> RefusalOf(Exam& exam, const RangeRequest& request, co
     if (request.startText.empty() || request.endText.empty()) return "请填入起止人数!";
     const std::string headCountText = request.countedClass.empty()
                                           ? std::string()
-                                          : std::to_string(HeadCount(exam, request.countedClass));
+                                          : std::to_string(exam.HeadCount(request.countedClass));
     const std::int64_t headCount = TextToInteger(headCountText);
     if (range.start > headCount) return "起始人数不能大于" + headCountText;
     if (range.start < 1) return "起始人数不能小于1!";
@@ -85,27 +84,25 @@ RangePlaced AssignRange(Exam& exam, const RangeRequest& request) {
     // A class is complete exactly when its ranges together cover all of its students.
     const std::string entry = AllocationEntryText(room, request.startText, request.endText);
     entries.push_back(AllocationEntries(entry + ",").front());
-    result.classComplete = UncoveredRuns(entries, HeadCount(exam, label)).empty();
+    result.classComplete = UncoveredRuns(entries, exam.HeadCount(label)).empty();
     if (result.classComplete) placedClasses = CommaList::Append(placedClasses, label);
 
+    // The settings as they are, to be put back byte for byte should the roster refuse.
+    const std::optional<FileContent> before = exam.CaptureSettings();
     SettingsFile::Changes changes;
     changes.Set(exam::kPlacedSection, exam::kPlacedKey, placedClasses);
     changes.Set(exam::kRoomClasses, room, CommaList::Append(roomClasses, label));
     changes.Set(exam::kAllocations, label, CommaList::Append(ranges, entry));
-    if (!exam.Write(changes)) {
+    if (!before || !exam.Write(changes)) {
+        result.classComplete = false;
         result.outcome = Outcome::Refused(exam::kSettingsNotSaved);
         return result;
     }
     if (!SyncStudentRooms(exam, exam.Settings(), {label})) {
         // The plan is what the settings say: without the students' rooms it is put back.
-        SettingsFile::Changes undo;
-        undo.Set(exam::kPlacedSection, exam::kPlacedKey,
-                 settings.Read(exam::kPlacedSection, exam::kPlacedKey));
-        undo.Set(exam::kRoomClasses, room, roomClasses);
-        undo.Set(exam::kAllocations, label, ranges);
-        exam.Write(undo);
         result.classComplete = false;
-        result.outcome = Outcome::Refused(exam::kRosterNotSaved);
+        result.outcome = Outcome::Refused(exam.RestoreSettings(*before) ? exam::kRosterNotSaved
+                                                                        : exam::kNotPutBack);
         return result;
     }
     result.rangeShown = request.startText + "-" + request.endText;

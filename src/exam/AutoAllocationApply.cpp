@@ -6,7 +6,6 @@
 
 #include "base/WholeFile.h"
 #include "exam/ClassLabel.h"
-#include "exam/ClassLists.h"
 #include "exam/Exam.h"
 #include "exam/ExamTexts.h"
 #include "exam/PlanSync.h"
@@ -23,7 +22,7 @@ std::filesystem::path UndoRecord(const Exam& exam) {
 AutoAllocationInput GatherFrom(Exam& exam, const SettingsFile::Snapshot& settings) {
     AutoAllocationInput input;
     for (const std::string& label : exam.Classes()) {
-        const int headCount = HeadCount(exam, label);
+        const int headCount = exam.HeadCount(label);
         input.classes.push_back(
             {label, ClassCondition(label).grade, headCount,
              UncoveredRuns(AllocationEntries(settings.Read(exam::kAllocations, label)),
@@ -129,9 +128,9 @@ std::variant<AutoAllocationPlan, Refusal> PreviewAutoAllocation(
 
 AutoAllocationApplied ApplyAutoAllocation(Exam& exam, const AutoAllocationOptions& options) {
     if (const Outcome opening = CheckAutoAllocationOpening(exam); !opening.ok) return {opening, {}};
-    const std::optional<std::string> before = ReadWholeFile(exam.SetIni());
+    const std::optional<FileContent> before = exam.CaptureSettings();
     if (!before) return {Outcome::Refused(exam::kSettingsNotSaved), {}};
-    const SettingsFile::Snapshot settings = SettingsFile::Snapshot::OfBytes(*before);
+    const SettingsFile::Snapshot settings = exam.Settings();
     const AutoAllocationInput input = GatherFrom(exam, settings);
     auto planned = PlanAutoAllocation(input.classes, input.occupiedRooms, input.roomCount, options);
     if (const Refusal* refusal = std::get_if<Refusal>(&planned)) {
@@ -150,18 +149,35 @@ AutoAllocationApplied ApplyAutoAllocation(Exam& exam, const AutoAllocationOption
     }
 
     // The undo record first: a crash after it leaves a record of the settings as they still are.
-    if (!ReplaceWholeFile(UndoRecord(exam), *before) ||
-        !exam.Write(changes.Changes(roomCount.Edits()))) {
+    // The record of an exam without set.ini is empty, and undoing it removes set.ini again.
+    const std::optional<FileContent> recordBefore = CaptureFile(UndoRecord(exam));
+    if (!recordBefore || !ReplaceWholeFile(UndoRecord(exam), before->bytes)) {
         return {Outcome::Refused(exam::kSettingsNotSaved), {}};
     }
+    const auto putBack = [&](const char* message) -> Outcome {
+        const bool restored =
+            RestoreFile(UndoRecord(exam), *recordBefore) && exam.RestoreSettings(*before);
+        return Outcome::Refused(restored ? message : exam::kNotPutBack);
+    };
+    if (!exam.Write(changes.Changes(roomCount.Edits()))) {
+        return {putBack(exam::kSettingsNotSaved), {}};
+    }
+    // The plan is what the settings say: without the students' rooms it is put back.
     if (!SyncStudentRooms(exam, exam.Settings(), LabelsOf(plan))) {
-        // The plan is what the settings say: without the students' rooms it is put back.
-        ReplaceWholeFile(exam.SetIni(), *before);
-        std::error_code ec;
-        std::filesystem::remove(UndoRecord(exam), ec);
-        return {Outcome::Refused(exam::kRosterNotSaved), {}};
+        return {putBack(exam::kRosterNotSaved), {}};
     }
     return {Outcome::Done(), std::move(plan)};
+}
+
+bool DropUnappliedAutoAllocationUndo(const Exam& exam) {
+    if (!HasAutoAllocationUndo(exam)) return true;
+    const std::optional<FileContent> record =
+        CaptureFile(UndoRecord(exam), SettingsFile::kSizeLimit);
+    const std::optional<FileContent> settings = exam.CaptureSettings();
+    if (!record || !settings || record->bytes != settings->bytes) return true;
+    std::error_code ec;
+    std::filesystem::remove(UndoRecord(exam), ec);
+    return !ec;
 }
 
 bool HasAutoAllocationUndo(const Exam& exam) {
@@ -174,16 +190,22 @@ Outcome UndoAutoAllocation(Exam& exam) {
         return Outcome::Refused(refusal);
     }
     if (!HasAutoAllocationUndo(exam)) return Outcome::Refused(kNothingToUndo);
-    const std::optional<std::string> before = ReadWholeFile(UndoRecord(exam));
-    if (!before || !ReplaceWholeFile(exam.SetIni(), *before)) {
-        return Outcome::Refused(exam::kSettingsNotSaved);
+    const std::optional<std::string> record =
+        ReadWholeFile(UndoRecord(exam), SettingsFile::kSizeLimit);
+    const std::optional<FileContent> before = exam.CaptureSettings();
+    if (!record || !before) return Outcome::Refused(exam::kSettingsNotSaved);
+    // An empty record is an exam that had no set.ini; a 0-byte set.ini reads the same.
+    const FileContent restored{!record->empty(), *record};
+    if (!exam.RestoreSettings(restored)) return Outcome::Refused(exam::kSettingsNotSaved);
+    if (!SyncStudentRooms(exam, exam.Settings(), exam.Classes())) {
+        return Outcome::Refused(exam.RestoreSettings(*before) ? exam::kRosterNotSaved
+                                                              : exam::kNotPutBack);
     }
-    // The settings are the plan again; a crash before the record is gone only repeats the undo.
+    // The settings and the roster are the plan again; a record that cannot be removed would
+    // undo it a second time, so its failure is told.
     std::error_code ec;
     std::filesystem::remove(UndoRecord(exam), ec);
-    if (!SyncStudentRooms(exam, exam.Settings(), exam.Classes())) {
-        return Outcome::Refused(exam::kRosterNotSaved);
-    }
+    if (ec) return Outcome::Refused(exam::kNotPutBack);
     return Outcome::Done();
 }
 

@@ -45,6 +45,11 @@ struct AutoAllocationApplied {
 // roster refuses, set.ini is put back as it was.
 AutoAllocationApplied ApplyAutoAllocation(Exam& exam, const AutoAllocationOptions& options);
 
+// Removes an undo record whose plan was never applied (the program killed between writing the
+// record and the plan: the record is set.ini as it still is), so that a later undo cannot take
+// away what was placed since. False when such a record could not be removed.
+[[nodiscard]] bool DropUnappliedAutoAllocationUndo(const Exam& exam);
+
 // Whether an applied plan can be undone.
 bool HasAutoAllocationUndo(const Exam& exam);
 

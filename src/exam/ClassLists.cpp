@@ -22,11 +22,7 @@ std::vector<std::string> RoomClasses(const Exam& exam, std::string_view room) {
     return CommaList::Entries(exam.Settings().Read(exam::kRoomClasses, room));
 }
 
-int HeadCount(Exam& exam, std::string_view label) {
-    RosterStore& store = exam.Store();
-    store.OpenWhere(RosterStore::kTable, ClassCondition(label));
-    return store.RecordCount();
-}
+int HeadCount(const Exam& exam, std::string_view label) { return exam.HeadCount(label); }
 
 ClassView ShowPendingClass(Exam& exam, std::string_view label) {
     const std::vector<AllocationEntry> entries =

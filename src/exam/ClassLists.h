@@ -28,6 +28,6 @@ ClassView ShowPendingClass(Exam& exam, std::string_view label);
 ClassView ShowPlacedClass(Exam& exam, std::string_view label, std::string_view room);
 
 // The head count of a class: the records of its label in the roster.
-int HeadCount(Exam& exam, std::string_view label);
+int HeadCount(const Exam& exam, std::string_view label);
 
 }  // namespace quarnel

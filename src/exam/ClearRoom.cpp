@@ -27,12 +27,15 @@ Outcome ClearRoom(Exam& exam, std::string_view room) {
     }
     changes.Set(exam::kPlacedSection, exam::kPlacedKey, placedClasses);
     changes.Set(exam::kRoomClasses, room, "");
-    if (exam.HasWorkspace() && !exam.Write(changes)) {
-        return Outcome::Refused(exam::kSettingsNotSaved);
-    }
+    // Before a roster there is nothing to clear nor any file to write it to.
+    if (!exam.HasWorkspace()) return Outcome::Done();
+    // The settings as they are, to be put back byte for byte should the roster refuse.
+    const std::optional<FileContent> before = exam.CaptureSettings();
+    if (!before || !exam.Write(changes)) return Outcome::Refused(exam::kSettingsNotSaved);
     // The cleared room's students are in no room until they are placed again.
     if (!SyncStudentRooms(exam, exam.Settings(), classes)) {
-        return Outcome::Refused(exam::kRosterNotSaved);
+        return Outcome::Refused(exam.RestoreSettings(*before) ? exam::kRosterNotSaved
+                                                              : exam::kNotPutBack);
     }
     return Outcome::Done();
 }

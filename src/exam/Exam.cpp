@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "base/TextNumber.h"
+#include "exam/ClassLabel.h"
 #include "exam/ExamTexts.h"
 #include "exam/PlanSync.h"
 #include "store/CommaList.h"
@@ -12,8 +13,9 @@ namespace quarnel {
 Exam::Exam(std::filesystem::path programFolder, std::string name)
     : programFolder_(std::move(programFolder)), name_(std::move(name)) {
     ConnectDatabase();
-    BringExamInLine(*this);
 }
+
+Exam::~Exam() = default;
 
 std::string Exam::LastExamName(const std::filesystem::path& programFolder) {
     return SettingsFile::ReadItem(ExamWorkspace::JiluIni(programFolder), exam::kOperationRecord,
@@ -48,14 +50,16 @@ void Exam::ConnectDatabase() {
     std::error_code ec;
     const std::filesystem::path database = Database();
     if (!std::filesystem::is_regular_file(database, ec)) return;
-    store_.Connect(database);
-    store_.OpenTable(RosterStore::kTable);
+    // A file that is not a database stays unconnected; Damage() names it.
+    (void)store_.Connect(database);
 }
 
-int Exam::StudentCount() {
-    if (!store_.IsConnected()) return 0;
-    store_.OpenTable(RosterStore::kTable);
-    return store_.RecordCount();
+int Exam::HeadCount(std::string_view label) const {
+    const RosterFilter filter = ClassCondition(label);
+    if (filter.matchesNothing) return 0;
+    const auto& counts = Plan().headCounts;
+    const auto found = counts.find({filter.grade, filter.classNumber});
+    return found != counts.end() ? found->second : 0;
 }
 
 bool Exam::CreateRosterDatabase() {
@@ -63,30 +67,46 @@ bool Exam::CreateRosterDatabase() {
     std::error_code ec;
     std::filesystem::create_directories(Folder(), ec);
     const std::filesystem::path database = Database();
-    if (!std::filesystem::exists(database, ec)) store_.CreateDatabase(database);
-    if (!store_.IsConnected()) store_.Connect(database);
+    if (!std::filesystem::exists(database, ec) && !store_.CreateDatabase(database)) return false;
+    if (!store_.IsConnected() && !store_.Connect(database)) return false;
+    Forget();
     // A database without a single page is new, or one whose making was cut short (the program
     // killed before its table was written; connecting rolled a half-written table back). Either
-    // way it gets its table now, and only then becomes the exam the next start reopens.
-    if (store_.IsConnected() && std::filesystem::file_size(database, ec) == 0) {
-        if (!store_.Execute(RosterStore::kCreateTableStatement)) return false;
-        if (!SettingsFile::WriteItem(ExamWorkspace::JiluIni(programFolder_), exam::kOperationRecord,
-                                     exam::kLastExam, name_)) {
-            return false;
-        }
+    // way it gets its table now.
+    if (std::filesystem::file_size(database, ec) == 0 &&
+        !store_.Execute(RosterStore::kCreateTableStatement)) {
+        return false;
     }
-    store_.OpenTable(RosterStore::kTable);
-    return store_.IsConnected();
+    return store_.EnsureClassIndex();
 }
 
-SettingsFile::Snapshot Exam::Settings() const {
-    if (!NameUsable()) return {};
-    return SettingsFile::Snapshot(SetIni());
+const ExamPlan& Exam::Plan() const {
+    if (!plan_) plan_ = std::make_unique<ExamPlan>(ReadExamPlan(*this, store_, !inLine_));
+    return *plan_;
+}
+
+std::string Exam::Damage(bool checkDatabase) const {
+    if (const std::string& damage = Plan().damage; !damage.empty()) return damage;
+    if (checkDatabase && store_.IsConnected() && !store_.PassesIntegrityCheck()) {
+        return exam::kDamagedDatabase + Database().string() + exam::kDamagedDatabaseEnd;
+    }
+    return {};
 }
 
 bool Exam::Write(const SettingsFile::Changes& changes) const {
     if (!NameUsable()) return false;
+    Forget();
     return SettingsFile::Apply(SetIni(), changes);
+}
+
+std::optional<FileContent> Exam::CaptureSettings() const {
+    if (!NameUsable()) return std::nullopt;
+    return CaptureFile(SetIni(), SettingsFile::kSizeLimit);
+}
+
+bool Exam::RestoreSettings(const FileContent& content) const {
+    Forget();
+    return NameUsable() && RestoreFile(SetIni(), content);
 }
 
 std::string Exam::ExamRecord(std::string_view key) const {
@@ -94,6 +114,7 @@ std::string Exam::ExamRecord(std::string_view key) const {
 }
 
 bool Exam::WriteExamRecord(std::string_view key, std::string_view value) const {
+    Forget();
     return NameUsable() &&
            SettingsFile::WriteItem(ExamWorkspace::JiluIni(programFolder_), name_, key, value);
 }
@@ -111,15 +132,11 @@ std::vector<std::string> Exam::RoomNames(std::int64_t count) {
     return rooms;
 }
 
-std::vector<std::string> Exam::Classes() const {
-    return CommaList::Entries(ExamRecord(exam::kClassComposition));
-}
-
 std::vector<std::string> Exam::PendingClasses() const {
     const std::string placed = Settings().Read(exam::kPlacedSection, exam::kPlacedKey);
     std::vector<std::string> pending;
-    for (std::string& label : Classes()) {
-        if (!CommaList::Contains(placed, label)) pending.push_back(std::move(label));
+    for (const std::string& label : Classes()) {
+        if (!CommaList::Contains(placed, label)) pending.push_back(label);
     }
     return pending;
 }

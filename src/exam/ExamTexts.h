@@ -56,5 +56,15 @@ inline constexpr const char* kSettingsNotSaved =
 // The roster database refused a write: the operation's settings were put back.
 inline constexpr const char* kRosterNotSaved =
     "无法写入名册数据库mingce.mdb,请检查文件是否可写!本次操作没有保存.";
+// A later write of an operation failed and the files written before it could not be put back:
+// the exam is as the next opening by a writing command brings it in line.
+inline constexpr const char* kNotPutBack =
+    "操作中途写入失败,且无法恢复操作前的考试设置文件,请检查磁盘空间和写入权限!";
+
+// Damage found while reading an exam; the path follows or comes before these texts.
+inline constexpr const char* kUnreadableFile = "无法读取文件";
+inline constexpr const char* kUnreadableFileEnd = ",文件已损坏或过大,本次操作没有进行!";
+inline constexpr const char* kDamagedDatabase = "名册数据库";
+inline constexpr const char* kDamagedDatabaseEnd = "已损坏,无法读取,本次操作没有进行!";
 
 }  // namespace quarnel::exam

@@ -81,16 +81,15 @@ SettingsFile::Snapshot ReadSettings(const std::filesystem::path& programFolder,
     return SettingsFile::Snapshot(SetIni(programFolder, exam));
 }
 
-void WriteSetting(const std::filesystem::path& programFolder, std::string_view exam,
+bool WriteSetting(const std::filesystem::path& programFolder, std::string_view exam,
                   std::string_view section, std::string_view key, std::string_view value) {
-    if (!Usable(exam)) return;
-    SettingsFile::WriteItem(SetIni(programFolder, exam), section, key, value);
+    return Usable(exam) &&
+           SettingsFile::WriteItem(SetIni(programFolder, exam), section, key, value);
 }
 
-void RemoveSettingsSection(const std::filesystem::path& programFolder, std::string_view exam,
+bool RemoveSettingsSection(const std::filesystem::path& programFolder, std::string_view exam,
                            std::string_view section) {
-    if (!Usable(exam)) return;
-    SettingsFile::RemoveSection(SetIni(programFolder, exam), section);
+    return Usable(exam) && SettingsFile::RemoveSection(SetIni(programFolder, exam), section);
 }
 
 std::string ReadExamRecord(const std::filesystem::path& programFolder, std::string_view exam,
@@ -99,10 +98,9 @@ std::string ReadExamRecord(const std::filesystem::path& programFolder, std::stri
     return SettingsFile::ReadItem(JiluIni(programFolder), exam, key);
 }
 
-void WriteExamRecord(const std::filesystem::path& programFolder, std::string_view exam,
+bool WriteExamRecord(const std::filesystem::path& programFolder, std::string_view exam,
                      std::string_view key, std::string_view value) {
-    if (!Usable(exam)) return;
-    SettingsFile::WriteItem(JiluIni(programFolder), exam, key, value);
+    return Usable(exam) && SettingsFile::WriteItem(JiluIni(programFolder), exam, key, value);
 }
 
 }  // namespace quarnel::ExamWorkspace

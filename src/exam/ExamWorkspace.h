@@ -40,15 +40,18 @@ std::string ReadSetting(const std::filesystem::path& programFolder, std::string_
 // The exam's set.ini read once, for operations that read many of its keys and write none.
 SettingsFile::Snapshot ReadSettings(const std::filesystem::path& programFolder,
                                     std::string_view exam);
-void WriteSetting(const std::filesystem::path& programFolder, std::string_view exam,
-                  std::string_view section, std::string_view key, std::string_view value);
-void RemoveSettingsSection(const std::filesystem::path& programFolder, std::string_view exam,
-                           std::string_view section);
+// Writes: false when nothing was stored.
+[[nodiscard]] bool WriteSetting(const std::filesystem::path& programFolder, std::string_view exam,
+                                std::string_view section, std::string_view key,
+                                std::string_view value);
+[[nodiscard]] bool RemoveSettingsSection(const std::filesystem::path& programFolder,
+                                         std::string_view exam, std::string_view section);
 
 // jilu.ini, section named by the exam (key "班级组成"); same rule for empty or unusable names.
 std::string ReadExamRecord(const std::filesystem::path& programFolder, std::string_view exam,
                            std::string_view key);
-void WriteExamRecord(const std::filesystem::path& programFolder, std::string_view exam,
-                     std::string_view key, std::string_view value);
+[[nodiscard]] bool WriteExamRecord(const std::filesystem::path& programFolder,
+                                   std::string_view exam, std::string_view key,
+                                   std::string_view value);
 
 }  // namespace quarnel::ExamWorkspace

@@ -55,14 +55,14 @@ InvigilationOpening CheckInvigilationOpening(Exam& exam) {
 std::vector<std::string> OfferedLocations(const Exam& exam) {
     const std::string used = exam.Settings().Read(exam::kLocations, exam::kUsedLocations);
     std::vector<std::string> offered;
-    for (std::string& label : exam.Classes()) {
-        if (!CommaList::Contains(used, label)) offered.push_back(std::move(label));
+    for (const std::string& label : exam.Classes()) {
+        if (!CommaList::Contains(used, label)) offered.push_back(label);
     }
     return offered;
 }
 
 RoomInvigilation ReadRoomInvigilation(const Exam& exam, std::string_view room) {
-    const SettingsFile::Snapshot settings = exam.Settings();
+    const SettingsFile::Snapshot& settings = exam.Settings();
     RoomInvigilation shown;
     shown.invigilators =
         CommaList::Entries(settings.Read(exam::kInvigilators, exam::InvigilatorKey(room)));

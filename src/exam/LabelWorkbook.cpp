@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "base/TextNumber.h"
+#include "exam/AllocationList.h"
 #include "exam/ClassLabel.h"
 #include "exam/DoorLabelSheet.h"
 #include "exam/Exam.h"
@@ -31,6 +33,24 @@ struct RoomClasses {
     std::vector<std::vector<RosterFilter>> placed;
 };
 
+// The students of a class in a room are those the class's ranges in the room cover: the plan
+// decides, whatever the roster's 考场 says.
+RosterFilter PlacedInRoom(const SettingsFile::Snapshot& settings, const std::string& label,
+                          const std::string& room) {
+    RosterFilter filter = ClassCondition(label);
+    std::vector<std::pair<std::int64_t, std::int64_t>>& positions = filter.positions;
+    for (const AllocationEntry& entry :
+         AllocationEntries(settings.Read(exam::kAllocations, label))) {
+        if (EntryNamesRoom(entry.text, room)) {
+            positions.emplace_back(TextToInteger(entry.startText), TextToInteger(entry.endText));
+        }
+    }
+    std::sort(positions.begin(), positions.end());
+    // A class listed in the room without a range there has no one in it.
+    if (positions.empty()) filter.matchesNothing = true;
+    return filter;
+}
+
 RoomClasses ReadRoomClasses(const SettingsFile::Snapshot& settings, int roomCount) {
     RoomClasses rooms;
     for (int j = 1; j <= roomCount; ++j) {
@@ -40,7 +60,7 @@ RoomClasses ReadRoomClasses(const SettingsFile::Snapshot& settings, int roomCoun
         std::vector<RosterFilter>& placed = rooms.placed.emplace_back();
         const std::size_t used = std::min(entries.size(), exam::kClassesPerRoom);
         for (std::size_t entry = 0; entry < used; ++entry) {
-            placed.push_back(ClassCondition(entries[entry], name));
+            placed.push_back(PlacedInRoom(settings, entries[entry], name));
         }
     }
     return rooms;
@@ -102,8 +122,11 @@ LabelWorkbookReadiness CheckLabelWorkbook(
     if (const std::string refusal = exam.NameRefusal(false); !refusal.empty()) {
         return {Verdict::Refused, refusal};
     }
+    if (std::string damage = exam.Damage(false); !damage.empty()) {
+        return {Verdict::Refused, std::move(damage)};
+    }
     if (!exam.HasRoster()) return {Verdict::Refused, exam::kNoRoster};
-    const SettingsFile::Snapshot settings = exam.Settings();
+    const SettingsFile::Snapshot& settings = exam.Settings();
     const std::int64_t roomCount = Exam::RoomCountOf(settings);
     if (roomCount <= 0) return {Verdict::Refused, exam::kChooseRoomCount, true};
     // Rooms of older files may hold more classes than the sheets have places for.
@@ -131,13 +154,12 @@ LabelWorkbookReadiness CheckLabelWorkbook(
 Outcome WriteLabelWorkbook(Exam& exam, const std::filesystem::path& target,
                            std::string_view targetShown, Progress& progress) {
     return WriteWorkbook(exam, target, targetShown, [&](SheetAutomation& sheets) {
-        const SettingsFile::Snapshot settings = exam.Settings();
+        const SettingsFile::Snapshot& settings = exam.Settings();
         // Bounded so that 2R sheets stay countable in an int.
         const auto roomCount = static_cast<int>(std::clamp<std::int64_t>(
             Exam::RoomCountOf(settings), 0, std::numeric_limits<int>::max() / 2));
         RoomClasses rooms = ReadRoomClasses(settings, roomCount);
-        // From here on only the reader uses the store.
-        RosterReadAhead students(exam.Store(), std::move(rooms.placed), {"姓名", "考号"});
+        RosterReadAhead students(exam.Database(), std::move(rooms.placed), {"姓名", "考号"});
         for (int added = 3; added < 2 * roomCount; ++added) {
             progress.LetEventsRun();
             sheets.AddSheet();
@@ -146,6 +168,7 @@ Outcome WriteLabelWorkbook(Exam& exam, const std::filesystem::path& target,
             WriteRoom(sheets, progress, settings, roomCount, j, std::move(rooms.entries[j - 1]),
                       students);
         }
+        return !students.Failed();
     });
 }
 

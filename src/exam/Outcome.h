@@ -1,11 +1,12 @@
 #pragma once
 // What an operation of the exam returns: done or refused, with the message the operator is shown
-// (a refusal always has one; a success may have one, such as "设置成功").
+// (a refusal always has one; a success may have one, such as "设置成功"). Never dropped: a caller
+// shows it, returns it or acts on it.
 #include <string>
 
 namespace quarnel {
 
-struct Outcome {
+struct [[nodiscard]] Outcome {
     bool ok = true;
     std::string message;
 

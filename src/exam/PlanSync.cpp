@@ -6,9 +6,10 @@
 #include <utility>
 
 #include "base/TextNumber.h"
+#include "base/WholeFile.h"
 #include "exam/AllocationList.h"
+#include "exam/AutoAllocationApply.h"
 #include "exam/ClassLabel.h"
-#include "exam/ClassLists.h"
 #include "exam/Exam.h"
 #include "exam/ExamTexts.h"
 #include "store/CommaList.h"
@@ -41,26 +42,12 @@ std::string KeptInOrder(std::string_view stored, const std::vector<std::string>&
     return list;
 }
 
-// The classes the roster holds, in the order of their first record.
-std::vector<ClassKey> RosterClasses(RosterStore& store) {
-    std::vector<ClassKey> classes;
-    std::set<ClassKey> seen;
-    store.OpenTable(RosterStore::kTable);
-    store.MoveFirst();
-    for (int i = 0; i < store.RecordCount(); ++i) {
-        const ClassKey key{TextToInteger(store.ReadText("年级")),
-                           TextToInteger(store.ReadText("班号"))};
-        if (seen.insert(key).second) classes.push_back(key);
-        store.MoveNext();
-    }
-    return classes;
-}
-
 // The labels of the classes the roster holds: the stored labels of those classes in their
 // order, then a label for each class the stored list lacks.
 std::vector<std::string> LabelsOfRoster(const std::vector<std::string>& stored,
-                                        const std::vector<ClassKey>& classes) {
-    std::set<ClassKey> left(classes.begin(), classes.end());
+                                        const std::vector<RosterClass>& classes) {
+    std::set<ClassKey> left;
+    for (const RosterClass& c : classes) left.insert({c.grade, c.classNumber});
     std::vector<std::string> labels;
     for (const std::string& label : stored) {
         const RosterFilter filter = ClassCondition(label);
@@ -68,19 +55,26 @@ std::vector<std::string> LabelsOfRoster(const std::vector<std::string>& stored,
             labels.push_back(label);
         }
     }
-    for (const ClassKey& key : classes) {
-        if (left.erase(key) > 0)
-            labels.push_back(ClassLabel(key.first, std::to_string(key.second)));
+    for (const RosterClass& c : classes) {
+        if (left.erase({c.grade, c.classNumber}) > 0) {
+            labels.push_back(ClassLabel(c.grade, std::to_string(c.classNumber)));
+        }
     }
     return labels;
 }
 
+int HeadCountIn(const ExamPlan& plan, const std::string& label) {
+    const RosterFilter filter = ClassCondition(label);
+    const auto found = plan.headCounts.find({filter.grade, filter.classNumber});
+    return filter.matchesNothing || found == plan.headCounts.end() ? 0 : found->second;
+}
+
 // The classes whose ranges together cover every one of their students.
-std::vector<std::string> CompleteClasses(Exam& exam, const SettingsFile::Snapshot& settings,
-                                         const std::vector<std::string>& labels) {
+std::vector<std::string> CompleteClasses(const ExamPlan& plan,
+                                         const SettingsFile::Snapshot& settings) {
     std::vector<std::string> complete;
-    for (const std::string& label : labels) {
-        const int headCount = HeadCount(exam, label);
+    for (const std::string& label : plan.classes) {
+        const int headCount = HeadCountIn(plan, label);
         if (headCount > 0 &&
             UncoveredRuns(AllocationEntries(settings.Read(exam::kAllocations, label)), headCount)
                 .empty()) {
@@ -95,39 +89,10 @@ void SetWhenChanged(SettingsFile::Changes& changes, const SettingsFile::Snapshot
     if (settings.Read(section, key) != value) changes.Set(section, key, value);
 }
 
-}  // namespace
-
-bool SyncStudentRooms(Exam& exam, const SettingsFile::Snapshot& settings,
-                      const std::vector<std::string>& labels) {
-    if (!exam.HasDatabase()) return true;
-    RosterStore& store = exam.Store();
-    if (!store.BeginBatch()) return false;
-    for (const std::string& label : labels) {
-        store.OpenWhere(RosterStore::kTable, ClassCondition(label));
-        const std::vector<std::string> rooms = RoomsOfPositions(
-            AllocationEntries(settings.Read(exam::kAllocations, label)), store.RecordCount());
-        store.MoveFirst();
-        for (const std::string& room : rooms) {
-            if (store.ReadText("考场") != room) store.WriteText("考场", room);
-            store.MoveNext();
-        }
-    }
-    return store.Update() && store.CommitBatch();
-}
-
-void BringExamInLine(Exam& exam) {
-    if (!exam.HasDatabase() || !exam.HasWorkspace()) return;
-    const std::string storedComposition = exam.ExamRecord(exam::kClassComposition);
-    const std::vector<std::string> classes =
-        LabelsOfRoster(CommaList::Entries(storedComposition), RosterClasses(exam.Store()));
-    const std::string composition = KeptInOrder(storedComposition, classes);
-    if (composition != storedComposition) {
-        exam.WriteExamRecord(exam::kClassComposition, composition);
-    }
-
-    const SettingsFile::Snapshot settings = exam.Settings();
+// set.ini's lists as the ranges and the roster make them.
+SettingsFile::Changes ListsInLine(const ExamPlan& plan, const SettingsFile::Snapshot& settings) {
     std::map<std::string, std::vector<std::string>> classesOfRoom;
-    for (const std::string& label : classes) {
+    for (const std::string& label : plan.classes) {
         std::set<std::string> rooms;
         for (const AllocationEntry& entry :
              AllocationEntries(settings.Read(exam::kAllocations, label))) {
@@ -149,25 +114,183 @@ void BringExamInLine(Exam& exam) {
     SettingsFile::Changes changes;
     SetWhenChanged(changes, settings, exam::kPlacedSection, exam::kPlacedKey,
                    KeptInOrder(settings.Read(exam::kPlacedSection, exam::kPlacedKey),
-                               CompleteClasses(exam, settings, classes)));
+                               CompleteClasses(plan, settings)));
     for (const auto& [room, labels] : classesOfRoom) {
         SetWhenChanged(changes, settings, exam::kRoomClasses, room,
                        KeptInOrder(settings.Read(exam::kRoomClasses, room), labels));
     }
     SetWhenChanged(changes, settings, exam::kLocations, exam::kUsedLocations,
                    KeptInOrder(settings.Read(exam::kLocations, exam::kUsedLocations), locations));
-    if (!changes.Empty()) exam.Write(changes);
-    SyncStudentRooms(exam, settings, classes);
+    return changes;
 }
 
-bool BringPlacedClassesInLine(Exam& exam) {
-    const SettingsFile::Snapshot settings = exam.Settings();
-    const std::string placed = settings.Read(exam::kPlacedSection, exam::kPlacedKey);
-    const std::string inLine = KeptInOrder(placed, CompleteClasses(exam, settings, exam.Classes()));
-    if (inLine == placed) return true;
+std::string UnreadableFile(const std::filesystem::path& file) {
+    return exam::kUnreadableFile + file.string() + exam::kUnreadableFileEnd;
+}
+
+std::string DamagedDatabase(const Exam& exam) {
+    return exam::kDamagedDatabase + exam.Database().string() + exam::kDamagedDatabaseEnd;
+}
+
+// The rooms the students of a class have now, in roster order.
+std::optional<std::vector<std::string>> StoredRooms(RosterStore& store, const std::string& label) {
+    const RosterFilter filter = ClassCondition(label);
+    constexpr std::string_view kRoom[] = {"考场"};
+    const std::vector<std::vector<RosterStore::RecordTexts>> read =
+        store.ReadWhere(std::span(&filter, 1), kRoom);
+    if (store.ReadFailed()) return std::nullopt;
+    std::vector<std::string> rooms;
+    for (const RosterStore::RecordTexts& record : read.front()) rooms.push_back(record.front());
+    return rooms;
+}
+
+}  // namespace
+
+ExamPlan ReadExamPlan(const Exam& exam, RosterStore& store, bool withRepairs) {
+    ExamPlan plan;
+    if (!exam.NameUsable()) return plan;
+    plan.settings = SettingsFile::Snapshot(exam.SetIni());
+    if (plan.settings.Unreadable()) plan.damage = UnreadableFile(exam.SetIni());
+    const std::filesystem::path jilu = ExamWorkspace::JiluIni(exam.ProgramFolder());
+    const SettingsFile::Snapshot record(jilu);
+    if (record.Unreadable() && plan.damage.empty()) plan.damage = UnreadableFile(jilu);
+    const std::string storedComposition = record.Read(exam.Name(), exam::kClassComposition);
+    plan.classes = CommaList::Entries(storedComposition);
+
+    std::error_code ec;
+    if (!store.IsConnected()) {
+        if (std::filesystem::exists(exam.Database(), ec) && plan.damage.empty()) {
+            plan.damage = DamagedDatabase(exam);
+        }
+        return plan;
+    }
+    const std::optional<std::vector<RosterClass>> classes = store.CountClasses();
+    if (!classes) {
+        if (plan.damage.empty()) plan.damage = DamagedDatabase(exam);
+        return plan;
+    }
+    for (const RosterClass& c : *classes) {
+        plan.headCounts[{c.grade, c.classNumber}] = c.headCount;
+        plan.studentCount += c.headCount;
+    }
+    if (!withRepairs || !exam.HasWorkspace() || !plan.damage.empty()) return plan;
+
+    plan.classes = LabelsOfRoster(plan.classes, *classes);
+    if (std::string composition = KeptInOrder(storedComposition, plan.classes);
+        composition != storedComposition) {
+        plan.composition = std::move(composition);
+    }
+    plan.settingsChanges = ListsInLine(plan, plan.settings);
+    plan.settings.Apply(plan.settingsChanges);
+    return plan;
+}
+
+SettingsFile::Changes PlacedClassesInLine(const Exam& exam) {
+    // Compared with the file as it is: the plan may read it with this very repair made.
+    const SettingsFile::Snapshot stored(exam.SetIni());
     SettingsFile::Changes changes;
-    changes.Set(exam::kPlacedSection, exam::kPlacedKey, inLine);
-    return exam.Write(changes);
+    SetWhenChanged(changes, stored, exam::kPlacedSection, exam::kPlacedKey,
+                   KeptInOrder(stored.Read(exam::kPlacedSection, exam::kPlacedKey),
+                               CompleteClasses(exam.Plan(), stored)));
+    return changes;
+}
+
+bool SyncStudentRooms(Exam& exam, const SettingsFile::Snapshot& settings,
+                      const std::vector<std::string>& labels) {
+    if (!exam.HasDatabase()) return true;
+    RosterStore& store = exam.Store();
+    if (!store.BeginBatch()) return false;
+    for (const std::string& label : labels) {
+        store.OpenWhere(RosterStore::kTable, ClassCondition(label));
+        const std::vector<std::string> rooms = RoomsOfPositions(
+            AllocationEntries(settings.Read(exam::kAllocations, label)), store.RecordCount());
+        store.MoveFirst();
+        for (const std::string& room : rooms) {
+            if (store.ReadText("考场") != room) store.WriteText("考场", room);
+            store.MoveNext();
+        }
+    }
+    const bool written = store.Update() && store.CommitBatch();
+    if (!written) store.RollbackBatch();
+    return written;
+}
+
+Outcome BringExamInLine(Exam& exam) {
+    if (!exam.HasDatabase() || !exam.HasWorkspace()) {
+        exam.MarkInLine();
+        return Outcome::Done();
+    }
+    if (std::string damage = exam.Damage(false); !damage.empty()) {
+        return Outcome::Refused(std::move(damage));
+    }
+    if (!DropUnappliedAutoAllocationUndo(exam)) return Outcome::Refused(exam::kSettingsNotSaved);
+    // Copied: every write below makes the exam read its plan again.
+    const ExamPlan plan = exam.Plan();
+    if (plan.composition || !plan.settingsChanges.Empty()) {
+        const std::filesystem::path jilu = ExamWorkspace::JiluIni(exam.ProgramFolder());
+        const std::optional<FileContent> jiluBefore = CaptureFile(jilu, SettingsFile::kSizeLimit);
+        const std::optional<FileContent> settingsBefore = exam.CaptureSettings();
+        if (!jiluBefore || !settingsBefore) return Outcome::Refused(exam::kSettingsNotSaved);
+        if (plan.composition && !exam.WriteExamRecord(exam::kClassComposition, *plan.composition)) {
+            return Outcome::Refused(exam::kSettingsNotSaved);
+        }
+        if (!plan.settingsChanges.Empty() && !exam.Write(plan.settingsChanges)) {
+            return Outcome::Refused(RestoreFile(jilu, *jiluBefore) ? exam::kSettingsNotSaved
+                                                                   : exam::kNotPutBack);
+        }
+        if (!SyncStudentRooms(exam, plan.settings, plan.classes)) {
+            const bool putBack =
+                RestoreFile(jilu, *jiluBefore) && exam.RestoreSettings(*settingsBefore);
+            return Outcome::Refused(putBack ? exam::kRosterNotSaved : exam::kNotPutBack);
+        }
+    } else if (!SyncStudentRooms(exam, plan.settings, plan.classes)) {
+        return Outcome::Refused(exam::kRosterNotSaved);
+    }
+    exam.MarkInLine();
+    return Outcome::Done();
+}
+
+bool ExamOutOfLine(Exam& exam) {
+    const ExamPlan& plan = exam.Plan();
+    if (plan.composition || !plan.settingsChanges.Empty()) return true;
+    if (!exam.HasDatabase() || !exam.HasWorkspace()) return false;
+    for (const std::string& label : plan.classes) {
+        const std::optional<std::vector<std::string>> stored = StoredRooms(exam.Store(), label);
+        if (!stored) return false;  // Damage() names a roster that cannot be read
+        const std::vector<std::string> planned =
+            RoomsOfPositions(AllocationEntries(plan.settings.Read(exam::kAllocations, label)),
+                             static_cast<int>(stored->size()));
+        if (planned != *stored) return true;
+    }
+    return false;
+}
+
+std::string RangeDamage(const Exam& exam) {
+    const ExamPlan& plan = exam.Plan();
+    for (const std::string& label : plan.classes) {
+        const std::int64_t headCount = HeadCountIn(plan, label);
+        const std::vector<AllocationEntry> entries =
+            AllocationEntries(plan.settings.Read(exam::kAllocations, label));
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            const std::int64_t first = TextToInteger(entries[i].startText);
+            const std::int64_t last = TextToInteger(entries[i].endText);
+            std::string fault;
+            if (first < 1 || last < first || last > headCount) {
+                fault = entries[i].text + "超出该班的" + std::to_string(headCount) + "名学生";
+            }
+            for (std::size_t j = 0; fault.empty() && j < i; ++j) {
+                if (TextToInteger(entries[j].startText) <= last &&
+                    first <= TextToInteger(entries[j].endText)) {
+                    fault = entries[j].text + "与" + entries[i].text + "重叠";
+                }
+            }
+            if (!fault.empty()) {
+                return "考试设置文件中" + label + "的考场分配有误:" + fault +
+                       ",请清除有关考场后重新安排!没有写入任何文件.";
+            }
+        }
+    }
+    return {};
 }
 
 }  // namespace quarnel

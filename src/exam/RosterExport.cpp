@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "exam/AllocationList.h"
 #include "exam/ClassLabel.h"
 #include "exam/Exam.h"
 #include "exam/ExamTexts.h"
@@ -86,7 +87,7 @@ void FormatTable(SheetAutomation& sheets, int lastRow) {
     sheets.AutoFitColumns();
 }
 
-// The students of one class: 姓名, 考号 and 考场 of each, in store order.
+// The students of one class: 姓名 and 考号 of each, in store order.
 using ClassStudents = std::vector<RosterStore::RecordTexts>;
 
 void WriteClassSheet(SheetAutomation& sheets, Progress& progress, const Exam& exam,
@@ -96,12 +97,15 @@ void WriteClassSheet(SheetAutomation& sheets, Progress& progress, const Exam& ex
     WriteHeadings(sheets);
 
     const int count = static_cast<int>(students.size());
+    // Each student's room is the one the class's ranges give: the plan decides.
+    const std::vector<std::string> rooms = RoomsOfPositions(
+        AllocationEntries(exam.Settings().Read(exam::kAllocations, classLabel)), count);
     const std::string captionPrefix = classLabel + " ";
     for (int k = 1; k <= count; ++k) {
         progress.Caption(captionPrefix + std::to_string(k));
         const RosterStore::RecordTexts& student = students[k - 1];
         const std::string number = std::to_string(k);
-        const std::string& room = student[2];
+        const std::string& room = rooms[k - 1];
         const std::array<std::string_view, 6> values = {number,     classLabel, student[0],
                                                         student[1], room,       locations.Of(room)};
         for (std::size_t c = 0; c < values.size(); ++c) {
@@ -118,11 +122,10 @@ void WriteClassSheet(SheetAutomation& sheets, Progress& progress, const Exam& ex
 Outcome WriteRosterExport(Exam& exam, const std::filesystem::path& target,
                           std::string_view targetShown, Progress& progress) {
     return WriteWorkbook(exam, target, targetShown, [&](SheetAutomation& sheets) {
-        const std::vector<std::string> classes = exam.Classes();
+        const std::vector<std::string>& classes = exam.Classes();
         std::vector<std::vector<RosterFilter>> perClass;
         for (const std::string& label : classes) perClass.push_back({ClassCondition(label)});
-        // From here on only the reader uses the store.
-        RosterReadAhead students(exam.Store(), std::move(perClass), {"姓名", "考号", "考场"});
+        RosterReadAhead students(exam.Database(), std::move(perClass), {"姓名", "考号"});
         for (std::size_t added = 3; added < classes.size(); ++added) {
             progress.LetEventsRun();
             sheets.AddSheet();
@@ -136,6 +139,7 @@ Outcome WriteRosterExport(Exam& exam, const std::filesystem::path& target,
             WriteClassSheet(sheets, progress, exam, locations, classes[j],
                             students.Take(j).front());
         }
+        return !students.Failed();
     });
 }
 

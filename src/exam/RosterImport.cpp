@@ -4,6 +4,7 @@
 #include <string_view>
 #include <unordered_set>
 
+#include "base/WholeFile.h"
 #include "exam/Exam.h"
 #include "exam/ExamTexts.h"
 #include "exam/PlanSync.h"
@@ -42,15 +43,16 @@ std::string HeaderMismatch(SheetAutomation& sheets) {
     return RosterHeaderMismatch(firstRow);
 }
 
-struct RowsAppended {
+struct RowsRead {
+    std::vector<RosterRecord> records;
     std::string composition;  // ClassLabelList in first-seen order
     std::string error;        // the first row error; empty when every row was good
-    bool inserted = true;     // every record appended was inserted
 };
 
-// Appends one record per student row, from row 2 to the row before the first wholly blank row.
-RowsAppended AppendStudentRows(SheetAutomation& sheets, RosterStore& store) {
-    RowsAppended result;
+// The student rows, from row 2 to the row before the first wholly blank row, read before
+// anything is written.
+RowsRead ReadStudentRows(SheetAutomation& sheets) {
+    RowsRead result;
     std::unordered_set<std::string> seen;  // the labels in result.composition
     for (int r = 2; r <= kMaxReadRows; ++r) {
         RosterRowCells cells;
@@ -60,21 +62,66 @@ RowsAppended AppendStudentRows(SheetAutomation& sheets, RosterStore& store) {
         cells.seat = CellText(sheets, kSeatColumn, r);
         cells.examNumber = CellText(sheets, kExamNumberColumn, r);
         if (IsBlankRow(cells)) break;
-        const CleanedRosterRow row = CleanRosterRow(r, cells);
+        CleanedRosterRow row = CleanRosterRow(r, cells);
         if (!row.error.empty()) {
-            result.error = row.error;
+            result.error = std::move(row.error);
             break;
         }
-        const RosterRecord& record = row.record;
-        // After a failed insert the rows are still read, for their errors and classes.
-        result.inserted = store.AppendRecord({record.grade, record.classNumber, record.name,
-                                              record.seat, record.examNumber}) &&
-                          result.inserted;
-        if (seen.insert(record.classLabel).second) {
-            result.composition = CommaList::Append(result.composition, record.classLabel);
+        if (seen.insert(row.record.classLabel).second) {
+            result.composition = CommaList::Append(result.composition, row.record.classLabel);
         }
+        result.records.push_back(std::move(row.record));
     }
     return result;
+}
+
+// Appends the records in the open batch, through one prepared statement; false when an insert
+// failed.
+bool AppendRecords(RosterStore& store, const std::vector<RosterRecord>& records) {
+    for (const RosterRecord& record : records) {
+        if (!store.AppendRecord(
+                {record.grade, record.classNumber, record.name, record.seat, record.examNumber})) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// What an import writes besides the records, kept as it was to be put back: jilu.ini, set.ini
+// and, for an exam the import makes, that its folder and database were not there.
+struct Before {
+    FileContent jilu;
+    FileContent settings;
+    bool folderExisted = false;
+    bool databaseExisted = false;
+};
+
+std::optional<Before> Capture(const Exam& exam) {
+    const std::optional<FileContent> jilu =
+        CaptureFile(ExamWorkspace::JiluIni(exam.ProgramFolder()), SettingsFile::kSizeLimit);
+    const std::optional<FileContent> settings = exam.CaptureSettings();
+    if (!jilu || !settings) return std::nullopt;
+    std::error_code ec;
+    return Before{*jilu, *settings, std::filesystem::is_directory(exam.Folder(), ec),
+                  std::filesystem::exists(exam.Database(), ec)};
+}
+
+// Puts back what the import wrote; false when a file could not be put back.
+bool PutBack(Exam& exam, const Before& before) {
+    bool restored = RestoreFile(ExamWorkspace::JiluIni(exam.ProgramFolder()), before.jilu) &&
+                    exam.RestoreSettings(before.settings);
+    std::error_code ec;
+    if (!before.databaseExisted) {
+        exam.Store().Disconnect();
+        std::filesystem::remove(exam.Database(), ec);
+        restored = !ec && restored;
+    }
+    if (!before.folderExisted) {
+        std::filesystem::remove_all(exam.Folder(), ec);
+        restored = !ec && restored;
+    }
+    exam.Forget();
+    return restored;
 }
 
 }  // namespace
@@ -83,14 +130,28 @@ Outcome PrepareRosterImport(Exam& exam) {
     if (const std::string refusal = exam.NameRefusal(); !refusal.empty()) {
         return Outcome::Refused(refusal);
     }
-    if (!exam.CreateRosterDatabase()) return Outcome::Refused(kDatabaseUnusable);
+    std::error_code ec;
+    if (std::filesystem::exists(exam.Database(), ec)) {
+        return exam.HasDatabase() ? Outcome::Done() : Outcome::Refused(kDatabaseUnusable);
+    }
+    // A new exam's folder is made only by an import that succeeds; whether it can be made at all
+    // (a name too long for a folder, a file of that name) is known now, before the file is asked
+    // for, by making it and taking it away again.
+    if (std::filesystem::is_directory(exam.Folder(), ec)) return Outcome::Done();
+    if (!std::filesystem::create_directory(exam.Folder(), ec)) {
+        return Outcome::Refused(kDatabaseUnusable);
+    }
+    std::filesystem::remove(exam.Folder(), ec);
     return Outcome::Done();
 }
 
 RosterImported ImportRoster(Exam& exam, const std::filesystem::path& file) {
     RosterImported result;
-    RowsAppended rows;
-    RosterStore& store = exam.Store();
+    if (const Outcome prepared = PrepareRosterImport(exam); !prepared.ok) {
+        result.outcome = prepared;
+        return result;
+    }
+    RowsRead rows;
     {
         SpreadsheetSession reading;
         SheetAutomation& sheets = reading.sheets;
@@ -102,53 +163,68 @@ RosterImported ImportRoster(Exam& exam, const std::filesystem::path& file) {
         sheets.SelectSheet(1);
         if (const std::string wrongHeader = HeaderMismatch(sheets); !wrongHeader.empty()) {
             result.templateToOpen = ExamWorkspace::TemplateFile(exam.ProgramFolder());
-            WriteRosterTemplate(result.templateToOpen);
             result.outcome = Outcome::Refused(wrongHeader);
+            if (!WriteRosterTemplate(result.templateToOpen)) result.templateToOpen.clear();
             return result;
         }
-        // All or nothing: a row error or a failed write leaves the records of earlier imports
-        // alone and none of this one.
-        if (!store.BeginBatch()) {
-            result.outcome = Outcome::Refused(kDatabaseWriteFailed);
-            return result;
-        }
-        rows = AppendStudentRows(sheets, store);
+        rows = ReadStudentRows(sheets);
     }
-
-    // The class list is stored before the records are committed: a crash in between leaves the
-    // new class list over the earlier records, which importing again mends, rather than the new
-    // records without their classes, which importing again would add a second time.
-    // The classes of earlier imports stay, first, in the order they were first imported.
-    const std::string earlierComposition = exam.ExamRecord(exam::kClassComposition);
-    std::string composition = earlierComposition;
+    // All or nothing: a row error changes nothing, and neither does a failed write, which puts
+    // back what was written before it (a new exam's folder and database included).
+    // A refusal after the rows were read shows the roster's count anew, as it now stands.
+    result.countChanged = true;
+    result.studentCount = exam.StudentCount();
+    if (!rows.error.empty()) {
+        result.outcome = Outcome::Refused("导入的表格有错误," + rows.error);
+        return result;
+    }
+    const std::optional<Before> before = Capture(exam);
+    if (!before) {
+        result.outcome = Outcome::Refused(kClassListNotSaved);
+        return result;
+    }
+    const bool firstRoster = !exam.HasRoster();
+    const auto refuse = [&](const char* message) {
+        result.outcome = Outcome::Refused(PutBack(exam, *before) ? message : exam::kNotPutBack);
+        result.studentCount = exam.StudentCount();
+        return result;
+    };
+    if (!exam.CreateRosterDatabase()) return refuse(kDatabaseUnusable);
+    RosterStore& store = exam.Store();
+    if (!store.BeginBatch()) return refuse(kDatabaseWriteFailed);
+    // The class list (and, for the exam's first roster, the last exam) and set.ini are stored
+    // before the records are committed, and put back when the commit fails. The classes of
+    // earlier imports stay first, in the order they were first imported.
+    std::string composition = exam.ExamRecord(exam::kClassComposition);
     for (const std::string& label : CommaList::Entries(rows.composition)) {
         if (!CommaList::Contains(composition, label)) {
             composition = CommaList::Append(composition, label);
         }
     }
-    const bool classListSaved =
-        rows.error.empty() && exam.WriteExamRecord(exam::kClassComposition, composition);
-    const bool written = classListSaved && rows.inserted && store.Update() && store.CommitBatch();
-    if (!written) {
-        store.RollbackBatch();  // reloads the open set: the table as it now stands
-        if (classListSaved) exam.WriteExamRecord(exam::kClassComposition, earlierComposition);
+    SettingsFile::Changes record;
+    record.Set(exam.Name(), exam::kClassComposition, composition);
+    if (firstRoster) record.Set(exam::kOperationRecord, exam::kLastExam, exam.Name());
+    if (!SettingsFile::Apply(ExamWorkspace::JiluIni(exam.ProgramFolder()), record)) {
+        store.RollbackBatch();
+        return refuse(kClassListNotSaved);
     }
+    if (!AppendRecords(store, rows.records) || !store.Update()) {
+        store.RollbackBatch();
+        return refuse(kDatabaseWriteFailed);
+    }
+    exam.Forget();
+    // New students of a class already placed are in no range yet: the class is pending again.
+    // The plan now counts the records of the open batch.
+    if (const SettingsFile::Changes placed = PlacedClassesInLine(exam);
+        !placed.Empty() && !exam.Write(placed)) {
+        store.RollbackBatch();
+        return refuse(exam::kSettingsNotSaved);
+    }
+    if (!store.CommitBatch()) return refuse(kDatabaseWriteFailed);
+    exam.Forget();
     result.studentCount = exam.StudentCount();
-    result.countChanged = true;
-
-    if (!rows.error.empty()) {
-        result.outcome = Outcome::Refused("导入的表格有错误," + rows.error);
-    } else if (!classListSaved) {
-        result.outcome = Outcome::Refused(kClassListNotSaved);
-    } else if (!written) {
-        result.outcome = Outcome::Refused(kDatabaseWriteFailed);
-    } else {
-        // New students of a class already placed are in no range yet: the class is pending again.
-        // Should set.ini refuse the change, the next open of the exam makes it.
-        BringPlacedClassesInLine(exam);
-        result.classes = exam.PendingClasses();
-        result.outcome = Outcome::Done("导入完毕!");
-    }
+    result.classes = exam.PendingClasses();
+    result.outcome = Outcome::Done("导入完毕!");
     return result;
 }
 

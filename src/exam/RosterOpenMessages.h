@@ -2,7 +2,7 @@
 // What the operator is told when the chosen roster file cannot be read, by what went wrong.
 #include <string>
 
-#include "xls/SheetAutomation.h"
+#include "xls/OpenResult.h"
 
 namespace quarnel {
 

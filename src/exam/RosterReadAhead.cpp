@@ -5,10 +5,15 @@
 
 namespace quarnel {
 
-RosterReadAhead::RosterReadAhead(RosterStore& store, std::vector<std::vector<RosterFilter>> groups,
+RosterReadAhead::RosterReadAhead(const std::filesystem::path& database,
+                                 std::vector<std::vector<RosterFilter>> groups,
                                  std::vector<std::string_view> fields)
-    : store_(store), groups_(std::move(groups)), fields_(std::move(fields)), read_(groups_.size()) {
-    if (!RosterStore::UsableFromAnotherThread()) return;
+    : groups_(std::move(groups)), fields_(std::move(fields)), read_(groups_.size()) {
+    connected_ = store_.Connect(database);
+    // One read transaction for every query of the workbook: one snapshot of the roster, and the
+    // file locked and checked for a hot journal once.
+    reading_.emplace(store_);
+    if (!connected_ || !RosterStore::UsableFromAnotherThread()) return;
     try {
         reader_ = std::jthread([this](const std::stop_token& stop) { ReadAll(stop); });
         alongside_ = true;

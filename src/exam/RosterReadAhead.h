@@ -3,9 +3,11 @@
 // one group of filters are written, the next groups are read, so that reading the roster and
 // writing the sheets overlap instead of adding up.
 //
-// Until it is destroyed the reader alone uses the store: the sheets' writer must not touch it.
+// The reader has a connection of its own to the roster file, read in one read transaction, so
+// nothing else can use it while the thread runs and the exam's own connection stays free.
 #include <condition_variable>
 #include <cstddef>
+#include <filesystem>
 #include <mutex>
 #include <optional>
 #include <string_view>
@@ -20,8 +22,10 @@ class RosterReadAhead {
   public:
     using Answer = std::vector<std::vector<RosterStore::RecordTexts>>;  // as ReadWhere gives it
 
-    // Reads the groups one after the other, each with RosterStore::ReadWhere.
-    RosterReadAhead(RosterStore& store, std::vector<std::vector<RosterFilter>> groups,
+    // Reads the groups one after the other from the database file, each with
+    // RosterStore::ReadWhere.
+    RosterReadAhead(const std::filesystem::path& database,
+                    std::vector<std::vector<RosterFilter>> groups,
                     std::vector<std::string_view> fields);
     RosterReadAhead(const RosterReadAhead&) = delete;
     RosterReadAhead& operator=(const RosterReadAhead&) = delete;
@@ -29,11 +33,16 @@ class RosterReadAhead {
     // ReadWhere's answer for group `group`, waiting for it when it is not read yet. Each group
     // can be taken once.
     Answer Take(std::size_t group);
+    // Whether the file could not be opened or a read failed: the answers taken so far are not
+    // the whole roster. Meaningful once every group is taken.
+    bool Failed() const { return !connected_ || store_.ReadFailed(); }
 
   private:
     void ReadAll(const std::stop_token& stop);
 
-    RosterStore& store_;
+    RosterStore store_;
+    bool connected_ = false;
+    std::optional<RosterStore::ReadScope> reading_;
     const std::vector<std::vector<RosterFilter>> groups_;
     const std::vector<std::string_view> fields_;
     std::mutex mutex_;

@@ -69,8 +69,14 @@ bool WriteRosterTemplate(const std::filesystem::path& file) {
 bool SaveRosterTemplate(const std::filesystem::path& programFolder,
                         const std::filesystem::path& chosen) {
     const std::string bytes = RosterTemplateBytes();
-    ReplaceWholeFile(ExamWorkspace::TemplateFile(programFolder), bytes);
-    return !bytes.empty() && ReplaceWholeFile(chosen, bytes);
+    if (bytes.empty()) return false;
+    // Both or neither: the program folder's copy only once the chosen file is written, and the
+    // chosen file put back as it was when that copy cannot be made.
+    const std::optional<FileContent> chosenBefore = CaptureFile(chosen);
+    if (!chosenBefore || !ReplaceWholeFile(chosen, bytes)) return false;
+    if (ReplaceWholeFile(ExamWorkspace::TemplateFile(programFolder), bytes)) return true;
+    (void)RestoreFile(chosen, *chosenBefore);  // the refusal is told either way
+    return false;
 }
 
 }  // namespace quarnel

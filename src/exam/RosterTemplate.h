@@ -10,13 +10,13 @@ namespace quarnel {
 std::string RosterTemplateBytes();
 
 // Writes the template to the file, replacing it atomically; false if it could not be written.
-bool WriteRosterTemplate(const std::filesystem::path& file);
+[[nodiscard]] bool WriteRosterTemplate(const std::filesystem::path& file);
 
 // The template saved under the name the operator chose, and beside the program (programFolder/
 // 名册模板.xls), the copy the import's header message points to. The chosen file gets the same
 // bytes directly, so a program folder that cannot be written does not keep the operator's copy
 // from being saved. False when the chosen file could not be written.
-bool SaveRosterTemplate(const std::filesystem::path& programFolder,
-                        const std::filesystem::path& chosen);
+[[nodiscard]] bool SaveRosterTemplate(const std::filesystem::path& programFolder,
+                                      const std::filesystem::path& chosen);
 
 }  // namespace quarnel

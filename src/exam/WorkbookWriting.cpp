@@ -1,7 +1,10 @@
 #include "exam/WorkbookWriting.h"
 
+#include <cassert>
+
 #include "exam/Exam.h"
 #include "exam/ExamTexts.h"
+#include "exam/PlanSync.h"
 #include "store/RosterStore.h"
 #include "xls/SheetAutomation.h"
 #include "xls/SpreadsheetSession.h"
@@ -9,7 +12,13 @@
 namespace quarnel {
 
 Outcome WriteWorkbook(Exam& exam, const std::filesystem::path& target, std::string_view targetShown,
-                      const std::function<void(SheetAutomation&)>& writeSheets) {
+                      const std::function<bool(SheetAutomation&)>& writeSheets) {
+    if (std::string damage = exam.Damage(true); !damage.empty()) {
+        return Outcome::Refused(std::move(damage));
+    }
+    if (std::string damage = RangeDamage(exam); !damage.empty()) {
+        return Outcome::Refused(std::move(damage));
+    }
     bool saved = false;
     {
         // The target is not opened into the workbook: an earlier file of that name is replaced
@@ -17,9 +26,13 @@ Outcome WriteWorkbook(Exam& exam, const std::filesystem::path& target, std::stri
         SpreadsheetSession session;
         SheetAutomation& sheets = session.sheets;
         sheets.SelectSheet(1);
-        // The many class queries of one workbook share one read of the roster.
-        const RosterStore::ReadScope reading(exam.Store());
-        writeSheets(sheets);
+        if (!writeSheets(sheets)) {
+            return Outcome::Refused(exam::kDamagedDatabase + exam.Database().string() +
+                                    exam::kDamagedDatabaseEnd);
+        }
+        // A refused operation means a value written somewhere else than meant: a fault of the
+        // program, which the tests (built with assertions) catch.
+        assert(sheets.Rejected() == 0 && "a workbook's sheets asked for something refused");
         saved = sheets.SaveAsAndClose(target);
     }
     if (!saved) return Outcome::Refused(SaveFailedMessage(targetShown));

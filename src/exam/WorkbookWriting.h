@@ -15,9 +15,12 @@ class Exam;
 class SheetAutomation;
 
 // Writes the workbook that writeSheets fills and saves it over target; "导出完毕" when the file
-// was written, else the message that it could not be saved (targetShown names it).
+// was written, else the message that it could not be saved (targetShown names it). Nothing is
+// written from an exam that cannot be read whole: damaged files, a database that fails its
+// check, ranges that overlap or point past their class, or writeSheets answering false (the
+// roster could not be read to its end).
 Outcome WriteWorkbook(Exam& exam, const std::filesystem::path& target, std::string_view targetShown,
-                      const std::function<void(SheetAutomation&)>& writeSheets);
+                      const std::function<bool(SheetAutomation&)>& writeSheets);
 
 // The message for a file the operator chose that could not be written.
 std::string SaveFailedMessage(std::string_view shownPath);

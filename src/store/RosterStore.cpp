@@ -49,6 +49,13 @@ class StatementUse {
     sqlite3_stmt* statement_;
 };
 
+// The text of column from SQLite's own conversion; empty for NULL.
+std::string ColumnTextOf(sqlite3_stmt* statement, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    if (text == nullptr) return {};
+    return std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column)));
+}
+
 // An SQLite database file starts with this text; an empty file is an empty database.
 bool LooksLikeSqliteFile(const std::filesystem::path& path) {
     static constexpr char kMagic[] = "SQLite format 3";  // 16 bytes with the final NUL
@@ -100,14 +107,64 @@ bool RosterStore::Connect(const std::filesystem::path& path, std::string_view) {
     }
     sqlite3_busy_timeout(db, 2000);
     db_ = db;
-    EnsureClassIndex();
+    readFailed_ = false;
     return true;
 }
 
-// Class lookups (OpenWhere) go through this index instead of scanning the table. Without the
-// roster table (a database just created) the statement fails and writes nothing.
-void RosterStore::EnsureClassIndex() {
-    Run("CREATE INDEX IF NOT EXISTS 基本情况_年级班号 ON 基本情况(年级,班号)");
+// Class lookups (OpenWhere, ReadWhere) go through this index instead of scanning the table.
+bool RosterStore::EnsureClassIndex() {
+    if (db_ == nullptr) return false;
+    SavePending();
+    FinishImplicit();
+    EndReadTransaction();
+    return Run("CREATE INDEX IF NOT EXISTS 基本情况_年级班号 ON 基本情况(年级,班号)");
+}
+
+bool RosterStore::PassesIntegrityCheck() {
+    if (db_ == nullptr) return false;
+    sqlite3_stmt* raw = nullptr;
+    if (sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &raw, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(raw);
+        return false;
+    }
+    const Statement check(raw);
+    // One row "ok" when sound; otherwise one row per problem found.
+    return sqlite3_step(raw) == SQLITE_ROW && ColumnTextOf(raw, 0) == "ok" &&
+           sqlite3_step(raw) == SQLITE_DONE;
+}
+
+std::optional<int> RosterStore::CountRecords() {
+    if (db_ == nullptr) return 0;
+    SavePending();
+    FinishImplicit();
+    sqlite3_stmt* query =
+        Prepared(countStatement_, [] { return std::string("SELECT COUNT(*) FROM 基本情况"); });
+    if (query == nullptr) return std::nullopt;
+    EnsureReadTransaction();
+    StatementUse use(query);
+    if (sqlite3_step(query) != SQLITE_ROW) return std::nullopt;
+    return static_cast<int>(sqlite3_column_int64(query, 0));
+}
+
+std::optional<std::vector<RosterClass>> RosterStore::CountClasses() {
+    std::vector<RosterClass> classes;
+    if (db_ == nullptr) return classes;
+    SavePending();
+    FinishImplicit();
+    sqlite3_stmt* query = Prepared(classCountStatement_, [] {
+        return std::string(
+            "SELECT 年级,班号,COUNT(*) FROM 基本情况 GROUP BY 年级,班号 ORDER BY MIN(rowid)");
+    });
+    if (query == nullptr) return std::nullopt;
+    EnsureReadTransaction();
+    StatementUse use(query);
+    int rc = SQLITE_ROW;
+    while ((rc = sqlite3_step(query)) == SQLITE_ROW) {
+        classes.push_back({sqlite3_column_int64(query, 0), sqlite3_column_int64(query, 1),
+                           static_cast<int>(sqlite3_column_int64(query, 2))});
+    }
+    if (rc != SQLITE_DONE) return std::nullopt;
+    return classes;
 }
 
 void RosterStore::Disconnect() {
@@ -124,6 +181,8 @@ void RosterStore::Disconnect() {
     openStatements_ = {};
     readWhereStatements_.clear();
     appendStatement_.reset();
+    countStatement_.reset();
+    classCountStatement_.reset();
     deleteStatement_.reset();
     selectStatement_.reset();
     sqlite3_close(db_);
@@ -156,9 +215,7 @@ bool RosterStore::Execute(std::string_view sql) {
     int rc = SQLITE_ROW;
     while (rc == SQLITE_ROW) rc = sqlite3_step(raw);
     ForgetFields();
-    if (rc != SQLITE_DONE) return false;
-    EnsureClassIndex();
-    return true;
+    return rc == SQLITE_DONE;
 }
 
 sqlite3_stmt* RosterStore::Prepared(Statement& slot,
@@ -204,17 +261,6 @@ void RosterStore::Open(std::optional<RosterFilter> filter) {
     current_ = 0;
 }
 
-namespace {
-
-// The text of column from SQLite's own conversion; empty for NULL.
-std::string ColumnText(sqlite3_stmt* statement, int column) {
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-    if (text == nullptr) return {};
-    return std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column)));
-}
-
-}  // namespace
-
 // Reads the open set's row ids and fields in one statement, so reads need no query of their own.
 void RosterStore::LoadOpenSet() {
     records_.clear();
@@ -248,17 +294,26 @@ void RosterStore::LoadOpenSet() {
         record.rowid = sqlite3_column_int64(query, 0);
         record.fields.emplace();
         for (std::size_t i = 0; i < kFieldCount; ++i) {
-            (*record.fields)[i] = ColumnText(query, static_cast<int>(i) + 1);
+            (*record.fields)[i] = ColumnTextOf(query, static_cast<int>(i) + 1);
         }
     }
 }
 
 namespace {
 
-// Whether a record whose 考场 is column `column` of statement belongs to filter: every record of
-// the class when the filter names no room, else one whose 考场 is a text of the same bytes, as
-// SQLite's 考场=? compares a TEXT column with a bound text (no other kind of value equals one).
-bool InFilterRoom(sqlite3_stmt* statement, int column, const RosterFilter& filter) {
+// Whether the record at position (1-based, in insertion order) of its class, whose 考场 is
+// column `column` of statement, belongs to filter: it must stand at one of the filter's
+// positions when it names any, and in its room when it names one: a 考场 that is a text of the
+// same bytes, as SQLite's 考场=? compares a TEXT column with a bound text (no other kind of
+// value equals one).
+bool InFilter(sqlite3_stmt* statement, int column, std::int64_t position,
+              const RosterFilter& filter) {
+    if (!filter.positions.empty() &&
+        std::none_of(filter.positions.begin(), filter.positions.end(), [&](const auto& run) {
+            return run.first <= position && position <= run.second;
+        })) {
+        return false;
+    }
     if (!filter.room) return true;
     if (sqlite3_column_type(statement, column) != SQLITE_TEXT) return false;
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
@@ -286,7 +341,10 @@ std::vector<std::vector<RosterStore::RecordTexts>> RosterStore::ReadWhere(
     sqlite3_stmt* query = Prepared(readWhereStatements_[columns], [&columns] {
         return "SELECT 考场" + columns + " FROM 基本情况 WHERE 年级=?1 AND 班号=?2 ORDER BY rowid";
     });
-    if (query == nullptr) return groups;
+    if (query == nullptr) {
+        readFailed_ = true;
+        return groups;
+    }
     EnsureReadTransaction();
     // The filters of each class, in the order they were given.
     std::map<std::pair<std::int64_t, std::int64_t>, std::vector<std::size_t>> byClass;
@@ -301,19 +359,23 @@ std::vector<std::vector<RosterStore::RecordTexts>> RosterStore::ReadWhere(
         StatementUse use(query);
         sqlite3_bind_int64(query, 1, classKey.first);
         sqlite3_bind_int64(query, 2, classKey.second);
-        while (sqlite3_step(query) == SQLITE_ROW) {
+        std::int64_t position = 0;
+        int rc = SQLITE_ROW;
+        while ((rc = sqlite3_step(query)) == SQLITE_ROW) {
+            ++position;
             matched.clear();
             for (const std::size_t i : classFilters) {
-                if (InFilterRoom(query, 0, filters[i])) matched.push_back(i);
+                if (InFilter(query, 0, position, filters[i])) matched.push_back(i);
             }
             if (matched.empty()) continue;
             RecordTexts record;
             record.reserve(fields.size());
-            for (int f = 0; f < fieldCount; ++f) record.push_back(ColumnText(query, f + 1));
+            for (int f = 0; f < fieldCount; ++f) record.push_back(ColumnTextOf(query, f + 1));
             for (std::size_t k = 0; k + 1 < matched.size(); ++k)
                 groups[matched[k]].push_back(record);
             groups[matched.back()].push_back(std::move(record));
         }
+        if (rc != SQLITE_DONE) readFailed_ = true;
     }
     return groups;
 }
@@ -541,7 +603,7 @@ std::string RosterStore::ReadText(std::string_view field) const {
     StatementUse use(statement);
     sqlite3_bind_int64(statement, 1, record.rowid);
     if (sqlite3_step(statement) != SQLITE_ROW) return {};
-    return ColumnText(statement, static_cast<int>(*index));
+    return ColumnTextOf(statement, static_cast<int>(*index));
 }
 
 bool RosterStore::BeginBatch() {

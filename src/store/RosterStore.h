@@ -24,12 +24,23 @@ struct sqlite3_stmt;
 
 namespace quarnel {
 
-// Selects the records of one class (年级 and 班号 compared as numbers), optionally in one room.
+// Selects the records of one class (年级 and 班号 compared as numbers), optionally in one room
+// or at some positions of the class.
 struct RosterFilter {
     std::int64_t grade = 0;
     std::int64_t classNumber = 0;
     std::optional<std::string> room;  // 考场 equal to this text
     bool matchesNothing = false;      // the class text was not a plain decimal number
+    // The records at these positions of the class (1-based, inclusive runs, ascending and
+    // disjoint), counted in insertion order; ReadWhere only. Empty: no position condition.
+    std::vector<std::pair<std::int64_t, std::int64_t>> positions;
+};
+
+// A class of the roster with its head count: the key its records carry and how many there are.
+struct RosterClass {
+    std::int64_t grade = 0;
+    std::int64_t classNumber = 0;
+    int headCount = 0;
 };
 
 // The fields of one student as the roster import writes them.
@@ -54,13 +65,26 @@ class RosterStore {
     ~RosterStore();
 
     // Creates an empty database file at path; false, with no effect, when a file is already there.
-    bool CreateDatabase(const std::filesystem::path& path);
+    [[nodiscard]] bool CreateDatabase(const std::filesystem::path& path);
     // Opens the file; a file that is not an SQLite database is left untouched and the store
-    // stays unconnected. Replaces an earlier connection.
-    bool Connect(const std::filesystem::path& path, std::string_view password = {});
+    // stays unconnected. Replaces an earlier connection. Connecting writes nothing.
+    [[nodiscard]] bool Connect(const std::filesystem::path& path, std::string_view password = {});
     bool IsConnected() const { return db_ != nullptr; }
+    // Closes the connection (a batch still open is rolled back); the store is then unconnected.
+    void Disconnect();
     // Runs one statement given by the program itself (the CREATE TABLE above).
-    bool Execute(std::string_view sql);
+    [[nodiscard]] bool Execute(std::string_view sql);
+    // Adds the index that class lookups use when the table lacks it: a write, made by the
+    // writers that bring an exam in line, never by opening it.
+    [[nodiscard]] bool EnsureClassIndex();
+    // Whether SQLite's own check finds the file sound (PRAGMA quick_check answers ok).
+    bool PassesIntegrityCheck();
+
+    // Counts without touching the open set: every record of the table, and the classes the
+    // records name, in the order of their first record, each with its head count. nullopt when
+    // the table cannot be read.
+    std::optional<int> CountRecords();
+    std::optional<std::vector<RosterClass>> CountClasses();
 
     void OpenTable(std::string_view table);
     void OpenWhere(std::string_view table, const RosterFilter& filter);
@@ -70,17 +94,20 @@ class RosterStore {
     // each filter: filter by filter, each in insertion order, as OpenWhere per filter would give
     // them, but from one query per class however many filters name it, and without the fields
     // not asked for. Saves the pending writes as an open does; the open set stays as it is.
+    // A query that fails (a damaged file) gives what was read and makes ReadFailed() true.
     using RecordTexts = std::vector<std::string>;
     // Whether a store may be used from a thread other than the one that connected it, one thread
     // at a time: whether SQLite was built thread-safe.
     static bool UsableFromAnotherThread();
     std::vector<std::vector<RecordTexts>> ReadWhere(std::span<const RosterFilter> filters,
                                                     std::span<const std::string_view> fields);
+    // Whether a read since connecting failed part way: what it gave is not the whole roster.
+    bool ReadFailed() const { return readFailed_; }
 
     void AddRecord();
     void WriteText(std::string_view field, std::string_view text);
     void WriteInt(std::string_view field, std::int64_t value);
-    bool Update();
+    [[nodiscard]] bool Update();
     void DeleteAll();
 
     void MoveFirst();
@@ -92,8 +119,8 @@ class RosterStore {
     // One transaction around many AddRecord/Write calls (the roster import). RollbackBatch drops
     // every change since BeginBatch and reloads the open set from the table. A batch still open
     // when the store is closed is rolled back.
-    bool BeginBatch();
-    bool CommitBatch();
+    [[nodiscard]] bool BeginBatch();
+    [[nodiscard]] bool CommitBatch();
     void RollbackBatch();
     // Inserts one record inside the open batch through one statement prepared once, past the
     // record set: no current record, no pending writes, the open set read again when the batch
@@ -150,9 +177,7 @@ class RosterStore {
     bool FinishImplicit();
     void NoteWriteFailure();
     bool Run(const char* sql);
-    void EnsureClassIndex();
     void ForgetFields();
-    void Disconnect();
 
     sqlite3* db_ = nullptr;
     // The open set: whether one is open, which records it asked for (nullopt: the whole table)
@@ -169,6 +194,7 @@ class RosterStore {
     bool batchFailed_ = false;  // a write of the batch failed; it can only be rolled back
     bool appended_ = false;     // AppendRecord inserted records the open set does not hold
     bool readScope_ = false;    // a ReadScope is open: reads begin a read transaction
+    bool readFailed_ = false;   // a ReadWhere query ended in an error
     // Prepared once per set of written fields (bit i: field i) and reused.
     std::array<Statement, 1u << kFieldCount> insertStatements_;
     std::array<Statement, 1u << kFieldCount> updateStatements_;
@@ -177,6 +203,8 @@ class RosterStore {
     // ReadWhere's queries, by their text.
     std::map<std::string, Statement> readWhereStatements_;
     Statement appendStatement_;
+    Statement countStatement_;
+    Statement classCountStatement_;
     Statement deleteStatement_;
     mutable Statement selectStatement_;
 };

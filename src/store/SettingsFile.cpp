@@ -68,7 +68,7 @@ std::string ReadItem(const std::filesystem::path& file, std::string_view section
                      std::string_view key) {
     key = TrimBlanks(key);
     if (key.empty()) return {};
-    const std::optional<std::string> bytes = ReadWholeFile(file);
+    const std::optional<std::string> bytes = ReadWholeFile(file, kSizeLimit);
     if (!bytes) return {};
     section = TrimBlanks(section);
     const std::optional<std::string> gbkSection = ExactGbk(section);
@@ -241,7 +241,7 @@ bool Apply(const std::filesystem::path& file, const Changes& changes) {
         }
     }
     if (setsKeys && !FolderExists(file)) return false;
-    const std::optional<std::string> original = ReadWholeFile(file);
+    const std::optional<std::string> original = ReadWholeFile(file, kSizeLimit);
     if (!original) return false;
 
     // Each run of key writes is applied in one pass over the text the edits before it left;

@@ -10,6 +10,10 @@
 
 namespace quarnel::SettingsFile {
 
+// A settings file larger than this is damaged (the program writes a few hundred kilobytes for
+// the largest exams): it reads as unreadable instead of being read until memory runs out.
+inline constexpr std::size_t kSizeLimit = 16u << 20;
+
 // The value, or the empty text when the file, section or key is absent or the key is empty.
 std::string ReadItem(const std::filesystem::path& file, std::string_view section,
                      std::string_view key);
@@ -18,11 +22,11 @@ std::string ReadItem(const std::filesystem::path& file, std::string_view section
 // file's folder does not exist, or when section, key or value cannot be stored on one line
 // (a line break anywhere, "]" in a section, "=" in a key or a key starting with "[", a character
 // GBK cannot encode). Returns whether the file now holds it.
-bool WriteItem(const std::filesystem::path& file, std::string_view section, std::string_view key,
-               std::string_view value);
+[[nodiscard]] bool WriteItem(const std::filesystem::path& file, std::string_view section,
+                             std::string_view key, std::string_view value);
 
 // Removes the section with all its keys; no effect when absent. Returns false on a write error.
-bool RemoveSection(const std::filesystem::path& file, std::string_view section);
+[[nodiscard]] bool RemoveSection(const std::filesystem::path& file, std::string_view section);
 
 // Several key writes and section removals that belong together (one operation's change of an
 // exam), applied in order and stored with one replacement of the file: all of them or none.
@@ -46,6 +50,6 @@ class Changes {
 
 // Applies every edit or none, under the rules of WriteItem and RemoveSection; true when the file
 // now holds them all (also when nothing had to change).
-bool Apply(const std::filesystem::path& file, const Changes& changes);
+[[nodiscard]] bool Apply(const std::filesystem::path& file, const Changes& changes);
 
 }  // namespace quarnel::SettingsFile

@@ -4,6 +4,7 @@
 
 #include "base/WholeFile.h"
 #include "store/IniLines.h"
+#include "store/SettingsFile.h"
 
 namespace quarnel::SettingsFile {
 namespace {
@@ -20,7 +21,22 @@ std::string AsciiLowerCase(std::string_view name) {
 }  // namespace
 
 Snapshot::Snapshot(const std::filesystem::path& file) {
-    if (const std::optional<std::string> bytes = ReadWholeFile(file)) *this = OfBytes(*bytes);
+    if (const std::optional<std::string> bytes = ReadWholeFile(file, kSizeLimit)) {
+        *this = OfBytes(*bytes);
+    } else {
+        unreadable_ = true;
+    }
+}
+
+void Snapshot::Apply(const Changes& changes) {
+    for (const Changes::Edit& edit : changes.Edits()) {
+        const std::string section = AsciiLowerCase(TrimBlanks(edit.section));
+        if (edit.kind == Changes::Edit::Kind::RemoveSection) {
+            sections_.erase(section);
+        } else {
+            sections_[section][AsciiLowerCase(TrimBlanks(edit.key))] = edit.value;
+        }
+    }
 }
 
 Snapshot Snapshot::OfBytes(std::string_view bytes) {

@@ -10,11 +10,19 @@
 
 namespace quarnel::SettingsFile {
 
+class Changes;
+
 class Snapshot {
   public:
     Snapshot() = default;  // as an absent file
+    // The file as it is; one that cannot be read (or is over kSizeLimit) reads as empty and is
+    // Unreadable().
     explicit Snapshot(const std::filesystem::path& file);
     static Snapshot OfBytes(std::string_view bytes);
+
+    bool Unreadable() const { return unreadable_; }
+    // The snapshot as the file would read after Apply(file, changes), without writing it.
+    void Apply(const Changes& changes);
 
     // The value, or the empty text when the section or key is absent or the key is empty.
     std::string Read(std::string_view section, std::string_view key) const;
@@ -26,6 +34,7 @@ class Snapshot {
     // The first section of each name and in it the first entry of each key, names in ASCII
     // lower case (the way they compare).
     std::unordered_map<std::string, Entries> sections_;
+    bool unreadable_ = false;
 };
 
 }  // namespace quarnel::SettingsFile

@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <string>
 
+#include "xls/OpenResult.h"
 #include "xls/ReadLimits.h"
-#include "xls/SheetAutomation.h"
 
 namespace quarnel {
 

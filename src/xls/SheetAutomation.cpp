@@ -308,7 +308,7 @@ int SheetAutomation::SheetCount() const {
 }
 
 void SheetAutomation::AddSheet() {
-    if (!book_) return;
+    if (!book_) return Reject();
     for (int number = SheetCount() + 1;; ++number) {
         const std::string name = DefaultSheetName(number);
         std::string folded = FoldedSheetName(name);
@@ -321,7 +321,7 @@ void SheetAutomation::AddSheet() {
 }
 
 void SheetAutomation::SelectSheet(int number) {
-    if (number < 1 || number > SheetCount()) return;
+    if (number < 1 || number > SheetCount()) return Reject();
     sheet_ = number - 1;
     book_->activeSheet = sheet_;
 }
@@ -332,12 +332,12 @@ std::string SheetAutomation::SheetName() const {
 
 void SheetAutomation::SetSheetName(std::string_view name) {
     Sheet* sheet = CurrentSheet();
-    if (!sheet || !IsUsableSheetName(name)) return;
+    if (!sheet || !IsUsableSheetName(name)) return Reject();
     std::string folded = FoldedSheetName(name);
     const std::string current = FoldedSheetName(sheet->name);
     const auto named = sheetNames_.find(folded);
     const int others = named == sheetNames_.end() ? 0 : named->second - (folded == current);
-    if (others > 0) return;
+    if (others > 0) return Reject();
     if (const auto own = sheetNames_.find(current);
         own != sheetNames_.end() && --own->second == 0) {
         sheetNames_.erase(own);
@@ -351,14 +351,15 @@ void SheetAutomation::SetSheetName(std::string_view name) {
 void SheetAutomation::SetRange(std::string_view firstCell, std::string_view lastCell) {
     const std::optional<CellAddress> first = ParseCellAddress(firstCell);
     const std::optional<CellAddress> last = ParseCellAddress(lastCell);
-    if (first && last) SetRange(*first, *last);
+    if (!first || !last) return Reject();
+    SetRange(*first, *last);
 }
 
 void SheetAutomation::SetRange(CellAddress firstCell, CellAddress lastCell) {
     const auto onSheet = [](CellAddress cell) {
         return cell.row >= 0 && cell.row < kMaxRows && cell.col >= 0 && cell.col < kMaxColumns;
     };
-    if (!onSheet(firstCell) || !onSheet(lastCell)) return;
+    if (!onSheet(firstCell) || !onSheet(lastCell)) return Reject();
     firstRow_ = std::min(firstCell.row, lastCell.row);
     lastRow_ = std::max(firstCell.row, lastCell.row);
     firstCol_ = std::min(firstCell.col, lastCell.col);
@@ -367,7 +368,7 @@ void SheetAutomation::SetRange(CellAddress firstCell, CellAddress lastCell) {
 
 void SheetAutomation::SetValue(std::string_view text) {
     Sheet* sheet = CurrentSheet();
-    if (!sheet || !FitsInCell(text)) return;
+    if (!sheet || !FitsInCell(text)) return Reject();
     for (int r = firstRow_; r <= lastRow_; ++r) {
         for (int c = firstCol_; c <= lastCol_; ++c) {
             if (text.empty()) {
@@ -412,7 +413,7 @@ template <typename Change>
 void SheetAutomation::ChangeFormats(const CellRange& cells, const FormatChange& what, Change change,
                                     bool createCells) {
     Sheet* sheet = CurrentSheet();
-    if (!sheet) return;
+    if (!sheet) return Reject();
     // Cells share few formats, and labels repeat the same change cell by cell: each distinct
     // format is changed and interned once for as long as the same change follows.
     if (what != changedBy_) {
@@ -475,7 +476,7 @@ void SheetAutomation::SetFacingLines(Sheet& sheet, const CellRange& cells, const
 void SheetAutomation::SetBorder(int lineStyle, int weight, int colour) {
     const std::optional<Line> line = BorderLine(lineStyle, weight, colour);
     Sheet* sheet = CurrentSheet();
-    if (!line || !sheet) return;
+    if (!line || !sheet) return Reject();
     // Each cell of the outline takes all of its outline sides in one format change; rows between
     // the first and the last have outline cells in the first and the last column only.
     for (int r = firstRow_; r <= lastRow_; ++r) {
@@ -495,7 +496,7 @@ void SheetAutomation::SetBorder(int lineStyle, int weight, int colour) {
 void SheetAutomation::SetCellBorders(int lineStyle, int weight, int colour) {
     const std::optional<Line> line = BorderLine(lineStyle, weight, colour);
     Sheet* sheet = CurrentSheet();
-    if (!line || !sheet) return;
+    if (!line || !sheet) return Reject();
     constexpr unsigned kAllSides = 1u << kLeft | 1u << kRight | 1u << kTop | 1u << kBottom;
     for (int r = firstRow_; r <= lastRow_; ++r) {
         for (Cell& cell : sheet->CellRun(r, firstCol_, lastCol_)) {
@@ -507,7 +508,7 @@ void SheetAutomation::SetCellBorders(int lineStyle, int weight, int colour) {
 
 void SheetAutomation::AutoFitColumns() {
     Sheet* sheet = CurrentSheet();
-    if (!sheet) return;
+    if (!sheet) return Reject();
     const CellRange range{firstRow_, firstCol_, lastRow_, lastCol_};
     const std::vector<double> widths = FitColumnWidths(*book_, *sheet, range);
     for (int c = firstCol_; c <= lastCol_; ++c) {

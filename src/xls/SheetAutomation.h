@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "xls/CellAddress.h"
+#include "xls/OpenResult.h"
 
 namespace quarnel {
 
@@ -33,22 +34,6 @@ constexpr int kMedium = -4138;  // border weight
 constexpr int kCenter = -4108;  // horizontal or vertical alignment
 constexpr int kAutomatic = 0;   // border colour index as callers pass it (black)
 }  // namespace xl
-
-enum class OpenResult {
-    Opened,        // the file's workbook is now current
-    NoSuchFile,    // the path does not exist: the new workbook stays current
-    NotAWorkbook,  // neither an .xls, an .xlsx nor an .ods workbook
-    OldFormat,     // an Excel 5/95 workbook (Book stream)
-    Damaged,       // records, archive members or XML that cannot be read
-    Unreadable,    // the file could not be read at all (rights, a folder, I/O error)
-    Encrypted,     // a workbook with an open password
-    // Beyond what a roster can be (xls/ReadLimits.h), by the limit met:
-    TooLarge,      // the file's bytes
-    PartTooLarge,  // an XML part of an .xlsx or .ods as it inflates
-    OutsideSheet,  // a cell beyond kMaxReadRows rows or kMaxColumns columns
-    TooManyCells,  // cells (or shared strings) beyond kMaxSheetCells
-    TooMuchText,   // cell texts beyond kMaxSheetTextBytes
-};
 
 using PropertyValue = std::variant<bool, double, std::string>;
 
@@ -140,8 +125,15 @@ class SheetAutomation {
     // The model, for the writer and for tests.
     const Workbook* CurrentWorkbook() const;
 
+    // Operations refused since the application started: a sheet number or cell outside the
+    // workbook, a sheet name that cannot be one or is taken, a value too long for a cell, an
+    // operation without a workbook. A refused SetRange leaves the previous range current, so the
+    // next value lands elsewhere: writing a workbook must refuse nothing.
+    int Rejected() const { return rejected_; }
+
   private:
     Sheet* CurrentSheet();
+    void Reject() { ++rejected_; }
     // Counts the current workbook's sheets by folded name, for new names to be checked there
     // instead of against every sheet.
     void IndexSheetNames();
@@ -170,6 +162,7 @@ class SheetAutomation {
     std::vector<std::uint32_t> changedTo_;
     FormatChange changedBy_;
     std::unordered_map<std::string, int> sheetNames_;  // folded name -> sheets bearing it
+    int rejected_ = 0;
 };
 
 }  // namespace quarnel

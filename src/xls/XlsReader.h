@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "xls/SheetAutomation.h"
+#include "xls/OpenResult.h"
 
 namespace quarnel {
 

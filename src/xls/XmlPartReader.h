@@ -19,8 +19,8 @@
 #include <string_view>
 #include <vector>
 
+#include "xls/OpenResult.h"
 #include "xls/ReadLimits.h"
-#include "xls/SheetAutomation.h"
 
 typedef struct _xmlParserCtxt xmlParserCtxt;
 

@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QTableWidget>
-#include "allocation/AllocationFixture.h"
+#include "app/AllocationFixture.h"
 
 #include "app/AutoAllocationDialog.h"
 #include "app/InvigilationDialog.h"

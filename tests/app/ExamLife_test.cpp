@@ -13,7 +13,7 @@
 #include <algorithm>
 #include <set>
 
-#include "allocation/AllocationFixture.h"
+#include "app/AllocationFixture.h"
 #include "app/InvigilationDialog.h"
 #include "exam/RosterTemplate.h"
 #include "store/SettingsFile.h"

@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QListWidget>
 
-#include "allocation/AllocationFixture.h"
+#include "app/AllocationFixture.h"
 #include "exam/ExamWorkspace.h"
 #include "store/SettingsFile.h"
 
@@ -16,9 +16,9 @@ TEST(ExamSwitch, AnAssignmentAfterTypingAnotherExamChangesThatExamAlone) {
     TestWindow t;
     const std::filesystem::path folder = t.programFolder();
     SeedExam(folder, "期末", MakeClass(2, 1, 8));
-    ExamWorkspace::WriteSetting(folder, "期末", "班级设置", "班级数", "2");
+    EXPECT_TRUE(ExamWorkspace::WriteSetting(folder, "期末", "班级设置", "班级数", "2"));
     SeedExam(folder, "期中", Interleaved({MakeClass(1, 1, 5), MakeClass(1, 2, 4)}));
-    ExamWorkspace::WriteSetting(folder, "期中", "班级设置", "班级数", "3");
+    EXPECT_TRUE(ExamWorkspace::WriteSetting(folder, "期中", "班级设置", "班级数", "3"));
     MainWindow& w = t.Start();
     ASSERT_EQ(w.编辑框1->text(), "期中");
     ASSERT_EQ(w.列表框1->count(), 3);

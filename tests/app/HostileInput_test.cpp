@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <functional>
 
-#include "allocation/AllocationFixture.h"
+#include "app/AllocationFixture.h"
 #include "store/SettingsFile.h"
 #include "support/SheetRows.h"
 
@@ -28,9 +28,9 @@ class HostileInput : public ::testing::Test {
     HostileInput() : programFolder(parent / "程序"), t(programFolder) {
         fs::create_directory(programFolder);
         SeedExam(programFolder, kOther, MakeClass(2, 1, 3));
-        ExamWorkspace::WriteSetting(programFolder, kOther, "班级设置", "班级数", "1");
+        EXPECT_TRUE(ExamWorkspace::WriteSetting(programFolder, kOther, "班级设置", "班级数", "1"));
         SeedExam(programFolder, kExam, Interleaved({MakeClass(1, 1, 20), MakeClass(1, 2, 45)}));
-        ExamWorkspace::WriteSetting(programFolder, kExam, "班级设置", "班级数", "3");
+        EXPECT_TRUE(ExamWorkspace::WriteSetting(programFolder, kExam, "班级设置", "班级数", "3"));
         t.Start();
     }
 

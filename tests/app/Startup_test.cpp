@@ -43,7 +43,7 @@ TEST(Startup, FirstStartWithoutSettings) {
 TEST(Startup, StoredRoomCountWithRosterKeepsTheLock) {
     TestWindow t;
     SeedExam(t.programFolder(), "期中", Students(120));
-    ExamWorkspace::WriteSetting(t.programFolder(), "期中", "班级设置", "班级数", "3");
+    EXPECT_TRUE(ExamWorkspace::WriteSetting(t.programFolder(), "期中", "班级设置", "班级数", "3"));
     MainWindow& w = t.Start();
     EXPECT_EQ(w.编辑框1->text(), "期中");
     EXPECT_EQ(ItemTexts(w.列表框1), QStringList({"第1考场", "第2考场", "第3考场"}));
@@ -87,8 +87,8 @@ TEST(Startup, PendingClassesAreTheClassesNotCompletelyPlaced) {
             students.insert(students.end(), more.begin(), more.end());
         }
         SeedExam(t.programFolder(), "期末", students);
-        ExamWorkspace::WriteSetting(t.programFolder(), "期末", "已编排班级", "所有已编排班级",
-                                    c.marked);
+        EXPECT_TRUE(ExamWorkspace::WriteSetting(t.programFolder(), "期末", "已编排班级",
+                                                "所有已编排班级", c.marked));
         MainWindow& w = t.Start();
         EXPECT_EQ(ItemTexts(w.列表框2), c.pending);
     }
@@ -97,7 +97,8 @@ TEST(Startup, PendingClassesAreTheClassesNotCompletelyPlaced) {
 TEST(Startup, RoomCountAboveTheChoicesIsListedInFull) {
     TestWindow t;
     SeedExam(t.programFolder(), "期中", Students(4));
-    ExamWorkspace::WriteSetting(t.programFolder(), "期中", "班级设置", "班级数", "120");
+    EXPECT_TRUE(
+        ExamWorkspace::WriteSetting(t.programFolder(), "期中", "班级设置", "班级数", "120"));
     MainWindow& w = t.Start();
     EXPECT_EQ(w.列表框1->count(), 120);
     EXPECT_EQ(w.列表框1->item(119)->text(), "第120考场");
@@ -108,7 +109,8 @@ TEST(Startup, RoomCountAboveTheChoicesIsListedInFull) {
 TEST(Startup, DamagedRoomCountListsNoRoomsAndUnlocks) {
     TestWindow t;
     SeedExam(t.programFolder(), "期中", Students(4));
-    ExamWorkspace::WriteSetting(t.programFolder(), "期中", "班级设置", "班级数", "99999999");
+    EXPECT_TRUE(
+        ExamWorkspace::WriteSetting(t.programFolder(), "期中", "班级设置", "班级数", "99999999"));
     MainWindow& w = t.Start();
     EXPECT_EQ(w.列表框1->count(), 0);
     EXPECT_TRUE(w.组合框1->isEnabled());
@@ -125,9 +127,9 @@ TEST(Startup, UnusableLastExamNameIsTreatedAsNoExam) {
         t.programFolder().parent_path() / (t.programFolder().filename().string() + "-outside");
     std::filesystem::create_directories(outside);
     const std::string hostile = "../" + outside.filename().string();
-    SettingsFile::WriteItem(outside / "set.ini", "班级设置", "班级数", "5");
-    SettingsFile::WriteItem(ExamWorkspace::JiluIni(t.programFolder()), "操作记录", "最后操作考试",
-                            hostile);
+    EXPECT_TRUE(SettingsFile::WriteItem(outside / "set.ini", "班级设置", "班级数", "5"));
+    EXPECT_TRUE(SettingsFile::WriteItem(ExamWorkspace::JiluIni(t.programFolder()), "操作记录",
+                                        "最后操作考试", hostile));
     MainWindow& w = t.Start();
     EXPECT_EQ(w.列表框1->count(), 0);
     EXPECT_EQ(w.标签16->text(), "");

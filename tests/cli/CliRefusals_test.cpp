@@ -163,6 +163,44 @@ TEST_P(CliUsageError, ShowsTheProblemAndTheUsageWithStatus2) {
 INSTANTIATE_TEST_SUITE_P(CommandLines, CliUsageError, ::testing::ValuesIn(kUsageErrors),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A program folder that cannot be used is refused at the start with a message naming it, exit
+// status 1 and no usage text (the command line is right); a folder that cannot be written still
+// serves the commands that only read.
+TEST(CliProgramFolder, AFolderThatCannotBeUsedIsRefusedNamingIt) {
+    const CliSession s;
+    WriteFileBytes(s.files / "名册.xls", "x");
+    const std::string file = (s.files / "名册.xls").string();
+    const struct {
+        const char* name;
+        Arguments arguments;
+        int exitCode;
+        std::string err;
+    } cases[] = {
+        {"unwritable",
+         {"--folder", "/proc/self", "rooms", "期中", "2"},
+         1,
+         "程序文件夹 /proc/self 不能写入,考试的设置和名册无法保存;请用 --folder "
+         "指定可以写入的文件夹.\n"},
+        {"unwritable, only read", {"--folder", "/proc/self", "status", "期中"}, 0, ""},
+        {"unwritable, dry run",
+         {"--folder", "/proc/self", "auto", "期中", "--per-room", "30", "--dry-run"},
+         1,
+         std::string(exam::kNoRoster) + "\n"},
+        {"a file",
+         {"--folder", file, "status", "期中"},
+         1,
+         file + " 不是文件夹,不能用作程序文件夹.\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Arguments argv = {QUARNEL_CLI};
+        argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
+        const SeparateOutputs run = RunCommandApart(argv);
+        EXPECT_EQ(run.exitCode, c.exitCode);
+        EXPECT_EQ(run.err, c.err);
+    }
+}
+
 TEST(CliHelp, PrintsTheUsageOnStandardOutput) {
     const SeparateOutputs run = RunCommandApart({QUARNEL_CLI, "--help"});
     EXPECT_EQ(run.exitCode, 0);

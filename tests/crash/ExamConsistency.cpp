@@ -3,13 +3,17 @@
 #include <map>
 #include <set>
 
+#include "exam/AutoAllocationApply.h"
 #include "exam/ClassLabel.h"
 #include "exam/ExamWorkspace.h"
 #include "store/CommaList.h"
 #include "store/SettingsFile.h"
 #include "support/ExamFixture.h"
+#include "support/TempFolder.h"
 
 namespace quarnel::crash {
+
+namespace fs = std::filesystem;
 namespace {
 
 using Entries = std::multiset<std::string>;
@@ -126,6 +130,13 @@ std::vector<std::string> Inconsistencies(const std::filesystem::path& programFol
         if (room != "已经设置" && !location.empty()) locations.insert(location);
     }
     Compare(found, "已经设置", AsEntries(settings.Read("考场地点", "已经设置")), locations);
+    // An undo record equal to the settings is one whose plan was never applied: undoing it
+    // later would take away whatever was placed since.
+    const fs::path record = ExamWorkspace::Folder(programFolder, exam) / kAutoAllocationUndoFile;
+    if (fs::exists(record) && test::ReadFileBytes(record) ==
+                                  test::ReadFileBytes(ExamWorkspace::SetIni(programFolder, exam))) {
+        found.push_back("自动编排前.ini is set.ini as it is: a plan never applied");
+    }
     return found;
 }
 

@@ -1,13 +1,17 @@
 #include "ExamScenarios.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 
 #include "CrashScenarios.h"
 #include "exam/AssignRange.h"
+#include "exam/AutoAllocationApply.h"
 #include "exam/ClearRoom.h"
 #include "exam/Exam.h"
 #include "exam/Invigilation.h"
 #include "exam/LabelWorkbook.h"
+#include "exam/PlanSync.h"
 #include "exam/Progress.h"
 #include "exam/RosterExport.h"
 #include "exam/RosterImport.h"
@@ -63,6 +67,18 @@ void SeedWithOldWorkbooks(const fs::path& programFolder) {
     WriteOldWorkbook(programFolder / kRosterExport);
 }
 
+// 一(1)班's second half placed by the automatic allocation, which keeps its undo record.
+void SeedAutoAllocated(const fs::path& programFolder) {
+    SeedHalfPlaced(programFolder);
+    Exam exam(programFolder, kExam);
+    EXPECT_TRUE(BringExamInLine(exam).ok);
+    EXPECT_TRUE(ApplyAutoAllocation(exam, {}).outcome.ok);
+}
+
+Outcome AutoAllocate(Exam& exam) { return ApplyAutoAllocation(exam, {}).outcome; }
+
+Outcome UndoAutoAllocate(Exam& exam) { return UndoAutoAllocation(exam); }
+
 Outcome AssignSecondRange(Exam& exam) {
     return AssignRange(exam, {"第2考场", "一(1)班", "一(1)班", "16", "30"}).outcome;
 }
@@ -96,6 +112,8 @@ const std::vector<ExamScenario>& ExamScenarios() {
     static const std::vector<ExamScenario> scenarios = {
         {"AssignSecondRange", SeedHalfPlaced, AssignSecondRange, "", false, true},
         {"ClearTwoClassRoom", SeedPlanned, ClearTwoClassRoom, "", false, false},
+        {"AutoAllocation", SeedHalfPlaced, AutoAllocate, "", false, true},
+        {"UndoAutoAllocation", SeedAutoAllocated, UndoAutoAllocate, "", false, true},
         {"SetInvigilation", SeedPlanned, SetInvigilatorsAndLocation, "", false, false},
         {"ImportIntoFilledExam", SeedWithRosterToImport, ImportIntoFilledExam, "", true, false},
         {"LabelWorkbook", SeedWithOldWorkbooks, LabelWorkbook, kLabelWorkbook, false, false},

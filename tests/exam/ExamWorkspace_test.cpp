@@ -67,24 +67,24 @@ TEST(ExamWorkspace, ExamsKeepSeparateSettings) {
     TempFolder program;
     std::filesystem::create_directory(program / "期中");
     std::filesystem::create_directory(program / "期末");
-    WriteSetting(program.path(), "期中", "班级设置", "班级数", "3");
-    WriteSetting(program.path(), "期末", "班级设置", "班级数", "5");
-    WriteExamRecord(program.path(), "期中", "班级组成", "一(1)班,");
-    WriteExamRecord(program.path(), "期末", "班级组成", "二(1)班,");
+    EXPECT_TRUE(WriteSetting(program.path(), "期中", "班级设置", "班级数", "3"));
+    EXPECT_TRUE(WriteSetting(program.path(), "期末", "班级设置", "班级数", "5"));
+    EXPECT_TRUE(WriteExamRecord(program.path(), "期中", "班级组成", "一(1)班,"));
+    EXPECT_TRUE(WriteExamRecord(program.path(), "期末", "班级组成", "二(1)班,"));
     EXPECT_EQ(ReadSetting(program.path(), "期中", "班级设置", "班级数"), "3");
     EXPECT_EQ(ReadSetting(program.path(), "期末", "班级设置", "班级数"), "5");
     EXPECT_EQ(ReadExamRecord(program.path(), "期中", "班级组成"), "一(1)班,");
     EXPECT_EQ(ReadExamRecord(program.path(), "期末", "班级组成"), "二(1)班,");
     EXPECT_EQ(SettingsFile::ReadItem(program / "jilu.ini", "期末", "班级组成"), "二(1)班,");
 
-    RemoveSettingsSection(program.path(), "期中", "班级设置");
+    EXPECT_TRUE(RemoveSettingsSection(program.path(), "期中", "班级设置"));
     EXPECT_EQ(ReadSetting(program.path(), "期中", "班级设置", "班级数"), "");
     EXPECT_EQ(ReadSetting(program.path(), "期末", "班级设置", "班级数"), "5");
 }
 
 TEST(ExamWorkspace, NoWorkspaceBeforeTheImport) {
     TempFolder program;
-    WriteSetting(program.path(), "期中", "班级设置", "班级数", "3");
+    EXPECT_FALSE(WriteSetting(program.path(), "期中", "班级设置", "班级数", "3"));
     EXPECT_FALSE(std::filesystem::exists(program / "期中"));
     EXPECT_EQ(ReadSetting(program.path(), "期中", "班级设置", "班级数"), "");
 }
@@ -99,10 +99,10 @@ TEST(ExamWorkspace, RefusedNamesTouchNothing) {
     WriteFileBytes(program / "jilu.ini", "[s]\r\nk=jilu\r\n");
     const auto before = Snapshot(root.path());
     for (const char* exam : {"../x", "a/b", "a\\b", "[x]", "a\nb", ".", "..", "", "s]\r\n[t"}) {
-        WriteSetting(program, exam, "s", "k", "changed");
-        WriteSetting(program, exam, "new", "k", "v");
-        RemoveSettingsSection(program, exam, "s");
-        WriteExamRecord(program, exam, "k", "changed");
+        EXPECT_FALSE(WriteSetting(program, exam, "s", "k", "changed"));
+        EXPECT_FALSE(WriteSetting(program, exam, "new", "k", "v"));
+        EXPECT_FALSE(RemoveSettingsSection(program, exam, "s"));
+        EXPECT_FALSE(WriteExamRecord(program, exam, "k", "changed"));
         EXPECT_EQ(ReadSetting(program, exam, "s", "k"), "") << exam;
         EXPECT_EQ(ReadExamRecord(program, exam, "k"), "") << exam;
         EXPECT_EQ(Snapshot(root.path()), before) << exam;

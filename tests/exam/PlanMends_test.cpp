@@ -3,6 +3,12 @@
 // file, a crash between the two writes) is brought back in line when it is opened.
 #include <gtest/gtest.h>
 
+#include "exam/Progress.h"
+
+#include "exam/RosterExport.h"
+
+#include "exam/PlanSync.h"
+
 #include "exam/AssignRange.h"
 #include "exam/ClassLists.h"
 #include "exam/ClearRoom.h"
@@ -143,8 +149,9 @@ TEST(PlanMends, DamagedRoomCountListsNoRooms) {
 }
 
 // What a crash between the settings write and the roster write, or an earlier version, leaves
-// behind: opening the exam brings every list and every student's room in line with the ranges.
-TEST(PlanMends, OpeningBringsTheExamInLineWithItsRanges) {
+// behind: opening the exam reads it as its ranges say and writes nothing; bringing it in line
+// writes exactly that.
+TEST(PlanMends, OpeningReadsThePlanAndBringingInLineWritesIt) {
     ExamSession s;
     s.Seed(Interleaved({MakeClass(1, 1, 6), MakeClass(1, 2, 4)}), 2);
     s.StoreSetting("考场分配", "一(1)班", "第1考场|1-3,第2考场|4-6,");  // roster not yet written
@@ -152,25 +159,76 @@ TEST(PlanMends, OpeningBringsTheExamInLineWithItsRanges) {
     s.StoreSetting("已编排班级", "所有已编排班级", "一(2)班,");
     s.StoreSetting("考场地点", "第1考场", "一(1)班");
     s.StoreSetting("考场地点", "已经设置", "一(1)班,二(9)班,");
-    ExamWorkspace::WriteExamRecord(s.folder.path(), s.name, "班级组成", "三(3)班,一(2)班,");
+    ASSERT_TRUE(
+        ExamWorkspace::WriteExamRecord(s.folder.path(), s.name, "班级组成", "三(3)班,一(2)班,"));
+    const std::string jiluBefore = ReadFileBytes(ExamWorkspace::JiluIni(s.folder.path()));
+    const std::string settingsBefore = s.SetIniBytes();
+    const std::string databaseBefore =
+        ReadFileBytes(ExamWorkspace::RosterDatabase(s.folder.path(), s.name));
 
     Exam& exam = s.Reopen();
-    EXPECT_EQ(exam.Classes(), (Labels{"一(2)班", "一(1)班"}));
+    const auto expectThePlan = [&] {
+        EXPECT_EQ(exam.Classes(), (Labels{"一(2)班", "一(1)班"}));
+        EXPECT_EQ(exam.Settings().Read("已编排班级", "所有已编排班级"), "一(1)班,");
+        EXPECT_EQ(exam.Settings().Read("考场设置", "第1考场"), "一(1)班,");
+        EXPECT_EQ(exam.Settings().Read("考场设置", "第2考场"), "一(1)班,");
+        EXPECT_EQ(exam.Settings().Read("考场地点", "已经设置"), "一(1)班,");
+        EXPECT_EQ(exam.PendingClasses(), Labels{"一(2)班"});
+    };
+    expectThePlan();
+    EXPECT_TRUE(ExamOutOfLine(exam));
+    EXPECT_EQ(ReadFileBytes(ExamWorkspace::JiluIni(s.folder.path())), jiluBefore);
+    EXPECT_EQ(s.SetIniBytes(), settingsBefore);
+    EXPECT_EQ(ReadFileBytes(ExamWorkspace::RosterDatabase(s.folder.path(), s.name)),
+              databaseBefore);
+
+    ASSERT_TRUE(BringExamInLine(exam).ok);
+    expectThePlan();
+    EXPECT_FALSE(ExamOutOfLine(exam));
     EXPECT_EQ(s.Setting("已编排班级", "所有已编排班级"), "一(1)班,");
     EXPECT_EQ(s.Setting("考场设置", "第1考场"), "一(1)班,");
     EXPECT_EQ(s.Setting("考场设置", "第2考场"), "一(1)班,");
     EXPECT_EQ(s.Setting("考场地点", "已经设置"), "一(1)班,");
+    EXPECT_EQ(ExamWorkspace::ReadExamRecord(s.folder.path(), s.name, "班级组成"),
+              "一(2)班,一(1)班,");
     EXPECT_EQ(s.Rooms(1, 1), RoomsOf(6, {{1, 3, "第1考场"}, {4, 6, "第2考场"}}));
     EXPECT_EQ(s.Rooms(1, 2), RoomsOf(4, {}));
-    EXPECT_EQ(exam.PendingClasses(), Labels{"一(2)班"});
 
     // An exam in line is left byte for byte as it is.
     const std::string settings = s.SetIniBytes();
     const std::string database =
         ReadFileBytes(ExamWorkspace::RosterDatabase(s.folder.path(), s.name));
-    s.Reopen();
+    ASSERT_TRUE(BringExamInLine(s.Reopen()).ok);
     EXPECT_EQ(s.SetIniBytes(), settings);
     EXPECT_EQ(ReadFileBytes(ExamWorkspace::RosterDatabase(s.folder.path(), s.name)), database);
+}
+
+// Ranges a hand edit made overlap or reach past the class: nothing is printed from them.
+TEST(PlanMends, DamagedRangesAreNamedAndNoWorkbookIsWritten) {
+    const struct {
+        const char* ranges;
+        const char* fault;
+    } cases[] = {
+        {"第1考场|1-4,第2考场|3-6,", "第1考场|1-4与第2考场|3-6重叠"},
+        {"第1考场|1-7,", "第1考场|1-7超出该班的6名学生"},
+        {"第1考场|0-6,", "第1考场|0-6超出该班的6名学生"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ranges);
+        ExamSession s;
+        s.Seed(MakeClass(1, 1, 6), 2);
+        s.StoreSetting("考场分配", "一(1)班", c.ranges);
+        Exam& exam = s.Reopen();
+        const std::string expected = std::string("考试设置文件中一(1)班的考场分配有误:") + c.fault +
+                                     ",请清除有关考场后重新安排!没有写入任何文件.";
+        EXPECT_EQ(RangeDamage(exam), expected);
+        Progress unwatched;
+        const std::filesystem::path target = s.folder / "名册导出.xls";
+        const Outcome written = WriteRosterExport(exam, target, "名册导出.xls", unwatched);
+        EXPECT_FALSE(written.ok);
+        EXPECT_EQ(written.message, expected);
+        EXPECT_FALSE(std::filesystem::exists(target));
+    }
 }
 
 }  // namespace

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "base/WholeFile.h"
 #include "exam/ClassLabel.h"
 #include "support/ExamSession.h"
+#include "support/TempFolder.h"
 
 namespace quarnel::test {
 namespace {
@@ -21,7 +23,8 @@ TEST(RosterReadAhead, GivesEachGroupWhatReadingItInPlaceGives) {
     std::vector<Student> roster = Placed(MakeClass(1, 1, 10), 5);
     for (const Student& s : Placed(MakeClass(1, 2, 6), 0)) roster.push_back(s);
     ExamSession session;
-    RosterStore& store = session.Seed(roster, 2).Store();
+    Exam& exam = session.Seed(roster, 2);
+    RosterStore& store = exam.Store();
 
     const std::vector<std::vector<RosterFilter>> groups = {
         {ClassCondition("一(1)班", "第1考场"), ClassCondition("一(2)班", "第1考场")},
@@ -36,14 +39,24 @@ TEST(RosterReadAhead, GivesEachGroupWhatReadingItInPlaceGives) {
     ASSERT_EQ(inPlace[1][1].size(), 6u);
 
     {
-        RosterReadAhead ahead(store, groups, fields);
+        RosterReadAhead ahead(exam.Database(), groups, fields);
         for (const std::size_t group : {3, 0, 2, 1}) {
             EXPECT_EQ(ahead.Take(group), inPlace[group]) << group;
         }
+        EXPECT_FALSE(ahead.Failed());
     }
     // Given up before anything is taken: the reader stops, and the store reads on here.
-    { RosterReadAhead abandoned(store, groups, fields); }
+    { RosterReadAhead abandoned(exam.Database(), groups, fields); }
     EXPECT_EQ(store.ReadWhere(groups[1], fields), inPlace[1]);
+}
+
+TEST(RosterReadAhead, ANonDatabaseFailsInsteadOfReadingEmpty) {
+    TempFolder folder;
+    const std::filesystem::path notADatabase = folder.path() / "mingce.mdb";
+    ASSERT_TRUE(ReplaceWholeFile(notADatabase, "Standard Jet DB"));
+    RosterReadAhead ahead(notADatabase, {{ClassCondition("一(1)班")}}, {"姓名"});
+    EXPECT_TRUE(ahead.Take(0).front().empty());
+    EXPECT_TRUE(ahead.Failed());
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "store/RosterStore.h"
 
+#include "base/WholeFile.h"
+
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -455,20 +457,40 @@ Texts IndexedColumns(const std::filesystem::path& path) {
     return columns;
 }
 
-TEST(RosterStore, ClassLookupsAreIndexed) {
+TEST(RosterStore, ConnectingWritesNothingAndTheIndexIsAWriteOfItsOwn) {
     TempFolder folder;
-    EXPECT_EQ(IndexedColumns(MakeRoster(folder, kSchool)), Texts{"年级,班号"});
-
-    // A roster made without the index gets it when connected.
     const auto older = folder / "older.mdb";
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(older.c_str(), &db), SQLITE_OK);
     sqlite3_exec(db, RosterStore::kCreateTableStatement, nullptr, nullptr, nullptr);
     sqlite3_close(db);
-    ASSERT_EQ(IndexedColumns(older), Texts{});
+    const std::optional<std::string> made = ReadWholeFile(older);
     RosterStore store;
     ASSERT_TRUE(store.Connect(older));
+    EXPECT_EQ(store.CountRecords(), 0);
+    EXPECT_EQ(ReadWholeFile(older), made);
+    EXPECT_EQ(IndexedColumns(older), Texts{});
+    ASSERT_TRUE(store.EnsureClassIndex());
+    ASSERT_TRUE(store.EnsureClassIndex());
     EXPECT_EQ(IndexedColumns(older), Texts{"年级,班号"});
+}
+
+TEST(RosterStore, CountsLeaveTheOpenSetAsItIs) {
+    TempFolder folder;
+    RosterStore store;
+    ASSERT_TRUE(store.Connect(MakeRoster(folder, kSchool)));
+    store.OpenWhere(RosterStore::kTable, {1, 2});
+    const int openCount = store.RecordCount();
+    store.MoveFirst();
+    const std::string first = store.ReadText("姓名");
+    EXPECT_EQ(store.CountRecords(), static_cast<int>(kSchool.size()));
+    const std::optional<std::vector<RosterClass>> classes = store.CountClasses();
+    ASSERT_TRUE(classes);
+    int counted = 0;
+    for (const RosterClass& c : *classes) counted += c.headCount;
+    EXPECT_EQ(counted, static_cast<int>(kSchool.size()));
+    EXPECT_EQ(store.RecordCount(), openCount);
+    EXPECT_EQ(store.ReadText("姓名"), first);
 }
 
 TEST(RosterStore, ReadsWhatWasStoredAfterWrites) {

@@ -1,5 +1,7 @@
 #include "support/ExamFixture.h"
 
+#include <gtest/gtest.h>
+
 #include <map>
 #include <utility>
 
@@ -40,9 +42,12 @@ void SeedExam(const std::filesystem::path& programFolder, std::string_view exam,
     std::filesystem::create_directories(ExamWorkspace::Folder(programFolder, exam));
     RosterStore store;
     const auto database = ExamWorkspace::RosterDatabase(programFolder, exam);
-    store.CreateDatabase(database);
-    store.Connect(database);
-    store.Execute(RosterStore::kCreateTableStatement);
+    // Seeding again adds to the roster already there: its file and table stay.
+    const bool made = store.CreateDatabase(database);
+    EXPECT_TRUE(store.Connect(database));
+    if (made) {
+        EXPECT_TRUE(store.Execute(RosterStore::kCreateTableStatement));
+    }
     store.OpenTable(RosterStore::kTable);
     std::string composition;
     for (const Student& s : students) {
@@ -58,10 +63,10 @@ void SeedExam(const std::filesystem::path& programFolder, std::string_view exam,
             composition = CommaList::Append(composition, label);
         }
     }
-    store.Update();
+    EXPECT_TRUE(store.Update());
     const auto jilu = ExamWorkspace::JiluIni(programFolder);
-    SettingsFile::WriteItem(jilu, "操作记录", "最后操作考试", exam);
-    SettingsFile::WriteItem(jilu, exam, "班级组成", composition);
+    EXPECT_TRUE(SettingsFile::WriteItem(jilu, "操作记录", "最后操作考试", exam));
+    EXPECT_TRUE(SettingsFile::WriteItem(jilu, exam, "班级组成", composition));
 
     // Students seeded with a room were placed there by ranges the settings record.
     SettingsFile::Changes plan;
@@ -74,7 +79,9 @@ void SeedExam(const std::filesystem::path& programFolder, std::string_view exam,
         }
     }
     for (const auto& [room, classes] : classesOfRoom) plan.Set("考场设置", room, classes);
-    if (!plan.Empty()) SettingsFile::Apply(ExamWorkspace::SetIni(programFolder, exam), plan);
+    if (!plan.Empty()) {
+        EXPECT_TRUE(SettingsFile::Apply(ExamWorkspace::SetIni(programFolder, exam), plan));
+    }
 }
 
 std::vector<std::pair<std::string, std::string>> RangesOfSeededRooms(

@@ -1,5 +1,7 @@
 #include "support/ExamSession.h"
 
+#include <gtest/gtest.h>
+
 #include "exam/ExamWorkspace.h"
 
 namespace quarnel::test {
@@ -22,7 +24,7 @@ std::string ExamSession::Setting(std::string_view section, std::string_view key)
 
 void ExamSession::StoreSetting(std::string_view section, std::string_view key,
                                std::string_view value) {
-    ExamWorkspace::WriteSetting(folder.path(), name, section, key, value);
+    EXPECT_TRUE(ExamWorkspace::WriteSetting(folder.path(), name, section, key, value));
 }
 
 std::string ExamSession::SetIniBytes() const {

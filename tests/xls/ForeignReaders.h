@@ -54,7 +54,7 @@ inline std::optional<std::vector<ReadSheet>> ReadWithFreeXl(const std::filesyste
 }
 
 // xlrd's view with formatting_info=True; an empty object if the script failed.
-inline QJsonObject ReadWithXlrd(const std::filesystem::path& file) {
+inline QJsonObject ReadXlrdFormatting(const std::filesystem::path& file) {
     const CommandResult run = RunTool("xls_formatting.py", {file.string()});
     if (run.exitCode != 0) return {};
     return QJsonDocument::fromJson(QByteArray::fromStdString(run.output)).object();

@@ -66,7 +66,23 @@ TEST(SheetAutomation, SheetNamesThatASpreadsheetRefusesLeaveTheNameAsItWas) {
         NewBook b;
         b.sheet.SetSheetName(c.name);
         EXPECT_EQ(c.accepted ? c.name : "Sheet1", b.sheet.SheetName()) << c.name;
+        EXPECT_EQ(b.sheet.Rejected(), c.accepted ? 0 : 1) << c.name;
     }
+}
+
+// Every refused operation is counted, so that a writer's misuse shows instead of a value that
+// quietly lands in the cell of the previous range.
+TEST(SheetAutomation, RefusedOperationsAreCounted) {
+    NewBook b;
+    SheetAutomation& sheet = b.sheet;
+    sheet.SetRange("B2", "B2");
+    sheet.SetValue("甲");
+    sheet.SetRange("A0", "A1");               // no such cell: B2 stays the range
+    sheet.SetRange({-1, 0}, {0, 0});          // nor this one
+    sheet.SelectSheet(4);                     // three sheets
+    sheet.SetValue(std::string(40000, 'x'));  // longer than a cell holds
+    EXPECT_EQ(sheet.Rejected(), 4);
+    EXPECT_EQ(sheet.Value(), "甲");
 }
 
 TEST(SheetAutomation, ValueFillsTheRangeAndReadsTheTopLeftCell) {

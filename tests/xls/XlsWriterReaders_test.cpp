@@ -131,7 +131,7 @@ TEST(XlsWriterReaders, XlrdSeesMergesFontsBordersSizesAndPageSetup) {
     b.sheet.SelectSheet(2);
     ASSERT_TRUE(b.sheet.SaveAs(folder / "formats.xls"));
 
-    const QJsonObject read = ReadWithXlrd(folder / "formats.xls");
+    const QJsonObject read = ReadXlrdFormatting(folder / "formats.xls");
     const QJsonArray sheets = read["sheets"].toArray();
     ASSERT_EQ(3, sheets.size());
     const QJsonObject s = sheets[0].toObject();

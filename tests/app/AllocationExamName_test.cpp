@@ -2,7 +2,7 @@
 // reads or writes anything.
 #include <functional>
 
-#include "allocation/AllocationFixture.h"
+#include "app/AllocationFixture.h"
 #include "exam/ExamWorkspace.h"
 
 namespace quarnel::test {

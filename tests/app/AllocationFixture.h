@@ -31,7 +31,7 @@ struct AllocationSession {
         return StartExam(Interleaved({MakeClass(1, 1, 20), MakeClass(1, 2, 45)}), rooms);
     }
     void StoreSetting(std::string_view section, std::string_view key, std::string_view value) {
-        ExamWorkspace::WriteSetting(t.programFolder(), kExam, section, key, value);
+        EXPECT_TRUE(ExamWorkspace::WriteSetting(t.programFolder(), kExam, section, key, value));
     }
     std::string Setting(std::string_view section, std::string_view key) const {
         return ExamWorkspace::ReadSetting(t.programFolder(), kExam, section, key);

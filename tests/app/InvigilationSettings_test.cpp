@@ -8,8 +8,8 @@
 #include <QPushButton>
 
 #include "app/Controls.h"
+#include "app/InvigilationFixture.h"
 #include "base/Gbk.h"
-#include "invigilation/InvigilationFixture.h"
 
 namespace quarnel::test {
 namespace {
@@ -44,8 +44,8 @@ TEST_F(InvigilationTest, InitialiseOffersClassesNotUsedAsLocationsAndCopiesTheRo
     StartExam();
     for (const OfferedCase& c : cases) {
         SCOPED_TRACE(std::string(c.classes) + " / " + c.used);
-        SettingsFile::WriteItem(ExamWorkspace::JiluIni(t.programFolder()), kExam, "班级组成",
-                                c.classes);
+        EXPECT_TRUE(SettingsFile::WriteItem(ExamWorkspace::JiluIni(t.programFolder()), kExam,
+                                            "班级组成", c.classes));
         Seed("考场地点", "已经设置", c.used);
         InWindow([&](InvigilationDialog& d) {
             EXPECT_EQ(Items(d.组合框1), c.offered);

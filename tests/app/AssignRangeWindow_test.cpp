@@ -2,7 +2,7 @@
 // class's state and the students' rooms.
 #include <functional>
 
-#include "allocation/AllocationFixture.h"
+#include "app/AllocationFixture.h"
 
 namespace quarnel::test {
 namespace {

@@ -39,7 +39,7 @@ class InvigilationTest : public ::testing::Test {
     }
 
     void Seed(std::string_view section, std::string_view key, std::string_view value) {
-        ExamWorkspace::WriteSetting(t.programFolder(), kExam, section, key, value);
+        EXPECT_TRUE(ExamWorkspace::WriteSetting(t.programFolder(), kExam, section, key, value));
     }
     std::string Setting(std::string_view section, std::string_view key) {
         return ExamWorkspace::ReadSetting(t.programFolder(), kExam, section, key);

@@ -2,7 +2,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 
-#include "allocation/AllocationFixture.h"
+#include "app/AllocationFixture.h"
 #include "store/SettingsFile.h"
 
 namespace quarnel::test {
@@ -91,12 +91,12 @@ TEST_F(RoomCount, LockFollowsTheCheckBoxOnlyWithRosterAndRooms) {
         } else {
             std::filesystem::create_directories(
                 ExamWorkspace::Folder(window.programFolder(), kExam));
-            SettingsFile::WriteItem(ExamWorkspace::JiluIni(window.programFolder()), "操作记录",
-                                    "最后操作考试", kExam);
+            EXPECT_TRUE(SettingsFile::WriteItem(ExamWorkspace::JiluIni(window.programFolder()),
+                                                "操作记录", "最后操作考试", kExam));
         }
         if (c.rooms > 0) {
-            ExamWorkspace::WriteSetting(window.programFolder(), kExam, "班级设置", "班级数",
-                                        std::to_string(c.rooms));
+            EXPECT_TRUE(ExamWorkspace::WriteSetting(window.programFolder(), kExam, "班级设置",
+                                                    "班级数", std::to_string(c.rooms)));
         }
         MainWindow& w = window.Start();
         for (int i = 0; i < c.clicks; ++i) window.ClickCheckBox(w.选择框1);

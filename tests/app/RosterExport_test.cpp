@@ -38,7 +38,8 @@ class RosterExportTest : public ::testing::Test {
     }
 
     void Location(std::string_view exam, const std::string& room, const std::string& place) {
-        ExamWorkspace::WriteSetting(window.programFolder(), exam, "考场地点", room, place);
+        EXPECT_TRUE(
+            ExamWorkspace::WriteSetting(window.programFolder(), exam, "考场地点", room, place));
     }
 
     TempFolder files;
@@ -107,7 +108,8 @@ TEST_F(RosterExportTest, RowsCarryRoomAndLocationInStoreOrder) {
     students[3].room = "第3考场";  // no location stored; student 3 is in no room
     SeedExam(window.programFolder(), "期中", students);
     // A class the roster does not hold is not one of the exam's classes: no sheet for it.
-    ExamWorkspace::WriteExamRecord(window.programFolder(), "期中", "班级组成", "一(1)班,二(1)班,");
+    EXPECT_TRUE(ExamWorkspace::WriteExamRecord(window.programFolder(), "期中", "班级组成",
+                                               "一(1)班,二(1)班,"));
     Location("期中", "第1考场", "一(1)班");
     Location("期中", "第2考场", "一(1)班");
     Export();

@@ -252,7 +252,7 @@ TEST_F(RosterImport, WrongHeaderWritesAndOpensTheTemplate) {
         EXPECT_EQ(t.desktop.openedDocuments,
                   QStringList({QString::fromStdString(templateFile.string())}));
         const fs::path expected = files / "expected.xls";
-        WriteRosterTemplate(expected);
+        EXPECT_TRUE(WriteRosterTemplate(expected));
         EXPECT_EQ(ReadFileBytes(templateFile), ReadFileBytes(expected));
         EXPECT_TRUE(Records().empty());
         EXPECT_EQ(Composition(), "");
@@ -261,7 +261,7 @@ TEST_F(RosterImport, WrongHeaderWritesAndOpensTheTemplate) {
 
 TEST_F(RosterImport, TheBlankTemplateImportsNoStudent) {
     const fs::path blank = files / "模板副本.xls";
-    WriteRosterTemplate(blank);
+    EXPECT_TRUE(WriteRosterTemplate(blank));
     Import(blank);
     EXPECT_EQ(t.desktop.messages, QStringList({"导入完毕!"}));
     EXPECT_EQ(t->标签16->text(), "没有学生名册");
@@ -359,7 +359,7 @@ TEST_F(RosterImport, ExamNameIsCheckedBeforeAnyFileIsTouched) {
     }
 }
 
-TEST_F(RosterImport, CancelledDialogLeavesTheNewWorkspaceAndKeepsTheDialogSettings) {
+TEST_F(RosterImport, CancelledDialogMakesNoExamAndKeepsTheDialogSettings) {
     t->通用对话框1.initialFolder = "/某处";
     t->通用对话框1.fileName = "/某处/上次.xls";
     t.desktop.fileAnswers.push_back(std::nullopt);
@@ -368,10 +368,11 @@ TEST_F(RosterImport, CancelledDialogLeavesTheNewWorkspaceAndKeepsTheDialogSettin
     ASSERT_EQ(t.desktop.dialogsShown.size(), 1u);
     EXPECT_EQ(t.desktop.dialogsShown[0].initialFolder, "/某处");
     EXPECT_EQ(t.desktop.dialogsShown[0].fileName, "/某处/上次.xls");
-    EXPECT_TRUE(fs::exists(ExamWorkspace::RosterDatabase(t.programFolder(), kExam)));
+    // Only an import that succeeds makes the exam: no folder, and the last exam stays as it was.
+    EXPECT_FALSE(fs::exists(ExamWorkspace::Folder(t.programFolder(), kExam)));
     EXPECT_EQ(SettingsFile::ReadItem(ExamWorkspace::JiluIni(t.programFolder()), "操作记录",
                                      "最后操作考试"),
-              kExam);
+              "");
 }
 
 TEST_F(RosterImport, DatabaseFileThatCannotBeOpenedIsReportedAndKept) {

@@ -45,7 +45,7 @@ TEST(RosterTemplate, SameBytesEveryTimeAndWrittenWhole) {
 TEST(RosterTemplate, XlrdSeesTheHeaderRowItsNotesAndFormats) {
     TempFolder folder;
     ASSERT_TRUE(WriteRosterTemplate(folder / "t.xls"));
-    const QJsonObject read = ReadWithXlrd(folder / "t.xls");
+    const QJsonObject read = ReadXlrdFormatting(folder / "t.xls");
     const QJsonArray sheets = read["sheets"].toArray();
     ASSERT_EQ(3, sheets.size());
     for (int i = 0; i < 3; ++i) {

@@ -8,8 +8,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "app/InvigilationFixture.h"
 #include "app/OutputActions.h"
-#include "invigilation/InvigilationFixture.h"
 #include "support/FormCheck.h"
 
 namespace quarnel::test {
@@ -83,8 +83,8 @@ TEST(InvigilationOpening, ChecksRefuseInOrderWithOneMessage) {
         TestWindow t;
         if (c.students >= 0) SeedExam(t.programFolder(), "期中", MakeClass(1, 1, c.students));
         if (c.rooms > 0) {
-            ExamWorkspace::WriteSetting(t.programFolder(), "期中", "班级设置", "班级数",
-                                        std::to_string(c.rooms));
+            EXPECT_TRUE(ExamWorkspace::WriteSetting(t.programFolder(), "期中", "班级设置", "班级数",
+                                                    std::to_string(c.rooms)));
         }
         t.Start();
         t.TypeExamName(c.exam);

@@ -47,14 +47,16 @@ std::vector<Student> Join(std::initializer_list<std::vector<Student>> groups) {
 void PlanExam(const std::filesystem::path& folder, const std::vector<Student>& students,
               const std::vector<Room>& rooms, const std::string& placedClasses) {
     SeedExam(folder, kExam, students);
-    ExamWorkspace::WriteSetting(folder, kExam, "班级设置", "班级数", std::to_string(rooms.size()));
+    EXPECT_TRUE(ExamWorkspace::WriteSetting(folder, kExam, "班级设置", "班级数",
+                                            std::to_string(rooms.size())));
     for (std::size_t i = 0; i < rooms.size(); ++i) {
         const std::string name = "第" + std::to_string(i + 1) + "考场";
-        ExamWorkspace::WriteSetting(folder, kExam, "考场设置", name, rooms[i].classes);
-        ExamWorkspace::WriteSetting(folder, kExam, "监考设置", name + "老师",
-                                    rooms[i].invigilators);
+        EXPECT_TRUE(ExamWorkspace::WriteSetting(folder, kExam, "考场设置", name, rooms[i].classes));
+        EXPECT_TRUE(ExamWorkspace::WriteSetting(folder, kExam, "监考设置", name + "老师",
+                                                rooms[i].invigilators));
     }
-    ExamWorkspace::WriteSetting(folder, kExam, "已编排班级", "所有已编排班级", placedClasses);
+    EXPECT_TRUE(
+        ExamWorkspace::WriteSetting(folder, kExam, "已编排班级", "所有已编排班级", placedClasses));
 }
 
 struct PumpRecord {
@@ -254,10 +256,14 @@ TEST_F(LabelWorkbookTest, ChecksComeInOrderAndTheFirstFailureEnds) {
             SeedExam(tw.programFolder(), kExam,
                      c.allPlaced ? Placed(MakeClass(1, 1, 3), "第1考场") : MakeClass(1, 1, 3));
         }
-        ExamWorkspace::WriteSetting(tw.programFolder(), kExam, "班级设置", "班级数",
-                                    std::to_string(c.rooms));
+        // Without a roster there is no workspace, and nothing is stored.
+        EXPECT_EQ(ExamWorkspace::WriteSetting(tw.programFolder(), kExam, "班级设置", "班级数",
+                                              std::to_string(c.rooms)),
+                  c.seedRoster);
         // Room 1 has invigilators, room 2 never does: the scan must reach room 2.
-        ExamWorkspace::WriteSetting(tw.programFolder(), kExam, "监考设置", "第1考场老师", "甲,");
+        EXPECT_EQ(ExamWorkspace::WriteSetting(tw.programFolder(), kExam, "监考设置", "第1考场老师",
+                                              "甲,"),
+                  c.seedRoster);
         MainWindow& w = tw.Start();
         if (!c.seedRoster) tw.TypeExamName(kExam);
         LockRoomCount(w);

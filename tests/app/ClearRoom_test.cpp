@@ -2,7 +2,7 @@
 // again, and the room's students are in no room.
 #include <vector>
 
-#include "allocation/AllocationFixture.h"
+#include "app/AllocationFixture.h"
 
 namespace quarnel::test {
 namespace {

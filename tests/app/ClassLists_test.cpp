@@ -1,5 +1,5 @@
 // Selecting a room, a pending class or a placed class: the fields that prepare an assignment.
-#include "allocation/AllocationFixture.h"
+#include "app/AllocationFixture.h"
 
 namespace quarnel::test {
 namespace {

@@ -13,7 +13,7 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include "allocation/AllocationFixture.h"
+#include "app/AllocationFixture.h"
 #include "app/AutoAllocationDialog.h"
 #include "exam/AutoAllocationApply.h"
 #include "exam/ExamTexts.h"
