@@ -80,7 +80,10 @@ pid_t WriterOf(std::string_view fileName) {
 // those whose process is gone (a live one may be writing the same file at this moment).
 void RemoveDeadWritersTemporaries(const std::filesystem::path& target) {
     const std::filesystem::path folder = target.parent_path().empty() ? "." : target.parent_path();
-    const std::string prefix = "." + target.filename().string() + ".tmp-";
+    // Built by appending: GCC 12 warns falsely (-Wrestrict) on "." + name once inlined.
+    std::string prefix = ".";
+    prefix += target.filename().string();
+    prefix += ".tmp-";
     std::error_code ec;
     for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
          it.increment(ec)) {
