@@ -41,6 +41,27 @@ std::vector<test::SheetRow> RosterRows(int students) {
     return rows;
 }
 
+// The same students as a school's own list writes them: a title row, the header in row 2 with
+// other names in another order (学生姓名, 行政班 with the grade in it, 准考证号, 座位号), and with
+// extraColumns also 性别, which the import passes over.
+std::vector<test::SheetRow> SchoolListRows(int students, bool extraColumns) {
+    const std::vector<test::SheetRow> template_ = RosterRows(students);
+    std::vector<test::SheetRow> rows = {{"2026届学生名单"}};
+    rows.push_back(extraColumns ? test::SheetRow{"准考证号", "学生姓名", "性别", "行政班", "座位号"}
+                                : test::SheetRow{"准考证号", "学生姓名", "行政班", "座位号"});
+    for (std::size_t i = 1; i < template_.size(); ++i) {
+        const test::SheetRow& t = template_[i];
+        const std::string classText =
+            t[0].substr(0, t[0].size() - std::string("年级").size()) + "年级(" + t[1] + ")班";
+        if (extraColumns) {
+            rows.push_back({t[4], t[2], i % 2 ? "男" : "女", classText, t[3]});
+        } else {
+            rows.push_back({t[4], t[2], classText, t[3]});
+        }
+    }
+    return rows;
+}
+
 // Imports roster into a fresh exam per iteration; the time is from the file answer to the message.
 void ImportRepeatedly(benchmark::State& state, test::TestWindow& tw,
                       const std::filesystem::path& roster, int students) {
@@ -56,7 +77,7 @@ void ImportRepeatedly(benchmark::State& state, test::TestWindow& tw,
         tw.desktop.fileAnswers.push_back(QString::fromStdString(roster.string()));
         tw->RunOperation(&actions::ImportRoster);
         const QStringList& shown = tw.desktop.messages;
-        if (shown.isEmpty() || shown.back() != Q("导入完毕!")) {
+        if (shown.isEmpty() || !shown.back().startsWith(Q("导入完毕!"))) {
             state.SkipWithError(shown.isEmpty() ? "no message"
                                                 : shown.back().toStdString().c_str());
             break;
@@ -92,6 +113,28 @@ void BM_ImportRosterSavedByLibreOffice(benchmark::State& state) {
     state.SetLabel(roster.extension().string());
     ImportRepeatedly(state, tw, roster, students);
 }
+// A school's own list of the same students, saved as .xlsx by LibreOffice; range(1): 1 with the
+// extra columns. Compare with BM_ImportRosterSavedByLibreOffice/20000/0.
+void BM_ImportSchoolListSavedByLibreOffice(benchmark::State& state) {
+    const int students = static_cast<int>(state.range(0));
+    test::TestWindow tw;
+    const std::filesystem::path xls = tw.programFolder() / "名单.xls";
+    test::WriteSheetRows(xls, 1, SchoolListRows(students, state.range(1) == 1));
+    const std::filesystem::path outDir = tw.programFolder() / "converted";
+    std::filesystem::create_directory(outDir);
+    const std::filesystem::path roster = test::ConvertWithLibreOffice(xls, "xlsx", outDir);
+    if (roster.empty()) {
+        state.SkipWithError("LibreOffice did not convert the roster");
+        return;
+    }
+    ImportRepeatedly(state, tw, roster, students);
+}
+BENCHMARK(BM_ImportSchoolListSavedByLibreOffice)
+    ->Args({20000, 0})
+    ->Args({20000, 1})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
 BENCHMARK(BM_ImportRosterSavedByLibreOffice)
     ->Args({20000, 0})
     ->Args({20000, 1})

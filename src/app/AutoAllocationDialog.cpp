@@ -20,6 +20,7 @@
 #include "exam/AutoAllocationApply.h"
 #include "exam/ClassLabel.h"
 #include "exam/ExamTexts.h"
+#include "exam/GradeName.h"
 
 namespace quarnel {
 namespace {
@@ -114,7 +115,7 @@ void AutoAllocationDialog::Initialise() {
         const std::int64_t grade = ClassCondition(label).grade;
         if (std::find(grades.begin(), grades.end(), grade) != grades.end()) continue;
         grades.push_back(grade);
-        auto* item = new QListWidgetItem(Qs(GradeNumeral(grade) + "年级"), 列表框1);
+        auto* item = new QListWidgetItem(Qs(GradeShown(label)), 列表框1);
         item->setData(Qt::UserRole, QVariant::fromValue<qlonglong>(grade));
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);

@@ -11,6 +11,7 @@
 #include <QRegularExpressionValidator>
 
 #include "app/AllocationActions.h"
+#include "app/DutyActions.h"
 #include "app/ExamView.h"
 #include "app/FormBuilding.h"
 #include "app/InvigilationDialog.h"
@@ -96,12 +97,18 @@ void MainWindow::BuildControls() {
 
     按钮3 = PlaceControl<QPushButton>(c, "按钮3", "添加", {296, 211, 72, 28});
     按钮4 = PlaceControl<QPushButton>(c, "按钮4", "清除", {384, 211, 64, 28});
+    // The room pack, in the free row between the range buttons and the room's classes.
+    按钮9 = PlaceControl<QPushButton>(c, "按钮9", "打印考务材料", {296, 240, 152, 22});
     标签4 = PlaceControl<QLabel>(c, "标签4", "考场考试班级", {296, 262, 80, 24});
     列表框3 = PlaceControl<QListWidget>(c, "列表框3", "", {296, 294, 152, 48});
+    按钮10 = PlaceControl<QPushButton>(c, "按钮10", "生成考号", {380, 264, 68, 26});
     按钮5 = PlaceControl<QPushButton>(c, "按钮5", "监考设置", {24, 355, 80, 28});
     按钮7 = PlaceControl<QPushButton>(c, "按钮7", "导出名册", {127, 355, 80, 28});
     按钮2 = PlaceControl<QPushButton>(c, "按钮2", "生成标签", {230, 355, 80, 28});
     按钮8 = PlaceControl<QPushButton>(c, "按钮8", "自动编排", {333, 355, 80, 28});
+    // The invigilation schedule, right of 请设置起止人数: (over the end of its label, where the
+    // caption leaves it empty), above 至第 and in line with 清除.
+    按钮11 = PlaceControl<QPushButton>(c, "按钮11", "监考安排", {384, 141, 64, 24});
 
     for (QListWidget* list : {列表框1, 列表框2, 列表框3}) {
         list->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -131,9 +138,12 @@ void MainWindow::WireEvents() {
     connect(按钮3, &QPushButton::clicked, this, on(&actions::AssignRange));
     connect(按钮4, &QPushButton::clicked, this, on(&actions::ClearRoom));
     connect(按钮8, &QPushButton::clicked, this, on(&actions::OpenAutoAllocationWindow));
+    connect(按钮10, &QPushButton::clicked, this, on(&actions::OpenExamNumbersWindow));
     connect(按钮5, &QPushButton::clicked, this, on(&actions::OpenInvigilationWindow));
+    connect(按钮11, &QPushButton::clicked, this, on(&actions::OpenDutyWindow));
     connect(按钮7, &QPushButton::clicked, this, on(&actions::ExportRoster));
     connect(按钮2, &QPushButton::clicked, this, on(&actions::GenerateLabels));
+    connect(按钮9, &QPushButton::clicked, this, on(&actions::PrintRoomPack));
     // Another name is another exam: the window shows that exam from then on.
     connect(编辑框1, &QLineEdit::textChanged, this, on(&SwitchExam));
 }

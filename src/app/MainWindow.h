@@ -99,6 +99,9 @@ class MainWindow : public QWidget {
     QPushButton* 按钮7;
     QPushButton* 按钮2;
     QPushButton* 按钮8;
+    QPushButton* 按钮9;   // 打印考务材料
+    QPushButton* 按钮10;  // 生成考号
+    QPushButton* 按钮11;  // 监考安排
 
     // The text colour of 标签17 as a BGR colour number (255 red, 16711680 blue). Setting it
     // recolours the label at once; noting it leaves the label as it is until ShowProgressColour,

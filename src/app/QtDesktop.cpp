@@ -24,6 +24,13 @@ QString QtFilter(const QString& filter) {
     return out.join(QStringLiteral(";;"));
 }
 
+// The suffix a name typed without one gets: that of the filter's first pattern ("*.pdf" -> pdf).
+QString FilterSuffix(const QString& filter) {
+    const QStringList parts = filter.split(u'|');
+    const QString pattern = parts.size() > 1 ? parts[1].section(u';', 0, 0) : QString();
+    return pattern.startsWith(QStringLiteral("*.")) ? pattern.mid(2) : QString();
+}
+
 }  // namespace
 
 void QtDesktop::ShowMessage(QWidget* parent, const QString& text) {
@@ -45,7 +52,7 @@ bool QtDesktop::RunFileDialog(QWidget* parent, FileDialogState& dialog) {
     const bool save = dialog.mode == FileDialogState::Mode::Save;
     fd.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     fd.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    if (save) fd.setDefaultSuffix(QStringLiteral("xls"));
+    if (save) fd.setDefaultSuffix(FilterSuffix(dialog.filter));
     QString folder = dialog.initialFolder;
     if (!dialog.fileName.isEmpty() && folder.isEmpty()) {
         folder = QFileInfo(dialog.fileName).absolutePath();

@@ -80,7 +80,7 @@ pid_t WriterOf(std::string_view fileName) {
 // those whose process is gone (a live one may be writing the same file at this moment).
 void RemoveDeadWritersTemporaries(const std::filesystem::path& target) {
     const std::filesystem::path folder = target.parent_path().empty() ? "." : target.parent_path();
-    // Built by appending: GCC 12 warns falsely (-Wrestrict) on "." + name once inlined.
+    // Appended piece by piece: GCC 12 takes "." + name + ".tmp-" for an overlapping copy.
     std::string prefix = ".";
     prefix += target.filename().string();
     prefix += ".tmp-";
@@ -125,29 +125,51 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& file, std:
     }
 }
 
-bool ReplaceWholeFile(const std::filesystem::path& file, std::string_view bytes) {
-    return ReplaceWholeFileWith(file, [bytes](int fd) { return WriteAll(fd, bytes); });
+WholeFileWriter::WholeFileWriter(const std::filesystem::path& file) : file_(file) {
+    RemoveDeadWritersTemporaries(file_);
+    fd_ = CreateTemporaryBeside(file_, temporary_);
+    failed_ = fd_ < 0;
+    struct stat existing {};
+    if (!failed_ && ::stat(file_.c_str(), &existing) == 0) {
+        failed_ = ::fchmod(fd_, existing.st_mode & 07777) != 0;
+    }
 }
 
-bool ReplaceWholeFileWith(const std::filesystem::path& file,
-                          const std::function<bool(int fd)>& write) {
-    RemoveDeadWritersTemporaries(file);
-    std::filesystem::path temporary;
-    FileDescriptor fd(CreateTemporaryBeside(file, temporary));
-    if (fd.get() < 0) return false;
-    struct stat existing {};
-    bool ok = true;
-    if (::stat(file.c_str(), &existing) == 0)
-        ok = ::fchmod(fd.get(), existing.st_mode & 07777) == 0;
-    ok = ok && write(fd.get()) && ::fsync(fd.get()) == 0;
+WholeFileWriter::~WholeFileWriter() {
+    if (fd_ >= 0) {
+        ::close(fd_);
+        ::unlink(temporary_.c_str());
+    }
+}
+
+bool WholeFileWriter::Write(std::string_view bytes) {
+    failed_ = failed_ || !WriteAll(fd_, bytes);
+    return !failed_;
+}
+
+bool WholeFileWriter::WriteWith(const std::function<bool(int fd)>& write) {
+    failed_ = failed_ || !write(fd_);
+    return !failed_;
+}
+
+bool WholeFileWriter::Commit() {
+    if (fd_ < 0) return false;
+    FileDescriptor fd(fd_);
+    fd_ = -1;
+    bool ok = !failed_ && ::fsync(fd.get()) == 0;
     ok = fd.Close() && ok;
-    ok = ok && ::rename(temporary.c_str(), file.c_str()) == 0;
+    ok = ok && ::rename(temporary_.c_str(), file_.c_str()) == 0;
     if (!ok) {
-        ::unlink(temporary.c_str());
+        ::unlink(temporary_.c_str());
         return false;
     }
-    SyncFolder(file);
+    SyncFolder(file_);
     return true;
+}
+
+bool ReplaceWholeFile(const std::filesystem::path& file, std::string_view bytes) {
+    WholeFileWriter writer(file);
+    return writer.Write(bytes) && writer.Commit();
 }
 
 std::optional<FileContent> CaptureFile(const std::filesystem::path& file, std::size_t limit) {

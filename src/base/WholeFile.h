@@ -21,11 +21,6 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& file,
 // Returns false, leaving file unchanged and no temporary file behind, on any failure. The
 // temporary files an earlier, killed writer of the same file left beside it are removed first.
 [[nodiscard]] bool ReplaceWholeFile(const std::filesystem::path& file, std::string_view bytes);
-// The same with the new content written by `write` into the new file, open for writing at `fd`
-// (it may seek; it must not close fd), for content too large to build in memory first. A false
-// from `write` fails the replacement as a failed write does.
-[[nodiscard]] bool ReplaceWholeFileWith(const std::filesystem::path& file,
-                                        const std::function<bool(int fd)>& write);
 
 // A file's content, or that there was none, as taken to be put back exactly.
 struct FileContent {
@@ -38,6 +33,36 @@ std::optional<FileContent> CaptureFile(const std::filesystem::path& file,
 // Puts the captured content back (replacing the file atomically), or removes the file when
 // there was none; false when that failed.
 [[nodiscard]] bool RestoreFile(const std::filesystem::path& file, const FileContent& content);
+
+// A file written piece by piece that replaces `file` whole when committed: the pieces go into a
+// new file beside it, which Commit flushes to disk and renames over file. Until then readers see
+// the old file (or none); a writer destroyed uncommitted removes its temporary file, so a failed
+// or abandoned write leaves nothing behind. An existing file keeps its permission bits. As for
+// ReplaceWholeFile, the temporary files a killed writer of the same file left are removed first.
+class WholeFileWriter {
+  public:
+    explicit WholeFileWriter(const std::filesystem::path& file);
+    ~WholeFileWriter();
+    WholeFileWriter(const WholeFileWriter&) = delete;
+    WholeFileWriter& operator=(const WholeFileWriter&) = delete;
+
+    // Appends bytes; false when the temporary file could not be made or written (every later
+    // call fails too, and Commit changes nothing).
+    [[nodiscard]] bool Write(std::string_view bytes);
+    // Lets `write` write into the temporary file, open for writing at `fd` (it may seek; it must
+    // not close fd), for writers that seek as they build, such as libgsf's compound files. A false
+    // from it fails the writer as a failed Write does.
+    [[nodiscard]] bool WriteWith(const std::function<bool(int fd)>& write);
+    // Flushes, closes and renames the temporary file over file; false, file unchanged and the
+    // temporary file removed, on any failure.
+    [[nodiscard]] bool Commit();
+
+  private:
+    std::filesystem::path file_;
+    std::filesystem::path temporary_;
+    int fd_ = -1;
+    bool failed_ = false;
+};
 
 // Whether a file name is that of ReplaceWholeFile's temporary file (".<name>.tmp-<pid>-<n>"),
 // which a process killed mid-write leaves beside its target.

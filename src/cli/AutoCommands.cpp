@@ -7,6 +7,7 @@
 #include "exam/AutoAllocationApply.h"
 #include "exam/ClassLabel.h"
 #include "exam/Exam.h"
+#include "exam/GradeName.h"
 
 namespace quarnel::cli {
 namespace {
@@ -29,14 +30,15 @@ std::variant<AutoAllocationOptions, std::string> OptionsOf(const Invocation& cal
     }
     options.perRoom = static_cast<int>(perRoomNumber);
     if (call.Has(kSingleOption)) options.arrangement = Arrangement::OneClass;
-    // The window's 所选年级: grades written 一,二 or 1,2.
+    // The window's 所选年级: grades written 一,二 or 1,2, or named as the labels name them (高一).
     if (const auto grades = call.options.find(kGradesOption); grades != call.options.end()) {
         std::string_view list = grades->second;
         while (true) {
             const std::size_t comma = list.find(',');
             const std::string grade = NumeralsToDigits(list.substr(0, comma));
-            if (!PlainDigits(grade)) return "年级应写作一,二或1,2!";
-            options.grades.push_back(TextToInteger(grade));
+            const std::optional<GradeName> named = ParseGradeName(list.substr(0, comma));
+            if (!PlainDigits(grade) && !named) return "年级应写作一,二或1,2!";
+            options.grades.push_back(PlainDigits(grade) ? TextToInteger(grade) : named->number);
             if (comma == std::string_view::npos) break;
             list.remove_prefix(comma + 1);
         }

@@ -10,12 +10,32 @@ namespace quarnel::cli {
 namespace {
 
 constexpr Option kLabelsOptions[] = {{kYesOption}};
+constexpr Option kPackOptions[] = {{kFormsOption, true},
+                                   {kColumnsOption, true},
+                                   {kRowsOption, true},
+                                   {kByColumnOption},
+                                   {kYesOption}};
 constexpr Option kAutoOptions[] = {
     {kPerRoomOption, true}, {kSingleOption}, {kGradesOption, true}, {kDryRunOption, false, true}};
+constexpr Option kDutyAutoOptions[] = {{kPerRoomOption, true},
+                                       {kNoClassRuleOption},
+                                       {kNoSubjectRuleOption},
+                                       {kDryRunOption, false, true},
+                                       {kAllowMissingOption}};
+constexpr Option kDutySetOptions[] = {{kForceOption}};
+constexpr Option kDutyStatusOptions[] = {{kJsonOption}};
+
+constexpr Option kImportOptions[] = {
+    {kMapOption, true}, {kHeaderRowOption, true}, {kClassOption, true}};
+constexpr Option kNumbersOptions[] = {
+    {kPatternOption, true}, {kReplaceOption}, {kYearOption, true}, {kDryRunOption, false, true}};
 
 constexpr std::array kCommands = {
     Command{"template", "文件.xls", 1, {}, true, &SaveTemplate, false},
-    Command{"import", "考试名称 名册.xls", 2, {}, true, &Import},
+    Command{
+        "import",
+        "考试名称 名册.xls [--map 姓名=学生姓名,班级=行政班] [--header-row N] [--class 高一(3)班]",
+        2, kImportOptions, true, &Import},
     Command{"rooms", "考试名称 考场数", 2, {}, true, &SetRooms},
     Command{"assign", "考试名称 考场 班级 起始人数 终止人数", 5, {}, true, &Assign},
     Command{"clear", "考试名称 考场", 2, {}, true, &Clear},
@@ -23,9 +43,33 @@ constexpr std::array kCommands = {
     Command{"auto", "考试名称 --per-room 每考场人数 [--single] [--grades 一,二] [--dry-run]", 1,
             kAutoOptions, true, &AutoAllocate},
     Command{"undo-auto", "考试名称", 1, {}, true, &UndoAutoAllocate},
+    Command{"numbers",
+            "考试名称 [--pattern {年2}{考场2}{座号2}] [--replace] [--year 26] [--dry-run]", 1,
+            kNumbersOptions, true, &MakeNumbers},
     Command{"labels", "考试名称 文件.xls [--yes]", 2, kLabelsOptions, false, &Labels},
     Command{"export", "考试名称 文件.xls", 2, {}, false, &Export},
+    Command{
+        "pack",
+        "考试名称 文件.pdf [--forms 分布表,门贴,座位表,签到表,记录表,袋贴,桌贴] [--columns 列数] "
+        "[--rows 行数] [--by-column] [--yes]",
+        2, kPackOptions, false, &Pack},
     Command{"status", "考试名称", 1, {}, false, &Status},
+    Command{"sessions-template", "考试名称 文件.xls", 2, {}, false, &SessionsTemplate},
+    Command{"sessions", "考试名称 考试场次.xls", 2, {}, true, &ImportSessions},
+    Command{"teachers-template", "文件.xls", 1, {}, false, &TeachersTemplate, false},
+    Command{"teachers", "考试名称 教师名单.xls", 2, {}, true, &ImportTeachers},
+    Command{"duty-auto",
+            "考试名称 [--per-room 1|2] [--no-class-rule] [--no-subject-rule] [--dry-run] "
+            "[--allow-missing]",
+            1, kDutyAutoOptions, true, &DutyAuto},
+    Command{"duty-set", "考试名称 场次 考场 监考老师[,监考老师] [--force]", 4, kDutySetOptions,
+            true, &DutySet},
+    Command{"duty-clear", "考试名称 场次 考场", 3, {}, true, &DutyClear},
+    Command{"duty-lock", "考试名称 场次 考场", 3, {}, true, &DutyLock},
+    Command{"duty-unlock", "考试名称 场次 考场", 3, {}, true, &DutyUnlock},
+    Command{"duty-undo", "考试名称", 1, {}, true, &DutyUndo},
+    Command{"duty-status", "考试名称 [--json]", 1, kDutyStatusOptions, false, &DutyStatus},
+    Command{"duty-export", "考试名称 文件.xls", 2, {}, false, &DutyExport},
 };
 
 }  // namespace
@@ -47,7 +91,14 @@ std::string UsageText() {
     text +=
         "考场写作第3考场或3; 班级如一(2)班; 考场地点为\"\"时不改变考场地点; "
         "labels 遇到\"未设置完考场,确定要导出吗?\"时只有加 --yes 才继续导出; "
-        "auto 加 --single 时每考场只排一个班级, 加 --dry-run 时只显示编排方案.\n";
+        "auto 加 --single 时每考场只排一个班级, 加 --dry-run 时只显示编排方案; "
+        "场次写作3或第3场; duty-auto 有空缺时只有加 --allow-missing 才安排, "
+        "duty-set 不合安排规则时只有加 --force 才安排; "
+        "import 的 --map 指定列(字段为姓名、班级、年级、考号、座号), --class "
+        "指定没有班级列的名单的班级; "
+        "numbers 加 --replace 时替换已有考号, 加 --dry-run 时只显示生成的考号; "
+        "pack 不加 --forms 时打印全部表格, 座位表默认5列6行(不够时增加行数), "
+        "--by-column 按列顺序编号(默认蛇形).\n";
     return text;
 }
 

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <optional>
 
+#include "base/TextNumber.h"
+#include "cli/PrintingChecks.h"
 #include "cli/Selection.h"
 #include "exam/AssignRange.h"
+#include "exam/ClassText.h"
 #include "exam/ClearRoom.h"
 #include "exam/Exam.h"
 #include "exam/ExamTexts.h"
@@ -16,6 +19,7 @@
 #include "exam/RosterImport.h"
 #include "exam/RosterTemplate.h"
 #include "exam/WorkbookWriting.h"
+#include "xls/CellAddress.h"
 
 namespace quarnel::cli {
 namespace {
@@ -72,7 +76,32 @@ int Import(const Invocation& call) {
     if (const Outcome prepared = PrepareRosterImport(exam); !prepared.ok) {
         return Report(call, prepared);
     }
-    const RosterImported imported = ImportRoster(exam, call.operands[1]);
+    RosterImportChoices choices;
+    if (const auto map = call.options.find(kMapOption); map != call.options.end()) {
+        if (std::string refusal = ParseColumnMapping(map->second, choices.columns);
+            !refusal.empty()) {
+            return Report(call, Outcome::Refused(refusal));
+        }
+    }
+    if (const auto row = call.options.find(kHeaderRowOption); row != call.options.end()) {
+        const std::int64_t number = TextToInteger(row->second);
+        if (row->second.empty() || row->second.size() > 5 ||
+            row->second.find_first_not_of("0123456789") != std::string::npos || number < 1 ||
+            number > kMaxRows) {
+            return Report(call, Outcome::Refused("表头所在行应为1到" + std::to_string(kMaxRows) +
+                                                 "之间的整数!"));
+        }
+        choices.columns.headerRow = static_cast<int>(number);
+    }
+    if (const auto given = call.options.find(kClassOption); given != call.options.end()) {
+        const std::optional<ClassText> parsed = ParseClassText(given->second);
+        if (!parsed || !parsed->grade) {
+            return Report(
+                call, Outcome::Refused("班级\"" + given->second + "\"无法识别,应写作如高一(3)班!"));
+        }
+        choices.className = given->second;
+    }
+    const RosterImported imported = ImportRoster(exam, call.operands[1], choices);
     const int status = Report(call, imported.outcome);
     if (imported.outcome.ok) call.out << exam::RosterCountText(imported.studentCount) << '\n';
     return status;
@@ -132,16 +161,8 @@ int Invigilate(const Invocation& call) {
 
 int Labels(const Invocation& call) {
     Exam exam(call.programFolder, call.operands[0]);
-    const LabelWorkbookReadiness ready =
-        CheckLabelWorkbook(exam, [&call](const std::string& question) {
-            // Without --yes the question is the answer: shown, and the labels are not written.
-            const bool yes = call.Has(kYesOption);
-            if (!yes) call.err << question << '\n';
-            return yes;
-        });
-    if (ready.verdict != LabelWorkbookReadiness::Verdict::Ready) {
-        if (!ready.message.empty()) call.err << ready.message << '\n';
-        return kExitRefused;
+    if (const auto refused = PrintingRefusal(call, CheckLabelWorkbook(exam, AnswerOf(call)))) {
+        return *refused;
     }
     return WriteChosenWorkbook(call, exam, &WriteLabelWorkbook);
 }

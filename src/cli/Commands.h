@@ -14,8 +14,28 @@ int Invigilate(const Invocation& call);    // invigilate EXAM ROOM LOCATION NAME
 // auto EXAM --per-room N [--single] [--grades 一,二] [--dry-run]
 int AutoAllocate(const Invocation& call);
 int UndoAutoAllocate(const Invocation& call);  // undo-auto EXAM
-int Labels(const Invocation& call);            // labels EXAM FILE [--yes]
-int Export(const Invocation& call);            // export EXAM FILE
-int Status(const Invocation& call);            // status EXAM
+// numbers EXAM [--pattern P] [--replace] [--year YY] [--dry-run]
+int MakeNumbers(const Invocation& call);
+int Labels(const Invocation& call);  // labels EXAM FILE [--yes]
+int Export(const Invocation& call);  // export EXAM FILE
+// pack EXAM FILE [--forms 分布表,...] [--columns C] [--rows R] [--by-column] [--yes]
+int Pack(const Invocation& call);
+int Status(const Invocation& call);  // status EXAM
+
+// The invigilation schedule.
+int SessionsTemplate(const Invocation& call);  // sessions-template EXAM FILE
+int ImportSessions(const Invocation& call);    // sessions EXAM FILE
+int TeachersTemplate(const Invocation& call);  // teachers-template FILE
+int ImportTeachers(const Invocation& call);    // teachers EXAM FILE
+// duty-auto EXAM [--per-room 1|2] [--no-class-rule] [--no-subject-rule] [--dry-run]
+// [--allow-missing]
+int DutyAuto(const Invocation& call);
+int DutySet(const Invocation& call);     // duty-set EXAM SESSION ROOM NAME[,NAME] [--force]
+int DutyClear(const Invocation& call);   // duty-clear EXAM SESSION ROOM
+int DutyLock(const Invocation& call);    // duty-lock EXAM SESSION ROOM
+int DutyUnlock(const Invocation& call);  // duty-unlock EXAM SESSION ROOM
+int DutyUndo(const Invocation& call);    // duty-undo EXAM
+int DutyStatus(const Invocation& call);  // duty-status EXAM [--json]
+int DutyExport(const Invocation& call);  // duty-export EXAM FILE
 
 }  // namespace quarnel::cli

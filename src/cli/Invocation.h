@@ -22,6 +22,21 @@ inline constexpr std::string_view kPerRoomOption = "--per-room";
 inline constexpr std::string_view kSingleOption = "--single";
 inline constexpr std::string_view kGradesOption = "--grades";
 inline constexpr std::string_view kDryRunOption = "--dry-run";
+inline constexpr std::string_view kNoClassRuleOption = "--no-class-rule";
+inline constexpr std::string_view kNoSubjectRuleOption = "--no-subject-rule";
+inline constexpr std::string_view kAllowMissingOption = "--allow-missing";
+inline constexpr std::string_view kForceOption = "--force";
+inline constexpr std::string_view kJsonOption = "--json";
+inline constexpr std::string_view kMapOption = "--map";  // import: 姓名=学生姓名,班级=行政班
+inline constexpr std::string_view kHeaderRowOption = "--header-row";
+inline constexpr std::string_view kClassOption = "--class";
+inline constexpr std::string_view kPatternOption = "--pattern";  // numbers
+inline constexpr std::string_view kReplaceOption = "--replace";
+inline constexpr std::string_view kYearOption = "--year";
+inline constexpr std::string_view kFormsOption = "--forms";
+inline constexpr std::string_view kColumnsOption = "--columns";
+inline constexpr std::string_view kRowsOption = "--rows";
+inline constexpr std::string_view kByColumnOption = "--by-column";
 
 struct Invocation {
     std::filesystem::path programFolder;

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "base/TextNumber.h"
+#include "exam/GradeName.h"
 
 namespace quarnel {
 namespace {
@@ -62,13 +63,17 @@ RosterFilter ClassCondition(std::string_view label) {
         filter.matchesNothing = true;
         return filter;
     }
-    const std::string gradeDigits = NumeralsToDigits(label.substr(0, open));
+    const std::string_view gradePart = label.substr(0, open);
+    const std::string gradeDigits = NumeralsToDigits(gradePart);
     const std::string_view classText = label.substr(open + 1, close - open - 1);
-    if (!IsSignedDecimal(gradeDigits) || !IsPlainDecimal(classText)) {
+    // The template's labels hold the grade's number; a school's labels its name (高一, 七年级).
+    const std::optional<GradeName> named =
+        IsSignedDecimal(gradeDigits) ? std::nullopt : ParseGradeName(gradePart);
+    if ((!IsSignedDecimal(gradeDigits) && !named) || !IsPlainDecimal(classText)) {
         filter.matchesNothing = true;
         return filter;
     }
-    filter.grade = TextToInteger(gradeDigits);
+    filter.grade = named ? named->number : TextToInteger(gradeDigits);
     filter.classNumber = TextToInteger(classText);
     return filter;
 }

@@ -18,8 +18,9 @@ std::string NumeralsToDigits(std::string_view text);
 
 std::string ClassLabel(std::int64_t grade, std::string_view classText);
 
-// The roster filter that selects the label's students: grade from the part before the first "(",
-// class number from the text between it and the last ")". A class text that is not a plain
+// The roster filter that selects the label's students: grade from the part before the first "("
+// (its number, or a grade name as GradeName.h reads it: 高一(3)班 selects grade 10), class number
+// from the text between it and the last ")". A class text that is not a plain
 // decimal number ("03" is) selects nothing, as does a label without the brackets.
 RosterFilter ClassCondition(std::string_view label);
 // The same, restricted to the students placed in room.

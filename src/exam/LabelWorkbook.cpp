@@ -5,12 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "base/TextNumber.h"
-#include "exam/AllocationList.h"
-#include "exam/ClassLabel.h"
 #include "exam/DoorLabelSheet.h"
 #include "exam/Exam.h"
 #include "exam/ExamTexts.h"
+#include "exam/PlacedInRoom.h"
 #include "exam/Progress.h"
 #include "exam/RoomLabelData.h"
 #include "exam/RosterReadAhead.h"
@@ -32,24 +30,6 @@ struct RoomClasses {
     std::vector<std::vector<std::string>> entries;
     std::vector<std::vector<RosterFilter>> placed;
 };
-
-// The students of a class in a room are those the class's ranges in the room cover: the plan
-// decides, whatever the roster's 考场 says.
-RosterFilter PlacedInRoom(const SettingsFile::Snapshot& settings, const std::string& label,
-                          const std::string& room) {
-    RosterFilter filter = ClassCondition(label);
-    std::vector<std::pair<std::int64_t, std::int64_t>>& positions = filter.positions;
-    for (const AllocationEntry& entry :
-         AllocationEntries(settings.Read(exam::kAllocations, label))) {
-        if (EntryNamesRoom(entry.text, room)) {
-            positions.emplace_back(TextToInteger(entry.startText), TextToInteger(entry.endText));
-        }
-    }
-    std::sort(positions.begin(), positions.end());
-    // A class listed in the room without a range there has no one in it.
-    if (positions.empty()) filter.matchesNothing = true;
-    return filter;
-}
 
 RoomClasses ReadRoomClasses(const SettingsFile::Snapshot& settings, int roomCount) {
     RoomClasses rooms;
@@ -116,7 +96,7 @@ void WriteRoom(SheetAutomation& sheets, Progress& progress, const SettingsFile::
 
 }  // namespace
 
-LabelWorkbookReadiness CheckLabelWorkbook(
+LabelWorkbookReadiness CheckRoomsToPrint(
     Exam& exam, const std::function<bool(const std::string& question)>& askYesNo) {
     using Verdict = LabelWorkbookReadiness::Verdict;
     if (const std::string refusal = exam.NameRefusal(false); !refusal.empty()) {
@@ -142,7 +122,18 @@ LabelWorkbookReadiness CheckLabelWorkbook(
     if (!exam.PendingClasses().empty() && !askYesNo("未设置完考场,确定要导出吗?")) {
         return {Verdict::Stopped, {}};
     }
-    for (const std::string& room : Exam::RoomNames(roomCount)) {
+    return {Verdict::Ready, {}};
+}
+
+LabelWorkbookReadiness CheckLabelWorkbook(
+    Exam& exam, const std::function<bool(const std::string& question)>& askYesNo) {
+    using Verdict = LabelWorkbookReadiness::Verdict;
+    if (LabelWorkbookReadiness ready = CheckRoomsToPrint(exam, askYesNo);
+        ready.verdict != Verdict::Ready) {
+        return ready;
+    }
+    const SettingsFile::Snapshot settings = exam.Settings();
+    for (const std::string& room : Exam::RoomNames(Exam::RoomCountOf(settings))) {
         if (settings.Read(exam::kInvigilators, exam::InvigilatorKey(room)).empty()) {
             return {Verdict::Refused, "未设置监考老师,请先设置完所有考场的监考老师后再导出.", false,
                     true};

@@ -21,6 +21,11 @@ struct LabelWorkbookReadiness {
     bool unlockRoomCount = false;   // the refusal asks for a room count
     bool openInvigilation = false;  // the refusal asks for the invigilators
 };
+// The checks every printout of the rooms makes first, in order: a usable name, a roster, rooms,
+// no room with more classes than the sheets have places for, every class placed (a question).
+LabelWorkbookReadiness CheckRoomsToPrint(
+    Exam& exam, const std::function<bool(const std::string& question)>& askYesNo);
+// Those, then every room with invigilators.
 LabelWorkbookReadiness CheckLabelWorkbook(
     Exam& exam, const std::function<bool(const std::string& question)>& askYesNo);
 

@@ -199,11 +199,26 @@ bool SyncStudentRooms(Exam& exam, const SettingsFile::Snapshot& settings,
                       const std::vector<std::string>& labels) {
     if (!exam.HasDatabase()) return true;
     RosterStore& store = exam.Store();
-    if (!store.BeginBatch()) return false;
+    // Only the classes whose students' rooms differ are opened and written: a class in line
+    // costs one read of its rooms.
+    std::vector<std::pair<std::string, std::vector<std::string>>> differing;
     for (const std::string& label : labels) {
+        const std::optional<std::vector<std::string>> stored = StoredRooms(store, label);
+        if (!stored) return false;
+        std::vector<std::string> planned =
+            RoomsOfPositions(AllocationEntries(settings.Read(exam::kAllocations, label)),
+                             static_cast<int>(stored->size()));
+        if (planned != *stored) differing.emplace_back(label, std::move(planned));
+    }
+    if (differing.empty()) return true;
+    if (!store.BeginBatch()) return false;
+    for (const auto& [label, rooms] : differing) {
         store.OpenWhere(RosterStore::kTable, ClassCondition(label));
-        const std::vector<std::string> rooms = RoomsOfPositions(
-            AllocationEntries(settings.Read(exam::kAllocations, label)), store.RecordCount());
+        // The class read a moment ago in the same connection: the same records in the same order.
+        if (store.RecordCount() != static_cast<int>(rooms.size())) {
+            store.RollbackBatch();
+            return false;
+        }
         store.MoveFirst();
         for (const std::string& room : rooms) {
             if (store.ReadText("考场") != room) store.WriteText("考场", room);

@@ -1,8 +1,6 @@
 #include "exam/RosterImport.h"
 
 #include <array>
-#include <string_view>
-#include <unordered_set>
 
 #include "base/WholeFile.h"
 #include "exam/Exam.h"
@@ -10,18 +8,13 @@
 #include "exam/PlanSync.h"
 #include "exam/RosterHeader.h"
 #include "exam/RosterOpenMessages.h"
-#include "exam/RosterRowCleaning.h"
+#include "exam/RosterRows.h"
 #include "exam/RosterTemplate.h"
 #include "store/CommaList.h"
-#include "xls/ReadLimits.h"
-#include "xls/SheetAutomation.h"
-#include "xls/SpreadsheetSession.h"
+#include "xls/WorkbookFile.h"
 
 namespace quarnel {
 namespace {
-
-// Columns A to E, in the order of the header.
-enum Column { kGradeColumn, kClassColumn, kNameColumn, kSeatColumn, kExamNumberColumn };
 
 constexpr const char* kDatabaseUnusable = "无法打开本次考试的名册数据库mingce.mdb,名册没有导入!";
 constexpr const char* kDatabaseWriteFailed =
@@ -29,50 +22,21 @@ constexpr const char* kDatabaseWriteFailed =
 constexpr const char* kClassListNotSaved =
     "无法保存程序文件夹中的jilu.ini,本次导入的学生已全部撤销,请检查是否有写入权限后重新导入!";
 
-// The text of one cell; row from 1, column from 0 (A).
-std::string CellText(const SheetAutomation& sheets, int column, int row) {
-    return std::string(sheets.ValueAt({row - 1, column}));
-}
-
-// The header message, empty when row 1 is the header.
-std::string HeaderMismatch(SheetAutomation& sheets) {
+// The message for a file whose header is neither the template's nor a school list's: what row 1
+// holds instead of the template's header, and what was looked for in rows 1-10.
+std::string WrongHeaderMessage(const RosterGrid& first, const std::string& notFound) {
     std::array<std::string, 5> firstRow;
     for (std::size_t i = 0; i < firstRow.size(); ++i) {
-        firstRow[i] = CellText(sheets, static_cast<int>(i), 1);
+        firstRow[i] = std::string(first.Text(0, static_cast<int>(i)));
     }
-    return RosterHeaderMismatch(firstRow);
+    return RosterHeaderMismatch(firstRow) + "\n" + notFound;
 }
 
-struct RowsRead {
-    std::vector<RosterRecord> records;
-    std::string composition;  // ClassLabelList in first-seen order
-    std::string error;        // the first row error; empty when every row was good
-};
-
-// The student rows, from row 2 to the row before the first wholly blank row, read before
-// anything is written.
-RowsRead ReadStudentRows(SheetAutomation& sheets) {
-    RowsRead result;
-    std::unordered_set<std::string> seen;  // the labels in result.composition
-    for (int r = 2; r <= kMaxReadRows; ++r) {
-        RosterRowCells cells;
-        cells.grade = CellText(sheets, kGradeColumn, r);
-        cells.classNumber = CellText(sheets, kClassColumn, r);
-        cells.name = CellText(sheets, kNameColumn, r);
-        cells.seat = CellText(sheets, kSeatColumn, r);
-        cells.examNumber = CellText(sheets, kExamNumberColumn, r);
-        if (IsBlankRow(cells)) break;
-        CleanedRosterRow row = CleanRosterRow(r, cells);
-        if (!row.error.empty()) {
-            result.error = std::move(row.error);
-            break;
-        }
-        if (seen.insert(row.record.classLabel).second) {
-            result.composition = CommaList::Append(result.composition, row.record.classLabel);
-        }
-        result.records.push_back(std::move(row.record));
-    }
-    return result;
+// What the operator reads after 导入完毕!: the notes, one a line.
+std::string DoneMessage(const std::vector<std::string>& notes) {
+    std::string message = "导入完毕!";
+    for (const std::string& note : notes) message += "\n" + note;
+    return message;
 }
 
 // Appends the records in the open batch, through one prepared statement; false when an insert
@@ -145,7 +109,8 @@ Outcome PrepareRosterImport(Exam& exam) {
     return Outcome::Done();
 }
 
-RosterImported ImportRoster(Exam& exam, const std::filesystem::path& file) {
+RosterImported ImportRoster(Exam& exam, const std::filesystem::path& file,
+                            const RosterImportChoices& choices) {
     RosterImported result;
     if (const Outcome prepared = PrepareRosterImport(exam); !prepared.ok) {
         result.outcome = prepared;
@@ -153,21 +118,30 @@ RosterImported ImportRoster(Exam& exam, const std::filesystem::path& file) {
     }
     RowsRead rows;
     {
-        SpreadsheetSession reading;
-        SheetAutomation& sheets = reading.sheets;
-        const OpenResult opened = sheets.OpenWorkbook(file);
-        if (opened != OpenResult::Opened) {
-            result.outcome = Outcome::Refused(RosterOpenFailureMessage(opened));
+        const XlsReadResult read = ReadRosterFile(file);
+        if (read.outcome != OpenResult::Opened || read.sheets.empty()) {
+            result.outcome = Outcome::Refused(RosterOpenFailureMessage(
+                read.outcome == OpenResult::Opened ? OpenResult::Damaged : read.outcome));
             return result;
         }
-        sheets.SelectSheet(1);
-        if (const std::string wrongHeader = HeaderMismatch(sheets); !wrongHeader.empty()) {
+        const RosterGrid first(read.sheets.front());
+        if (IsTemplateHeader(first) && choices.Empty()) {
+            rows = ReadTemplateRows(first);
+        } else {
+            rows = ReadSchoolRows(read.sheets, choices, exam.Classes());
+        }
+        result.columnsToChoose = rows.noHeader || rows.noClass;
+        // Columns the operator chose and that are not there: said as such, no template offered.
+        if (rows.noHeader && !choices.Empty()) {
+            result.outcome = Outcome::Refused(rows.error);
+            return result;
+        }
+        if (rows.noHeader) {
             result.templateToOpen = ExamWorkspace::TemplateFile(exam.ProgramFolder());
-            result.outcome = Outcome::Refused(wrongHeader);
+            result.outcome = Outcome::Refused(WrongHeaderMessage(first, rows.error));
             if (!WriteRosterTemplate(result.templateToOpen)) result.templateToOpen.clear();
             return result;
         }
-        rows = ReadStudentRows(sheets);
     }
     // All or nothing: a row error changes nothing, and neither does a failed write, which puts
     // back what was written before it (a new exam's folder and database included).
@@ -224,7 +198,7 @@ RosterImported ImportRoster(Exam& exam, const std::filesystem::path& file) {
     exam.Forget();
     result.studentCount = exam.StudentCount();
     result.classes = exam.PendingClasses();
-    result.outcome = Outcome::Done("导入完毕!");
+    result.outcome = Outcome::Done(DoneMessage(rows.notes));
     return result;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "exam/Outcome.h"
+#include "exam/RosterRows.h"
 
 namespace quarnel {
 
@@ -22,9 +23,15 @@ struct RosterImported {
     std::vector<std::string> classes;  // the pending classes afterwards (when ok)
     // A wrong header: the template written next to the program, for the operator to open.
     std::filesystem::path templateToOpen;
+    // The names of the file did not tell its header or its class: the operator may choose them.
+    bool columnsToChoose = false;
 };
 
-// Reads the workbook's first sheet and appends one record per student row.
-RosterImported ImportRoster(Exam& exam, const std::filesystem::path& file);
+// Reads the roster and appends one record per student row: the template's first sheet as it
+// always was, or a school's own list (any column order, title rows, classes such as 高一(3)班,
+// several sheets; a .csv too) with what the operator chose where its names do not tell. The
+// message after 导入完毕! lists the notes, one a line.
+RosterImported ImportRoster(Exam& exam, const std::filesystem::path& file,
+                            const RosterImportChoices& choices = {});
 
 }  // namespace quarnel

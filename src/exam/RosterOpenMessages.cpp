@@ -23,6 +23,11 @@ std::string RosterOpenFailureMessage(OpenResult result) {
                    "97-2003工作簿(.xls)后再导入.";
         case OpenResult::Unreadable:
             return "无法读取所选文件,请检查是否有读取它的权限!";
+        case OpenResult::NotAFile:
+            return "所选的是一个文件夹,不是文件,请选择名册文件!";
+        case OpenResult::Damaged:
+            return "所选工作簿已损坏,无法完整读取,名册没有导入!请在电子表格软件中打开它,另存一份后"
+                   "再导入.";
         case OpenResult::Encrypted:
             return "所选工作簿设有打开密码,无法读取!请在电子表格软件中打开它,取消打开密码后"
                    "重新保存,再导入.";
@@ -37,8 +42,9 @@ std::string RosterOpenFailureMessage(OpenResult result) {
             return TooLargeMessage("名册最多" + std::to_string(kMaxSheetCells) + "个单元格");
         case OpenResult::TooMuchText:
             return TooLargeMessage("名册的文字最多" + Megabytes(kMaxSheetTextBytes));
+        case OpenResult::TooManySheets:
+            return TooLargeMessage("名册最多" + std::to_string(kMaxSheets) + "个工作表");
         case OpenResult::NotAWorkbook:
-        case OpenResult::Damaged:
         case OpenResult::Opened:
             break;
     }

@@ -70,7 +70,8 @@ CleanedRosterRow CleanRosterRow(int rowNumber, const RosterRowCells& cells) {
     RosterRecord& record = result.record;
     record.grade = TextToInteger(gradeText);
     record.classNumber = TextToInteger(classText);
-    record.classLabel = ClassLabel(record.grade, classText);
+    // The class number is a number: 03 and 3 are one class.
+    record.classLabel = ClassLabel(record.grade, std::to_string(record.classNumber));
     record.name = WithoutBlanks(cells.name);
     record.seat = NumberText(cells.seat);
     record.examNumber = NumberText(cells.examNumber);

@@ -13,10 +13,7 @@ namespace quarnel {
 
 Outcome WriteWorkbook(Exam& exam, const std::filesystem::path& target, std::string_view targetShown,
                       const std::function<bool(SheetAutomation&)>& writeSheets) {
-    if (std::string damage = exam.Damage(true); !damage.empty()) {
-        return Outcome::Refused(std::move(damage));
-    }
-    if (std::string damage = RangeDamage(exam); !damage.empty()) {
+    if (std::string damage = UnprintableExam(exam); !damage.empty()) {
         return Outcome::Refused(std::move(damage));
     }
     bool saved = false;
@@ -27,8 +24,7 @@ Outcome WriteWorkbook(Exam& exam, const std::filesystem::path& target, std::stri
         SheetAutomation& sheets = session.sheets;
         sheets.SelectSheet(1);
         if (!writeSheets(sheets)) {
-            return Outcome::Refused(exam::kDamagedDatabase + exam.Database().string() +
-                                    exam::kDamagedDatabaseEnd);
+            return Outcome::Refused(DamagedDatabaseMessage(exam));
         }
         // A refused operation means a value written somewhere else than meant: a fault of the
         // program, which the tests (built with assertions) catch.
@@ -37,6 +33,15 @@ Outcome WriteWorkbook(Exam& exam, const std::filesystem::path& target, std::stri
     }
     if (!saved) return Outcome::Refused(SaveFailedMessage(targetShown));
     return Outcome::Done(exam::kExported);
+}
+
+std::string UnprintableExam(const Exam& exam) {
+    if (std::string damage = exam.Damage(true); !damage.empty()) return damage;
+    return RangeDamage(exam);
+}
+
+std::string DamagedDatabaseMessage(const Exam& exam) {
+    return exam::kDamagedDatabase + exam.Database().string() + exam::kDamagedDatabaseEnd;
 }
 
 std::string SaveFailedMessage(std::string_view shownPath) {

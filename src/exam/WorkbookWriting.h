@@ -22,6 +22,13 @@ class SheetAutomation;
 Outcome WriteWorkbook(Exam& exam, const std::filesystem::path& target, std::string_view targetShown,
                       const std::function<bool(SheetAutomation&)>& writeSheets);
 
+// Why nothing is printed from the exam: damaged files, a database that fails its check, ranges
+// that overlap or point past their class, as the operator is told it; empty when it can be read
+// whole. Every printout checks it first.
+std::string UnprintableExam(const Exam& exam);
+// The message for a roster that could not be read to its end.
+std::string DamagedDatabaseMessage(const Exam& exam);
+
 // The message for a file the operator chose that could not be written.
 std::string SaveFailedMessage(std::string_view shownPath);
 

@@ -201,6 +201,46 @@ void Country(std::string& out) {
     EndRecord(out, header);
 }
 
+void SelfSupBook(std::string& out, int sheetCount) {
+    const std::size_t header = BeginRecord(out, 0x01AE);
+    PutU16(out, static_cast<std::uint16_t>(sheetCount));
+    PutU16(out, 0x0401);  // this workbook
+    EndRecord(out, header);
+}
+
+void ExternSheet(std::string& out, int sheetCount) {
+    const std::size_t header = BeginRecord(out, 0x0017);
+    PutU16(out, static_cast<std::uint16_t>(sheetCount));
+    for (int i = 0; i < sheetCount; ++i) {
+        PutU16(out, 0);  // the SUPBOOK above
+        PutU16(out, static_cast<std::uint16_t>(i));
+        PutU16(out, static_cast<std::uint16_t>(i));
+    }
+    EndRecord(out, header);
+}
+
+void PrintTitlesName(std::string& out, int sheet, int firstRow, int lastRow) {
+    constexpr std::uint8_t kPrintTitles = 0x07;
+    constexpr std::uint8_t kArea3d = 0x3B;
+    const std::size_t header = BeginRecord(out, 0x0018);
+    PutU16(out, 0x0020);  // built-in name
+    PutU8(out, 0);        // no keyboard shortcut
+    PutU8(out, 1);        // the name is one character, its built-in code
+    PutU16(out, 11);      // formula size
+    PutU16(out, 0);
+    PutU16(out, static_cast<std::uint16_t>(sheet + 1));  // local to the sheet
+    PutZeros(out, 4);                                    // no menu, description, help, status
+    PutU8(out, 0);                                       // 8-bit characters
+    PutU8(out, kPrintTitles);
+    PutU8(out, kArea3d);
+    PutU16(out, static_cast<std::uint16_t>(sheet));  // EXTERNSHEET entry of the sheet
+    PutU16(out, static_cast<std::uint16_t>(firstRow));
+    PutU16(out, static_cast<std::uint16_t>(lastRow));
+    PutU16(out, 0);     // first column, absolute
+    PutU16(out, 0xFF);  // last column, absolute
+    EndRecord(out, header);
+}
+
 void CalcMode(std::string& out) { U16Record(out, 0x000D, 1); }
 void CalcCount(std::string& out) { U16Record(out, 0x000C, 100); }
 void RefMode(std::string& out) { U16Record(out, 0x000F, 1); }
@@ -227,6 +267,17 @@ void DefaultRowHeight(std::string& out) {
 void WsBool(std::string& out, bool fitToPages) {
     constexpr std::uint16_t kFitToPage = 0x0100;
     U16Record(out, 0x0081, fitToPages ? 0x04C1 | kFitToPage : 0x04C1);
+}
+
+void HorizontalPageBreaks(std::string& out, std::span<const int> rows) {
+    const std::size_t header = BeginRecord(out, 0x001B);
+    PutU16(out, static_cast<std::uint16_t>(rows.size()));
+    for (const int row : rows) {
+        PutU16(out, static_cast<std::uint16_t>(row));
+        PutU16(out, 0);
+        PutU16(out, 0xFF);
+    }
+    EndRecord(out, header);
 }
 
 namespace {

@@ -48,6 +48,13 @@ void Palette(std::string& out, const std::array<std::uint32_t, 56>& colours);
 // Returns the position of the sheet's stream offset, patched once the sheet's BOF is placed.
 std::size_t BoundSheet(std::string& out, std::u16string_view name);
 void Country(std::string& out);
+// The references a workbook's built-in names make to its own sheets: SUPBOOK for this workbook
+// (sheetCount sheets), then EXTERNSHEET with one entry per sheet, entry i for sheet i.
+void SelfSupBook(std::string& out, int sheetCount);
+void ExternSheet(std::string& out, int sheetCount);
+// The built-in name Print_Titles of sheet `sheet` (0-based): rows first..last of every column,
+// repeated at the top of every printed page.
+void PrintTitlesName(std::string& out, int sheet, int firstRow, int lastRow);
 
 // --- worksheet
 void CalcMode(std::string& out);
@@ -63,6 +70,8 @@ void Guts(std::string& out);
 void DefaultRowHeight(std::string& out);
 // fitToPages: print scaled to SETUP's page counts instead of its percentage.
 void WsBool(std::string& out, bool fitToPages);
+// HORIZONTALPAGEBREAKS: each row starts a printed page, across every column.
+void HorizontalPageBreaks(std::string& out, std::span<const int> rows);
 void Header(std::string& out, std::u16string_view codes);  // empty: no header
 void Footer(std::string& out, std::u16string_view codes);  // empty: no footer
 void HCenter(std::string& out, bool centre);

@@ -68,6 +68,19 @@ std::vector<std::size_t> WriteGlobals(std::string& out, const Workbook& book, co
     for (const Sheet& sheet : book.sheets)
         sheetOffsets.push_back(BoundSheet(out, ToUtf16(sheet.name)));
     Country(out);
+    const int sheetCount = static_cast<int>(book.sheets.size());
+    const bool anyTitles = std::any_of(book.sheets.begin(), book.sheets.end(),
+                                       [](const Sheet& s) { return s.page.titleFirstRow >= 0; });
+    if (anyTitles) {
+        SelfSupBook(out, sheetCount);
+        ExternSheet(out, sheetCount);
+        for (int i = 0; i < sheetCount; ++i) {
+            const PageSetup& page = book.sheets[static_cast<std::size_t>(i)].page;
+            if (page.titleFirstRow >= 0) {
+                PrintTitlesName(out, i, page.titleFirstRow, page.titleLastRow);
+            }
+        }
+    }
 
     std::vector<std::size_t> noteCounts;
     for (const Sheet& sheet : book.sheets) {
@@ -174,6 +187,7 @@ void WriteSheet(std::string& out, const Workbook& book, std::size_t index, int d
     Guts(out);
     DefaultRowHeight(out);
     WsBool(out, sheet.page.fitToPages);
+    if (!sheet.page.rowBreaks.empty()) HorizontalPageBreaks(out, sheet.page.rowBreaks);
     WritePageSetup(out, sheet.page);
     WriteColumns(out, sheet);
     WriteDimensions(out, sheet);
@@ -306,7 +320,8 @@ bool SaveXlsFile(const Workbook& book, const std::filesystem::path& path,
         }
     };
     const unsigned threads = StreamThreadsFor(book);
-    const bool written = ReplaceWholeFileWith(path, [&](int fd) {
+    WholeFileWriter file(path);
+    const bool written = file.WriteWith([&](int fd) {
         return WriteCompoundFileWithWorkbook(fd, [&](CompoundStream& stream) {
             return WriteWorkbookStream(
                 book, threads,
@@ -318,7 +333,7 @@ bool SaveXlsFile(const Workbook& book, const std::filesystem::path& path,
                          return stream.OverwriteStart(globals);
                      }});
         });
-    });
+    }) && file.Commit();
     if (ran && !alongside.joinable()) meanwhile();
     return written;
 }

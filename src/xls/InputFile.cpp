@@ -37,7 +37,9 @@ InputFile ReadInputFile(const std::filesystem::path& path) {
     if (fd < 0) return {errno == ENOENT ? OpenResult::NoSuchFile : OpenResult::Unreadable, {}};
     InputFile file;
     struct stat info;
-    if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+    const bool known = fstat(fd, &info) == 0;
+    if (known && S_ISDIR(info.st_mode)) file.outcome = OpenResult::NotAFile;
+    if (known && S_ISREG(info.st_mode)) {
         if (static_cast<std::uintmax_t>(info.st_size) > kMaxInputFileBytes) {
             file.outcome = OpenResult::TooLarge;
         } else {

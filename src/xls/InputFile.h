@@ -14,8 +14,8 @@ struct InputFile {
     std::string bytes;
 };
 
-// NoSuchFile when nothing is at the path; Unreadable for a folder, a device, a FIFO, missing
-// rights or an I/O error; TooLarge beyond kMaxInputFileBytes.
+// NoSuchFile when nothing is at the path; NotAFile for a folder; Unreadable for a device, a
+// FIFO, missing rights or an I/O error; TooLarge beyond kMaxInputFileBytes.
 InputFile ReadInputFile(const std::filesystem::path& path);
 
 }  // namespace quarnel

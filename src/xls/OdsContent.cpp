@@ -26,8 +26,11 @@ struct CellInProgress {
     std::string value;      // office:value
     std::string boolean;    // office:boolean-value
     std::string stringValue;
-    std::string style;  // table:style-name
-    std::string text;   // of its paragraphs
+    std::string date;     // office:date-value
+    std::string time;     // office:time-value
+    bool number = false;  // a number cell, as CellText found
+    std::string style;    // table:style-name
+    std::string text;     // of its paragraphs
     int paragraphs = 0;
     int paragraphDepth = 0;
     int noteDepth = 0;  // inside office:annotation, whose text is not the cell's
@@ -35,19 +38,35 @@ struct CellInProgress {
 
 class ContentReader {
   public:
-    ContentReader(XmlPartReader& xml, OdsStyles& styles, std::string& name, SheetCellList& cells)
-        : xml_(xml), styles_(styles), name_(name), cells_(cells) {}
+    ContentReader(XmlPartReader& xml, OdsStyles& styles, std::vector<XlsSheetValues>& sheets)
+        : xml_(xml), styles_(styles), sheets_(sheets) {}
 
     OpenResult Read() {
         while (xml_.Next()) {
             if (const OpenResult step = Step(); step != OpenResult::Opened) return step;
-            if (tableDone_) return OpenResult::Opened;  // the rest is other sheets
+            if (tableDone_) {
+                sheets_.push_back({std::move(name_), cells_.Take()});
+                if (sheets_.size() > kMaxSheets) return OpenResult::TooManySheets;
+                StartAnotherTable();
+            }
         }
         const OpenResult outcome = xml_.Outcome();
-        return outcome == OpenResult::Opened ? OpenResult::Damaged : outcome;  // no table
+        if (outcome != OpenResult::Opened) return outcome;
+        return sheets_.empty() ? OpenResult::Damaged : OpenResult::Opened;  // no table
     }
 
   private:
+    void StartAnotherTable() {
+        name_.clear();  // cells_ goes on counting: its budgets are the workbook's
+        tableDone_ = false;
+        columnStyles_.clear();
+        row_ = 0;
+        rowRepeat_ = 1;
+        col_ = 0;
+        rowCells_.clear();
+        rowTextBytes_ = 0;
+    }
+
     OpenResult Step() {
         if (tableDepth_ == 0) {
             styles_.Read(xml_);
@@ -110,6 +129,8 @@ class ContentReader {
         cell_->value = xml_.Attribute("value", kOffice).value_or("");
         cell_->boolean = xml_.Attribute("boolean-value", kOffice).value_or("");
         cell_->stringValue = xml_.Attribute("string-value", kOffice).value_or("");
+        cell_->date = xml_.Attribute("date-value", kOffice).value_or("");
+        cell_->time = xml_.Attribute("time-value", kOffice).value_or("");
         cell_->style = xml_.Attribute("style-name", kTable).value_or("");
         return xml_.IsEmptyElement() ? EndCell() : OpenResult::Opened;
     }
@@ -154,8 +175,12 @@ class ContentReader {
         if (type == "float" || type == "percentage" || type == "currency") {
             const std::optional<double> number = ParseXmlNumber(cell.value);
             if (!number) return std::nullopt;
+            cell.number = true;
             return PaddedNumberText(*number, Padding(cell.style));
         }
+        // As the .xls and .xlsx readers show a date or time, whatever the style shows.
+        if (type == "date" && !cell.date.empty()) return IsoDateText(cell.date);
+        if (type == "time" && !cell.time.empty()) return IsoDurationText(cell.time);
         if (type == "boolean") return std::string(cell.boolean == "true" ? "TRUE" : "FALSE");
         if (cell.text.empty() && type == "string") return std::move(cell.stringValue);
         return std::move(cell.text);
@@ -172,6 +197,7 @@ class ContentReader {
     OpenResult EndCell() {
         std::optional<std::string> text = CellText(*cell_);
         const std::int64_t repeat = cell_->repeat;
+        const XlsCellKind kind = cell_->number ? XlsCellKind::Number : XlsCellKind::Text;
         cell_.reset();
         if (!text) return OpenResult::Damaged;
         if (!text->empty()) {
@@ -179,7 +205,7 @@ class ContentReader {
             // repeat is below kMaxColumns here, so the product cannot overflow.
             rowTextBytes_ += text->size() * static_cast<std::size_t>(repeat);
             if (rowTextBytes_ > kMaxSheetTextBytes) return OpenResult::TooMuchText;
-            for (std::int64_t i = 0; i < repeat; ++i) rowCells_.push_back({col_ + i, *text});
+            for (std::int64_t i = 0; i < repeat; ++i) rowCells_.push_back({col_ + i, *text, kind});
         }
         col_ += repeat;
         return OpenResult::Opened;
@@ -196,8 +222,9 @@ class ContentReader {
                 return room;
             }
             for (std::int64_t i = 0; i < rowRepeat_; ++i) {
-                for (const auto& [col, text] : rowCells_) {
-                    if (const OpenResult added = cells_.Add(row_ + i, col, text);
+                for (const RowCell& cell : rowCells_) {
+                    if (const OpenResult added =
+                            cells_.Add(row_ + i, cell.col, cell.text, cell.kind);
                         added != OpenResult::Opened) {
                         return added;
                     }
@@ -212,23 +239,29 @@ class ContentReader {
 
     XmlPartReader& xml_;
     OdsStyles& styles_;
-    std::string& name_;
-    SheetCellList& cells_;
+    std::vector<XlsSheetValues>& sheets_;
+    std::string name_;  // of the table being read
+    SheetCellList cells_;
 
     int tableDepth_ = 0;
     bool tableDone_ = false;
     std::vector<std::string> columnStyles_;  // default cell style of each column
     std::int64_t row_ = 0, rowRepeat_ = 1, col_ = 0;
-    std::vector<std::pair<std::int64_t, std::string>> rowCells_;  // the row's cells that show text
+    struct RowCell {
+        std::int64_t col;
+        std::string text;
+        XlsCellKind kind;
+    };
+    std::vector<RowCell> rowCells_;  // the row's cells that show text
     std::size_t rowTextBytes_ = 0;
     std::optional<CellInProgress> cell_;
 };
 
 }  // namespace
 
-OpenResult ReadOdsFirstTable(XmlPartReader& xml, OdsStyles& styles, std::string& name,
-                             SheetCellList& cells) {
-    return ContentReader(xml, styles, name, cells).Read();
+OpenResult ReadOdsTables(XmlPartReader& xml, OdsStyles& styles,
+                         std::vector<XlsSheetValues>& sheets) {
+    return ContentReader(xml, styles, sheets).Read();
 }
 
 }  // namespace quarnel

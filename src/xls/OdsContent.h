@@ -1,6 +1,7 @@
 #pragma once
-// The cells of the first table of an OpenDocument content.xml.
+// The cells of the tables of an OpenDocument content.xml.
 #include <string>
+#include <vector>
 
 #include "xls/OdsStyles.h"
 #include "xls/SheetCellList.h"
@@ -8,9 +9,10 @@
 
 namespace quarnel {
 
-// Opened with the table's name and cells; Damaged when the document has no table. The automatic
-// styles before the body are added to styles (which holds those of styles.xml).
-OpenResult ReadOdsFirstTable(XmlPartReader& xml, OdsStyles& styles, std::string& name,
-                             SheetCellList& cells);
+// Opened with every table's name and cells, in document order; Damaged when the document has no
+// table. The automatic styles before the body are added to styles (which holds those of
+// styles.xml).
+OpenResult ReadOdsTables(XmlPartReader& xml, OdsStyles& styles,
+                         std::vector<XlsSheetValues>& sheets);
 
 }  // namespace quarnel

@@ -14,12 +14,9 @@ constexpr std::size_t kLongestMimetype = 128;
 XlsReadResult Outcome(OpenResult outcome) { return {outcome, {}}; }
 
 XlsReadResult ReadContent(XmlPartReader& xml, OdsStyles& styles) {
-    std::string name;
-    SheetCellList cells;
-    const OpenResult read = ReadOdsFirstTable(xml, styles, name, cells);
-    if (read != OpenResult::Opened) return Outcome(read);
     XlsReadResult result{OpenResult::Opened, {}};
-    result.sheets.push_back({std::move(name), cells.Take()});
+    const OpenResult read = ReadOdsTables(xml, styles, result.sheets);
+    if (read != OpenResult::Opened) return Outcome(read);
     return result;
 }
 

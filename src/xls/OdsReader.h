@@ -1,14 +1,16 @@
 #pragma once
-// The first table of an .ods workbook (OpenDocument spreadsheet), in the shape the .xls reader
+// The tables of an .ods workbook (OpenDocument spreadsheet), in the shape the .xls reader
 // gives: text as its paragraphs show it (several paragraphs joined by "\n", text:s spaces kept,
 // notes left out), numbers from office:value as XlsNumberText writes them or padded with zeros as
 // their number style shows them (number:min-integer-digits), booleans "TRUE"/"FALSE", dates and
-// times as shown; blank cells left out. Repeated rows and cells (table:number-rows-repeated,
+// times as DateText shows them (from office:date-value and office:time-value, the same as the
+// other readers give); blank cells left out. Repeated rows and cells (table:number-rows-repeated,
 // table:number-columns-repeated) cost nothing while they are blank.
 //
-// Outcomes: Opened with that one sheet; Encrypted when the manifest lists encryption data (the
-// parts are then unreadable ciphertext); Damaged for content.xml missing, not well-formed or
-// without a table, or a styles.xml that is not well-formed; TooLarge as for the .xlsx reader.
+// Outcomes: Opened with every table, in document order; Encrypted when the manifest lists
+// encryption data (the parts are then unreadable ciphertext); Damaged for content.xml missing, not
+// well-formed or without a table, or a styles.xml that is not well-formed; TooLarge as for the
+// .xlsx reader.
 #include <string_view>
 
 #include "xls/XlsReader.h"

@@ -11,9 +11,13 @@ namespace quarnel {
 // The rows of an .xlsx or .ods worksheet; an .xls one has kMaxRows. Columns are kMaxColumns in
 // every format.
 constexpr int kMaxReadRows = 1 << 20;  // 1,048,576
-// Eight cells in every row of the tallest sheet: five roster columns and some to spare.
+// Sheets of one workbook: a school's roster has one per class at most.
+constexpr std::size_t kMaxSheets = 1024;
+// Cells of a workbook, its sheets together: eight in every row of the tallest sheet, five roster
+// columns and some to spare.
 constexpr std::size_t kMaxSheetCells = std::size_t{8} * kMaxReadRows;
-// All cell texts together: a short string shown in millions of cells must not take gigabytes.
+// All cell texts of a workbook together: a short string shown in millions of cells must not
+// take gigabytes.
 constexpr std::size_t kMaxSheetTextBytes = std::size_t{256} << 20;
 // The file as chosen; no roster workbook comes near this, and a larger one is not read at all.
 constexpr std::size_t kMaxInputFileBytes = std::size_t{128} << 20;

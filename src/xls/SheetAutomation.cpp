@@ -1,6 +1,7 @@
 #include "xls/SheetAutomation.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <optional>
 
@@ -42,6 +43,26 @@ constexpr int kXlLineStyleNone = -4142;
 constexpr int kXlColorAutomatic = -4105;
 
 bool InRange(double value, double low, double high) { return value >= low && value <= high; }
+
+// The 0-based rows of "$1:$2" (or "1:2", "$3"); (-1, -1) for "", nullopt for anything else.
+std::optional<std::pair<int, int>> TitleRows(std::string_view text) {
+    if (text.empty()) return std::pair(-1, -1);
+    const auto row = [](std::string_view part) -> std::optional<int> {
+        if (!part.empty() && part.front() == '$') part.remove_prefix(1);
+        int number = 0;
+        const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), number);
+        if (error != std::errc() || end != part.data() + part.size() || number < 1 ||
+            number > kMaxRows) {
+            return std::nullopt;
+        }
+        return number - 1;
+    };
+    const std::size_t colon = text.find(':');
+    const auto first = row(text.substr(0, colon));
+    const auto last = colon == std::string_view::npos ? first : row(text.substr(colon + 1));
+    if (!first || !last || *last < *first) return std::nullopt;
+    return std::pair(*first, *last);
+}
 
 // A text never has more UTF-16 units than UTF-8 bytes, so only long ones need counting.
 bool FitsInCell(std::string_view text) {
@@ -222,6 +243,11 @@ void AutomationObject::Put(std::string_view name, const PropertyValue& value) co
     } else if (name == "CenterFooter") {
         if (text && biff::CentreSectionCodes(*text).size() <= kMaxFooterCodes) {
             page.centreFooter = *text;
+        }
+    } else if (name == "PrintTitleRows" && text) {
+        if (const auto rows = TitleRows(*text)) {
+            page.titleFirstRow = rows->first;
+            page.titleLastRow = rows->second;
         }
     }
 }
@@ -554,6 +580,16 @@ void SheetAutomation::ColumnWidth(double characters) {
 void SheetAutomation::DefaultColumnWidth(double characters) {
     Sheet* sheet = CurrentSheet();
     if (sheet && InRange(characters, 0, kMaxColumnWidth)) sheet->defaultColumnWidth = characters;
+}
+
+void SheetAutomation::AddPageBreak() {
+    Sheet* sheet = CurrentSheet();
+    // A worksheet holds at most 1026 manual page breaks.
+    constexpr std::size_t kMostBreaks = 1026;
+    if (!sheet || firstRow_ == 0 || sheet->page.rowBreaks.size() >= kMostBreaks) return;
+    std::vector<int>& breaks = sheet->page.rowBreaks;
+    const auto at = std::lower_bound(breaks.begin(), breaks.end(), firstRow_);
+    if (at == breaks.end() || *at != firstRow_) breaks.insert(at, firstRow_);
 }
 
 void SheetAutomation::FontName(std::string_view name) {

@@ -46,7 +46,8 @@ class AutomationObject {
     // Writes a property by name: "PaperSize", "CenterHorizontally", "Orientation", "TopMargin",
     // "BottomMargin", "LeftMargin", "RightMargin" (points), "CenterFooter", "FooterMargin"
     // (points), "Zoom" (false: fit to pages), "FitToPagesWide", "FitToPagesTall" (a page count,
-    // or false for as many as needed). Unknown names or wrong kinds of value have no effect.
+    // or false for as many as needed), "PrintTitleRows" (rows repeated on every page, "$1:$2";
+    // "" for none). Unknown names or wrong kinds of value have no effect.
     void Put(std::string_view name, const PropertyValue& value) const;
 
   private:
@@ -108,6 +109,8 @@ class SheetAutomation {
     void AddNote(std::string_view text);
     // Width of every column of the current sheet without a width of its own.
     void DefaultColumnWidth(double characters);
+    // A manual page break above the range's top row: that row starts a printed page.
+    void AddPageBreak();
 
     AutomationObject WorksheetObject() const;
 

@@ -92,6 +92,10 @@ struct PageSetup {
     // take at most fitPagesWide x fitPagesTall pages, 0 meaning as many as needed that way.
     bool fitToPages = false;
     int fitPagesWide = 1, fitPagesTall = 1;
+    // Rows printed again at the top of every page (0-based, inclusive); none when first < 0.
+    int titleFirstRow = -1, titleLastRow = -1;
+    // Rows that start a new printed page (0-based, ascending, each once).
+    std::vector<int> rowBreaks;
 };
 
 class Sheet {

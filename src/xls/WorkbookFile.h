@@ -13,6 +13,11 @@ namespace quarnel {
 // ReadWorkbookBytes.
 XlsReadResult ReadWorkbookFile(const std::filesystem::path& path);
 
+// The roster file the operator chose: a text file named .csv or .txt (which carries no sign of
+// its format but its name) through ReadCsvBytes, its sheet named after the file; anything else
+// as ReadWorkbookFile.
+XlsReadResult ReadRosterFile(const std::filesystem::path& path);
+
 // The .xls reader's outcomes for a compound file (an encrypted .xlsx included); for a zip
 // package those of the .xlsx or .ods reader, Damaged when the archive does not open and
 // NotAWorkbook when it is neither; NotAWorkbook for anything else.

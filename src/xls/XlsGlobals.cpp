@@ -28,14 +28,16 @@ OpenResult ReadGlobalsBof(XlsRecordStream& records) {
     return type == biff::kGlobalsType ? OpenResult::Opened : OpenResult::Damaged;
 }
 
-bool ReadBoundSheet(const XlsRecord& record, std::vector<XlsSheetEntry>& worksheets) {
+bool ReadBoundSheet(const XlsRecord& record, std::vector<XlsSheetEntry>& worksheets,
+                    int& sheetCount) {
     XlsRecordCursor cursor(record);
     const std::uint32_t offset = cursor.U32();
     cursor.U8();  // visibility: hidden worksheets are read too
     const std::uint8_t sheetType = cursor.U8();
     auto name = ReadXlsString(cursor, XlsLengthField::OneByte, XlsStringKind::Plain);
-    if (!name) return false;
+    if (!name || !cursor.AtEnd()) return false;
     if (sheetType == kWorksheetSheetType) worksheets.push_back({std::move(*name), offset});
+    ++sheetCount;
     return true;
 }
 
@@ -58,13 +60,13 @@ bool ReadSharedStrings(const XlsRecord& record, std::vector<std::string>& string
     return true;
 }
 
-// FORMAT: ifmt(2) then the format code; only codes that pad with zeros are kept.
+// FORMAT: ifmt(2) then the format code; only codes that pad with zeros or show dates are kept.
 bool ReadFormat(const XlsRecord& record, std::map<std::uint16_t, int>& paddingByFormat) {
     XlsRecordCursor cursor(record);
     const std::uint16_t index = cursor.U16();
     auto code = ReadXlsString(cursor, XlsLengthField::TwoBytes, XlsStringKind::Plain);
     if (!code) return false;
-    if (const int width = ZeroPaddedWidth(*code); width > 0) paddingByFormat[index] = width;
+    if (const int shape = NumberFormatShape(*code); shape != 0) paddingByFormat[index] = shape;
     return true;
 }
 
@@ -92,25 +94,33 @@ OpenResult ReadXlsGlobals(std::string_view stream, XlsGlobals& globals) {
                 globals.size = records.Offset();
                 for (const std::uint16_t format : xfFormats) {
                     const auto padding = paddingByFormat.find(format);
-                    globals.xfZeroPadding.push_back(
-                        padding == paddingByFormat.end() ? 0 : padding->second);
+                    globals.xfZeroPadding.push_back(padding == paddingByFormat.end()
+                                                        ? BuiltInFormatShape(format)
+                                                        : padding->second);
                 }
                 return OpenResult::Opened;
             case biff::kFilePass:  // encrypted: the records after it are not readable as such
                 return OpenResult::Encrypted;
             case biff::kBoundSheet:
-                if (!ReadBoundSheet(record, globals.worksheets)) return OpenResult::Damaged;
+                if (!ReadBoundSheet(record, globals.worksheets, globals.sheetCount)) {
+                    return OpenResult::Damaged;
+                }
                 break;
             case biff::kFormat:
                 if (!ReadFormat(record, paddingByFormat)) return OpenResult::Damaged;
                 break;
             case biff::kXf:
-                if (!ReadXfFormat(record, xfFormats)) return OpenResult::Damaged;
+                if (record.body.size() != 20 || !ReadXfFormat(record, xfFormats)) {
+                    return OpenResult::Damaged;
+                }
                 break;
             case biff::kSst:
                 if (!ReadSharedStrings(record, globals.sharedStrings)) return OpenResult::Damaged;
                 break;
             default:
+                if (!biff::IsPlausibleRecord(record.id, record.body.size())) {
+                    return OpenResult::Damaged;
+                }
                 break;
         }
     }

@@ -19,8 +19,10 @@ struct XlsSheetEntry {
 struct XlsGlobals {
     std::vector<XlsSheetEntry> worksheets;
     std::vector<std::string> sharedStrings;
-    // Per XF record, in order (a cell's ixfe indexes it): the zeros its number format pads to.
+    // Per XF record, in order (a cell's ixfe indexes it): the shape of its number format (the
+    // zeros it pads to, or a date or time shape of XlsNumberText.h).
     std::vector<int> xfZeroPadding;
+    int sheetCount = 0;    // BOUNDSHEET records of every kind (charts and macro sheets too)
     std::size_t size = 0;  // bytes up to and including the globals EOF
 };
 

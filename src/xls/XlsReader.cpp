@@ -12,8 +12,6 @@ namespace quarnel {
 
 namespace {
 
-constexpr std::string_view kCompoundFileSignature = "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1";
-
 XlsReadResult Outcome(OpenResult outcome) { return {outcome, {}}; }
 
 // The stream's bytes; false when its chain cannot be read. A stream can never be longer than
@@ -33,6 +31,8 @@ XlsReadResult ReadXlsWorkbookStream(std::string_view stream) {
     if (const OpenResult outcome = ReadXlsGlobals(stream, globals); outcome != OpenResult::Opened) {
         return Outcome(outcome);
     }
+    // Every workbook has a worksheet or another sheet; globals without one were cut short.
+    if (globals.worksheets.empty() && globals.sheetCount == 0) return Outcome(OpenResult::Damaged);
     XlsReadResult result{OpenResult::Opened, {}};
     std::size_t byteBudget = stream.size() - globals.size;
     for (XlsSheetEntry& entry : globals.worksheets) {

@@ -7,6 +7,7 @@
 // Outcomes: Opened with every worksheet (chart and macro sheets are skipped). Damaged, with no
 // sheets, as soon as any record that holds values or locates them cannot be read: a roster cut
 // short must not import as a shorter roster. Bytes after a substream's EOF are never looked at.
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -16,10 +17,19 @@
 
 namespace quarnel {
 
+// The first bytes of every compound file (an .xls, an encrypted .xlsx).
+inline constexpr std::string_view kCompoundFileSignature = "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1";
+
+// What a cell holds besides its text: a number (whose digits beyond 2^53 the file cannot keep),
+// or a formula without a stored result (written by a program that does not calculate), whose
+// text is empty.
+enum class XlsCellKind : std::uint8_t { Text, Number, MissingResult };
+
 struct XlsCellValue {
     int row;           // 0-based
     int col;           // 0-based
     std::string text;  // UTF-8
+    XlsCellKind kind = XlsCellKind::Text;
 };
 
 struct XlsSheetValues {

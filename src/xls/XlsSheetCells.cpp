@@ -56,32 +56,66 @@ class SheetCellReader {
                     const std::vector<int>& xfZeroPadding, std::vector<XlsCellValue>& cells)
         : sharedStrings_(sharedStrings), xfZeroPadding_(xfZeroPadding), cells_(cells) {}
 
+    // false for a record that cannot be read: a value record or one that places them whose
+    // length is not its kind's, or an id no record has.
     bool Read(const XlsRecord& record) {
         XlsRecordCursor cursor(record);
+        const std::size_t length = record.body.size();
         switch (record.id) {
             case biff::kLabelSst:
-                return LabelSst(cursor);
+                return length == 10 && LabelSst(cursor);
             case biff::kLabel:
+                return Label(cursor) && cursor.AtEnd();
             case biff::kRString:
-                return Label(cursor);
+                return Label(cursor);  // its formatting runs follow the text
             case biff::kNumber:
-                return Number(cursor);
+                return length == 14 && Number(cursor);
             case biff::kRk:
-                return Rk(cursor);
+                return length == 10 && Rk(cursor);
             case biff::kMulRk:
                 return MulRk(record, cursor);
             case biff::kFormula:
-                return Formula(cursor);
+                return Formula(cursor) && FormulaLengthFits(record);
             case biff::kString:
-                return FormulaString(cursor);
+                return FormulaString(cursor) && cursor.AtEnd();
             case biff::kBoolErr:
-                return BoolErr(cursor);
+                return length == 8 && BoolErr(cursor);
+            case biff::kBlank:
+                return length == 6;
+            case biff::kMulBlank:
+                return length >= 8 && length % 2 == 0 && LastColumnFits(record, 2);
+            case biff::kRow:
+                return length == 16;
+            case biff::kDimensions:
+                return length == 14;
             default:
-                return true;  // blanks and everything that holds no value
+                return biff::IsPlausibleRecord(record.id, length);
         }
     }
 
   private:
+    // MULRK and MULBLANK end with colLast: it must be the column their cells reach.
+    static bool LastColumnFits(const XlsRecord& record, std::size_t cellSize) {
+        const std::string_view body = record.body;
+        const std::size_t count = (body.size() - 6) / cellSize;
+        const auto at = [&](std::size_t i) {
+            return static_cast<std::size_t>(static_cast<unsigned char>(body[i]) |
+                                            (static_cast<unsigned char>(body[i + 1]) << 8));
+        };
+        return (body.size() - 6) % cellSize == 0 && count > 0 &&
+               at(body.size() - 2) == at(2) + count - 1;
+    }
+
+    // FORMULA: 20 fixed bytes, cce(2), then the cce bytes of the parsed formula (and extra
+    // data after them for some tokens).
+    static bool FormulaLengthFits(const XlsRecord& record) {
+        const std::string_view body = record.body;
+        if (body.size() < 22) return false;
+        const std::size_t cce =
+            static_cast<unsigned char>(body[20]) | (static_cast<unsigned char>(body[21]) << 8);
+        return 22 + cce <= body.size() + record.continuations.size();
+    }
+
     std::optional<CellPosition> Position(XlsRecordCursor& cursor) {
         const int row = cursor.U16();
         const int col = cursor.U16();
@@ -89,12 +123,15 @@ class SheetCellReader {
         return CellPosition{row, col};
     }
 
-    std::string NumberText(double value, std::uint16_t xf) const {
-        return PaddedNumberText(value, xf < xfZeroPadding_.size() ? xfZeroPadding_[xf] : 0);
+    void Add(CellPosition at, std::string text, XlsCellKind kind = XlsCellKind::Text) {
+        if (!text.empty()) cells_.push_back({at.row, at.col, std::move(text), kind});
     }
 
-    void Add(CellPosition at, std::string text) {
-        if (!text.empty()) cells_.push_back({at.row, at.col, std::move(text)});
+    // A number cell: a date as its date, anything else as a Number.
+    void AddNumber(CellPosition at, double value, std::uint16_t xf) {
+        const int shape = xf < xfZeroPadding_.size() ? xfZeroPadding_[xf] : 0;
+        Add(at, PaddedNumberText(value, shape),
+            shape < 0 ? XlsCellKind::Text : XlsCellKind::Number);
     }
 
     bool LabelSst(XlsRecordCursor& cursor) {
@@ -121,7 +158,7 @@ class SheetCellReader {
         const std::uint16_t xf = cursor.U16();
         const double value = cursor.F64();
         if (!at || !cursor.ok()) return false;
-        Add(*at, NumberText(value, xf));
+        AddNumber(*at, value, xf);
         return true;
     }
 
@@ -130,20 +167,22 @@ class SheetCellReader {
         const std::uint16_t xf = cursor.U16();
         const std::uint32_t rk = cursor.U32();
         if (!at || !cursor.ok()) return false;
-        Add(*at, NumberText(XlsRkValue(rk), xf));
+        AddNumber(*at, XlsRkValue(rk), xf);
         return true;
     }
 
     bool MulRk(const XlsRecord& record, XlsRecordCursor& cursor) {
         // rw colFirst (ixfe rk)... colLast: the count follows from the record's length.
         const auto first = Position(cursor);
-        if (!first || record.body.size() < 6) return false;
+        if (!first || record.body.size() < 12 || !LastColumnFits(record, kMulRkCellSize)) {
+            return false;
+        }
         const std::size_t count = (record.body.size() - 6) / kMulRkCellSize;
         if (first->col + count > kColumnCount) return false;
         for (std::size_t i = 0; i < count; ++i) {
             const std::uint16_t xf = cursor.U16();
             const std::uint32_t rk = cursor.U32();
-            Add({first->row, first->col + static_cast<int>(i)}, NumberText(XlsRkValue(rk), xf));
+            AddNumber({first->row, first->col + static_cast<int>(i)}, XlsRkValue(rk), xf);
         }
         return cursor.ok();
     }
@@ -158,7 +197,7 @@ class SheetCellReader {
         if (!at || !cursor.ok()) return false;
         stringPending_ = false;
         if ((high >> 16) != kFormulaSpecial) {
-            Add(*at, NumberText(std::bit_cast<double>(low | std::uint64_t{high} << 32), xf));
+            AddNumber(*at, std::bit_cast<double>(low | std::uint64_t{high} << 32), xf);
             return true;
         }
         const auto value = static_cast<std::uint8_t>(low >> 16);
@@ -209,6 +248,36 @@ class SheetCellReader {
 
 namespace {
 
+// The INDEX record lists where each DBCELL record (the end of a block of rows) stands in the
+// stream. A record whose length was damaged moves every record after it, so the DBCELLs stand
+// elsewhere than listed: the sheet is refused instead of read from the middle of records.
+class BlockPositions {
+  public:
+    bool Check(const XlsRecord& record, std::size_t start) {
+        if (record.id == biff::kIndex) {
+            if (indexed_ || record.body.size() < 16 || (record.body.size() - 16) % 4 != 0) {
+                return false;
+            }
+            indexed_ = true;
+            for (std::size_t i = 16; i < record.body.size(); i += 4) {
+                const auto* b = reinterpret_cast<const unsigned char*>(record.body.data() + i);
+                expected_.push_back(b[0] | (b[1] << 8) | (b[2] << 16) |
+                                    (static_cast<std::size_t>(b[3]) << 24));
+            }
+        } else if (record.id == biff::kDbCell && indexed_) {
+            if (met_ >= expected_.size() || expected_[met_] != start) return false;
+            ++met_;
+        }
+        return true;
+    }
+    bool AllMet() const { return met_ == expected_.size(); }
+
+  private:
+    bool indexed_ = false;
+    std::vector<std::size_t> expected_;
+    std::size_t met_ = 0;
+};
+
 bool ReadWorksheetBof(XlsRecordStream& records) {
     XlsRecord bof;
     if (records.Next(bof) != XlsRecordStatus::Read || bof.id != biff::kBof) return false;
@@ -227,19 +296,22 @@ OpenResult ReadXlsSheetCells(std::string_view stream, std::size_t offset,
     XlsRecordStream records(stream, offset);
     if (offset >= stream.size() || !ReadWorksheetBof(records)) return OpenResult::Damaged;
     SheetCellReader reader(sharedStrings, xfZeroPadding, cells);
+    BlockPositions blocks;
     int depth = 1;  // embedded chart substreams nest their own BOF ... EOF
     XlsRecord record;
     while (depth > 0) {
+        const std::size_t start = records.Offset();
         if (records.Next(record) != XlsRecordStatus::Read) return OpenResult::Damaged;
         if (records.Offset() - offset > byteBudget) return OpenResult::Damaged;
         if (record.id == biff::kBof) {
             ++depth;
         } else if (record.id == biff::kEof) {
             --depth;
-        } else if (depth == 1 && !reader.Read(record)) {
+        } else if (depth == 1 && (!reader.Read(record) || !blocks.Check(record, start))) {
             return OpenResult::Damaged;
         }
     }
+    if (!blocks.AllMet()) return OpenResult::Damaged;
     byteBudget -= records.Offset() - offset;
     SortKeepingLastPerPosition(cells);
     return OpenResult::Opened;

@@ -12,7 +12,7 @@ namespace quarnel {
 OpenResult ReadXlsxSharedStrings(XmlPartReader& xml, std::vector<std::string>& strings);
 
 // xl/styles.xml: for every cell format (<cellXfs>/<xf>, a cell's s indexes them) the zeros its
-// number format pads to (0 for none).
+// number format pads to (0 for none), or its date or time shape (XlsNumberText.h).
 OpenResult ReadXlsxCellFormatPadding(XmlPartReader& xml, std::vector<int>& padding);
 
 // A worksheet's <sheetData>.

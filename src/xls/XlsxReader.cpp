@@ -101,8 +101,9 @@ struct SheetSources {
     std::vector<int> padding;
 };
 
-XlsReadResult ReadSheet(XmlPartReader& sheetXml, std::string name, const SheetSources& sources) {
-    SheetCellList cells;
+// cells holds the budgets of the whole workbook: every sheet read counts against them.
+XlsReadResult ReadSheet(XmlPartReader& sheetXml, std::string name, const SheetSources& sources,
+                        SheetCellList& cells) {
     const OpenResult read =
         ReadXlsxSheetData(sheetXml, sources.sharedStrings, sources.padding, cells);
     if (read != OpenResult::Opened) return Outcome(read);
@@ -125,15 +126,15 @@ XlsReadResult ReadXlsxPackage(const ZipPackage& package) {
     }
     if (read != OpenResult::Opened) return Outcome(read);
 
-    const SheetEntry* first = nullptr;
+    std::vector<const SheetEntry*> worksheets;
     for (const SheetEntry& sheet : sheets) {
         const auto found = relationships.find(sheet.relationship);
         if (found != relationships.end() && found->second.type == "worksheet") {
-            first = &sheet;
-            break;
+            worksheets.push_back(&sheet);
         }
     }
-    if (first == nullptr) return Outcome(OpenResult::Damaged);
+    if (worksheets.empty()) return Outcome(OpenResult::Damaged);
+    if (worksheets.size() > kMaxSheets) return Outcome(OpenResult::TooManySheets);
 
     SheetSources sources;
     if (const std::string part = PartOfType(relationships, "sharedStrings"); !part.empty()) {
@@ -148,11 +149,17 @@ XlsReadResult ReadXlsxPackage(const ZipPackage& package) {
         });
     }
     if (read != OpenResult::Opened) return Outcome(read);
-    XlsReadResult result = Outcome(OpenResult::Damaged);
-    ReadMember(package, relationships.at(first->relationship).target, [&](XmlPartReader& xml) {
-        result = ReadSheet(xml, first->name, sources);
-        return result.outcome;
-    });
+    XlsReadResult result{OpenResult::Opened, {}};
+    SheetCellList cells;
+    for (const SheetEntry* sheet : worksheets) {
+        XlsReadResult one = Outcome(OpenResult::Damaged);
+        ReadMember(package, relationships.at(sheet->relationship).target, [&](XmlPartReader& xml) {
+            one = ReadSheet(xml, sheet->name, sources, cells);
+            return one.outcome;
+        });
+        if (one.outcome != OpenResult::Opened) return one;
+        result.sheets.push_back(std::move(one.sheets.front()));
+    }
     return result;
 }
 
@@ -174,7 +181,8 @@ XlsReadResult ReadXlsxParts(std::string_view sheetXml, std::string_view sharedSt
         }
     }
     XmlPartReader xml(sheetXml);
-    return ReadSheet(xml, "Sheet1", sources);
+    SheetCellList cells;
+    return ReadSheet(xml, "Sheet1", sources, cells);
 }
 
 }  // namespace quarnel

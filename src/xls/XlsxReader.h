@@ -1,11 +1,12 @@
 #pragma once
-// The first worksheet of an .xlsx workbook (Office Open XML SpreadsheetML), in the shape the .xls
+// The worksheets of an .xlsx workbook (Office Open XML SpreadsheetML), in the shape the .xls
 // reader gives: shared and inline strings as stored, numbers as XlsNumberText writes them (or
 // padded with zeros as their number format shows them), booleans "TRUE"/"FALSE", errors as
-// stored, cached formula results; blank cells left out. Only the first worksheet in workbook order
-// is read (chart sheets are skipped): the import reads nothing else.
+// stored, cached formula results (a formula without one as XlsCellKind::MissingResult), dates as
+// DateText shows them; blank cells left out. Every worksheet, in workbook order (chart sheets
+// are skipped).
 //
-// Outcomes: Opened with that one sheet; Damaged for a part that is missing, not well-formed or
+// Outcomes: Opened with those sheets; Damaged for a part that is missing, not well-formed or
 // holds values that cannot be (a shared string index beyond the table, a number that is none);
 // TooLarge for a part beyond kMaxXmlPartBytes or cells beyond SheetCellList's limits.
 #include <string_view>

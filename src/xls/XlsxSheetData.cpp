@@ -39,6 +39,12 @@ struct CellInProgress {
     std::int64_t format = 0;
     std::string value;       // <v>
     std::string inlineText;  // <is>
+    bool formula = false;    // an <f>: without a <v> it was never calculated
+};
+
+struct CellShown {
+    std::string text;
+    XlsCellKind kind = XlsCellKind::Text;
 };
 
 class SheetDataReader {
@@ -101,6 +107,7 @@ class SheetDataReader {
     }
 
     void ReadCellContent() {
+        if (xml_.IsStart("f")) cell_->formula = true;
         if (xml_.IsStart("v")) {
             in_ = xml_.IsEmptyElement() ? In::Nothing : In::Value;
         } else if (xml_.IsStart("is")) {
@@ -123,9 +130,10 @@ class SheetDataReader {
 
     OpenResult EndCell() {
         if (!cell_) return OpenResult::Opened;
-        std::optional<std::string> text = CellText(*cell_);
-        if (!text) return OpenResult::Damaged;
-        const OpenResult added = cells_.Add(cell_->at.row, cell_->at.col, std::move(*text));
+        std::optional<CellShown> shown = CellText(*cell_);
+        if (!shown) return OpenResult::Damaged;
+        const OpenResult added =
+            cells_.Add(cell_->at.row, cell_->at.col, std::move(shown->text), shown->kind);
         cell_.reset();
         in_ = In::Nothing;
         inInline_ = inPhonetic_ = false;
@@ -133,27 +141,31 @@ class SheetDataReader {
     }
 
     // What the cell shows; nullopt for a value its type cannot have.
-    std::optional<std::string> CellText(CellInProgress& cell) const {
+    std::optional<CellShown> CellText(CellInProgress& cell) const {
         const std::string& type = cell.type;
-        if (type == "inlineStr") return std::move(cell.inlineText);
-        if (cell.value.empty()) return std::string();
+        if (type == "inlineStr") return CellShown{std::move(cell.inlineText)};
+        if (cell.value.empty()) {
+            return CellShown{{}, cell.formula ? XlsCellKind::MissingResult : XlsCellKind::Text};
+        }
         if (type == "s") {
             const auto index = ParseXmlCount(cell.value);
             if (!index || *index >= static_cast<std::int64_t>(sharedStrings_.size())) {
                 return std::nullopt;
             }
-            return sharedStrings_[static_cast<std::size_t>(*index)];
+            return CellShown{sharedStrings_[static_cast<std::size_t>(*index)]};
         }
         if (type == "b") {
             if (cell.value != "0" && cell.value != "1") return std::nullopt;
-            return std::string(cell.value == "1" ? "TRUE" : "FALSE");
+            return CellShown{cell.value == "1" ? "TRUE" : "FALSE"};
         }
-        if (type == "str" || type == "e" || type == "d") return std::move(cell.value);
+        if (type == "d") return CellShown{IsoDateText(cell.value)};
+        if (type == "str" || type == "e") return CellShown{std::move(cell.value)};
         const std::optional<double> number = ParseXmlNumber(cell.value);
         if (!number) return std::nullopt;
         const bool known = cell.format < static_cast<std::int64_t>(padding_.size());
-        return PaddedNumberText(*number,
-                                known ? padding_[static_cast<std::size_t>(cell.format)] : 0);
+        const int shape = known ? padding_[static_cast<std::size_t>(cell.format)] : 0;
+        return CellShown{PaddedNumberText(*number, shape),
+                         shape < 0 ? XlsCellKind::Text : XlsCellKind::Number};
     }
 
     enum class In { Nothing, Value, InlineText };

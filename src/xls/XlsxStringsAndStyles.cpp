@@ -48,7 +48,7 @@ OpenResult ReadXlsxCellFormatPadding(XmlPartReader& xml, std::vector<int>& paddi
             const auto code = xml.Attribute("formatCode");
             const auto format = id ? ParseXmlCount(*id) : std::nullopt;
             if (!format || !code) return OpenResult::Damaged;
-            paddingByFormat[*format] = ZeroPaddedWidth(*code);
+            paddingByFormat[*format] = NumberFormatShape(*code);
         } else if (xml.IsStart("cellXfs")) {
             inCellFormats = !xml.IsEmptyElement();
         } else if (xml.IsEnd("cellXfs")) {
@@ -58,7 +58,8 @@ OpenResult ReadXlsxCellFormatPadding(XmlPartReader& xml, std::vector<int>& paddi
             const auto format = id ? ParseXmlCount(*id) : std::optional<std::int64_t>(0);
             if (!format) return OpenResult::Damaged;
             const auto found = paddingByFormat.find(*format);
-            padding.push_back(found == paddingByFormat.end() ? 0 : found->second);
+            padding.push_back(found == paddingByFormat.end() ? BuiltInFormatShape(*format)
+                                                             : found->second);
             if (padding.size() > kMaxSheetCells) return OpenResult::TooManyCells;
         }
     }

@@ -55,12 +55,15 @@ const ColouredControl kForm[] = {
     {"标签17", "QLabel", "", {104, 173, 257, 48}, kRed},
     {"按钮3", "QPushButton", "添加", {296, 211, 72, 28}, kDefault},
     {"按钮4", "QPushButton", "清除", {384, 211, 64, 28}, kDefault},
+    {"按钮9", "QPushButton", "打印考务材料", {296, 240, 152, 22}, kDefault},
     {"标签4", "QLabel", "考场考试班级", {296, 262, 80, 24}, kDefault},
     {"列表框3", "QListWidget", "", {296, 294, 152, 48}, kDefault},
     {"按钮5", "QPushButton", "监考设置", {24, 355, 80, 28}, kDefault},
     {"按钮7", "QPushButton", "导出名册", {127, 355, 80, 28}, kDefault},
     {"按钮2", "QPushButton", "生成标签", {230, 355, 80, 28}, kDefault},
     {"按钮8", "QPushButton", "自动编排", {333, 355, 80, 28}, kDefault},
+    {"按钮10", "QPushButton", "生成考号", {380, 264, 68, 26}, kDefault},
+    {"按钮11", "QPushButton", "监考安排", {384, 141, 64, 24}, kDefault},
 };
 
 QColor TextColourOf(const QWidget* w) {

@@ -112,8 +112,8 @@ TEST_F(RosterImport, ImportsCleanedRowsWithClassesInFirstSeenOrder) {
     EXPECT_EQ(shown.mode, FileDialogState::Mode::Open);
     EXPECT_EQ(shown.title, "请选择名册文件");
     EXPECT_EQ(shown.filter,
-              "名册文件|*.xls;*.xlsx;*.ods|Excel 97-2003工作簿|*.xls|Excel工作簿|*.xlsx|"
-              "OpenDocument电子表格|*.ods");
+              "名册文件|*.xls;*.xlsx;*.ods;*.csv|Excel 97-2003工作簿|*.xls|Excel工作簿|*.xlsx|"
+              "OpenDocument电子表格|*.ods|文本名单|*.csv;*.txt");
 }
 
 TEST_F(RosterImport, EmptyRowTwoImportsNoStudentAndEmptiesThePendingList) {
@@ -126,14 +126,17 @@ TEST_F(RosterImport, EmptyRowTwoImportsNoStudentAndEmptiesThePendingList) {
     EXPECT_EQ(t->列表框2->count(), 0);
 }
 
-TEST_F(RosterImport, BlankRowEndsTheRows) {
+TEST_F(RosterImport, BlankRowsAreSkippedAndCounted) {
     std::vector<SheetRow> rows = Students(38);           // rows 2..39
     rows.push_back({"  ", "", "\u3000", "\u00A0", ""});  // row 40: only blanks
-    const std::vector<SheetRow> later = Students(5);     // rows 41.. are not read
+    rows.push_back({});                                  // row 41: empty
+    const std::vector<SheetRow> later = Students(5);     // rows 42..46 are read too
     rows.insert(rows.end(), later.begin(), later.end());
+    rows.push_back({});  // empty rows after the last student are no gap
     Import(Workbook("名册.xls", Roster(rows)));
-    EXPECT_EQ(Records().size(), 38u);
-    EXPECT_EQ(t->标签16->text(), "全校共有学生 38 人");
+    EXPECT_EQ(t.desktop.messages, QStringList({"导入完毕!\n跳过了2个空行."}));
+    EXPECT_EQ(Records().size(), 43u);
+    EXPECT_EQ(t->标签16->text(), "全校共有学生 43 人");
 }
 
 // A grade dragged further down than the names, or a student without class or name, used to
@@ -232,12 +235,13 @@ TEST_F(RosterImport, WrongHeaderWritesAndOpensTheTemplate) {
         std::string found;
     };
     const std::string expectedHeader = "第1行应为表头\"年级、班号、姓名、座号、考号\",而";
+    // No row names a name column either, so the file is no school's list.
     const Case cases[] = {
-        {{"年级", "班级", "姓名", "座号", "考号"}, "B1是\"班级\""},
         {{"2026年期末考试名册", "", "", "", ""}, "A1是\"2026年期末考试名册\""},
-        {{"序号", "年级", "班号", "姓名", "座号"}, "A1是\"序号\""},
+        {{"序号", "年级", "班号", "名字", "座号"}, "A1是\"序号\""},
         {{"年级", "班号", "", "座号", "考号"}, "C1是空的"},
     };
+    const std::string notFound = "\n没有找到表头:第1至10行中没有姓名列(姓名、学生姓名、考生姓名).";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.found);
         t.desktop.messages.clear();
@@ -245,9 +249,9 @@ TEST_F(RosterImport, WrongHeaderWritesAndOpensTheTemplate) {
         fs::remove(ExamWorkspace::TemplateFile(t.programFolder()));
         Import(Workbook("表头.xls", {c.header, {"一", "1", "甲", "", "1"}}));
 
-        EXPECT_EQ(
-            t.desktop.messages,
-            QStringList({kWrongHeaderMessage + QString::fromStdString(expectedHeader + c.found)}));
+        EXPECT_EQ(t.desktop.messages,
+                  QStringList({kWrongHeaderMessage +
+                               QString::fromStdString(expectedHeader + c.found + notFound)}));
         const fs::path templateFile = ExamWorkspace::TemplateFile(t.programFolder());
         EXPECT_EQ(t.desktop.openedDocuments,
                   QStringList({QString::fromStdString(templateFile.string())}));
@@ -309,11 +313,12 @@ TEST_F(RosterImport, FileThatIsNoReadableWorkbookIsNamedAsSuchAndChangesNothing)
     const Case cases[] = {
         {"空.xls", notXls},
         {"文本.xls", notXls},
-        {"截断.xls", notXls},
+        {"截断.xls",
+         "所选工作簿已损坏,无法完整读取,名册没有导入!请在电子表格软件中打开它,另存一份后再导入."},
         {"旧.xls",
          "所选文件是Excel 5.0/95格式的工作簿,无法读取!请在Excel中将它另存为Excel "
          "97-2003工作簿(.xls)后再导入."},
-        {"文件夹.xls", "无法读取所选文件,请检查是否有读取它的权限!"},
+        {"文件夹.xls", "所选的是一个文件夹,不是文件,请选择名册文件!"},
         {"加密.xlsx",
          "所选工作簿设有打开密码,无法读取!请在电子表格软件中打开它,取消打开密码后重新保存,"
          "再导入."},
@@ -424,8 +429,8 @@ TEST_F(RosterImport, XlsxTallerThanAnXlsSheetImportsEveryRow) {
 }
 
 TEST_F(RosterImport, RosterSavedByLibreOffice) {
-    // Number cells in 班号, 座号 and 考号, text cells with blanks around names, a blank A cell
-    // that ends the rows.
+    // Number cells in 班号, 座号 and 考号, text cells with blanks around names, an empty row
+    // that is skipped.
     const fs::path csv = files / "名册.csv";
     WriteFileBytes(csv,
                    "年级,班号,姓名,座号,考号\n"
@@ -445,17 +450,17 @@ TEST_F(RosterImport, RosterSavedByLibreOffice) {
     ASSERT_EQ(types.output, "2 2 1\n");  // number, number, text
 
     Import(xls);
-    EXPECT_EQ(t.desktop.messages, QStringList({"导入完毕!"}));
+    EXPECT_EQ(t.desktop.messages, QStringList({"导入完毕!\n跳过了1个空行."}));
     const std::vector<Student> records = Records();
-    ASSERT_EQ(records.size(), 3u);
-    EXPECT_EQ(Names(records), (std::vector<std::string>{"张三", "李四", "王五"}));
+    ASSERT_EQ(records.size(), 4u);
+    EXPECT_EQ(Names(records), (std::vector<std::string>{"张三", "李四", "王五", "赵六"}));
     EXPECT_EQ(records[0].classNumber, 3);
     EXPECT_EQ(records[0].seat, "5");
     EXPECT_EQ(records[0].examNumber, "20240101");
     EXPECT_EQ(records[2].grade, 2);
     EXPECT_EQ(records[2].seat, "");
-    EXPECT_EQ(Composition(), "一(3)班,二(1)班,");
-    EXPECT_EQ(t->标签16->text(), "全校共有学生 3 人");
+    EXPECT_EQ(Composition(), "一(3)班,二(1)班,二(2)班,");
+    EXPECT_EQ(t->标签16->text(), "全校共有学生 4 人");
 }
 
 }  // namespace

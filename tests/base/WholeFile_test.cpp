@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include "support/FullDisk.h"
 #include "support/TempFolder.h"
 
 namespace quarnel {
@@ -37,6 +38,44 @@ TEST(WholeFile, FailedReplaceLeavesNoTemporaryFile) {
     EXPECT_FALSE(ReplaceWholeFile(folder / "missing" / "f.ini", "bytes"));
     EXPECT_EQ(EntryCount(folder.path()), 1u);
     EXPECT_TRUE(std::filesystem::is_directory(inTheWay / "inside"));
+}
+
+// A file written in pieces appears whole at Commit; a writer given up before, or one whose
+// pieces failed, leaves the earlier file and nothing beside it.
+TEST(WholeFile, WriterReplacesTheFileOnlyWhenCommitted) {
+    TempFolder folder;
+    const auto file = folder / "pack.pdf";
+    ASSERT_TRUE(ReplaceWholeFile(file, "earlier"));
+    {
+        WholeFileWriter abandoned(file);
+        ASSERT_TRUE(abandoned.Write("half"));
+        EXPECT_EQ(EntryCount(folder.path()), 2u);  // the temporary file beside it
+    }
+    EXPECT_EQ(ReadWholeFile(file), std::optional<std::string>("earlier"));
+    EXPECT_EQ(EntryCount(folder.path()), 1u);
+    {
+        WholeFileWriter failing(file);
+        {
+            const test::FullDisk full;
+            EXPECT_FALSE(failing.Write(std::string(4096, 'x')));
+        }
+        EXPECT_FALSE(failing.Write("more"));  // a failed writer stays failed
+        EXPECT_FALSE(failing.Commit());
+    }
+    EXPECT_EQ(ReadWholeFile(file), std::optional<std::string>("earlier"));
+    EXPECT_EQ(EntryCount(folder.path()), 1u);
+
+    WholeFileWriter writer(file);
+    ASSERT_TRUE(writer.Write("one, "));
+    ASSERT_TRUE(writer.Write("two"));
+    EXPECT_EQ(ReadWholeFile(file), std::optional<std::string>("earlier"));
+    ASSERT_TRUE(writer.Commit());
+    EXPECT_EQ(ReadWholeFile(file), std::optional<std::string>("one, two"));
+    EXPECT_EQ(EntryCount(folder.path()), 1u);
+
+    WholeFileWriter nowhere(folder / "missing" / "pack.pdf");
+    EXPECT_FALSE(nowhere.Write("bytes"));
+    EXPECT_FALSE(nowhere.Commit());
 }
 
 TEST(WholeFile, ReadTellsAbsentFromUnreadable) {

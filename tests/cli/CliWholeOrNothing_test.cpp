@@ -8,6 +8,7 @@
 #include "base/ProgramFolderLock.h"
 #include "cli/CliSession.h"
 #include "exam/ExamTexts.h"
+#include "support/PdfPages.h"
 #include "support/SheetRows.h"
 
 namespace quarnel::test {
@@ -71,6 +72,13 @@ TEST(CliWholeOrNothing, ReadingCommandsAnswerFromThePlanAndWriteNothingBesideALo
                                             "第3考场"}));
         s.ExpectDone({"labels", kExam, (s.files / "标签.xls").string(), "--yes"}, "导出完毕\n");
         EXPECT_EQ(ReadTextsWithXlrd(s.files / "标签.xls")[2].name, "第3考场");
+        const fs::path pack = s.files / "座位表.pdf";
+        s.ExpectDone({"pack", kExam, pack.string(), "--forms", "座位表", "--yes"}, "导出完毕\n");
+        const std::vector<PdfPage> plans = ReadPdfPages(pack);
+        ASSERT_EQ(plans.size(), 3u);
+        EXPECT_NE(plans[2].text.find("第3考场 座位表 (共2人)"), std::string::npos) << plans[2].text;
+        EXPECT_EQ(plans[2].WordsReading("2024105").size(), 1u);
+        EXPECT_EQ(plans[2].WordsReading("2024106").size(), 1u);
         const SeparateOutputs dryRun = s.Call({"auto", kExam, "--per-room", "30", "--dry-run"});
         EXPECT_EQ(dryRun.exitCode, 0) << dryRun.err;
 
@@ -144,6 +152,7 @@ TEST(CliWholeOrNothing, DamageIsNamedAndNothingIsWrittenFromIt) {
     WriteFileBytes(database, bytes);
     s.ExpectRefused({"export", kExam, target.string()}, damaged);
     s.ExpectRefused({"labels", kExam, target.string(), "--yes"}, damaged);
+    s.ExpectRefused({"pack", kExam, target.string(), "--yes"}, damaged);
     s.ExpectRefused({"status", kExam}, damaged);
     EXPECT_FALSE(fs::exists(target));
 

@@ -11,6 +11,7 @@
 #include "exam/ExamTexts.h"
 #include "exam/ExamWorkspace.h"
 #include "support/ExamFixture.h"
+#include "support/GridWorkbook.h"
 
 namespace quarnel::test {
 namespace {
@@ -37,19 +38,47 @@ TEST_F(CliCommandTable, EveryCommandChangesTheProgramFolderExactlyWhenItsRowSays
         {"invigilate", {"invigilate", "期中", "2", "", "李老师"}},
         {"auto", {"auto", "期中", "--per-room", "30"}},
         {"undo-auto", {"undo-auto", "期中"}},
+        {"numbers", {"numbers", "期中", "--replace"}},
         {"labels", {"labels", "期中", (files / "标签.xls").string(), "--yes"}},
         {"export", {"export", "期中", (files / "导出.xls").string()}},
+        {"pack", {"pack", "期中", (files / "考务.pdf").string(), "--yes"}},
         {"status", {"status", "期中"}},
+        {"sessions-template", {"sessions-template", "期中", (files / "空场次.xls").string()}},
+        {"sessions", {"sessions", "期中", (files / "场次.xls").string()}},
+        {"teachers-template", {"teachers-template", (files / "空教师.xls").string()}},
+        {"teachers", {"teachers", "期中", (files / "教师.xls").string()}},
+        {"duty-auto", {"duty-auto", "期中", "--allow-missing"}},
+        {"duty-set", {"duty-set", "期中", "1", "1", "甲"}},
+        {"duty-clear", {"duty-clear", "期中", "1", "1"}},
+        {"duty-lock", {"duty-lock", "期中", "1", "1"}},
+        {"duty-unlock", {"duty-unlock", "期中", "1", "1"}},
+        {"duty-undo", {"duty-undo", "期中"}},
+        {"duty-status", {"duty-status", "期中", "--json"}},
+        {"duty-export", {"duty-export", "期中", (files / "监考.xls").string()}},
     };
+    WriteGridWorkbook(files / "场次.xls", {{"场次", "日期", "开始", "结束", "一"},
+                                           {"1", "2027-01-12", "8:00", "9:30", "语文"}});
+    WriteGridWorkbook(files / "教师.xls", {{"姓名"}, {"甲"}, {"乙"}});
     ASSERT_EQ(successfulRuns.size(), cli::Commands().size());
     for (const cli::Command& command : cli::Commands()) {
         SCOPED_TRACE(std::string(command.name));
         std::filesystem::remove_all(programFolder.path());
         std::filesystem::create_directory(programFolder.path());
         PlanExam();
-        // Only an applied plan can be undone.
-        if (command.name == "undo-auto") {
+        // Only an applied plan can be undone; numbers are made once every student is placed.
+        if (command.name == "undo-auto" || command.name == "numbers") {
             ASSERT_EQ(Call({"auto", "期中", "--per-room", "30"}).exitCode, 0);
+        }
+        // The schedule's commands work on a timetable and a teacher list, some on a schedule.
+        if (command.name.starts_with("duty") || command.name == "teachers") {
+            ASSERT_EQ(Call({"sessions", "期中", (files / "场次.xls").string()}).exitCode, 0);
+        }
+        if (command.name.starts_with("duty")) {
+            ASSERT_EQ(Call({"teachers", "期中", (files / "教师.xls").string()}).exitCode, 0);
+        }
+        if (command.name.starts_with("duty") && command.name != "duty-auto" &&
+            command.name != "duty-set") {
+            ASSERT_EQ(Call({"duty-auto", "期中", "--allow-missing"}).exitCode, 0);
         }
         const auto before = SnapshotTree(programFolder.path());
         const auto run = successfulRuns.find(command.name);

@@ -8,6 +8,9 @@
 #include "exam/AssignRange.h"
 #include "exam/AutoAllocationApply.h"
 #include "exam/ClearRoom.h"
+#include "exam/DutyAuto.h"
+#include "exam/DutyEdits.h"
+#include "exam/DutyImports.h"
 #include "exam/Exam.h"
 #include "exam/Invigilation.h"
 #include "exam/LabelWorkbook.h"
@@ -67,6 +70,21 @@ void SeedWithOldWorkbooks(const fs::path& programFolder) {
     WriteOldWorkbook(programFolder / kRosterExport);
 }
 
+// The planned exam with a timetable of two sessions, six teachers and one place set by hand.
+void SeedWithSchedule(const fs::path& programFolder) {
+    SeedPlanned(programFolder);
+    Exam exam(programFolder, kExam);
+    const CellGrid timetable{{{"场次", "日期", "开始", "结束", "一"},
+                              {"1", "2027-01-12", "8:00", "9:30", "语文"},
+                              {"2", "2027-01-12", "10:00", "11:30", "数学"}}};
+    const CellGrid teachers{
+        {{"姓名", "学科"}, {"甲", "语文"}, {"乙", "数学"}, {"丙"}, {"丁"}, {"戊"}, {"己"}}};
+    EXPECT_TRUE(SaveTimetable(exam, timetable).ok);
+    EXPECT_TRUE(SaveTeacherList(exam, teachers).ok);
+    EXPECT_TRUE(SetDutyPlace(exam, 1, "第3考场", {"丙", "丁"}, false).outcome.ok);
+}
+
+Outcome AssignDuties(Exam& exam) { return ApplyDutyAuto(exam, {}, true).outcome; }
 // 一(1)班's second half placed by the automatic allocation, which keeps its undo record.
 void SeedAutoAllocated(const fs::path& programFolder) {
     SeedHalfPlaced(programFolder);
@@ -118,6 +136,7 @@ const std::vector<ExamScenario>& ExamScenarios() {
         {"ImportIntoFilledExam", SeedWithRosterToImport, ImportIntoFilledExam, "", true, false},
         {"LabelWorkbook", SeedWithOldWorkbooks, LabelWorkbook, kLabelWorkbook, false, false},
         {"RosterExport", SeedWithOldWorkbooks, RosterExport, kRosterExport, false, false},
+        {"DutyAuto", SeedWithSchedule, AssignDuties, "", false, false, false},
     };
     return scenarios;
 }

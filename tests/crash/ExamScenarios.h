@@ -27,6 +27,9 @@ struct ExamScenario {
     bool adds;
     // Run again after it completed, it is refused (a range already set).
     bool refusedOnceDone;
+    // It replaces whole files, so that some kill leaves a temporary file behind (the schedule
+    // writes only the database).
+    bool replacesFiles = true;
 };
 
 const std::vector<ExamScenario>& ExamScenarios();

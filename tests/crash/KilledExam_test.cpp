@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "base/WholeFile.h"
 #include "exam/Exam.h"
 #include "exam/ExamWorkspace.h"
+#include "store/DutyStore.h"
 #include "store/SettingsFile.h"
 #include "support/ExamFixture.h"
 #include "support/TempFolder.h"
@@ -46,11 +48,21 @@ int TemporaryFilesIn(const fs::path& folder) {
     return n;
 }
 
+// The invigilation schedule's places as the exam's database holds them.
+std::vector<DutyPlace> SchedulePlaces(const fs::path& program) {
+    DutyStore store;
+    if (!store.Open(ExamWorkspace::RosterDatabase(program, kExam))) return {};
+    const std::optional<DutyRecords> records = store.Load();
+    EXPECT_TRUE(records.has_value());
+    return records ? records->places : std::vector<DutyPlace>();
+}
+
 // What the operator placed, which the lists follow from in a consistent exam: every range, room
-// location and invigilator, and the room of every student.
+// location and invigilator, the room of every student, and the invigilation schedule.
 struct Plan {
     std::map<std::string, std::string> settings;  // "<section>|<key>" -> value
     std::vector<std::string> students;            // 考号 + " " + 考场, in roster order
+    std::vector<DutyPlace> duties;
     bool operator==(const Plan&) const = default;
 };
 
@@ -66,6 +78,7 @@ Plan PlanOf(const fs::path& program) {
     for (const test::Student& s : test::ReadRoster(program, kExam)) {
         plan.students.push_back(s.examNumber + " " + s.room);
     }
+    plan.duties = SchedulePlaces(program);
     return plan;
 }
 
@@ -73,7 +86,9 @@ Plan PlanOf(const fs::path& program) {
 // consistent even before the next start (checked on a copy, as reading the roster rolls its
 // journal back).
 bool CheckFilesAfterKill(const ExamScenario& scenario, const fs::path& program,
-                         const std::string& oldBook, const std::string& newBook) {
+                         const std::string& oldBook, const std::string& newBook,
+                         const std::vector<DutyPlace>& oldDuties,
+                         const std::vector<DutyPlace>& newDuties) {
     ExpectWholeLines(ExamWorkspace::JiluIni(program));
     ExpectWholeLines(ExamWorkspace::SetIni(program, kExam));
     if (*scenario.workbook != '\0') {
@@ -83,6 +98,9 @@ bool CheckFilesAfterKill(const ExamScenario& scenario, const fs::path& program,
     TempFolder copy;
     fs::copy(program, copy.path(), fs::copy_options::recursive);
     EXPECT_TRUE(DatabaseIsWhole(ExamWorkspace::RosterDatabase(copy.path(), kExam)));
+    // The schedule is whole: as before the operation or as it leaves it.
+    const std::vector<DutyPlace> duties = SchedulePlaces(copy.path());
+    EXPECT_TRUE(duties == oldDuties || duties == newDuties) << duties.size() << " places";
     return Inconsistencies(copy.path(), kExam).empty();
 }
 
@@ -126,9 +144,11 @@ TEST_P(KilledExam, EveryKillLeavesWhatTheNextStartMakesConsistent) {
         scenario.seed(program.path());
         const std::string oldBook =
             *scenario.workbook != '\0' ? test::ReadFileBytes(program / scenario.workbook) : "";
+        const std::vector<DutyPlace> oldDuties = SchedulePlaces(program.path());
         killed += RunChild(ChildArguments(scenario, program.path()), point).killed;
         temporaryLeft += TemporaryFilesIn(program.path()) > 0;
-        inconsistentBefore += !CheckFilesAfterKill(scenario, program.path(), oldBook, newBook);
+        inconsistentBefore += !CheckFilesAfterKill(scenario, program.path(), oldBook, newBook,
+                                                   oldDuties, done.duties);
 
         StartAgain(program.path());
         EXPECT_EQ(TemporaryFilesIn(program.path()), 0);
@@ -152,7 +172,9 @@ TEST_P(KilledExam, EveryKillLeavesWhatTheNextStartMakesConsistent) {
         }
     }
     EXPECT_EQ(killed, total);
-    EXPECT_GT(temporaryLeft, 0) << "no kill left a temporary file for the start to remove";
+    if (scenario.replacesFiles) {
+        EXPECT_GT(temporaryLeft, 0) << "no kill left a temporary file for the start to remove";
+    }
     std::printf(
         "%s: %d disk-changing calls, %d runs killed, %d left temporary files, %d inconsistent "
         "before the next start, %d after it\n",

@@ -40,8 +40,17 @@ TEST(ClassLabel, ClassCondition) {
         std::int64_t grade;
         std::int64_t classNumber;
     } selecting[] = {
-        {"一(3)班", 1, 3},  {"二(12)班", 2, 12}, {"九(1)班", 9, 1},
-        {"一(03)班", 1, 3}, {"0(3)班", 0, 3},    {"10(2)班", 10, 2},
+        {"一(3)班", 1, 3},
+        {"二(12)班", 2, 12},
+        {"九(1)班", 9, 1},
+        {"一(03)班", 1, 3},
+        {"0(3)班", 0, 3},
+        {"10(2)班", 10, 2},
+        // A school's grade names, read by GradeName.h's rule.
+        {"初一(3)班", 7, 3},
+        {"高一(3)班", 10, 3},
+        {"七年级(2)班", 7, 2},
+        {"2024级(5)班", 2024, 5},
     };
     for (const auto& c : selecting) {
         const RosterFilter filter = ClassCondition(c.label);
@@ -50,7 +59,7 @@ TEST(ClassLabel, ClassCondition) {
         EXPECT_EQ(filter.classNumber, c.classNumber) << c.label;
         EXPECT_FALSE(filter.room.has_value());
     }
-    for (const char* label : {"一(3班)班", "一()班", "一班", "一(3", "一)3(班", "初一(3)班",
+    for (const char* label : {"一(3班)班", "一()班", "一班", "一(3", "一)3(班", "初四(3)班",
                               "一(-3)班", "一( 3)班", "(3)班", "一(1)(2)班"}) {
         EXPECT_TRUE(ClassCondition(label).matchesNothing) << label;
     }

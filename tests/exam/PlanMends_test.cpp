@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "exam/Progress.h"
+#include "exam/RoomPack.h"
 
 #include "exam/RosterExport.h"
 
@@ -203,8 +204,9 @@ TEST(PlanMends, OpeningReadsThePlanAndBringingInLineWritesIt) {
     EXPECT_EQ(ReadFileBytes(ExamWorkspace::RosterDatabase(s.folder.path(), s.name)), database);
 }
 
-// Ranges a hand edit made overlap or reach past the class: nothing is printed from them.
-TEST(PlanMends, DamagedRangesAreNamedAndNoWorkbookIsWritten) {
+// Ranges a hand edit made overlap or reach past the class: nothing is printed from them, no
+// workbook and no room pack.
+TEST(PlanMends, DamagedRangesAreNamedAndNothingIsPrinted) {
     const struct {
         const char* ranges;
         const char* fault;
@@ -228,6 +230,12 @@ TEST(PlanMends, DamagedRangesAreNamedAndNoWorkbookIsWritten) {
         EXPECT_FALSE(written.ok);
         EXPECT_EQ(written.message, expected);
         EXPECT_FALSE(std::filesystem::exists(target));
+        // Nor is the room pack drawn.
+        bool drawn = false;
+        const Outcome pack = WriteRoomPack(exam, {{PackForm::RoomList}, {}}, "考务材料.pdf",
+                                           [&](const PageDocument&) { return drawn = true; });
+        EXPECT_EQ(pack.message, expected);
+        EXPECT_FALSE(drawn);
     }
 }
 

@@ -23,7 +23,7 @@ TEST(RosterImportCleaning, GradeAndClassTexts) {
         {"一年级", " 3 ", 1, 3, "一(3)班"},
         {"高一", "三", 1, 3, "一(3)班"},
         {"1", "12", 1, 12, "一(12)班"},
-        {" 初 三 ", "03", 3, 3, "三(03)班"},  // the class text stays as given
+        {" 初 三 ", "03", 3, 3, "三(3)班"},  // a class number is a number: 03 is class 3
         {"高三年级", "\u3000三 ", 3, 3, "三(3)班"},
         {"初\u00A0二", "\u3000４", 2, 4, "二(4)班"},  // no-break, ideographic blanks, full width
         {"１", "１２", 1, 12, "一(12)班"},

@@ -18,6 +18,7 @@ TEST(RosterOpenMessages, NameTheLimitAFileMet) {
         {OpenResult::OutsideSheet, "名册最多1048576行、256列"},
         {OpenResult::TooManyCells, "名册最多8388608个单元格"},
         {OpenResult::TooMuchText, "名册的文字最多256 MB"},
+        {OpenResult::TooManySheets, "名册最多1024个工作表"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(RosterOpenFailureMessage(c.outcome),

@@ -66,6 +66,8 @@ step "设置成功" 0 invigilate "$exam" 2 '' 王老师
 step "" 1 labels "$exam" "$work/标签.xls"
 step "导出完毕" 0 labels "$exam" "$work/标签.xls" --yes
 step "导出完毕" 0 export "$exam" "$work/名册导出.xls"
+step "导出完毕" 0 pack "$exam" "$work/考务材料.pdf" --yes
+pdfinfo "$work/考务材料.pdf" | grep -q "^Pages: *[1-9]" || fail "pack wrote no PDF pages"
 status="$(env HOME="$home" "$cli" status "$exam")"
 expected_head=$'考试名称: 2026期末\n全校共有学生 600 人\n考场数: 2\n第1考场  考场地点: 一(1)班  监考老师: 张老师,李老师\n    一(1)班 1-30\n第2考场  考场地点: 未设置  监考老师: 王老师\n    一(1)班 31-50\n班级: 12个'
 [ "${status:0:${#expected_head}}" = "$expected_head" ] || fail "status shows: $status"

@@ -95,18 +95,6 @@ XlsCell XlsSheet::At(const std::string& cell) const {
     return found == cells.end() ? XlsCell{} : found->second;
 }
 
-InkSpan PdfPage::InkBetween(double top, double bottom) const {
-    InkSpan all;
-    const int last = std::min(static_cast<int>(bottom), static_cast<int>(ink.size()) - 1);
-    for (int row = std::max(0, static_cast<int>(top)); row <= last; ++row) {
-        const InkSpan& span = ink[row];
-        if (span.empty()) continue;
-        all.first = all.empty() ? span.first : std::min(all.first, span.first);
-        all.last = std::max(all.last, span.last);
-    }
-    return all;
-}
-
 std::vector<XlsSheet> ReadWithXlrd(const std::filesystem::path& workbook) {
     std::vector<XlsSheet> sheets;
     const QJsonArray array =

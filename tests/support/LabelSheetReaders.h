@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "support/PdfPages.h"
+
 namespace quarnel {
 class SheetAutomation;
 }
@@ -60,28 +62,6 @@ struct TextSheet {
     std::string name;
     std::map<std::string, std::string> texts;  // non-blank cells
     std::set<std::string> merges;
-};
-
-// Positions in points from the page's top left corner.
-struct PdfWord {
-    std::string text;
-    double left = 0, right = 0, top = 0, bottom = 0;
-};
-
-// The columns of points that show ink, first to last; empty when none does.
-struct InkSpan {
-    int first = -1, last = -1;
-    bool empty() const { return first < 0; }
-};
-
-struct PdfPage {
-    double width = 0, height = 0;
-    std::string text;            // pdftotext, layout kept
-    std::vector<PdfWord> words;  // in pdftotext's reading order, clipped text included
-    std::vector<InkSpan> ink;    // per row of points, what a print shows
-
-    // The ink of the rows from `top` up to `bottom`.
-    InkSpan InkBetween(double top, double bottom) const;
 };
 
 // Reads the workbook through xlrd (formatting_info=True); sheets in workbook order. Fails the

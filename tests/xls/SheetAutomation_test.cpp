@@ -325,6 +325,40 @@ TEST(SheetAutomation, PageSetupFitsToPagesOnlyWithZoomFalseAndWholePageCounts) {
     }
 }
 
+TEST(SheetAutomation, PrintTitleRowsTakesARowRangeAndNothingElse) {
+    struct Case {
+        std::vector<PropertyValue> puts;
+        int first, last;
+    };
+    const Case cases[] = {
+        {{}, -1, -1},
+        {{std::string("$1:$2")}, 0, 1},
+        {{std::string("3:5")}, 2, 4},
+        {{std::string("$4")}, 3, 3},
+        {{std::string("$1:$2"), std::string("")}, -1, -1},
+        // Refused, leaving the rows as they were.
+        {{std::string("$2:$3"), std::string("$3:$1")}, 1, 2},
+        {{std::string("$0:$1"), std::string("A1:B2"), std::string("$1:$65537"), 2.0}, -1, -1},
+    };
+    for (const Case& c : cases) {
+        NewBook b;
+        const AutomationObject page = b.sheet.WorksheetObject().Property("PageSetup");
+        for (const PropertyValue& value : c.puts) page.Put("PrintTitleRows", value);
+        EXPECT_EQ(b.current().page.titleFirstRow, c.first) << c.puts.size();
+        EXPECT_EQ(b.current().page.titleLastRow, c.last) << c.puts.size();
+    }
+}
+
+TEST(SheetAutomation, PageBreaksStartPagesAtRowsInOrderEachOnce) {
+    NewBook b;
+    for (const char* cell : {"A30", "C10", "A30", "A1", "B20"}) {
+        b.sheet.SetRange(cell, cell);
+        b.sheet.AddPageBreak();
+    }
+    // Row 1 starts the first page anyway.
+    EXPECT_EQ(b.current().page.rowBreaks, (std::vector<int>{9, 19, 29}));
+}
+
 TEST(SheetAutomation, NotesAreKeptInCellOrderAndReplacedPerCell) {
     NewBook b;
     b.Range("C1");

@@ -176,7 +176,7 @@ TEST(XlsReaderRobustness, BitFlippedCopiesEndCleanly) {
 TEST(XlsReaderRobustness, FilesThatCannotBeRead) {
     TempFolder dir;
     EXPECT_EQ(ReadXlsFile(dir / "没有.xls").outcome, OpenResult::NoSuchFile);
-    EXPECT_EQ(ReadXlsFile(dir.path()).outcome, OpenResult::Unreadable);
+    EXPECT_EQ(ReadXlsFile(dir.path()).outcome, OpenResult::NotAFile);
     // A FIFO without a writer must not block the reader.
     ASSERT_EQ(mkfifo((dir / "pipe.xls").c_str(), 0600), 0);
     EXPECT_EQ(ReadXlsFile(dir / "pipe.xls").outcome, OpenResult::Unreadable);

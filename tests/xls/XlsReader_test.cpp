@@ -260,13 +260,43 @@ TEST(XlsReader, AbsurdStringCountKeepsTheStringsPresent) {
 }
 
 TEST(XlsReader, ZeroLengthRecordsAndTrailingBytesAreHarmless) {
-    const std::string cells = Record(0x1234, "") + Record(0x0000, "") + Number(0, 0, 1);
+    const std::string cells = Record(0x01C0, "") + Record(0x0000, "") + Number(0, 0, 1);
     // A broken CONTINUE right after the last EOF, then zero padding.
     const std::string stream = WorkbookStream({{u"S", cells}}, Record(0x00E1, "")) +
                                "\x3C\0\xFF\xFF"s + std::string(3000, '\0');
     const XlsReadResult result = ReadXlsBytes(CompoundFile({{"Workbook", stream}}));
     ASSERT_EQ(result.outcome, OpenResult::Opened);
     EXPECT_EQ(CellsOf(result.sheets.at(0)), (Cells{{0, 0, "1"}}));
+}
+
+// A record length that was damaged puts the reader in the middle of other records; what it then
+// meets is refused rather than skipped, so no roster is read as a shorter one.
+TEST(XlsReader, RecordsThatCannotBeWhatTheySayAreDamage) {
+    const std::string good = Number(0, 0, 1) + Rk(1, 0, (2u << 2) | 2);
+    const struct {
+        const char* what;
+        std::string cells;
+    } cases[] = {
+        {"an id no record has", Record(0x1234, "") + good},
+        {"a NUMBER one byte long",
+         Record(0x0203, Le16(0) + Le16(0) + Le16(15) + LeDouble(1) + "x") + good},
+        {"an RK one byte short",
+         Record(0x027E, Le16(0) + Le16(0) + Le16(15) + "\x01\x02\x03") + good},
+        {"a LABELSST with a byte after it",
+         Record(0x00FD, Le16(0) + Le16(0) + Le16(15) + Le32(0) + "x") + good},
+        {"a MULRK whose last column is not its cells'",
+         Record(0x00BD, Le16(0) + Le16(1) + Le16(15) + Le32(2) + Le16(15) + Le32(2) + Le16(3))},
+        {"a settings record of the wrong length", Record(0x0081, "\x01\x04\x05") + good},
+        {"a BLANK with a byte after it", Record(0x0201, Le16(0) + Le16(3) + Le16(15) + "x") + good},
+    };
+    for (const auto& c : cases) {
+        const XlsReadResult result =
+            ReadXlsBytes(CompoundFile({{"Workbook", WorkbookStream({{u"S", c.cells}}, "")}}));
+        EXPECT_EQ(result.outcome, OpenResult::Damaged) << c.what;
+    }
+    EXPECT_EQ(
+        ReadXlsBytes(CompoundFile({{"Workbook", WorkbookStream({{u"S", good}}, "")}})).outcome,
+        OpenResult::Opened);
 }
 
 }  // namespace

@@ -1,0 +1,410 @@
+#include "app/DutyDialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <algorithm>
+
+#include "app/Controls.h"
+#include "app/FormBuilding.h"
+#include "app/MainWindow.h"
+#include "exam/ClassLabel.h"
+#include "exam/DutyAuto.h"
+#include "exam/DutyEdits.h"
+#include "exam/DutyExport.h"
+#include "exam/DutyImports.h"
+#include "exam/DutyLists.h"
+#include "exam/DutyRules.h"
+#include "exam/DutyTexts.h"
+#include "exam/TeacherListImport.h"
+#include "exam/TimetableImport.h"
+#include "store/DutyStore.h"
+
+namespace quarnel {
+namespace {
+
+const QColor kGrey(128, 128, 128);
+
+QTableWidgetItem* FixedCell(const std::string& text) {
+    auto* item = new QTableWidgetItem(Qs(text));
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    item->setTextAlignment(Qt::AlignCenter);
+    return item;
+}
+
+constexpr QRect kTabArea{8, 8, 704, 432};
+
+}  // namespace
+
+DutyDialog::DutyDialog(MainWindow& window_) : QDialog(&window_), window(window_) {
+    setObjectName(QStringLiteral("DutyDialog"));
+    setWindowTitle(QStringLiteral("监考安排"));
+    setFixedSize(720, 448);
+    BuildControls();
+    WireEvents();
+}
+
+QWidget* DutyDialog::BuildListTab(QTableWidget*& table, QPushButton*& import, QPushButton*& blank,
+                                  QPushButton*& add, QPushButton*& remove, QPushButton*& save,
+                                  const char* importCaption, const char* blankCaption,
+                                  int firstName) {
+    auto* tab = new QWidget;
+    const auto name = [&](int n) { return ("按钮" + std::to_string(n)); };
+    table =
+        PlaceControl<QTableWidget>(tab, firstName == 1 ? "表格1" : "表格2", "", {8, 8, 680, 344});
+    table->verticalHeader()->setVisible(false);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    import =
+        PlaceControl<QPushButton>(tab, name(firstName).c_str(), importCaption, {8, 364, 120, 28});
+    blank = PlaceControl<QPushButton>(tab, name(firstName + 1).c_str(), blankCaption,
+                                      {136, 364, 120, 28});
+    add =
+        PlaceControl<QPushButton>(tab, name(firstName + 2).c_str(), "添加一行", {376, 364, 96, 28});
+    remove = PlaceControl<QPushButton>(tab, name(firstName + 3).c_str(), "删除所选行",
+                                       {480, 364, 96, 28});
+    save = PlaceControl<QPushButton>(tab, name(firstName + 4).c_str(), "保存", {608, 364, 80, 28});
+    for (QPushButton* button : {import, blank, add, remove, save}) button->setAutoDefault(false);
+    return tab;
+}
+
+void DutyDialog::BuildControls() {
+    选项卡1 = PlaceControl<QTabWidget>(this, "选项卡1", "", kTabArea);
+    选项卡1->addTab(
+        BuildListTab(表格1, 按钮1, 按钮2, 按钮3, 按钮4, 按钮5, "导入场次表...", "空白场次表...", 1),
+        QStringLiteral("考试场次"));
+    选项卡1->addTab(BuildListTab(表格2, 按钮6, 按钮7, 按钮8, 按钮9, 按钮10, "导入教师名单...",
+                                 "空白教师名单...", 6),
+                    QStringLiteral("教师名单"));
+
+    auto* tab = new QWidget;
+    标签1 = PlaceControl<QLabel>(tab, "标签1", "每考场监考人数:", {8, 8, 100, 24});
+    组合框1 = PlaceControl<QComboBox>(tab, "组合框1", "", {108, 10, 48, 20});
+    组合框1->addItems({QStringLiteral("1"), QStringLiteral("2")});
+    选择框1 = PlaceControl<QCheckBox>(tab, "选择框1", "本班回避", {176, 8, 88, 24});
+    选择框2 = PlaceControl<QCheckBox>(tab, "选择框2", "本学科回避", {272, 8, 100, 24});
+    表格3 = PlaceControl<QTableWidget>(tab, "表格3", "", {8, 36, 480, 316});
+    表格3->setSelectionMode(QAbstractItemView::SingleSelection);
+    表格3->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    标签2 = PlaceControl<QLabel>(tab, "标签2", "可选监考老师(最多选两位):", {496, 8, 192, 24});
+    列表框1 = PlaceControl<QListWidget>(tab, "列表框1", "", {496, 36, 192, 244});
+    组合框2 = PlaceControl<QComboBox>(tab, "组合框2", "", {496, 290, 112, 24});
+    按钮17 = PlaceControl<QPushButton>(tab, "按钮17", "交换", {616, 288, 72, 28});
+    列表框1->setSelectionMode(QAbstractItemView::MultiSelection);
+    按钮11 = PlaceControl<QPushButton>(tab, "按钮11", "设置", {496, 324, 192, 28});
+    按钮12 = PlaceControl<QPushButton>(tab, "按钮12", "自动安排", {8, 364, 80, 28});
+    按钮13 = PlaceControl<QPushButton>(tab, "按钮13", "锁定", {96, 364, 64, 28});
+    按钮14 = PlaceControl<QPushButton>(tab, "按钮14", "清除", {168, 364, 64, 28});
+    按钮15 = PlaceControl<QPushButton>(tab, "按钮15", "撤销", {240, 364, 64, 28});
+    按钮16 = PlaceControl<QPushButton>(tab, "按钮16", "导出...", {312, 364, 72, 28});
+    标签3 = PlaceControl<QLabel>(tab, "标签3", "", {392, 364, 296, 28});
+    SetTextColour(标签3, QColor(0, 0, 255));
+    for (QPushButton* button : {按钮11, 按钮12, 按钮13, 按钮14, 按钮15, 按钮16, 按钮17}) {
+        button->setAutoDefault(false);
+    }
+    选项卡1->addTab(tab, QStringLiteral("安排"));
+}
+
+void DutyDialog::WireEvents() {
+    connect(按钮1, &QPushButton::clicked, this, [this] { ImportList(true); });
+    connect(按钮2, &QPushButton::clicked, this, [this] { WriteBlank(true); });
+    connect(按钮5, &QPushButton::clicked, this, [this] { SaveList(true); });
+    connect(按钮6, &QPushButton::clicked, this, [this] { ImportList(false); });
+    connect(按钮7, &QPushButton::clicked, this, [this] { WriteBlank(false); });
+    connect(按钮10, &QPushButton::clicked, this, [this] { SaveList(false); });
+    for (auto [add, remove, table] :
+         {std::tuple{按钮3, 按钮4, 表格1}, std::tuple{按钮8, 按钮9, 表格2}}) {
+        QTableWidget* t = table;
+        connect(add, &QPushButton::clicked, this, [t] { t->insertRow(t->rowCount()); });
+        connect(remove, &QPushButton::clicked, this, [t] {
+            if (t->currentRow() >= 0) t->removeRow(t->currentRow());
+        });
+    }
+    connect(表格3, &QTableWidget::itemSelectionChanged, this, [this] { ShowChoices(); });
+    connect(按钮11, &QPushButton::clicked, this, [this] { SetPlace(); });
+    connect(按钮17, &QPushButton::clicked, this, [this] { SwapPlaces(); });
+    connect(按钮12, &QPushButton::clicked, this, [this] { AutoAssign(); });
+    connect(按钮13, &QPushButton::clicked, this, [this] { ToggleLock(); });
+    connect(按钮14, &QPushButton::clicked, this, [this] { ClearPlace(); });
+    connect(按钮15, &QPushButton::clicked, this, [this] { Undo(); });
+    connect(按钮16, &QPushButton::clicked, this, [this] { Export(); });
+}
+
+void DutyDialog::Tell(std::string_view text) {
+    if (!text.empty()) window.desktop.ShowMessage(this, Qs(text));
+}
+
+bool DutyDialog::Reload() {
+    DutyStore store;
+    auto read = ReadDutyState(window.CurrentExam(), store);
+    if (const std::string* refusal = std::get_if<std::string>(&read)) {
+        Tell(*refusal);
+        return false;
+    }
+    state_ = std::move(std::get<DutyState>(read));
+    ShowGrid(表格1, TimetableGrid(state_.records.sessions, state_.exam.grades));
+    ShowGrid(表格2, TeacherListGrid(state_.records.teachers));
+    ShowSchedule();
+    return true;
+}
+
+bool DutyDialog::Open() {
+    if (!Reload()) return false;
+    const DutyOptions& options = state_.records.options;
+    组合框1->setCurrentIndex(options.perRoom == 1 ? 0 : 1);
+    选择框1->setChecked(options.classRule);
+    选择框2->setChecked(options.subjectRule);
+    return true;
+}
+
+void DutyDialog::ShowGrid(QTableWidget* table, const CellGrid& grid) {
+    table->clear();
+    table->setColumnCount(static_cast<int>(grid.Width()));
+    table->setRowCount(static_cast<int>(grid.rows.size()) - 1);
+    for (std::size_t c = 0; c < grid.Width(); ++c) {
+        table->setHorizontalHeaderItem(int(c), new QTableWidgetItem(Qs(grid.At(0, c))));
+        for (std::size_t r = 1; r < grid.rows.size(); ++r) {
+            table->setItem(int(r) - 1, int(c), new QTableWidgetItem(Qs(grid.At(r, c))));
+        }
+    }
+    table->horizontalHeader()->setMinimumSectionSize(64);
+    table->resizeColumnsToContents();
+}
+
+CellGrid DutyDialog::GridOf(const QTableWidget* table) const {
+    CellGrid grid;
+    std::vector<std::string> heading;
+    for (int c = 0; c < table->columnCount(); ++c) {
+        heading.push_back(Utf8(table->horizontalHeaderItem(c)->text()));
+    }
+    grid.rows.push_back(std::move(heading));
+    for (int r = 0; r < table->rowCount(); ++r) {
+        std::vector<std::string> row;
+        bool blank = true;
+        for (int c = 0; c < table->columnCount(); ++c) {
+            const QTableWidgetItem* item = table->item(r, c);
+            row.push_back(item ? Utf8(item->text()) : std::string());
+            blank = blank && TrimBlanks(row.back()).empty();
+        }
+        if (!blank) grid.rows.push_back(std::move(row));
+    }
+    return grid;
+}
+
+void DutyDialog::ShowSchedule() {
+    const auto& sessions = state_.records.sessions;
+    const auto& rooms = state_.exam.rooms;
+    表格3->clear();
+    表格3->setColumnCount(static_cast<int>(sessions.size()));
+    表格3->setRowCount(static_cast<int>(rooms.size()));
+    for (std::size_t s = 0; s < sessions.size(); ++s) {
+        表格3->setHorizontalHeaderItem(
+            int(s), new QTableWidgetItem(Qs(duty::SessionName(sessions[s].number) + "\n" +
+                                            sessions[s].date.substr(5) + " " +
+                                            SessionSubjects(sessions[s]))));
+    }
+    const std::vector<MissingPlaces> missing = MissingOf(state_);
+    for (std::size_t r = 0; r < rooms.size(); ++r) {
+        表格3->setVerticalHeaderItem(int(r), new QTableWidgetItem(Qs(rooms[r].name)));
+        for (std::size_t s = 0; s < sessions.size(); ++s) {
+            if (RoomSubjects(rooms[r], sessions[s]).empty()) {
+                QTableWidgetItem* none = FixedCell("—");
+                none->setFlags(Qt::NoItemFlags);
+                表格3->setItem(int(r), int(s), none);
+                continue;
+            }
+            const DutyPlace* place = FindPlace(state_, sessions[s].number, rooms[r].name);
+            std::string text = place ? JoinDutyList(place->names, "、") : std::string();
+            for (const MissingPlaces& m : missing) {
+                if (m.session == sessions[s].number && m.room == rooms[r].name) {
+                    if (!text.empty()) text += ' ';
+                    text.append("缺").append(std::to_string(m.count)).append("人");
+                }
+            }
+            if (place && place->locked) text += " [锁]";
+            QTableWidgetItem* item = FixedCell(text);
+            if (place && !place->forced.empty()) {
+                item->setForeground(QColor(255, 0, 0));
+                item->setToolTip(Qs("强制安排: " + JoinDutyList(place->forced, "、")));
+            }
+            表格3->setItem(int(r), int(s), item);
+        }
+    }
+    表格3->resizeColumnsToContents();
+    标签3->setText(Qs(DutySummaryLine(state_)));
+    ShowChoices();
+}
+
+std::optional<std::pair<int, std::string>> DutyDialog::SelectedPlace() const {
+    const QList<QTableWidgetItem*> selected = 表格3->selectedItems();
+    if (selected.isEmpty()) return std::nullopt;
+    const std::size_t s = static_cast<std::size_t>(selected.front()->column());
+    const std::size_t r = static_cast<std::size_t>(selected.front()->row());
+    if (s >= state_.records.sessions.size() || r >= state_.exam.rooms.size()) return std::nullopt;
+    return std::pair(state_.records.sessions[s].number, state_.exam.rooms[r].name);
+}
+
+void DutyDialog::ShowChoices() {
+    列表框1->clear();
+    组合框2->clear();
+    const auto place = SelectedPlace();
+    const DutyPlace* current = place ? FindPlace(state_, place->first, place->second) : nullptr;
+    按钮13->setText(current && current->locked ? QStringLiteral("解锁") : QStringLiteral("锁定"));
+    if (!place) return;
+    const TimetableSession* session = FindSession(state_, place->first);
+    for (const DutyRoom& room : state_.exam.rooms) {
+        if (room.name != place->second && session && !RoomSubjects(room, *session).empty()) {
+            组合框2->addItem(Qs(room.name));
+        }
+    }
+    for (const TeacherChoice& choice : ChoicesFor(state_, place->first, place->second)) {
+        std::string text = choice.name + " (" + std::to_string(choice.load) + "场)";
+        if (!choice.reasons.empty()) text.append(" ").append(JoinDutyList(choice.reasons, "、"));
+        auto* item = new QListWidgetItem(Qs(text), 列表框1);
+        item->setData(Qt::UserRole, Qs(choice.name));
+        if (!choice.reasons.empty()) item->setForeground(kGrey);
+        if (current && std::count(current->names.begin(), current->names.end(), choice.name)) {
+            item->setSelected(true);
+        }
+    }
+}
+
+DutyOptions DutyDialog::Options() const {
+    return {组合框1->currentIndex() == 0 ? 1 : 2, 选择框1->isChecked(), 选择框2->isChecked()};
+}
+
+std::optional<std::filesystem::path> DutyDialog::ChooseFile(bool save, const char* title,
+                                                            const char* proposed) {
+    FileDialogState& dialog = window.通用对话框1;
+    dialog.mode = save ? FileDialogState::Mode::Save : FileDialogState::Mode::Open;
+    dialog.title = QString::fromUtf8(title);
+    dialog.filter = save ? QStringLiteral("*.xls|*.xls")
+                         : QStringLiteral(
+                               "工作簿|*.xls;*.xlsx;*.ods|Excel 97-2003工作簿|*.xls|"
+                               "Excel工作簿|*.xlsx|OpenDocument电子表格|*.ods");
+    if (save) {
+        dialog.initialFolder = QDir::homePath();
+        dialog.fileName = QString::fromUtf8(proposed);
+    }
+    if (!window.desktop.RunFileDialog(this, dialog) || dialog.fileName.isEmpty()) {
+        return std::nullopt;
+    }
+    return LocalPath(dialog.fileName);
+}
+
+void DutyDialog::Done(const Outcome& outcome) {
+    Tell(outcome.message);
+    if (outcome.ok) Reload();
+}
+
+void DutyDialog::ImportList(bool timetable) {
+    const auto file = ChooseFile(false, timetable ? "请选择考试场次表" : "请选择教师名单", "");
+    if (!file) return;
+    Exam& exam = window.CurrentExam();
+    Done(timetable ? ImportTimetable(exam, *file) : ImportTeacherList(exam, *file));
+}
+
+void DutyDialog::WriteBlank(bool timetable) {
+    const auto file =
+        ChooseFile(true, timetable ? "请输入保存考试场次表的文件名" : "请输入保存教师名单的文件名",
+                   timetable ? "考试场次表.xls" : "教师名单.xls");
+    if (!file) return;
+    const Outcome written = timetable ? WriteTimetableTemplate(window.CurrentExam(), *file)
+                                      : WriteTeacherListTemplate(*file);
+    if (!written.ok) {
+        Tell(written.message);
+        return;
+    }
+    window.desktop.OpenDocument(window.通用对话框1.fileName);
+}
+
+void DutyDialog::SaveList(bool timetable) {
+    Exam& exam = window.CurrentExam();
+    Done(timetable ? SaveTimetable(exam, GridOf(表格1)) : SaveTeacherList(exam, GridOf(表格2)));
+}
+
+void DutyDialog::SetPlace() {
+    const auto place = SelectedPlace();
+    if (!place) return Tell("请先在表格中选择考场和场次!");
+    std::vector<std::string> names;
+    for (const QListWidgetItem* item : 列表框1->selectedItems()) {
+        names.push_back(Utf8(item->data(Qt::UserRole).toString()));
+    }
+    // The list's order is the choices' order; the names keep the teacher list's.
+    std::stable_sort(names.begin(), names.end(), [&](const std::string& a, const std::string& b) {
+        const auto index = [&](const std::string& n) {
+            const auto& t = state_.records.teachers;
+            return std::find_if(t.begin(), t.end(), [&](auto& x) { return x.name == n; }) -
+                   t.begin();
+        };
+        return index(a) < index(b);
+    });
+    Exam& exam = window.CurrentExam();
+    PlaceSetting set = SetDutyPlace(exam, place->first, place->second, names, false);
+    if (!set.ruleBreaks.empty()) {
+        if (!window.desktop.AskYesNo(this, Qs(set.outcome.message + "\n确定仍要这样安排吗?"))) {
+            return;
+        }
+        set = SetDutyPlace(exam, place->first, place->second, names, true);
+    }
+    Done(set.outcome);
+}
+
+void DutyDialog::SwapPlaces() {
+    const auto place = SelectedPlace();
+    if (!place || 组合框2->currentIndex() < 0) return Tell("请先在表格中选择考场和场次!");
+    Done(SwapDutyPlaces(window.CurrentExam(), place->first, place->second,
+                        Utf8(组合框2->currentText())));
+}
+
+void DutyDialog::AutoAssign() {
+    Exam& exam = window.CurrentExam();
+    const DutyOptions options = Options();
+    const DutyAutoResult planned = PlanDutyAuto(exam, options);
+    if (!planned.outcome.ok) return Tell(planned.outcome.message);
+    bool allowMissing = false;
+    if (!planned.plan.missingLines.empty()) {
+        std::string question = "监考老师不够,以下场次有空缺:";
+        for (const std::string& line : planned.plan.missingLines) question += "\n" + line;
+        if (!window.desktop.AskYesNo(this, Qs(question + "\n仍要按此安排吗?"))) return;
+        allowMissing = true;
+    }
+    const DutyAutoResult applied = ApplyDutyAuto(exam, options, allowMissing);
+    Done(applied.outcome.ok ? Outcome::Done(applied.summary) : applied.outcome);
+}
+
+void DutyDialog::ToggleLock() {
+    const auto place = SelectedPlace();
+    if (!place) return Tell("请先在表格中选择考场和场次!");
+    const DutyPlace* current = FindPlace(state_, place->first, place->second);
+    Done(LockDutyPlace(window.CurrentExam(), place->first, place->second,
+                       !(current && current->locked)));
+}
+
+void DutyDialog::ClearPlace() {
+    const auto place = SelectedPlace();
+    if (!place) return Tell("请先在表格中选择考场和场次!");
+    Done(ClearDutyPlace(window.CurrentExam(), place->first, place->second));
+}
+
+void DutyDialog::Undo() {
+    if (!state_.records.hasUndo) return Tell(duty::kNoDutyUndo);
+    if (!window.desktop.AskYesNo(this, QStringLiteral("确定要撤销上一次自动安排吗?"))) return;
+    Done(UndoDutyAuto(window.CurrentExam()));
+}
+
+void DutyDialog::Export() {
+    const auto file = ChooseFile(true, "请输入保存监考安排表的文件名", "监考安排表.xls");
+    if (!file) return;
+    const QString chosen = window.通用对话框1.fileName;
+    const Outcome written = WriteDutySchedule(window.CurrentExam(), *file, ShownPath(chosen));
+    Tell(written.message);
+    if (written.ok) window.desktop.OpenDocument(chosen);
+}
+
+}  // namespace quarnel

@@ -1,0 +1,126 @@
+#include "cli/DutyStatusText.h"
+
+#include <cstdio>
+
+#include "exam/ClassLabel.h"
+#include "exam/DutyClock.h"
+#include "exam/DutyLists.h"
+#include "exam/DutyRules.h"
+#include "exam/DutySchedule.h"
+
+namespace quarnel::cli {
+namespace {
+
+std::string Quoted(std::string_view text) {
+    std::string quoted = "\"";
+    for (const char c : text) {
+        switch (c) {
+            case '"':
+                quoted += "\\\"";
+                break;
+            case '\\':
+                quoted += "\\\\";
+                break;
+            case '\n':
+                quoted += "\\n";
+                break;
+            case '\t':
+                quoted += "\\t";
+                break;
+            default:
+                if (static_cast<unsigned char>(c) < 0x20) {
+                    char escaped[7];
+                    std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+                    quoted += escaped;
+                } else {
+                    quoted += c;
+                }
+        }
+    }
+    return quoted + "\"";
+}
+
+template <typename T, typename Write>
+std::string Array(const std::vector<T>& items, Write write) {
+    std::string text = "[";
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i > 0) text += ",";
+        text += write(items[i]);
+    }
+    return text + "]";
+}
+
+std::string Texts(const std::vector<std::string>& texts) {
+    return Array(texts, [](const std::string& text) { return Quoted(text); });
+}
+
+std::string Bool(bool value) { return value ? "true" : "false"; }
+
+}  // namespace
+
+void PrintDutyStatus(std::ostream& out, const DutyState& state) {
+    for (const std::string& note : state.notes) out << note << '\n';
+    out << DutySummaryLine(state) << '\n';
+    const std::vector<MissingPlaces> missing = MissingOf(state);
+    for (const TimetableSession& session : state.records.sessions) {
+        out << SessionHeading(session);
+        for (const auto& [grade, subject] : session.subjects) {
+            out << ' ' << GradeNumeral(grade) << ':' << subject;
+        }
+        out << '\n';
+        for (const DutyRoom& room : state.exam.rooms) {
+            if (RoomSubjects(room, session).empty()) continue;
+            out << "    " << room.name << "  ";
+            const DutyPlace* place = FindPlace(state, session.number, room.name);
+            out << (place ? JoinDutyList(place->names) : std::string("未安排"));
+            for (const MissingPlaces& m : missing) {
+                if (m.session == session.number && m.room == room.name) {
+                    out << "  缺" << m.count << "人";
+                }
+            }
+            if (place && place->locked) out << "  [锁定]";
+            if (place && !place->forced.empty()) {
+                out << "  [强制: " << JoinDutyList(place->forced) << "]";
+            }
+            out << '\n';
+        }
+    }
+}
+
+std::string DutyStatusJson(const DutyState& state) {
+    const auto loads = DutyLoads(state);
+    std::string json = "{\"sessions\":";
+    json += Array(state.records.sessions, [](const TimetableSession& s) {
+        std::string subjects = "{";
+        for (const auto& [grade, subject] : s.subjects) {
+            if (subjects.size() > 1) subjects += ",";
+            subjects += Quoted(GradeNumeral(grade)) + ":" + Quoted(subject);
+        }
+        return "{\"number\":" + std::to_string(s.number) + ",\"date\":" + Quoted(s.date) +
+               ",\"start\":" + Quoted(TimeText(s.startMinutes)) +
+               ",\"end\":" + Quoted(TimeText(s.endMinutes)) + ",\"subjects\":" + subjects + "}}";
+    });
+    json += ",\"teachers\":";
+    json += Array(state.records.teachers, [&](const Teacher& t) {
+        return "{\"name\":" + Quoted(t.name) + ",\"subjects\":" + Texts(t.subjects) +
+               ",\"classes\":" + Texts(t.classes) +
+               ",\"excluded_subjects\":" + Texts(t.excludedSubjects) + ",\"excluded_sessions\":" +
+               Array(t.excludedSessions, [](int n) { return std::to_string(n); }) +
+               ",\"cap\":" + (t.cap ? std::to_string(*t.cap) : std::string("null")) +
+               ",\"load\":" + std::to_string(loads.at(t.name)) + "}";
+    });
+    json += ",\"places\":";
+    json += Array(state.records.places, [](const DutyPlace& p) {
+        return "{\"session\":" + std::to_string(p.session) + ",\"room\":" + Quoted(p.room) +
+               ",\"names\":" + Texts(p.names) + ",\"locked\":" + Bool(p.locked) +
+               ",\"forced\":" + Bool(!p.forced.empty()) + "}";
+    });
+    json += ",\"missing\":";
+    json += Array(MissingOf(state), [](const MissingPlaces& m) {
+        return "{\"session\":" + std::to_string(m.session) + ",\"room\":" + Quoted(m.room) +
+               ",\"count\":" + std::to_string(m.count) + "}";
+    });
+    return json + "}";
+}
+
+}  // namespace quarnel::cli

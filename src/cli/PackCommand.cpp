@@ -1,0 +1,62 @@
+// pack: the room pack as one PDF, as the window's 打印考务材料 writes it.
+#include <algorithm>
+#include <optional>
+#include <variant>
+
+#include "cli/Commands.h"
+#include "cli/PrintingChecks.h"
+#include "exam/Exam.h"
+#include "exam/RoomPack.h"
+#include "print/PdfFile.h"
+
+namespace quarnel::cli {
+namespace {
+
+// A line count as the option gives it: plain digits, else a number outside every bound (so the
+// bounds' message names it); nullopt when not given.
+std::optional<int> LineCount(const Invocation& call, std::string_view option) {
+    const auto given = call.options.find(option);
+    if (given == call.options.end()) return std::nullopt;
+    const std::string& text = given->second;
+    const bool digits =
+        !text.empty() && text.size() <= 3 &&
+        std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return digits ? std::stoi(text) : -1;
+}
+
+// The request the options make; the refusal's message when they make none.
+std::variant<RoomPackRequest, std::string> RequestOf(const Invocation& call) {
+    RoomPackRequest request;
+    if (const auto forms = call.options.find(kFormsOption); forms != call.options.end()) {
+        ParsedForms parsed = ParsePackForms(forms->second);
+        if (!parsed.outcome.ok) return parsed.outcome.message;
+        request.forms = std::move(parsed.forms);
+    } else {
+        for (const PackFormName& form : PackForms()) request.forms.push_back(form.form);
+    }
+    request.grid.columns = LineCount(call, kColumnsOption);
+    request.grid.rows = LineCount(call, kRowsOption);
+    if (call.Has(kByColumnOption)) request.grid.order = DeskOrder::ByColumn;
+    if (std::string refusal = DeskGridRefusal(request.grid); !refusal.empty()) return refusal;
+    return request;
+}
+
+}  // namespace
+
+int Pack(const Invocation& call) {
+    const auto request = RequestOf(call);
+    if (const std::string* refusal = std::get_if<std::string>(&request)) {
+        return Report(call, Outcome::Refused(*refusal));
+    }
+    Exam exam(call.programFolder, call.operands[0]);
+    if (const auto refused = PrintingRefusal(call, CheckRoomsToPrint(exam, AnswerOf(call)))) {
+        return *refused;
+    }
+    const std::string& target = call.operands[1];
+    return Report(call, WriteRoomPack(exam, std::get<RoomPackRequest>(request), target,
+                                      [&](const PageDocument& document) {
+                                          return WritePdfFile(document, target);
+                                      }));
+}
+
+}  // namespace quarnel::cli

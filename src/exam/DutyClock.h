@@ -1,0 +1,19 @@
+#pragma once
+// Dates and times of the timetable as a workbook gives them: a spreadsheet date or time (its
+// serial number, as the readers show a number cell) or text such as 2027-01-12, 2027/1/12,
+// 2027年1月12日, 8:00 or 08:00:00. Dates are kept as YYYY-MM-DD, times as minutes after midnight.
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quarnel {
+
+// YYYY-MM-DD for a valid date; nullopt for anything else.
+std::optional<std::string> ParseSessionDate(std::string_view cell);
+// Minutes after midnight (0 to 1439); nullopt for anything else.
+std::optional<int> ParseSessionTime(std::string_view cell);
+
+// HH:MM.
+std::string TimeText(int minutes);
+
+}  // namespace quarnel

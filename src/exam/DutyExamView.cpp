@@ -1,0 +1,46 @@
+#include "exam/DutyExamView.h"
+
+#include <algorithm>
+
+#include "exam/ClassLabel.h"
+#include "exam/ClassLists.h"
+#include "exam/Exam.h"
+#include "exam/ExamTexts.h"
+
+namespace quarnel {
+namespace {
+
+std::vector<std::int64_t> GradesOf(const std::vector<std::string>& classes) {
+    std::vector<std::int64_t> grades;
+    for (const std::string& label : classes) {
+        const RosterFilter condition = ClassCondition(label);
+        if (condition.matchesNothing) continue;
+        if (std::find(grades.begin(), grades.end(), condition.grade) == grades.end()) {
+            grades.push_back(condition.grade);
+        }
+    }
+    return grades;
+}
+
+}  // namespace
+
+DutyExamView ReadDutyExamView(Exam& exam) {
+    DutyExamView view;
+    view.hasRoster = exam.HasRoster();
+    view.classes = exam.Classes();
+    view.grades = GradesOf(view.classes);
+    const SettingsFile::Snapshot settings = exam.Settings();
+    for (const std::string& name : Exam::RoomNames(Exam::RoomCountOf(settings))) {
+        std::vector<std::string> classes = RoomClasses(exam, name);
+        if (classes.empty()) continue;
+        DutyRoom room;
+        room.name = name;
+        room.location = settings.Read(exam::kLocations, name);
+        room.grades = GradesOf(classes);
+        room.classes = std::move(classes);
+        view.rooms.push_back(std::move(room));
+    }
+    return view;
+}
+
+}  // namespace quarnel

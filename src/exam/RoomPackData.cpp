@@ -1,0 +1,93 @@
+#include "exam/RoomPackData.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "exam/AllocationList.h"
+#include "exam/Exam.h"
+#include "exam/ExamTexts.h"
+#include "exam/PlacedInRoom.h"
+#include "exam/RosterReadAhead.h"
+#include "store/CommaList.h"
+
+namespace quarnel {
+
+std::string PackClass::ExamNumberRange() const {
+    if (students.empty()) return " - ";
+    return students.front().examNumber + " - " + students.back().examNumber;
+}
+
+int PackRoom::StudentCount() const {
+    int count = 0;
+    for (const PackClass& entry : classes) count += static_cast<int>(entry.students.size());
+    return count;
+}
+
+int PackRoom::DeskCount() const {
+    std::size_t desks = 0;
+    for (const PackClass& entry : classes) desks = std::max(desks, entry.students.size());
+    return static_cast<int>(desks);
+}
+
+std::vector<SeatedStudent> SeatOrder(const PackRoom& room) {
+    std::vector<SeatedStudent> seated;
+    for (int desk = 1; desk <= room.DeskCount(); ++desk) {
+        for (std::size_t side = 0; side < room.classes.size(); ++side) {
+            const PackClass& entry = room.classes[side];
+            if (static_cast<std::size_t>(desk) <= entry.students.size()) {
+                seated.push_back({desk, side, &entry, &entry.students[desk - 1]});
+            }
+        }
+    }
+    return seated;
+}
+
+const std::vector<std::string>& Sitting::InvigilatorsOf(const PackRoom& room) const {
+    const auto own = invigilators.find(room.name);
+    return own != invigilators.end() ? own->second : room.invigilators;
+}
+
+std::optional<PackExam> ReadPackExam(const Exam& exam) {
+    PackExam pack;
+    pack.name = exam.Name();
+    const SettingsFile::Snapshot& settings = exam.Settings();
+    const auto roomCount = static_cast<int>(
+        std::clamp<std::int64_t>(Exam::RoomCountOf(settings), 0, std::numeric_limits<int>::max()));
+    std::vector<std::vector<RosterFilter>> placed;
+    for (int n = 1; n <= roomCount; ++n) {
+        PackRoom& room = pack.rooms.emplace_back();
+        room.index = n;
+        room.name = exam::RoomName(n);
+        room.location = settings.Read(exam::kLocations, room.name);
+        room.invigilators =
+            CommaList::Entries(settings.Read(exam::kInvigilators, exam::InvigilatorKey(room.name)));
+        std::vector<std::string> labels =
+            CommaList::Entries(settings.Read(exam::kRoomClasses, room.name));
+        labels.resize(std::min(labels.size(), exam::kClassesPerRoom));
+        std::vector<RosterFilter>& filters = placed.emplace_back();
+        for (std::string& label : labels) {
+            PackClass& entry = room.classes.emplace_back();
+            for (const AllocationEntry& range :
+                 AllocationEntries(settings.Read(exam::kAllocations, label))) {
+                if (EntryNamesRoom(range.text, room.name)) entry.ranges.push_back(range.range);
+            }
+            filters.push_back(PlacedInRoom(settings, label, room.name));
+            entry.label = std::move(label);
+        }
+    }
+    RosterReadAhead students(exam.Database(), std::move(placed), {"姓名", "考号"});
+    for (PackRoom& room : pack.rooms) {
+        RosterReadAhead::Answer answer = students.Take(static_cast<std::size_t>(room.index - 1));
+        for (std::size_t c = 0; c < room.classes.size(); ++c) {
+            for (RosterStore::RecordTexts& record : answer[c]) {
+                room.classes[c].students.push_back({std::move(record[0]), std::move(record[1])});
+            }
+        }
+    }
+    if (students.Failed()) return std::nullopt;
+    return pack;
+}
+
+std::vector<Sitting> ReadSittings(const Exam&) { return {Sitting{}}; }
+
+}  // namespace quarnel

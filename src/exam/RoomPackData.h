@@ -1,0 +1,77 @@
+#pragma once
+// What the forms of the room pack print of an exam, read from it once: every room with its
+// location, invigilators and the students of its (at most two) classes in seat order, and the
+// sittings the per-sitting forms are made for.
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quarnel {
+
+class Exam;
+
+struct PackStudent {
+    std::string name;
+    std::string examNumber;
+};
+
+// One class of a room: its students there in store order, so that the n-th sits at desk n.
+struct PackClass {
+    std::string label;                // e.g. 一(3)班
+    std::vector<std::string> ranges;  // the class's ranges in the room, e.g. 1-30
+    std::vector<PackStudent> students;
+
+    // "first - last" exam number; " - " alone without students, as on the door label.
+    std::string ExamNumberRange() const;
+};
+
+struct PackRoom {
+    int index = 0;     // room n of the room list, from 1
+    std::string name;  // 第n考场
+    std::string location;
+    std::vector<std::string> invigilators;
+    std::vector<PackClass> classes;  // the first two of the room's class list, left and right
+
+    int StudentCount() const;
+    // Desks in use: the larger class, as its n-th student and the other class's share desk n.
+    int DeskCount() const;
+};
+
+// A student at a desk: the desk (from 1) and the class of its side (0 left, 1 right).
+struct SeatedStudent {
+    int desk = 0;
+    std::size_t side = 0;
+    const PackClass* entry = nullptr;
+    const PackStudent* student = nullptr;
+};
+// The room's students desk by desk, at each desk the left class's before the right's.
+std::vector<SeatedStudent> SeatOrder(const PackRoom& room);
+
+struct PackExam {
+    std::string name;
+    std::vector<PackRoom> rooms;  // in room order
+};
+
+// One sitting of the exam: the forms made per sitting (sign-in sheet, room record, envelope
+// label) are made once for each. An exam without a timetable has one sitting with nothing set.
+struct Sitting {
+    std::string subject;  // 科目
+    std::string date;     // 日期
+    std::string time;     // 时间
+    // The invigilators of the rooms named, where this sitting's are not the room's own.
+    std::map<std::string, std::vector<std::string>> invigilators;
+
+    // The invigilators of the room in this sitting.
+    const std::vector<std::string>& InvigilatorsOf(const PackRoom& room) const;
+};
+
+// Reads the rooms 1 to the room count (a room without classes has none), each class's students
+// in the room (those its ranges there cover) in store order. nullopt when the roster could not
+// be read to its end.
+std::optional<PackExam> ReadPackExam(const Exam& exam);
+
+// The exam's sittings: one without subject, date or time, the room's own invigilators in it.
+std::vector<Sitting> ReadSittings(const Exam& exam);
+
+}  // namespace quarnel

@@ -1,0 +1,14 @@
+#pragma once
+// Cells whose text is not what the operator typed: a formula the writing program never
+// calculated (its text is empty) and a number beyond 2^53, whose last digits the file lost.
+#include <string>
+
+#include "xls/XlsReader.h"
+
+namespace quarnel {
+
+// The row error for such a cell, named by its row (from 1) and address; empty for a good one.
+// Only an exam number is checked for lost digits: no other number a roster holds is so long.
+std::string CellFault(const XlsCellValue* cell, int rowNumber, bool examNumber);
+
+}  // namespace quarnel

@@ -1,0 +1,338 @@
+#include "store/DutyStore.h"
+
+#include <sqlite3.h>
+
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <string_view>
+
+#include "base/TextNumber.h"
+#include "store/CommaList.h"
+
+namespace quarnel {
+namespace {
+
+// The tables, made when a save first needs them. Only these texts and the table names below
+// ever reach SQL as text; every value is bound.
+constexpr const char* kCreateTables[] = {
+    "CREATE TABLE IF NOT EXISTS 考试场次(场次 INT,日期 TEXT,开始 INT,结束 INT)",
+    "CREATE TABLE IF NOT EXISTS 场次科目(场次 INT,年级 INT,科目 TEXT)",
+    "CREATE TABLE IF NOT EXISTS 教师名单(序号 INT,姓名 TEXT,学科 TEXT,任教班级 TEXT,"
+    "不监考科目 TEXT,不监考场次 TEXT,监考上限 INT)",
+    "CREATE TABLE IF NOT EXISTS 监考安排(场次 INT,考场 TEXT,监考老师 TEXT,锁定 INT,手工 INT,"
+    "强制 TEXT)",
+    "CREATE TABLE IF NOT EXISTS 监考安排撤销(场次 INT,考场 TEXT,监考老师 TEXT,锁定 INT,手工 INT,"
+    "强制 TEXT)",
+    "CREATE TABLE IF NOT EXISTS 监考选项(每考场人数 INT,本班回避 INT,本学科回避 INT,可撤销 INT)",
+};
+constexpr const char* kPlaces = "监考安排";
+constexpr const char* kPlacesBefore = "监考安排撤销";
+
+std::string ListText(const std::vector<std::string>& entries) {
+    std::string list;
+    for (const std::string& entry : entries) list = CommaList::Append(list, entry);
+    return list;
+}
+
+// One prepared statement, bound by position from 1, finalized at the end of its scope.
+class Statement {
+  public:
+    Statement(sqlite3* db, const std::string& sql) {
+        if (db) sqlite3_prepare_v2(db, sql.c_str(), -1, &statement_, nullptr);
+    }
+    ~Statement() { sqlite3_finalize(statement_); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    bool Ok() const { return statement_ != nullptr; }
+    Statement& Bind(int index, std::int64_t value) {
+        if (statement_) sqlite3_bind_int64(statement_, index, value);
+        return *this;
+    }
+    Statement& Bind(int index, std::string_view text) {
+        if (statement_) {
+            sqlite3_bind_text(statement_, index, text.data(), static_cast<int>(text.size()),
+                              SQLITE_TRANSIENT);
+        }
+        return *this;
+    }
+    Statement& BindNull(int index) {
+        if (statement_) sqlite3_bind_null(statement_, index);
+        return *this;
+    }
+    // Runs a statement that returns no rows, ready to be bound again.
+    bool Run() {
+        if (!statement_) return false;
+        const int result = sqlite3_step(statement_);
+        sqlite3_reset(statement_);
+        sqlite3_clear_bindings(statement_);
+        return result == SQLITE_DONE;
+    }
+    // The next row; false at the end (or on an error, which Failed tells).
+    bool Next() {
+        if (!statement_) return false;
+        const int result = sqlite3_step(statement_);
+        failed_ = result != SQLITE_ROW && result != SQLITE_DONE;
+        return result == SQLITE_ROW;
+    }
+    bool Failed() const { return failed_ || !statement_; }
+    std::int64_t Int(int column) const { return sqlite3_column_int64(statement_, column); }
+    bool IsNull(int column) const { return sqlite3_column_type(statement_, column) == SQLITE_NULL; }
+    std::string Text(int column) const {
+        const auto* text = sqlite3_column_text(statement_, column);
+        return text
+                   ? std::string(reinterpret_cast<const char*>(text),
+                                 static_cast<std::size_t>(sqlite3_column_bytes(statement_, column)))
+                   : std::string();
+    }
+
+  private:
+    sqlite3_stmt* statement_ = nullptr;
+    bool failed_ = false;
+};
+
+bool Exec(sqlite3* db, const std::string& sql) {
+    return db && sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+bool TableExists(sqlite3* db, std::string_view table) {
+    Statement query(db, "SELECT 1 FROM sqlite_master WHERE type='table' AND name=?");
+    query.Bind(1, table);
+    return query.Next();
+}
+
+bool LooksLikeSqliteFile(const std::filesystem::path& path) {
+    static constexpr char kMagic[] = "SQLite format 3";
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return false;
+    if (std::filesystem::file_size(path, ec) == 0) return !ec;
+    char header[sizeof kMagic] = {};
+    std::ifstream in(path, std::ios::binary);
+    return in.read(header, sizeof header) && std::memcmp(header, kMagic, sizeof kMagic) == 0;
+}
+
+}  // namespace
+
+// BEGIN IMMEDIATE on making, ROLLBACK unless Commit succeeded.
+class DutyStore::Transaction {
+  public:
+    explicit Transaction(sqlite3* db) : db_(db), begun_(Exec(db, "BEGIN IMMEDIATE")) {}
+    ~Transaction() {
+        if (begun_ && !committed_) Exec(db_, "ROLLBACK");
+    }
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    bool Begun() const { return begun_; }
+    bool Commit() { return committed_ = begun_ && Exec(db_, "COMMIT"); }
+
+  private:
+    sqlite3* db_;
+    bool begun_;
+    bool committed_ = false;
+};
+
+DutyStore::~DutyStore() { sqlite3_close(db_); }
+
+bool DutyStore::Open(const std::filesystem::path& database) {
+    sqlite3_close(db_);
+    db_ = nullptr;
+    if (!LooksLikeSqliteFile(database)) return false;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(database.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
+                        nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return false;
+    }
+    sqlite3_busy_timeout(db, 2000);
+    db_ = db;
+    return true;
+}
+
+bool DutyStore::MakeTables() {
+    for (const char* statement : kCreateTables) {
+        if (!Exec(db_, statement)) return false;
+    }
+    return true;
+}
+
+std::optional<std::vector<DutyPlace>> DutyStore::ReadPlaces(const char* table) {
+    std::vector<DutyPlace> places;
+    if (!TableExists(db_, table)) return places;
+    Statement query(db_, std::string("SELECT 场次,考场,监考老师,锁定,手工,强制 FROM ") + table +
+                             " ORDER BY rowid");
+    while (query.Next()) {
+        places.push_back({static_cast<int>(query.Int(0)), query.Text(1),
+                          CommaList::Entries(query.Text(2)), query.Int(3) != 0, query.Int(4) != 0,
+                          CommaList::Entries(query.Text(5))});
+    }
+    if (query.Failed()) return std::nullopt;
+    return places;
+}
+
+std::optional<DutyRecords> DutyStore::Load() {
+    if (!db_) return std::nullopt;
+    // One read transaction, so that the tables are read as one save left them.
+    if (!Exec(db_, "BEGIN")) return std::nullopt;
+    struct EndRead {
+        sqlite3* db;
+        ~EndRead() { Exec(db, "COMMIT"); }
+    } endRead{db_};
+    DutyRecords records;
+    if (TableExists(db_, "考试场次")) {
+        Statement sessions(db_, "SELECT 场次,日期,开始,结束 FROM 考试场次 ORDER BY 场次");
+        while (sessions.Next()) {
+            records.sessions.push_back({static_cast<int>(sessions.Int(0)),
+                                        sessions.Text(1),
+                                        static_cast<int>(sessions.Int(2)),
+                                        static_cast<int>(sessions.Int(3)),
+                                        {}});
+        }
+        if (sessions.Failed()) return std::nullopt;
+        Statement subjects(db_, "SELECT 场次,年级,科目 FROM 场次科目 ORDER BY rowid");
+        while (subjects.Next()) {
+            for (TimetableSession& session : records.sessions) {
+                if (session.number == subjects.Int(0)) {
+                    session.subjects[subjects.Int(1)] = subjects.Text(2);
+                }
+            }
+        }
+        if (subjects.Failed()) return std::nullopt;
+    }
+    if (TableExists(db_, "教师名单")) {
+        Statement teachers(db_,
+                           "SELECT 姓名,学科,任教班级,不监考科目,不监考场次,监考上限 FROM 教师名单 "
+                           "ORDER BY 序号");
+        while (teachers.Next()) {
+            Teacher teacher{teachers.Text(0),
+                            CommaList::Entries(teachers.Text(1)),
+                            CommaList::Entries(teachers.Text(2)),
+                            CommaList::Entries(teachers.Text(3)),
+                            {},
+                            std::nullopt};
+            for (const std::string& number : CommaList::Entries(teachers.Text(4))) {
+                teacher.excludedSessions.push_back(static_cast<int>(TextToInteger(number)));
+            }
+            if (!teachers.IsNull(5)) teacher.cap = static_cast<int>(teachers.Int(5));
+            records.teachers.push_back(std::move(teacher));
+        }
+        if (teachers.Failed()) return std::nullopt;
+    }
+    auto places = ReadPlaces(kPlaces);
+    if (!places) return std::nullopt;
+    records.places = std::move(*places);
+    if (TableExists(db_, "监考选项")) {
+        Statement options(db_, "SELECT 每考场人数,本班回避,本学科回避,可撤销 FROM 监考选项");
+        if (options.Next()) {
+            records.options = {static_cast<int>(options.Int(0)), options.Int(1) != 0,
+                               options.Int(2) != 0};
+            records.hasUndo = options.Int(3) != 0;
+        }
+        if (options.Failed()) return std::nullopt;
+    }
+    return records;
+}
+
+bool DutyStore::SaveSessions(const std::vector<TimetableSession>& sessions) {
+    Transaction transaction(db_);
+    if (!transaction.Begun() || !MakeTables() || !Exec(db_, "DELETE FROM 考试场次") ||
+        !Exec(db_, "DELETE FROM 场次科目")) {
+        return false;
+    }
+    Statement session(db_, "INSERT INTO 考试场次(场次,日期,开始,结束) VALUES(?,?,?,?)");
+    Statement subject(db_, "INSERT INTO 场次科目(场次,年级,科目) VALUES(?,?,?)");
+    for (const TimetableSession& s : sessions) {
+        if (!session.Bind(1, s.number)
+                 .Bind(2, s.date)
+                 .Bind(3, s.startMinutes)
+                 .Bind(4, s.endMinutes)
+                 .Run()) {
+            return false;
+        }
+        for (const auto& [grade, name] : s.subjects) {
+            if (!subject.Bind(1, s.number).Bind(2, grade).Bind(3, name).Run()) return false;
+        }
+    }
+    return transaction.Commit();
+}
+
+bool DutyStore::SaveTeachers(const std::vector<Teacher>& teachers) {
+    Transaction transaction(db_);
+    if (!transaction.Begun() || !MakeTables() || !Exec(db_, "DELETE FROM 教师名单")) return false;
+    Statement insert(db_,
+                     "INSERT INTO 教师名单(序号,姓名,学科,任教班级,不监考科目,不监考场次,监考上限) "
+                     "VALUES(?,?,?,?,?,?,?)");
+    std::int64_t order = 0;
+    for (const Teacher& t : teachers) {
+        std::vector<std::string> sessions;
+        for (const int number : t.excludedSessions) sessions.push_back(std::to_string(number));
+        insert.Bind(1, ++order)
+            .Bind(2, t.name)
+            .Bind(3, ListText(t.subjects))
+            .Bind(4, ListText(t.classes))
+            .Bind(5, ListText(t.excludedSubjects))
+            .Bind(6, ListText(sessions));
+        if (t.cap) {
+            insert.Bind(7, std::int64_t{*t.cap});
+        } else {
+            insert.BindNull(7);
+        }
+        if (!insert.Run()) return false;
+    }
+    return transaction.Commit();
+}
+
+bool DutyStore::WritePlaces(const char* table, const std::vector<DutyPlace>& places) {
+    if (!Exec(db_, std::string("DELETE FROM ") + table)) return false;
+    Statement insert(db_, std::string("INSERT INTO ") + table +
+                              "(场次,考场,监考老师,锁定,手工,强制) VALUES(?,?,?,?,?,?)");
+    for (const DutyPlace& p : places) {
+        if (!insert.Bind(1, p.session)
+                 .Bind(2, p.room)
+                 .Bind(3, ListText(p.names))
+                 .Bind(4, std::int64_t{p.locked})
+                 .Bind(5, std::int64_t{p.handSet})
+                 .Bind(6, ListText(p.forced))
+                 .Run()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool DutyStore::WriteOptions(const DutyOptions& options, bool hasUndo) {
+    Statement insert(db_,
+                     "INSERT INTO 监考选项(每考场人数,本班回避,本学科回避,可撤销) VALUES(?,?,?,?)");
+    return Exec(db_, "DELETE FROM 监考选项") && insert.Bind(1, options.perRoom)
+                                                    .Bind(2, std::int64_t{options.classRule})
+                                                    .Bind(3, std::int64_t{options.subjectRule})
+                                                    .Bind(4, std::int64_t{hasUndo})
+                                                    .Run();
+}
+
+bool DutyStore::SavePlaces(const std::vector<DutyPlace>& places) {
+    Transaction transaction(db_);
+    return transaction.Begun() && MakeTables() && WritePlaces(kPlaces, places) &&
+           transaction.Commit();
+}
+
+bool DutyStore::SaveAutomaticPlaces(const std::vector<DutyPlace>& places,
+                                    const DutyOptions& options) {
+    Transaction transaction(db_);
+    if (!transaction.Begun() || !MakeTables()) return false;
+    const std::optional<std::vector<DutyPlace>> before = ReadPlaces(kPlaces);
+    return before && WritePlaces(kPlacesBefore, *before) && WritePlaces(kPlaces, places) &&
+           WriteOptions(options, true) && transaction.Commit();
+}
+
+bool DutyStore::RestorePlacesBeforeAutomatic() {
+    const std::optional<DutyRecords> records = Load();
+    if (!records || !records->hasUndo) return false;
+    Transaction transaction(db_);
+    if (!transaction.Begun()) return false;
+    const std::optional<std::vector<DutyPlace>> before = ReadPlaces(kPlacesBefore);
+    return before && WritePlaces(kPlaces, *before) && WritePlaces(kPlacesBefore, {}) &&
+           WriteOptions(records->options, false) && transaction.Commit();
+}
+
+}  // namespace quarnel

@@ -1,0 +1,55 @@
+#pragma once
+// The invigilation schedule in the exam's database (mingce.mdb), in tables of its own beside the
+// roster: 考试场次 and 场次科目 (the timetable), 教师名单, 监考安排 (the places), 监考安排撤销 (the
+// places as they were before the last automatic assignment) and 监考选项 (its choices).
+//
+// Every save is one transaction: it is written whole or not at all, and a save that fails leaves
+// the tables as they were. Every value is bound as a parameter. Lists (subjects, classes, names)
+// are stored in the comma-list form of the settings, so names never contain ",".
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "store/DutyRecords.h"
+
+struct sqlite3;
+
+namespace quarnel {
+
+class DutyStore {
+  public:
+    DutyStore() = default;
+    DutyStore(const DutyStore&) = delete;
+    DutyStore& operator=(const DutyStore&) = delete;
+    ~DutyStore();
+
+    // Connects to an existing SQLite database; false (unconnected) for a file that is none.
+    [[nodiscard]] bool Open(const std::filesystem::path& database);
+
+    // Everything stored; tables not yet made read as empty. nullopt when they cannot be read.
+    std::optional<DutyRecords> Load();
+
+    // Each replaces what it names.
+    [[nodiscard]] bool SaveSessions(const std::vector<TimetableSession>& sessions);
+    [[nodiscard]] bool SaveTeachers(const std::vector<Teacher>& teachers);
+    [[nodiscard]] bool SavePlaces(const std::vector<DutyPlace>& places);
+    // The places of an automatic assignment and its choices; the places stored until now are
+    // kept, so that RestorePlacesBeforeAutomatic can put them back.
+    [[nodiscard]] bool SaveAutomaticPlaces(const std::vector<DutyPlace>& places,
+                                           const DutyOptions& options);
+    // The places kept by the last automatic assignment put back, and the record of them
+    // dropped; false when there is none or it cannot be written.
+    [[nodiscard]] bool RestorePlacesBeforeAutomatic();
+
+  private:
+    class Transaction;
+    bool MakeTables();
+    bool WritePlaces(const char* table, const std::vector<DutyPlace>& places);
+    bool WriteOptions(const DutyOptions& options, bool hasUndo);
+    std::optional<std::vector<DutyPlace>> ReadPlaces(const char* table);
+
+    sqlite3* db_ = nullptr;
+};
+
+}  // namespace quarnel

@@ -1,0 +1,221 @@
+// The invigilation schedule window through 按钮11 of the main window: opened only for an exam with
+// a roster; the timetable and the teacher list edited in their tables and saved, a fault refused
+// with its cell; the automatic assignment asked about missing places; choosing a teacher for a
+// place with the reasons of the others, a forced place after a Yes, lock, clear, undo, export.
+#include <gtest/gtest.h>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+
+#include "app/Controls.h"
+#include "app/DutyDialog.h"
+#include "exam/DutyEdits.h"
+#include "exam/Exam.h"
+#include "exam/ExamTexts.h"
+#include "support/ExamFixture.h"
+#include "support/TestWindow.h"
+
+namespace quarnel::test {
+namespace {
+
+constexpr const char* kExam = "期中";
+
+using Rows = std::vector<std::vector<std::string>>;
+
+// Types rows into a table below its heading, one new row each, as the operator would.
+void Type(QPushButton* addRow, QTableWidget* table, const Rows& rows) {
+    for (const auto& cells : rows) {
+        addRow->click();
+        const int row = table->rowCount() - 1;
+        for (std::size_t c = 0; c < cells.size(); ++c) {
+            table->setItem(row, int(c), new QTableWidgetItem(Q(cells[c])));
+        }
+    }
+}
+
+std::string CellText(const QTableWidget* table, int row, int col) {
+    const QTableWidgetItem* item = table->item(row, col);
+    return item ? Utf8(item->text()) : std::string();
+}
+
+QStringList Items(const QListWidget* list) {
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i) texts << list->item(i)->text();
+    return texts;
+}
+QStringList Items(const QComboBox* box) {
+    QStringList texts;
+    for (int i = 0; i < box->count(); ++i) texts << box->itemText(i);
+    return texts;
+}
+
+// 期中 in three rooms of one class each: 一(1)班, 一(2)班, 二(1)班.
+class DutyWindow : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::vector<Student> students;
+        const std::pair<int, int> classes[] = {{1, 1}, {1, 2}, {2, 1}};
+        for (int r = 0; r < 3; ++r) {
+            for (Student& s : MakeClass(classes[r].first, classes[r].second, 4)) {
+                s.room = "第" + std::to_string(r + 1) + "考场";
+                students.push_back(s);
+            }
+        }
+        SeedExam(t.programFolder(), kExam, students);
+        PlanRooms(t.programFolder(), kExam,
+                  {{"一(1)班,", "", "一(1)班"}, {"一(2)班,", "", ""}, {"二(1)班,", "", ""}},
+                  "一(1)班,一(2)班,二(1)班,");
+        t.Start();
+    }
+    // Clicks 按钮11 and runs script inside the window it opens.
+    void InWindow(const std::function<void(DutyDialog&)>& script) {
+        const int shown = t.desktop.modalCount;
+        t.desktop.modalScripts.push_back([&](QDialog& dialog) {
+            auto* window = dynamic_cast<DutyDialog*>(&dialog);
+            ASSERT_NE(window, nullptr);
+            script(*window);
+        });
+        t.Click(t->按钮11);
+        EXPECT_EQ(t.desktop.modalCount, shown + 1);
+        t.desktop.modalScripts.clear();
+    }
+    void FillLists(DutyDialog& w) {
+        Type(w.按钮3, w.表格1,
+             {{"1", "2027-01-12", "8:00", "9:30", "语文", "数学"},
+              {"2", "2027-01-12", "10:00", "11:30", "数学", ""}});
+        w.按钮5->click();
+        Type(w.按钮8, w.表格2, {{"张伟", "语文", "一(1)班"}, {"王芳", "数学"}, {"李娜"}, {"赵敏"}});
+        w.按钮10->click();
+        EXPECT_EQ(t.desktop.messages, QStringList({"已保存考试场次2场", "已保存教师4人"}));
+        t.desktop.messages.clear();
+    }
+    void Select(DutyDialog& w, int room, int session) {
+        w.表格3->clearSelection();
+        w.表格3->item(room, session)->setSelected(true);
+    }
+
+    TestWindow t;
+};
+
+TEST(DutyWindowOpening, NeedsAnExamWithARoster) {
+    TestWindow t;
+    t.Start();
+    t.TypeExamName("期末");
+    t.desktop.modalScripts.push_back([](QDialog&) { FAIL() << "window opened"; });
+    t.Click(t->按钮11);
+    EXPECT_EQ(t.desktop.modalCount, 0);
+    EXPECT_EQ(t.desktop.messages, QStringList{Q(exam::kNoRoster)});
+}
+
+TEST_F(DutyWindow, TablesSaveTheListsAndRefuseAFaultNamingItsCell) {
+    InWindow([&](DutyDialog& w) {
+        EXPECT_EQ(w.windowTitle(), "监考安排");
+        ASSERT_EQ(w.选项卡1->count(), 3);
+        EXPECT_EQ(w.选项卡1->tabText(0), "考试场次");
+        EXPECT_EQ(w.选项卡1->tabText(1), "教师名单");
+        EXPECT_EQ(w.选项卡1->tabText(2), "安排");
+        ASSERT_EQ(w.表格1->columnCount(), 6);
+        EXPECT_EQ(w.表格1->horizontalHeaderItem(5)->text(), "二");
+        EXPECT_EQ(w.表格2->horizontalHeaderItem(4)->text(), "不监考场次");
+        Type(w.按钮3, w.表格1, {{"1", "2027-13-12", "8:00", "9:30", "语文", ""}});
+        w.按钮5->click();
+        EXPECT_EQ(t.desktop.messages.back(),
+                  "考试场次表第2行B列的日期\"2027-13-12\"不是日期,应写作2027-01-12或2027/1/12");
+        w.表格1->item(0, 1)->setText("2027/1/12");
+        w.按钮5->click();
+        EXPECT_EQ(t.desktop.messages.back(), "已保存考试场次1场");
+        EXPECT_EQ(CellText(w.表格1, 0, 1), "2027-01-12");  // shown as stored
+        EXPECT_EQ(w.表格3->columnCount(), 1);
+        EXPECT_EQ(w.表格3->rowCount(), 3);
+    });
+    // The next opening shows what was saved.
+    InWindow([&](DutyDialog& w) { EXPECT_EQ(CellText(w.表格1, 0, 4), "语文"); });
+}
+
+TEST_F(DutyWindow, AssignsChoosesForcesLocksClearsUndoesAndExports) {
+    InWindow([&](DutyDialog& w) {
+        FillLists(w);
+        w.组合框1->setCurrentIndex(0);  // one invigilator per room
+        Select(w, 0, 0);  // 第1考场, session 1: 张伟 teaches 一(1)班 and 语文
+        EXPECT_EQ(Items(w.列表框1), QStringList({"王芳 (0场)", "李娜 (0场)", "赵敏 (0场)",
+                                                 "张伟 (0场) 本班、本学科"}));
+        w.列表框1->item(3)->setSelected(true);
+        t.desktop.yesNoAnswers = {false};
+        w.按钮11->click();
+        ASSERT_EQ(t.desktop.questions.size(), 1);
+        EXPECT_EQ(t.desktop.questions[0],
+                  "第1考场第1场的监考老师不合安排规则:\n张伟: 本班、本学科\n确定仍要这样安排吗?");
+        // Until an assignment with the new choice, the places are counted with the stored two.
+        EXPECT_EQ(CellText(w.表格3, 0, 0), "缺2人");
+        t.desktop.yesNoAnswers = {true};
+        w.按钮11->click();
+        EXPECT_EQ(t.desktop.messages.back(), "设置成功");
+        EXPECT_EQ(CellText(w.表格3, 0, 0), "张伟 缺1人 [锁]");
+        EXPECT_EQ(w.表格3->item(0, 0)->foreground().color(), QColor(255, 0, 0));
+
+        w.按钮12->click();
+        EXPECT_EQ(t.desktop.messages.back(), "共需5人次,已安排5,缺0; 每人1-2场");
+        EXPECT_EQ(w.标签3->text(), "共需5人次,已安排5,缺0; 每人1-2场");
+        EXPECT_EQ(CellText(w.表格3, 2, 1), "—");          // 二(1)班 sits nothing in session 2
+        EXPECT_EQ(CellText(w.表格3, 0, 0), "张伟 [锁]");  // kept
+
+        Select(w, 0, 0);
+        EXPECT_EQ(w.按钮13->text(), "解锁");
+        w.按钮13->click();
+        EXPECT_EQ(CellText(w.表格3, 0, 0), "张伟");
+        // 第1考场 and 第2考场 of session 2 exchange their invigilators where the rules let them.
+        Exam& exam = t->CurrentExam();
+        ASSERT_TRUE(ClearDutyPlace(exam, 2, "第1考场").ok && ClearDutyPlace(exam, 2, "第2考场").ok);
+        ASSERT_TRUE(SetDutyPlace(exam, 2, "第1考场", {"李娜"}, false).outcome.ok);
+        ASSERT_TRUE(SetDutyPlace(exam, 2, "第2考场", {"张伟"}, false).outcome.ok);
+        ASSERT_TRUE(w.Reload());
+        Select(w, 0, 1);
+        ASSERT_EQ(Items(w.组合框2), QStringList{"第2考场"});  // 第3考场 sits nothing then
+        w.按钮17->click();
+        EXPECT_EQ(t.desktop.messages.back(), "张伟不能监考第1考场第2场: 本班");
+        ASSERT_TRUE(SetDutyPlace(exam, 2, "第2考场", {"赵敏"}, false).outcome.ok);
+        ASSERT_TRUE(w.Reload());
+        Select(w, 0, 1);
+        w.按钮17->click();
+        EXPECT_EQ(t.desktop.messages.back(), "已交换第1考场和第2考场第2场的监考老师");
+        EXPECT_EQ(CellText(w.表格3, 0, 1), "赵敏 [锁]");
+        EXPECT_EQ(CellText(w.表格3, 1, 1), "李娜 [锁]");
+        Select(w, 1, 1);
+        w.按钮14->click();
+        EXPECT_EQ(t.desktop.messages.back(), "已经清除第2考场第2场的监考老师!");
+        EXPECT_EQ(CellText(w.表格3, 1, 1), "缺1人");
+
+        t.desktop.yesNoAnswers = {true};
+        w.按钮15->click();
+        EXPECT_EQ(t.desktop.messages.back(), "已撤销自动安排");
+        EXPECT_EQ(w.标签3->text(), "共需5人次,已安排1,缺4; 每人0-1场");  // as before it
+
+        const std::filesystem::path file = t.programFolder() / "监考安排表.xls";
+        t.desktop.fileAnswers.push_back(Q(file.string()));
+        w.按钮16->click();
+        EXPECT_EQ(t.desktop.messages.back(), "导出完毕");
+        EXPECT_TRUE(std::filesystem::exists(file));
+        EXPECT_EQ(t.desktop.openedDocuments.size(), 1);
+    });
+}
+
+TEST_F(DutyWindow, MissingPlacesAreAskedAboutAndNoChangesNothing) {
+    InWindow([&](DutyDialog& w) {
+        FillLists(w);  // four teachers for six places a session
+        t.desktop.yesNoAnswers = {false};
+        w.按钮12->click();
+        ASSERT_EQ(t.desktop.questions.size(), 1);
+        EXPECT_TRUE(t.desktop.questions[0].contains("第1场 2027-01-12 08:00-09:30 语文、数学: 缺"));
+        EXPECT_EQ(w.标签3->text(), "共需10人次,已安排0,缺10; 每人0场");
+        t.desktop.yesNoAnswers = {true};
+        w.按钮12->click();
+        EXPECT_NE(w.标签3->text(), "共需10人次,已安排0,缺10; 每人0场");
+    });
+}
+
+}  // namespace
+}  // namespace quarnel::test

@@ -1,0 +1,202 @@
+// 打印考务材料 (按钮9) driven through the real main window: the checks before its window opens,
+// the window's form, the choices it hands on, the PDF saved through the save dialog and opened,
+// the progress while it is drawn, and what it refuses.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+
+#include "app/Controls.h"
+#include "app/RoomPackDialog.h"
+#include "exam/ExamTexts.h"
+#include "support/ExamFixture.h"
+#include "support/FormCheck.h"
+#include "support/PdfPages.h"
+#include "support/TestWindow.h"
+
+namespace quarnel::test {
+namespace {
+
+constexpr const char* kExam = "期中";
+
+const ControlRow kForm[] = {
+    {"框架1", "QGroupBox", "", {12, 12, 168, 206}},
+    {"选择框1", "QCheckBox", "考场分布表", {24, 34, 148, 22}},
+    {"选择框2", "QCheckBox", "门贴", {24, 59, 148, 22}},
+    {"选择框3", "QCheckBox", "座位表", {24, 84, 148, 22}},
+    {"选择框4", "QCheckBox", "签到表", {24, 109, 148, 22}},
+    {"选择框5", "QCheckBox", "考场情况记录表", {24, 134, 148, 22}},
+    {"选择框6", "QCheckBox", "袋贴", {24, 159, 148, 22}},
+    {"选择框7", "QCheckBox", "桌贴", {24, 184, 148, 22}},
+    {"框架2", "QGroupBox", "", {192, 12, 156, 206}},
+    {"标签1", "QLabel", "列数:", {204, 38, 44, 22}},
+    {"数字框1", "QSpinBox", "5", {252, 38, 80, 22}},
+    {"标签2", "QLabel", "行数:", {204, 70, 44, 22}},
+    {"数字框2", "QSpinBox", "自动", {252, 70, 80, 22}},
+    {"单选框1", "QRadioButton", "蛇形", {204, 110, 132, 22}},
+    {"单选框2", "QRadioButton", "按列顺序", {204, 138, 132, 22}},
+    {"按钮1", "QPushButton", "生成PDF", {184, 226, 80, 28}},
+    {"按钮2", "QPushButton", "取消", {268, 226, 80, 28}},
+};
+
+class RoomPackWindow : public ::testing::Test {
+  protected:
+    // 第1考场: 一(1)班 beside 一(2)班, 12 each; 第2考场: 一(3)班 of 8; 一(4)班 pending when asked.
+    MainWindow& StartExam(bool pendingClass = false) {
+        std::vector<Student> a = MakeClass(1, 1, 12), b = MakeClass(1, 2, 12),
+                             c = MakeClass(1, 3, 8);
+        for (Student& s : a) s.room = "第1考场";
+        for (Student& s : b) s.room = "第1考场";
+        for (Student& s : c) s.room = "第2考场";
+        std::vector<Student> all = Interleaved({a, b, c});
+        if (pendingClass) {
+            for (const Student& s : MakeClass(1, 4, 3)) all.push_back(s);
+        }
+        SeedExam(t.programFolder(), kExam, all);
+        PlanRooms(t.programFolder(), kExam,
+                  {{"一(1)班,一(2)班,", "张老师,", "一号楼101"}, {"一(3)班,", "", ""}},
+                  "一(1)班,一(2)班,一(3)班,");
+        return t.Start();
+    }
+    // Clicks 按钮9 and runs script inside the window it opens.
+    void InWindow(const std::function<void(RoomPackDialog&)>& script) {
+        const int shown = t.desktop.modalCount;
+        bool ran = false;
+        t.desktop.modalScripts.push_back([&](QDialog& dialog) {
+            auto* window = dynamic_cast<RoomPackDialog*>(&dialog);
+            ASSERT_NE(window, nullptr);
+            ran = true;
+            script(*window);
+        });
+        t.Click(t->按钮9);
+        EXPECT_EQ(t.desktop.modalCount, shown + 1);
+        EXPECT_TRUE(ran);
+        t.desktop.modalScripts.clear();
+    }
+    std::filesystem::path Target() const { return files / "考务材料.pdf"; }
+
+    TestWindow t;
+    TempFolder files;
+};
+
+TEST_F(RoomPackWindow, TheWindowShowsEveryFormChosenAndTheDefaultGrid) {
+    StartExam();
+    InWindow([](RoomPackDialog& d) {
+        EXPECT_EQ(d.windowTitle(), Q("打印考务材料"));
+        EXPECT_EQ(d.minimumSize(), d.maximumSize());
+        for (const ControlRow& row : kForm) {
+            SCOPED_TRACE(row.name);
+            const auto* w = d.findChild<QWidget*>(Q(row.name));
+            ASSERT_NE(w, nullptr);
+            EXPECT_STREQ(w->metaObject()->className(), row.kind);
+            if (const auto* spin = qobject_cast<const QSpinBox*>(w)) {
+                EXPECT_EQ(spin->text(), Q(row.caption));
+            } else {
+                EXPECT_EQ(CaptionOf(w), Q(row.caption));
+            }
+            EXPECT_EQ(QRect(w->mapTo(&d, QPoint(0, 0)), w->size()), row.geometry);
+            EXPECT_TRUE(d.rect().contains(row.geometry));
+        }
+        for (const QCheckBox* box : d.选择框) EXPECT_TRUE(box->isChecked());
+        EXPECT_TRUE(d.单选框1->isChecked());
+        EXPECT_EQ(d.框架1->title(), Q("打印内容"));
+        EXPECT_EQ(d.框架2->title(), Q("座位表"));
+        d.按钮2->click();  // 取消
+    });
+    EXPECT_TRUE(t.desktop.dialogsShown.empty());  // no save dialog after 取消
+    EXPECT_TRUE(t.desktop.messages.isEmpty());
+}
+
+// The chosen forms and grid go into the PDF, saved where the save dialog says and opened; the
+// progress label counts the pages while the window's buttons are off.
+TEST_F(RoomPackWindow, WritesTheChosenFormsAndOpensThePdf) {
+    StartExam();
+    QStringList captions;
+    bool buttonsOff = true;
+    t.desktop.onPumpEvents = [&] {
+        captions << t->标签17->text();
+        buttonsOff = buttonsOff && !t->按钮9->isEnabled() && !t->标签17->isHidden();
+    };
+    t.desktop.fileAnswers.push_back(Q(Target().string()));
+    t->通用对话框1.fileName = Q((files / "标签.xls").string());  // the label workbook's, last
+    InWindow([](RoomPackDialog& d) {
+        for (const std::size_t form : {0u, 1u, 4u, 5u, 6u}) d.选择框[form]->setChecked(false);
+        d.数字框1->setValue(3);
+        d.数字框2->setValue(4);
+        d.单选框2->setChecked(true);
+        d.按钮1->click();
+    });
+    ASSERT_EQ(t.desktop.dialogsShown.size(), 1u);
+    EXPECT_EQ(t.desktop.dialogsShown[0].filter, Q("*.pdf|*.pdf"));
+    EXPECT_EQ(t.desktop.dialogsShown[0].mode, FileDialogState::Mode::Save);
+    EXPECT_EQ(t.desktop.dialogsShown[0].fileName, Q((files / "标签.pdf").string()));
+    EXPECT_EQ(t.desktop.messages, QStringList{Q(exam::kExported)});
+    EXPECT_EQ(t.desktop.openedDocuments, QStringList{Q(Target().string())});
+    EXPECT_TRUE(t->标签17->isHidden());
+    EXPECT_TRUE(t->按钮9->isEnabled());
+    EXPECT_TRUE(buttonsOff);
+    EXPECT_TRUE(captions.contains(Q("4/4页"))) << Utf8(captions.join(' '));
+
+    // 座位表 of both rooms, then 签到表 of both: 3 x 4 desks numbered by column.
+    const std::vector<PdfPage> pages = ReadPdfPages(Target());
+    ASSERT_EQ(pages.size(), 4u);
+    EXPECT_NE(pages[0].text.find("第1考场 座位表 (共24人)"), std::string::npos) << pages[0].text;
+    EXPECT_NE(pages[3].text.find("签到表"), std::string::npos);
+    const std::vector<PdfWord> first = pages[0].WordsReading("01"),
+                               fifth = pages[0].WordsReading("05");
+    ASSERT_EQ(first.size(), 1u);
+    ASSERT_EQ(fifth.size(), 1u);
+    EXPECT_NEAR(fifth[0].top, first[0].top, 1);  // 按列顺序: desk 5 at the front of column 2
+    EXPECT_GT(fifth[0].left, first[0].right);
+}
+
+TEST_F(RoomPackWindow, RefusesBeforeTheSaveDialog) {
+    StartExam();
+    InWindow([](RoomPackDialog& d) {
+        for (QCheckBox* box : d.选择框) box->setChecked(false);
+        d.按钮1->click();
+        EXPECT_NE(d.result(), QDialog::Accepted);
+        d.选择框[2]->setChecked(true);  // 座位表 alone, in a grid too small for 第1考场
+        d.数字框1->setValue(2);
+        d.数字框2->setValue(5);
+        d.按钮1->click();
+        EXPECT_NE(d.result(), QDialog::Accepted);
+        d.按钮2->click();
+    });
+    EXPECT_EQ(t.desktop.messages,
+              (QStringList{Q("请至少选择一种表格!"),
+                           Q("第1考场有12个座位,座位表只有2列5行共10个座位,请增加列数或行数!")}));
+    EXPECT_TRUE(t.desktop.dialogsShown.empty());
+    EXPECT_FALSE(std::filesystem::exists(Target()));
+}
+
+TEST_F(RoomPackWindow, AsksAboutPendingClassesAndSaysWhenTheFileCannotBeSaved) {
+    StartExam(true);
+    t.Click(t->按钮9);  // the question answered No: nothing opens
+    EXPECT_EQ(t.desktop.questions, QStringList{Q("未设置完考场,确定要导出吗?")});
+    EXPECT_EQ(t.desktop.modalCount, 0);
+
+    t.desktop.yesNoAnswers.push_back(true);
+    const std::string target = (files / "没有的文件夹" / "考务.pdf").string();
+    t.desktop.fileAnswers.push_back(Q(target));
+    InWindow([](RoomPackDialog& d) { d.按钮1->click(); });
+    EXPECT_EQ(t.desktop.messages,
+              QStringList{Q("无法保存文件" + target +
+                            ",请检查文件夹是否存在、是否有写入权限,或文件是否正被其他程序打开!")});
+    EXPECT_TRUE(t.desktop.openedDocuments.isEmpty());
+}
+
+TEST_F(RoomPackWindow, WithoutARosterNothingOpens) {
+    t.Start();
+    t.TypeExamName(kExam);
+    t.Click(t->按钮9);
+    EXPECT_EQ(t.desktop.messages, QStringList{Q(exam::kNoRoster)});
+    EXPECT_EQ(t.desktop.modalCount, 0);
+}
+
+}  // namespace
+}  // namespace quarnel::test
