@@ -1,8 +1,11 @@
 #include "School.h"
 
+#include <stdexcept>
 #include <vector>
 
 #include "exam/ClassLabel.h"
+#include "exam/ExamWorkspace.h"
+#include "store/RosterStore.h"
 #include "support/ExamFixture.h"
 
 namespace quarnel::bench {
@@ -37,6 +40,12 @@ void SeedSchool(const std::filesystem::path& programFolder, int students) {
         if (position == 0) placed += ClassLabelOf(c) + ",";
     }
     test::SeedExam(programFolder, kSchoolExam, roster);
+    // With the class index an import leaves, as every exam whose roster was imported has it.
+    RosterStore store;
+    if (!store.Connect(ExamWorkspace::RosterDatabase(programFolder, kSchoolExam)) ||
+        !store.EnsureClassIndex()) {
+        throw std::runtime_error("the seeded roster has no class index");
+    }
     std::vector<test::PlannedRoom> rooms;
     for (int r = 0; r < classes; ++r) {
         rooms.push_back({ClassLabelOf((r + classes - 1) % classes) + "," + ClassLabelOf(r) + ",",

@@ -8,7 +8,8 @@ namespace quarnel::bench {
 
 inline constexpr const char* kSchoolExam = "期末";
 
-// Seeds the exam kSchoolExam with `students` students in the program folder, every one placed.
+// Seeds the exam kSchoolExam with `students` students in the program folder, every one placed,
+// its roster with the class index an import makes.
 void SeedSchool(const std::filesystem::path& programFolder, int students);
 
 }  // namespace quarnel::bench

@@ -1,7 +1,8 @@
 // The roster import at school scale, through the real main window (offscreen): the time from
-// the file chosen in the dialog to the "导入完毕!" message, for 1,000, 5,000 and 20,000 rows of
-// 45 students a class, and the process's peak memory. The .xls is our writer's; the 20,000-row
-// .xlsx and .ods are LibreOffice's conversions of it.
+// the file chosen in the dialog to the "导入完毕!" message, for 1,000 to 50,000 rows of 45
+// students a class (an .xls holds no more), and the process's peak memory. The .xls is our
+// writer's; the .xlsx and .ods of 20,000 and 50,000 rows are LibreOffice's conversions of it.
+// Taller rosters are timed as whole processes by run-commands.sh.
 #include <array>
 #include <chrono>
 #include <filesystem>
@@ -137,6 +138,8 @@ BENCHMARK(BM_ImportSchoolListSavedByLibreOffice)
 BENCHMARK(BM_ImportRosterSavedByLibreOffice)
     ->Args({20000, 0})
     ->Args({20000, 1})
+    ->Args({50000, 0})
+    ->Args({50000, 1})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
@@ -144,6 +147,7 @@ BENCHMARK(BM_ImportRoster)
     ->Arg(1000)
     ->Arg(5000)
     ->Arg(20000)
+    ->Arg(50000)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

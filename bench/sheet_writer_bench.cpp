@@ -1,6 +1,8 @@
 // The .xls writer at label-workbook scale: a model of N text cells built through
 // SheetAutomation calls (bordered seat labels, 40 students to a sheet), then saved.
+#include <fcntl.h>
 #include <malloc.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -101,21 +103,27 @@ void BM_SaveAs(benchmark::State& state) {
 }
 
 // The save path up to the file: the Workbook stream on a given number of threads and the
-// compound file around it, without the disk. Shows where threads start to pay.
+// compound file around it, written to /dev/null instead of the disk. Shows where threads start
+// to pay.
 void BM_SaveBytes(benchmark::State& state) {
     quarnel::SheetAutomation s;
     BuildLabels(s, static_cast<int>(state.range(0)));
     const auto threads = static_cast<unsigned>(state.range(1));
+    const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
     for (auto _ : state) {
-        const quarnel::WorkbookStreamParts parts =
-            quarnel::BuildWorkbookStream(*s.CurrentWorkbook(), threads);
         const bool built =
-            quarnel::WriteCompoundFileWithWorkbook(parts.Pieces(), [](std::string_view bytes) {
-                benchmark::DoNotOptimize(bytes.data());
-                return true;
+            quarnel::WriteCompoundFileWithWorkbook(nowhere, [&](quarnel::CompoundStream& stream) {
+                return quarnel::WriteWorkbookStream(
+                    *s.CurrentWorkbook(), threads,
+                    {.append = [&](std::string&& piece) { return stream.Append(piece); },
+                     .overwriteGlobals =
+                         [&](const std::string& globals) {
+                             return stream.OverwriteStart(globals);
+                         }});
             });
         if (!built) state.SkipWithError("the compound file was not built");
     }
+    ::close(nowhere);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 

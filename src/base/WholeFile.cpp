@@ -147,6 +147,11 @@ bool WholeFileWriter::Write(std::string_view bytes) {
     return !failed_;
 }
 
+bool WholeFileWriter::WriteWith(const std::function<bool(int fd)>& write) {
+    failed_ = failed_ || !write(fd_);
+    return !failed_;
+}
+
 bool WholeFileWriter::Commit() {
     if (fd_ < 0) return false;
     FileDescriptor fd(fd_);

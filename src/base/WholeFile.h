@@ -1,6 +1,7 @@
 #pragma once
 // Whole-file reads, and atomic whole-file replacement for the settings files and saved workbooks.
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -48,6 +49,10 @@ class WholeFileWriter {
     // Appends bytes; false when the temporary file could not be made or written (every later
     // call fails too, and Commit changes nothing).
     [[nodiscard]] bool Write(std::string_view bytes);
+    // Lets `write` write into the temporary file, open for writing at `fd` (it may seek; it must
+    // not close fd), for writers that seek as they build, such as libgsf's compound files. A false
+    // from it fails the writer as a failed Write does.
+    [[nodiscard]] bool WriteWith(const std::function<bool(int fd)>& write);
     // Flushes, closes and renames the temporary file over file; false, file unchanged and the
     // temporary file removed, on any failure.
     [[nodiscard]] bool Commit();

@@ -44,16 +44,16 @@ std::string DoneMessage(const std::vector<std::string>& notes) {
     return message;
 }
 
-// Appends the records in the open batch.
-void AppendRecords(RosterStore& store, const std::vector<RosterRecord>& records) {
+// Appends the records in the open batch, through one prepared statement; false when an insert
+// failed.
+bool AppendRecords(RosterStore& store, const std::vector<RosterRecord>& records) {
     for (const RosterRecord& record : records) {
-        store.AddRecord();
-        store.WriteInt("年级", record.grade);
-        store.WriteInt("班号", record.classNumber);
-        store.WriteText("姓名", record.name);
-        store.WriteText("座号", record.seat);
-        store.WriteText("考号", record.examNumber);
+        if (!store.AppendRecord(
+                {record.grade, record.classNumber, record.name, record.seat, record.examNumber})) {
+            return false;
+        }
     }
+    return true;
 }
 
 }  // namespace
@@ -206,8 +206,7 @@ RosterImported ImportRoster(Exam& exam, const std::filesystem::path& file,
         store.RollbackBatch();
         return refuse(kClassListNotSaved);
     }
-    AppendRecords(store, rows.records);
-    if (!store.Update()) {
+    if (!AppendRecords(store, rows.records) || !store.Update()) {
         store.RollbackBatch();
         return refuse(kDatabaseWriteFailed);
     }

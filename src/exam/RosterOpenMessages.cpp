@@ -1,8 +1,20 @@
 #include "exam/RosterOpenMessages.h"
 
+#include "xls/ReadLimits.h"
+
 namespace quarnel {
 
-const char* RosterOpenFailureMessage(OpenResult result) {
+namespace {
+
+std::string Megabytes(std::size_t bytes) { return std::to_string(bytes >> 20) + " MB"; }
+
+std::string TooLargeMessage(const std::string& limit) {
+    return "所选文件过大,不是一份名册能有的大小(" + limit + "),无法导入!";
+}
+
+}  // namespace
+
+std::string RosterOpenFailureMessage(OpenResult result) {
     switch (result) {
         case OpenResult::NoSuchFile:
             return "找不到所选文件,请重新选择!";
@@ -20,7 +32,18 @@ const char* RosterOpenFailureMessage(OpenResult result) {
             return "所选工作簿设有打开密码,无法读取!请在电子表格软件中打开它,取消打开密码后"
                    "重新保存,再导入.";
         case OpenResult::TooLarge:
-            return "所选文件过大,不是一份名册能有的大小(名册最多65536行、256列),无法导入!";
+            return TooLargeMessage("名册文件最大" + Megabytes(kMaxInputFileBytes));
+        case OpenResult::PartTooLarge:
+            return TooLargeMessage("工作表解压后最大" + Megabytes(kMaxXmlPartBytes));
+        case OpenResult::OutsideSheet:
+            return TooLargeMessage("名册最多" + std::to_string(kMaxReadRows) + "行、" +
+                                   std::to_string(kMaxColumns) + "列");
+        case OpenResult::TooManyCells:
+            return TooLargeMessage("名册最多" + std::to_string(kMaxSheetCells) + "个单元格");
+        case OpenResult::TooMuchText:
+            return TooLargeMessage("名册的文字最多" + Megabytes(kMaxSheetTextBytes));
+        case OpenResult::TooManySheets:
+            return TooLargeMessage("名册最多" + std::to_string(kMaxSheets) + "个工作表");
         case OpenResult::NotAWorkbook:
         case OpenResult::Opened:
             break;

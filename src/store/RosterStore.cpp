@@ -215,6 +215,7 @@ void RosterStore::Disconnect() {
     updateStatements_ = {};
     openStatements_ = {};
     readWhereStatements_.clear();
+    appendStatement_.reset();
     countStatement_.reset();
     classCountStatement_.reset();
     deleteStatement_.reset();
@@ -663,6 +664,12 @@ bool RosterStore::CommitBatch() {
     SavePending();
     if (!batchFailed_ && Run("COMMIT")) {
         transaction_ = Transaction::None;
+        if (appended_) {
+            appended_ = false;
+            const std::size_t current = current_;
+            LoadOpenSet();
+            current_ = std::min(current, records_.size());
+        }
         return true;
     }
     RollbackBatch();
@@ -676,11 +683,39 @@ void RosterStore::RollbackBatch() {
     transaction_ = Transaction::None;
     batchFailed_ = false;
     ReadColumns();
+    appended_ = false;
     const std::int64_t currentRowid = HasCurrent() ? records_[current_].rowid : 0;
     LoadOpenSet();
     for (std::size_t i = 0; i < records_.size(); ++i) {
         if (records_[i].rowid == currentRowid) current_ = i;
     }
+}
+
+bool RosterStore::AppendRecord(const NewStudentRecord& record) {
+    if (db_ == nullptr || transaction_ != Transaction::Batch || batchFailed_) return false;
+    SavePending();
+    sqlite3_stmt* statement = Prepared(appendStatement_, [] {
+        return std::string("INSERT INTO 基本情况(年级,班号,姓名,座号,考号) VALUES(?,?,?,?,?)");
+    });
+    if (statement == nullptr) {
+        NoteWriteFailure();
+        return false;
+    }
+    StatementUse use(statement);
+    sqlite3_bind_int64(statement, 1, record.grade);
+    sqlite3_bind_int64(statement, 2, record.classNumber);
+    const std::string_view texts[] = {record.name, record.seat, record.examNumber};
+    for (int i = 0; i < 3; ++i) {
+        // An empty text is stored as one, as WriteText stores it, never as NULL.
+        const char* text = texts[i].empty() ? "" : texts[i].data();
+        sqlite3_bind_text(statement, 3 + i, text, static_cast<int>(texts[i].size()), SQLITE_STATIC);
+    }
+    appended_ = true;
+    if (sqlite3_step(statement) != SQLITE_DONE) {
+        NoteWriteFailure();
+        return false;
+    }
+    return true;
 }
 
 }  // namespace quarnel

@@ -43,6 +43,15 @@ struct RosterClass {
     int headCount = 0;
 };
 
+// The fields of one student as the roster import writes them.
+struct NewStudentRecord {
+    std::int64_t grade = 0;
+    std::int64_t classNumber = 0;
+    std::string_view name;
+    std::string_view seat;
+    std::string_view examNumber;
+};
+
 class RosterStore {
   public:
     static constexpr const char* kTable = "基本情况";
@@ -117,6 +126,11 @@ class RosterStore {
     [[nodiscard]] bool BeginBatch();
     [[nodiscard]] bool CommitBatch();
     void RollbackBatch();
+    // Inserts one record inside the open batch through one statement prepared once, past the
+    // record set: no current record, no pending writes, the open set read again when the batch
+    // ends. For many records at a time (the roster import). False when no batch is open or the
+    // insert fails; the batch then accepts no more writes and commits nothing.
+    [[nodiscard]] bool AppendRecord(const NewStudentRecord& record);
 
     // The reads of one operation that reads many times (the label workbook, the roster export)
     // share one read transaction, begun by the first: SQLite then locks the file and looks for a
@@ -188,6 +202,7 @@ class RosterStore {
     // and closing the store commit: one commit per operation instead of one per record.
     Transaction transaction_ = Transaction::None;
     bool batchFailed_ = false;  // a write of the batch failed; it can only be rolled back
+    bool appended_ = false;     // AppendRecord inserted records the open set does not hold
     bool readScope_ = false;    // a ReadScope is open: reads begin a read transaction
     bool readFailed_ = false;   // a ReadWhere query ended in an error
     bool hasStatusColumn_ = false;
@@ -198,6 +213,7 @@ class RosterStore {
     std::array<Statement, 3> openStatements_;
     // ReadWhere's queries, by their text.
     std::map<std::string, Statement> readWhereStatements_;
+    Statement appendStatement_;
     Statement countStatement_;
     Statement classCountStatement_;
     Statement deleteStatement_;

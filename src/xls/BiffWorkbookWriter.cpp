@@ -11,6 +11,7 @@
 #include "base/WholeFile.h"
 #include "xls/BiffBytes.h"
 #include "xls/BiffRecords.h"
+#include "xls/CellAddress.h"
 #include "xls/CellTables.h"
 #include "xls/CompoundFile.h"
 #include "xls/NoteRecords.h"
@@ -209,6 +210,13 @@ std::vector<int> DrawingIds(const Workbook& book) {
     return ids;
 }
 
+// Only a workbook opened from an .xlsx or .ods can be taller than a BIFF8 worksheet.
+bool FitsBiff8(const Workbook& book) {
+    return std::all_of(book.sheets.begin(), book.sheets.end(), [](const Sheet& sheet) {
+        return sheet.rows.size() <= static_cast<std::size_t>(kMaxRows);
+    });
+}
+
 }  // namespace
 
 std::vector<std::string_view> WorkbookStreamParts::Pieces() const& {
@@ -224,30 +232,58 @@ unsigned StreamThreadsFor(const Workbook& book) {
         std::clamp<std::size_t>(cells / kCellsPerStreamThread, 1, MaxParallelThreads()));
 }
 
-WorkbookStreamParts BuildWorkbookStream(const Workbook& book, unsigned threads) {
+bool WriteWorkbookStream(const Workbook& book, unsigned threads, const WorkbookStreamSink& sink) {
     const CellTables tables = CollectCellTables(book, threads);
     const std::vector<int> drawingIds = DrawingIds(book);
-    WorkbookStreamParts parts;
-    parts.sheets.resize(book.sheets.size());
-    // Task 0 writes the globals, task 1 + i sheet i. Weighed in cells: writing a distinct string
-    // into the SST costs about as much as writing three cell records.
-    std::vector<std::size_t> weights{3 * tables.strings.UniqueCount() + tables.formatOfXf.size()};
-    weights.insert(weights.end(), tables.cellsOfSheet.begin(), tables.cellsOfSheet.end());
-    std::vector<std::size_t> sheetOffsets;
-    ParallelForRanges(weights, threads, [&](std::size_t first, std::size_t last) {
-        for (std::size_t task = first; task < last; ++task) {
-            if (task == 0) {
-                sheetOffsets = WriteGlobals(parts.globals, book, tables);
-            } else {
-                WriteSheet(parts.sheets[task - 1], book, task - 1, drawingIds[task - 1], tables);
-            }
+    std::string globals;
+    const std::vector<std::size_t> sheetOffsets = WriteGlobals(globals, book, tables);
+    std::size_t offset = globals.size();
+    if (!sink.append(std::string(globals))) return false;
+    const std::size_t sheetCount = book.sheets.size();
+    for (std::size_t first = 0; first < sheetCount;) {
+        std::size_t last = first, cells = 0;
+        while (last < sheetCount &&
+               (last == first || cells + tables.cellsOfSheet[last] <= kCellsPerStreamWindow)) {
+            cells += tables.cellsOfSheet[last++];
         }
-    });
-    std::size_t offset = parts.globals.size();
-    for (std::size_t i = 0; i < parts.sheets.size(); ++i) {
-        PatchU32(parts.globals, sheetOffsets[i], static_cast<std::uint32_t>(offset));
-        offset += parts.sheets[i].size();
+        std::vector<std::string> sheets(last - first);
+        const std::span<const std::size_t> weights(tables.cellsOfSheet.data() + first,
+                                                   last - first);
+        const auto windowThreads = static_cast<unsigned>(
+            std::clamp<std::size_t>(cells / kCellsPerStreamThread, 1, threads));
+        ParallelForRanges(weights, windowThreads, [&](std::size_t from, std::size_t to) {
+            for (std::size_t i = from; i < to; ++i) {
+                WriteSheet(sheets[i], book, first + i, drawingIds[first + i], tables);
+            }
+        });
+        for (std::size_t i = 0; i < sheets.size(); ++i) {
+            PatchU32(globals, sheetOffsets[first + i], static_cast<std::uint32_t>(offset));
+            offset += sheets[i].size();
+            if (!sink.append(std::move(sheets[i]))) return false;
+        }
+        first = last;
     }
+    return sink.overwriteGlobals(globals);
+}
+
+WorkbookStreamParts BuildWorkbookStream(const Workbook& book, unsigned threads) {
+    WorkbookStreamParts parts;
+    bool first = true;
+    WriteWorkbookStream(book, threads,
+                        {.append =
+                             [&](std::string&& piece) {
+                                 if (first) {
+                                     first = false;  // the globals, written again at the end
+                                 } else {
+                                     parts.sheets.push_back(std::move(piece));
+                                 }
+                                 return true;
+                             },
+                         .overwriteGlobals =
+                             [&](const std::string& globals) {
+                                 parts.globals = globals;
+                                 return true;
+                             }});
     return parts;
 }
 
@@ -263,27 +299,43 @@ std::string WorkbookStream(const Workbook& book) {
 }
 
 std::optional<std::string> XlsFileBytes(const Workbook& book) {
+    if (!FitsBiff8(book)) return std::nullopt;
     return CompoundFileWithWorkbook(WorkbookStream(book));
 }
 
 bool SaveXlsFile(const Workbook& book, const std::filesystem::path& path,
                  const std::function<void()>& meanwhile) {
-    const WorkbookStreamParts parts = BuildWorkbookStream(book, StreamThreadsFor(book));
-    return WriteCompoundFileWithWorkbook(parts.Pieces(), [&](std::string_view bytes) {
-        // Joined when the file is written, before the save returns. Without a thread to be had,
-        // it runs after the writing instead.
-        std::jthread alongside;
-        if (meanwhile) {
-            try {
-                alongside = std::jthread(meanwhile);
-            } catch (const std::system_error&) {
-                // No thread: it runs below, once the file is written.
-            }
+    if (!FitsBiff8(book)) return false;
+    // Joined once the file is written, before the save returns. Without a thread to be had, it
+    // runs after the writing instead.
+    std::jthread alongside;
+    bool ran = false;
+    const auto startMeanwhile = [&] {
+        if (!meanwhile || ran) return;
+        ran = true;
+        try {
+            alongside = std::jthread(meanwhile);
+        } catch (const std::system_error&) {
+            // No thread: it runs below, once the file is written.
         }
-        const bool written = ReplaceWholeFile(path, bytes);
-        if (meanwhile && !alongside.joinable()) meanwhile();
-        return written;
-    });
+    };
+    const unsigned threads = StreamThreadsFor(book);
+    WholeFileWriter file(path);
+    const bool written = file.WriteWith([&](int fd) {
+        return WriteCompoundFileWithWorkbook(fd, [&](CompoundStream& stream) {
+            return WriteWorkbookStream(
+                book, threads,
+                {.append = [&](std::string&& piece) { return stream.Append(piece); },
+                 .overwriteGlobals =
+                     [&](const std::string& globals) {
+                         // Every sheet is built: the model is not read again.
+                         startMeanwhile();
+                         return stream.OverwriteStart(globals);
+                     }});
+        });
+    }) && file.Commit();
+    if (ran && !alongside.joinable()) meanwhile();
+    return written;
 }
 
 }  // namespace quarnel

@@ -11,15 +11,19 @@
 
 namespace quarnel {
 
+// For a workbook whose sheets have at most kMaxRows rows (xls/CellAddress.h).
 std::string WorkbookStream(const Workbook& book);
-// nullopt if the compound file cannot be built.
+// nullopt if the compound file cannot be built or a sheet has more rows than an .xls holds.
 std::optional<std::string> XlsFileBytes(const Workbook& book);
-// Replaces path with the workbook's .xls as ReplaceWholeFile does, from the bytes where the
-// compound file was built. False, leaving path unchanged, on any failure.
+// Replaces path with the workbook's .xls as ReplaceWholeFile does, the compound file built
+// straight into the new file a window of sheets at a time, so that neither the stream nor the
+// file is held in memory whole. False, leaving path unchanged, on any failure (a sheet with more
+// rows than an .xls holds included).
 //
-// `meanwhile`, when given, runs on a thread of its own once the file's bytes are built, while
-// they are written and synced: the model is not read after that, so it may free the model. It
-// does not run when the bytes cannot be built; the save returns once it has finished.
+// `meanwhile`, when given, runs on a thread of its own once every sheet is built, while the rest
+// of the file is written and synced: the model is not read after that, so it may free the
+// model. It does not run when the writing fails before that; the save returns once it has
+// finished.
 bool SaveXlsFile(const Workbook& book, const std::filesystem::path& path,
                  const std::function<void()>& meanwhile = {});
 

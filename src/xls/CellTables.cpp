@@ -25,9 +25,6 @@ RangeUses GatherRange(const Workbook& book, std::size_t first, std::size_t last,
                       std::vector<SheetStrings>& sheetStrings) {
     RangeUses uses;
     uses.last = last;
-    std::size_t cells = 0;
-    for (std::size_t s = first; s < last; ++s) cells += cellsOfSheet[s];
-    uses.strings.Reserve(cells);
     std::vector<bool> listed(book.FormatCount());
     for (std::size_t s = first; s < last; ++s) {
         std::vector<std::uint32_t>& indices = sheetStrings[s].inRange;

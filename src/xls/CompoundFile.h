@@ -1,20 +1,36 @@
 #pragma once
-// The OLE2 compound file around a Workbook stream, built by libgsf in memory.
+// The OLE2 compound file around a Workbook stream, built by libgsf.
 #include <functional>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 
+typedef struct _GsfOutput GsfOutput;
+
 namespace quarnel {
 
-// A compound file with the root entry and one stream "Workbook"; nullopt if libgsf fails.
+// The Workbook stream of a compound file being written: filled piece by piece, its start
+// written again once what follows is known.
+class CompoundStream {
+  public:
+    explicit CompoundStream(GsfOutput* stream) : stream_(stream) {}
+    // Appends bytes at the stream's end.
+    bool Append(std::string_view bytes);
+    // Writes bytes over the stream's first bytes (no further than it reaches), then goes on at
+    // its end.
+    bool OverwriteStart(std::string_view bytes);
+
+  private:
+    GsfOutput* stream_;
+};
+
+// A compound file with the root entry and one stream "Workbook", in memory; nullopt if libgsf
+// fails.
 std::optional<std::string> CompoundFileWithWorkbook(std::string_view workbookStream);
 
-// As CompoundFileWithWorkbook for the stream made of `workbookPieces` one after the other, but
-// hands the bytes to `write` where libgsf built them instead of copying them out; they are gone
-// once it returns. False if libgsf fails or `write` does.
-bool WriteCompoundFileWithWorkbook(std::span<const std::string_view> workbookPieces,
-                                   const std::function<bool(std::string_view)>& write);
+// The same compound file with the stream that `fill` writes, built straight into the empty
+// regular file open for writing at `fd` (left open), so that neither the stream nor the file is
+// ever held in memory whole. False if libgsf fails, a write does or `fill` returns false.
+bool WriteCompoundFileWithWorkbook(int fd, const std::function<bool(CompoundStream&)>& fill);
 
 }  // namespace quarnel

@@ -84,17 +84,19 @@ XlsReadResult ReadCsvBytes(std::string_view bytes, std::string sheetName) {
         if (c == '"' && field.empty()) {
             quoted = true;
         } else if (c == separator) {
-            if (endField() != OpenResult::Opened) return {OpenResult::TooLarge, {}};
+            if (const OpenResult ended = endField(); ended != OpenResult::Opened)
+                return {ended, {}};
         } else if (c == '\n' || c == '\r') {
             if (c == '\r' && i < text.size() && text[i] == '\n') ++i;
-            if (endField() != OpenResult::Opened) return {OpenResult::TooLarge, {}};
+            if (const OpenResult ended = endField(); ended != OpenResult::Opened)
+                return {ended, {}};
             ++row;
             col = 0;
         } else {
             field += c;
         }
     }
-    if (endField() != OpenResult::Opened) return {OpenResult::TooLarge, {}};
+    if (const OpenResult ended = endField(); ended != OpenResult::Opened) return {ended, {}};
     XlsReadResult result{OpenResult::Opened, {}};
     result.sheets.push_back({std::move(sheetName), cells.Take()});
     return result;

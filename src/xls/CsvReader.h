@@ -12,7 +12,7 @@
 namespace quarnel {
 
 // Opened with one sheet named sheetName; NotAWorkbook for bytes that are no text in any of
-// those encodings (a NUL byte in UTF-8 or GBK text); TooLarge beyond SheetCellList's limits.
+// those encodings (a NUL byte in UTF-8 or GBK text); SheetCellList's outcomes beyond its limits.
 XlsReadResult ReadCsvBytes(std::string_view bytes, std::string sheetName);
 
 }  // namespace quarnel

@@ -5,11 +5,9 @@
 #include <string>
 
 #include "xls/OpenResult.h"
+#include "xls/ReadLimits.h"
 
 namespace quarnel {
-
-// No roster workbook comes near this; a larger file is not read into memory at all.
-constexpr std::size_t kMaxInputFileBytes = std::size_t{128} << 20;
 
 struct InputFile {
     OpenResult outcome = OpenResult::Unreadable;  // Opened when bytes holds the whole file

@@ -3,7 +3,6 @@
 #include <optional>
 #include <vector>
 
-#include "xls/CellAddress.h"
 #include "xls/OdsContent.h"
 #include "xls/OdsNamespaces.h"
 #include "xls/XlsNumberText.h"
@@ -48,7 +47,7 @@ class ContentReader {
             if (const OpenResult step = Step(); step != OpenResult::Opened) return step;
             if (tableDone_) {
                 sheets_.push_back({std::move(name_), cells_.Take()});
-                if (sheets_.size() > kMaxSheets) return OpenResult::TooLarge;
+                if (sheets_.size() > kMaxSheets) return OpenResult::TooManySheets;
                 StartAnotherTable();
             }
         }
@@ -59,8 +58,7 @@ class ContentReader {
 
   private:
     void StartAnotherTable() {
-        name_.clear();
-        cells_ = SheetCellList();
+        name_.clear();  // cells_ goes on counting: its budgets are the workbook's
         tableDone_ = false;
         columnStyles_.clear();
         row_ = 0;
@@ -209,10 +207,10 @@ class ContentReader {
         cell_.reset();
         if (!text) return OpenResult::Damaged;
         if (!text->empty() || uncalculated) {
-            if (col_ + repeat > kMaxColumns) return OpenResult::TooLarge;
+            if (col_ + repeat > kMaxColumns) return OpenResult::OutsideSheet;
             // repeat is below kMaxColumns here, so the product cannot overflow.
             rowTextBytes_ += text->size() * static_cast<std::size_t>(repeat);
-            if (rowTextBytes_ > kMaxSheetTextBytes) return OpenResult::TooLarge;
+            if (rowTextBytes_ > kMaxSheetTextBytes) return OpenResult::TooMuchText;
             for (std::int64_t i = 0; i < repeat; ++i) rowCells_.push_back({col_ + i, *text, kind});
         }
         col_ += repeat;
@@ -221,7 +219,14 @@ class ContentReader {
 
     OpenResult EndRow() {
         if (!rowCells_.empty()) {
-            if (row_ + rowRepeat_ > kMaxRows) return OpenResult::TooLarge;
+            if (row_ + rowRepeat_ > kMaxReadRows) return OpenResult::OutsideSheet;
+            // Below kMaxReadRows repeats of at most kMaxColumns cells: no product overflows.
+            const auto repeats = static_cast<std::size_t>(rowRepeat_);
+            if (const OpenResult room =
+                    cells_.Room(rowCells_.size() * repeats, rowTextBytes_ * repeats);
+                room != OpenResult::Opened) {
+                return room;
+            }
             for (std::int64_t i = 0; i < rowRepeat_; ++i) {
                 for (const RowCell& cell : rowCells_) {
                     if (const OpenResult added =

@@ -12,7 +12,13 @@ enum class OpenResult {
     Unreadable,    // the file could not be read at all (rights, a device, I/O error)
     NotAFile,      // the path names a folder
     Encrypted,     // a workbook with an open password
-    TooLarge,      // beyond what a roster can be: the file, a part of it, or its cells
+    // Beyond what a roster can be (xls/ReadLimits.h), by the limit met:
+    TooLarge,       // the file's bytes
+    PartTooLarge,   // an XML part of an .xlsx or .ods as it inflates
+    OutsideSheet,   // a cell beyond kMaxReadRows rows or kMaxColumns columns
+    TooManyCells,   // cells (or shared strings) beyond kMaxSheetCells
+    TooMuchText,    // cell texts beyond kMaxSheetTextBytes
+    TooManySheets,  // sheets beyond kMaxSheets
 };
 
 }  // namespace quarnel

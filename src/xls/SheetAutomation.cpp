@@ -10,6 +10,7 @@
 #include "xls/BiffWorkbookWriter.h"
 #include "xls/CellAddress.h"
 #include "xls/ColumnFit.h"
+#include "xls/ReadLimits.h"
 #include "xls/Workbook.h"
 #include "xls/WorkbookFile.h"
 
@@ -156,14 +157,27 @@ std::optional<VAlign> VerticalCode(int xlConstant) {
 
 int OppositeSide(int side) { return side ^ 1; }  // left <-> right, top <-> bottom
 
-void ReplaceWithValues(Workbook& book, const std::vector<XlsSheetValues>& sheets) {
+// Moves the values into the model sheet by sheet, each sheet's values freed once it is built:
+// a tall roster is never held twice. Each row gets room for just its cells.
+void ReplaceWithValues(Workbook& book, std::vector<XlsSheetValues>&& sheets) {
     book = Workbook();
-    for (const XlsSheetValues& values : sheets) {
-        Sheet& sheet = book.sheets.emplace_back(values.name);
-        for (const XlsCellValue& value : values.cells) {
-            if (value.row < 0 || value.row >= kMaxRows || value.col < 0 || value.col >= kMaxColumns)
-                continue;
-            sheet.CellAt(value.row, value.col).text = value.text;
+    for (XlsSheetValues& values : sheets) {
+        Sheet& sheet = book.sheets.emplace_back(std::move(values.name));
+        std::vector<XlsCellValue> cells = std::move(values.cells);  // sorted by row, then column
+        std::erase_if(cells, [](const XlsCellValue& value) {
+            return value.row < 0 || value.row >= kMaxReadRows || value.col < 0 ||
+                   value.col >= kMaxColumns;
+        });
+        if (!cells.empty()) sheet.rows.resize(static_cast<std::size_t>(cells.back().row) + 1);
+        for (std::size_t first = 0, end = 0; first < cells.size(); first = end) {
+            const int row = cells[first].row;
+            while (end < cells.size() && cells[end].row == row) ++end;
+            std::vector<Cell>& rowCells = sheet.rows[static_cast<std::size_t>(row)].cells;
+            rowCells.reserve(end - first);
+            for (std::size_t i = first; i < end; ++i) {
+                rowCells.push_back(
+                    {static_cast<std::uint16_t>(cells[i].col), 0, CellText(cells[i].text)});
+            }
         }
     }
 }
@@ -264,7 +278,7 @@ OpenResult SheetAutomation::OpenWorkbook(const std::filesystem::path& path) {
     XlsReadResult read = ReadWorkbookFile(path);
     if (read.outcome == OpenResult::Opened) {
         if (!book_) book_ = std::make_shared<Workbook>();
-        ReplaceWithValues(*book_, read.sheets);
+        ReplaceWithValues(*book_, std::move(read.sheets));
         IndexSheetNames();
         changedBy_ = {};
         sheet_ = 0;
@@ -400,10 +414,12 @@ void SheetAutomation::SetValue(std::string_view text) {
     }
 }
 
-std::string SheetAutomation::Value() const {
+std::string SheetAutomation::Value() const { return std::string(ValueAt({firstRow_, firstCol_})); }
+
+std::string_view SheetAutomation::ValueAt(CellAddress cell) const {
     if (sheet_ >= SheetCount()) return {};
-    const Cell* cell = book_->sheets[sheet_].FindCell(firstRow_, firstCol_);
-    return cell ? cell->text : std::string();
+    const Cell* found = book_->sheets[sheet_].FindCell(cell.row, cell.col);
+    return found ? std::string_view(found->text) : std::string_view();
 }
 
 void SheetAutomation::MergeRange() {

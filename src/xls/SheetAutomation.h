@@ -89,6 +89,10 @@ class SheetAutomation {
     void SetRange(CellAddress firstCell, CellAddress lastCell);
     void SetValue(std::string_view text);  // every cell of the range
     std::string Value() const;  // the text of the range's top-left cell, empty when blank
+    // The text of one cell of the current sheet, empty when blank: for readers that go row by
+    // row. An opened .xlsx or .ods has rows up to kMaxReadRows (xls/ReadLimits.h), which ranges
+    // do not reach. Valid until the workbook changes.
+    std::string_view ValueAt(CellAddress cell) const;
     void MergeRange();
     // Outline of the range; (1, 2, 0) thin, (1, -4138, 0) medium.
     void SetBorder(int lineStyle, int weight, int colour);
@@ -114,7 +118,8 @@ class SheetAutomation {
     AutomationObject WorksheetObject() const;
 
     // Writes the workbook as .xls: beside the target first, then renamed over it, so no
-    // half-written file is ever left under the chosen name. Returns whether the file was written.
+    // half-written file is ever left under the chosen name. Returns whether the file was written;
+    // never for an opened workbook with rows beyond an .xls worksheet's.
     bool SaveAs(const std::filesystem::path& path);
     // SaveAs, then CloseWorkbook: the workbook is freed while its file is written and synced.
     bool SaveAsAndClose(const std::filesystem::path& path);

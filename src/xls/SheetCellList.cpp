@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "xls/CellAddress.h"
-
 namespace quarnel {
 
 namespace {
@@ -21,18 +19,27 @@ bool Before(const XlsCellValue& a, const XlsCellValue& b) {
 OpenResult SheetCellList::Add(std::int64_t row, std::int64_t col, std::string text,
                               XlsCellKind kind) {
     if (text.empty() && kind != XlsCellKind::MissingResult) return OpenResult::Opened;
-    if (row < 0 || row >= kMaxRows || col < 0 || col >= kMaxColumns ||
-        cells_.size() >= kMaxSheetCells || text.size() > kMaxSheetTextBytes - textBytes_) {
-        return OpenResult::TooLarge;
+    if (row < 0 || row >= kMaxReadRows || col < 0 || col >= kMaxColumns) {
+        return OpenResult::OutsideSheet;
     }
+    if (const OpenResult room = Room(1, text.size()); room != OpenResult::Opened) return room;
     textBytes_ += text.size();
+    ++cellCount_;
     cells_.push_back({static_cast<int>(row), static_cast<int>(col), std::move(text), kind});
+    return OpenResult::Opened;
+}
+
+OpenResult SheetCellList::Room(std::size_t cells, std::size_t textBytes) const {
+    if (cells > kMaxSheetCells - cellCount_) return OpenResult::TooManyCells;
+    if (textBytes > kMaxSheetTextBytes - textBytes_) return OpenResult::TooMuchText;
     return OpenResult::Opened;
 }
 
 std::vector<XlsCellValue> SheetCellList::Take() {
     SortKeepingLastPerPosition(cells_);
-    return std::move(cells_);
+    std::vector<XlsCellValue> taken = std::move(cells_);
+    cells_.clear();
+    return taken;
 }
 
 void SortKeepingLastPerPosition(std::vector<XlsCellValue>& cells) {

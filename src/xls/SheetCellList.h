@@ -1,33 +1,35 @@
 #pragma once
-// The cells of a worksheet as the readers of XML workbooks gather them, within the limits of the
-// workbook model: a BIFF8 worksheet's rows and columns and a cell count no roster comes near.
+// The cells of a worksheet as the readers of XML workbooks gather them, within the limits of
+// xls/ReadLimits.h: an .xlsx worksheet's rows, the model's columns, and budgets of cells and text.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "xls/ReadLimits.h"
 #include "xls/XlsReader.h"
 
 namespace quarnel {
 
-constexpr std::size_t kMaxSheetCells = 1'000'000;
-// Sheets of one workbook: a school's roster has one per class at most.
-constexpr std::size_t kMaxSheets = 1024;
-// All cell texts together: a short string shown in a million cells must not take gigabytes.
-constexpr std::size_t kMaxSheetTextBytes = std::size_t{64} << 20;
-
 class SheetCellList {
   public:
     // Keeps a cell that shows text (an empty text is a blank cell and costs nothing). Opened, or
-    // TooLarge for a cell outside the worksheet, one cell too many or text beyond the budget.
-    // A formula without a result is kept though its text is empty.
+    // OutsideSheet for a cell outside the worksheet, TooManyCells for one cell too many,
+    // TooMuchText for text beyond the budget. A formula without a result is kept though its text
+    // is empty.
     OpenResult Add(std::int64_t row, std::int64_t col, std::string text,
                    XlsCellKind kind = XlsCellKind::Text);
-    // Sorted by row, then column, one per position (the last one given wins).
+    // Whether `cells` more cells of `textBytes` bytes in all would still fit: Opened, or
+    // TooManyCells or TooMuchText as Add would end. For repeated rows, refused before any is
+    // added.
+    OpenResult Room(std::size_t cells, std::size_t textBytes) const;
+    // The sheet's cells, sorted by row, then column, one per position (the last one given
+    // wins). The list then takes the next sheet's, its budgets going on: they are the workbook's.
     std::vector<XlsCellValue> Take();
 
   private:
     std::vector<XlsCellValue> cells_;
+    std::size_t cellCount_ = 0;  // over every sheet taken so far too
     std::size_t textBytes_ = 0;
 };
 

@@ -20,7 +20,8 @@ constexpr std::array<std::uint32_t, 56> kDefaultPalette = {
     0x003366, 0x339966, 0x003300, 0x333300, 0x993300, 0x993366, 0x333399, 0x333333};
 
 constexpr int kFirstPaletteIndex = 8;
-constexpr std::size_t kRowCellsReserved = 8;
+// A row of seat labels: columns A to G.
+constexpr std::size_t kRowCellsReserved = 7;
 
 // Columns ascend from 0 or more, so the cell at index col is column col or one to its right. A
 // row filled from column A finds every cell this way, without a search.
@@ -51,7 +52,8 @@ Cell& Sheet::CellAt(int row, int col) {
     if (static_cast<std::size_t>(row) >= rows.size()) rows.resize(row + 1);
     std::vector<Cell>& cells = rows[row].cells;
     if (Cell* cell = AtOwnIndex(cells, col)) return *cell;
-    // Room for a row of labels at once, instead of growing through 1, 2, 4 and 8 cells.
+    // Room for a row of labels at once, instead of growing through 1, 2, 4 and 8 cells, and no
+    // more: in a label workbook of 100,000 students every cell counts.
     if (cells.empty()) cells.reserve(kRowCellsReserved);
     // Callers mostly go left to right, so appending is the common case.
     if (cells.empty() || cells.back().col < col) {

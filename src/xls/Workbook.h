@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "xls/CellText.h"
+
 namespace quarnel {
 
 // Palette indices of the BIFF8 colour table (8..63) and the special values.
@@ -53,7 +55,7 @@ struct CellFormat {
 struct Cell {
     std::uint16_t col = 0;
     std::uint32_t format = 0;  // index into the workbook's formats; 0 = default
-    std::string text;          // UTF-8; empty = blank
+    CellText text;             // UTF-8; empty = blank
 };
 
 struct Row {

@@ -3,6 +3,7 @@
 // buffer of its own, written on several threads for a large workbook. Any number of threads
 // gives the same bytes.
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,7 +29,22 @@ struct WorkbookStreamParts {
 // One thread per kCellsPerStreamThread cells, at least one and at most MaxParallelThreads().
 unsigned StreamThreadsFor(const Workbook& book);
 
-// The stream on at most `threads` threads.
+// The sheets are built a window of about this many cells at a time, each window written on
+// before the next is built: a large workbook's stream is never held whole.
+inline constexpr std::size_t kCellsPerStreamWindow = 8 * kCellsPerStreamThread;
+
+// Where the stream goes as it is built: the globals first, with the offsets of the sheets not
+// yet known, then every sheet in order, then the globals again, of the same size, with the
+// offsets, to go over the first ones. A false return ends the writing.
+struct WorkbookStreamSink {
+    std::function<bool(std::string&& piece)> append;
+    std::function<bool(const std::string& globals)> overwriteGlobals;
+};
+
+// Writes the stream into sink, on at most `threads` threads; false when the sink fails.
+bool WriteWorkbookStream(const Workbook& book, unsigned threads, const WorkbookStreamSink& sink);
+
+// The stream's pieces in memory, as WriteWorkbookStream writes them.
 WorkbookStreamParts BuildWorkbookStream(const Workbook& book, unsigned threads);
 
 }  // namespace quarnel

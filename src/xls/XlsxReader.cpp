@@ -59,7 +59,7 @@ OpenResult ReadSheetEntries(XmlPartReader& xml, std::vector<SheetEntry>& sheets)
             if (auto id = xml.Attribute("id", ns)) entry.relationship = std::move(*id);
         }
         sheets.push_back(std::move(entry));
-        if (sheets.size() > kMaxSheetCells) return OpenResult::TooLarge;
+        if (sheets.size() > kMaxSheetCells) return OpenResult::TooManyCells;
     }
     return xml.Outcome();
 }
@@ -73,7 +73,7 @@ OpenResult ReadRelationships(XmlPartReader& xml, std::map<std::string, Relations
         if (!id || !type || !target) return OpenResult::Damaged;
         if (xml.Attribute("TargetMode").value_or("") == "External") continue;
         byId[*id] = {type->substr(type->rfind('/') + 1), ResolveTarget(*target)};
-        if (byId.size() > kMaxSheetCells) return OpenResult::TooLarge;
+        if (byId.size() > kMaxSheetCells) return OpenResult::TooManyCells;
     }
     return xml.Outcome();
 }
@@ -101,8 +101,9 @@ struct SheetSources {
     std::vector<int> padding;
 };
 
-XlsReadResult ReadSheet(XmlPartReader& sheetXml, std::string name, const SheetSources& sources) {
-    SheetCellList cells;
+// cells holds the budgets of the whole workbook: every sheet read counts against them.
+XlsReadResult ReadSheet(XmlPartReader& sheetXml, std::string name, const SheetSources& sources,
+                        SheetCellList& cells) {
     const OpenResult read =
         ReadXlsxSheetData(sheetXml, sources.sharedStrings, sources.padding, cells);
     if (read != OpenResult::Opened) return Outcome(read);
@@ -133,7 +134,7 @@ XlsReadResult ReadXlsxPackage(const ZipPackage& package) {
         }
     }
     if (worksheets.empty()) return Outcome(OpenResult::Damaged);
-    if (worksheets.size() > kMaxSheets) return Outcome(OpenResult::TooLarge);
+    if (worksheets.size() > kMaxSheets) return Outcome(OpenResult::TooManySheets);
 
     SheetSources sources;
     if (const std::string part = PartOfType(relationships, "sharedStrings"); !part.empty()) {
@@ -149,10 +150,11 @@ XlsReadResult ReadXlsxPackage(const ZipPackage& package) {
     }
     if (read != OpenResult::Opened) return Outcome(read);
     XlsReadResult result{OpenResult::Opened, {}};
+    SheetCellList cells;
     for (const SheetEntry* sheet : worksheets) {
         XlsReadResult one = Outcome(OpenResult::Damaged);
         ReadMember(package, relationships.at(sheet->relationship).target, [&](XmlPartReader& xml) {
-            one = ReadSheet(xml, sheet->name, sources);
+            one = ReadSheet(xml, sheet->name, sources, cells);
             return one.outcome;
         });
         if (one.outcome != OpenResult::Opened) return one;
@@ -179,7 +181,8 @@ XlsReadResult ReadXlsxParts(std::string_view sheetXml, std::string_view sharedSt
         }
     }
     XmlPartReader xml(sheetXml);
-    return ReadSheet(xml, "Sheet1", sources);
+    SheetCellList cells;
+    return ReadSheet(xml, "Sheet1", sources, cells);
 }
 
 }  // namespace quarnel

@@ -9,6 +9,7 @@ namespace quarnel {
 
 OpenResult ReadXlsxSharedStrings(XmlPartReader& xml, std::vector<std::string>& strings) {
     std::string text;
+    std::size_t textBytes = 0;  // of the strings so far: they are what the cells show
     bool inItem = false, inText = false, inPhonetic = false;
     while (xml.Next()) {
         if (xml.IsStart("si")) {
@@ -16,6 +17,8 @@ OpenResult ReadXlsxSharedStrings(XmlPartReader& xml, std::vector<std::string>& s
             inItem = !xml.IsEmptyElement();
             if (xml.IsEmptyElement()) strings.emplace_back();
         } else if (xml.IsEnd("si")) {
+            textBytes += text.size();
+            if (textBytes > kMaxSheetTextBytes) return OpenResult::TooMuchText;
             strings.push_back(std::move(text));
             text.clear();
             inItem = false;
@@ -31,7 +34,7 @@ OpenResult ReadXlsxSharedStrings(XmlPartReader& xml, std::vector<std::string>& s
             text += xml.Text();
         }
         // Strings of nothing but markup take less than their own size in memory: the count.
-        if (strings.size() > kMaxSheetCells) return OpenResult::TooLarge;
+        if (strings.size() > kMaxSheetCells) return OpenResult::TooManyCells;
     }
     return xml.Outcome();
 }
@@ -57,7 +60,7 @@ OpenResult ReadXlsxCellFormatPadding(XmlPartReader& xml, std::vector<int>& paddi
             const auto found = paddingByFormat.find(*format);
             padding.push_back(found == paddingByFormat.end() ? BuiltInFormatShape(*format)
                                                              : found->second);
-            if (padding.size() > kMaxSheetCells) return OpenResult::TooLarge;
+            if (padding.size() > kMaxSheetCells) return OpenResult::TooManyCells;
         }
     }
     return xml.Outcome();

@@ -1,27 +1,30 @@
 #pragma once
-// One XML part of a workbook package, read node by node with libxml2's xmlTextReader. A streaming
-// reader keeps memory to the node at hand whatever the part's size, and libxml2 is linked already
-// through libgsf; gsf's own GsfXMLIn would add a state table per document for no gain here.
+// One XML part of a workbook package, read node by node. Underneath, libxml2's SAX2 parser is fed
+// the part a chunk at a time and the nodes of each chunk are handed out in order: memory stays
+// at a chunk's nodes whatever the part's size, without the tree nodes that libxml2's own
+// xmlTextReader builds and frees for every node (which took half of reading a large sheet).
+// libxml2 is linked already through libgsf.
 //
 // Set up for untrusted input: a part with a document type declaration is refused (neither
 // SpreadsheetML nor OpenDocument has one, so no entity can be declared, let alone expanded), no
 // external entity or DTD is loaded, the network is never used, libxml2's default limits on names
-// and text nodes stay on (no XML_PARSE_HUGE), and at most kMaxXmlPartBytes are read of a part,
-// which also stops a zip member that inflates without end.
+// and attribute values stay on (no XML_PARSE_HUGE), a run of text is refused beyond the same
+// limit libxml2 keeps on text nodes, and at most kMaxXmlPartBytes are read of a part, which also
+// stops a zip member that inflates without end.
 #include <gsf/gsf-input.h>
 
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "xls/OpenResult.h"
+#include "xls/ReadLimits.h"
 
-typedef struct _xmlTextReader xmlTextReader;
+typedef struct _xmlParserCtxt xmlParserCtxt;
 
 namespace quarnel {
-
-constexpr std::size_t kMaxXmlPartBytes = std::size_t{96} << 20;
 
 class XmlPartReader {
   public:
@@ -35,32 +38,71 @@ class XmlPartReader {
 
     // Moves to the next node; false at the end of the document and on any failure.
     bool Next();
-    // After Next gave false: Opened when the whole document was read, TooLarge when the part was
-    // over the limit, Damaged for anything else (not well-formed, a DOCTYPE, a read error).
+    // After Next gave false: Opened when the whole document was read, PartTooLarge when the part
+    // was over the limit, Damaged for anything else (not well-formed, a DOCTYPE, a read error).
     OpenResult Outcome() const;
 
-    // An element's start; an empty element (<c/>) is a start with IsEmptyElement().
+    // An element's start; an empty element (<c/>, and <c></c> alike) is a start with
+    // IsEmptyElement() and no end of its own.
     bool IsStart(std::string_view localName) const;
     bool IsEnd(std::string_view localName) const;
     bool IsEmptyElement() const;
-    // Character data: text, CDATA or white space.
+    // Character data: text, CDATA or white space; one run of it may come as several nodes.
     bool IsText() const;
     std::string_view Text() const;
     // The attribute's value by local name, in namespace ns (null: no namespace).
     std::optional<std::string> Attribute(const char* localName, const char* ns = nullptr) const;
 
   private:
-    static int ReadInput(void* self, char* buffer, int size);
-    bool IsElementNamed(int type, std::string_view localName) const;
+    enum class Kind { Start, End, Text };
+    struct NodeAttribute {
+        std::string localName;
+        std::string ns;  // empty: none
+        std::string value;
+    };
+    // Kept from chunk to chunk, so that their strings are reused rather than allocated again.
+    struct Node {
+        Kind kind = Kind::Text;
+        bool empty = false;
+        std::string localName;  // of an element
+        std::vector<NodeAttribute> attributes;
+        std::size_t attributeCount = 0;
+        std::string text;
+    };
 
-    xmlTextReader* reader_ = nullptr;
+    void Start();
+    // Parses chunks until at least one node is waiting or the part has ended.
+    void Parse();
+    // The next chunk of the part; empty at its end or on a failure (then failed_ or tooLarge_).
+    std::string_view NextChunk();
+    Node& Push(Kind kind);
+    Node* Last() { return waiting_ > 0 ? &nodes_[waiting_ - 1] : nullptr; }
+    const Node* Current() const { return current_ ? &nodes_[*current_] : nullptr; }
+
+    static void OnStart(void* self, const unsigned char* localName, const unsigned char* prefix,
+                        const unsigned char* uri, int namespaceCount,
+                        const unsigned char** namespaces, int attributeCount, int defaulted,
+                        const unsigned char** attributes);
+    static void OnEnd(void* self, const unsigned char* localName, const unsigned char* prefix,
+                      const unsigned char* uri);
+    static void OnText(void* self, const unsigned char* text, int length);
+    static void OnDocumentType(void* self, const unsigned char* name,
+                               const unsigned char* externalId, const unsigned char* systemId);
+
+    xmlParserCtxt* parser_ = nullptr;
+    std::string_view memory_;  // the part in memory, what is left of it
     GsfInput* input_ = nullptr;
+    std::vector<char> chunk_;  // read from input_
     std::size_t inputRead_ = 0;
+    std::vector<Node> nodes_;
+    std::size_t waiting_ = 0;  // nodes_[0, waiting_) are the nodes of the last chunk
+    std::size_t next_ = 0;     // the next of them to hand out
+    std::optional<std::size_t> current_;
+    std::size_t textRun_ = 0;  // bytes of the text run going on, over chunks
+    bool ended_ = false;       // the parser has seen the part's end or given up
     bool tooLarge_ = false;
+    bool failed_ = false;   // not well-formed, a read error, a text run too long
     bool refused_ = false;  // a DOCTYPE was met
-    bool finished_ = false;
-    int last_ = -1;  // what xmlTextReaderRead last returned: 1 node, 0 end, -1 error
-    int type_ = 0;
 };
 
 }  // namespace quarnel

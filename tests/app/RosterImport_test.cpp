@@ -316,6 +316,9 @@ TEST_F(RosterImport, FileThatIsNoReadableWorkbookIsNamedAsSuchAndChangesNothing)
     WriteCompoundFile(files / "旧.xls", {"Book"});
     WriteCompoundFile(files / "加密.xlsx", {"EncryptionInfo", "EncryptedPackage"});
     fs::create_directory(files / "文件夹.xls");
+    // Larger than any roster file: refused by its size, never read (the file is sparse).
+    WriteFileBytes(files / "过大.xlsx", "");
+    fs::resize_file(files / "过大.xlsx", (std::uintmax_t{128} << 20) + 1);
     struct Case {
         const char* file;
         QString message;
@@ -333,6 +336,7 @@ TEST_F(RosterImport, FileThatIsNoReadableWorkbookIsNamedAsSuchAndChangesNothing)
          "所选工作簿设有打开密码,无法读取!请在电子表格软件中打开它,取消打开密码后重新保存,"
          "再导入."},
         {"不存在.xls", "找不到所选文件,请重新选择!"},
+        {"过大.xlsx", "所选文件过大,不是一份名册能有的大小(名册文件最大128 MB),无法导入!"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -433,6 +437,26 @@ TEST_F(RosterImport, FailedWritesAreReportedAndUndone) {
         EXPECT_EQ(ImportedRosters(Exam(t.programFolder(), kExam)),
                   std::vector<fs::path>({earlier}));
     }
+}
+
+TEST_F(RosterImport, XlsxTallerThanAnXlsSheetImportsEveryRow) {
+    constexpr int kRows = 65600;  // beyond the 65,536 rows of an .xls worksheet
+    const fs::path roster = files / "联考.xlsx";
+    const CommandResult made = RunTool("tall_roster.py", {roster.string(), std::to_string(kRows)});
+    ASSERT_EQ(made.exitCode, 0) << made.output;
+    Import(roster);
+    EXPECT_EQ(t.desktop.messages, QStringList({"导入完毕!"}));
+    const std::vector<Student> records = Records();
+    ASSERT_EQ(records.size(), static_cast<std::size_t>(kRows));
+    EXPECT_EQ(records.front().grade, 1);
+    EXPECT_EQ(records.front().examNumber, "20240001");
+    // Row 65,601 of the sheet: class 1,311 counted from 0, in the 66th block of 20 classes
+    // (65 % 9 = 2: grade 三), its 12th class.
+    EXPECT_EQ(records.back().grade, 3);
+    EXPECT_EQ(records.back().classNumber, 12);
+    EXPECT_EQ(records.back().seat, "");
+    EXPECT_EQ(records.back().examNumber, std::to_string(20240000 + kRows));
+    EXPECT_EQ(t->标签16->text(), "全校共有学生 65600 人");
 }
 
 TEST_F(RosterImport, RosterSavedByLibreOffice) {

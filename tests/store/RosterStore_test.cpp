@@ -256,6 +256,77 @@ TEST(RosterStore, BatchCommitsOrRollsBackAsOne) {
     EXPECT_EQ(StoredColumn(path, "姓名"), (Texts{"甲", "丁"}));
 }
 
+// Every stored value of the roster table with its SQLite type, row by row, through a connection
+// of its own.
+Texts StoredValues(const std::filesystem::path& path) {
+    sqlite3* db = nullptr;
+    Texts rows;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* query = nullptr;
+        sqlite3_prepare_v2(db,
+                           "SELECT rowid,quote(序号),quote(姓名),quote(年级),quote(班号),"
+                           "quote(座号),quote(考号),quote(考场) FROM 基本情况 ORDER BY rowid",
+                           -1, &query, nullptr);
+        while (sqlite3_step(query) == SQLITE_ROW) {
+            std::string row;
+            for (int i = 0; i < sqlite3_column_count(query); ++i) {
+                row += reinterpret_cast<const char*>(sqlite3_column_text(query, i));
+                row += '|';
+            }
+            rows.push_back(row);
+        }
+        sqlite3_finalize(query);
+    }
+    sqlite3_close(db);
+    return rows;
+}
+
+TEST(RosterStore, AppendedRecordsAreStoredAsAddedOnesOnlyInsideABatch) {
+    const NewStudentRecord students[] = {{1, 2, "甲", "", "2024001"}, {3, 10, "乙", "7", ""}};
+    TempFolder added, appended;
+    const auto addedPath = MakeRoster(added, {});
+    const auto appendedPath = MakeRoster(appended, {});
+    {
+        RosterStore store;
+        ASSERT_TRUE(store.Connect(addedPath));
+        store.OpenTable(RosterStore::kTable);
+        ASSERT_TRUE(store.BeginBatch());
+        for (const NewStudentRecord& s : students) {
+            store.AddRecord();
+            store.WriteInt("年级", s.grade);
+            store.WriteInt("班号", s.classNumber);
+            store.WriteText("姓名", s.name);
+            store.WriteText("座号", s.seat);
+            store.WriteText("考号", s.examNumber);
+        }
+        ASSERT_TRUE(store.CommitBatch());
+    }
+    RosterStore store;
+    ASSERT_TRUE(store.Connect(appendedPath));
+    store.OpenTable(RosterStore::kTable);
+    EXPECT_FALSE(store.AppendRecord(students[0]));  // no batch
+
+    ASSERT_TRUE(store.BeginBatch());
+    ASSERT_TRUE(store.AppendRecord(students[0]));
+    store.RollbackBatch();
+    EXPECT_EQ(StoredValues(appendedPath), Texts{});
+    EXPECT_EQ(store.RecordCount(), 0);
+
+    ASSERT_TRUE(store.BeginBatch());
+    for (const NewStudentRecord& s : students) ASSERT_TRUE(store.AppendRecord(s));
+    ASSERT_TRUE(store.CommitBatch());
+    EXPECT_FALSE(store.AppendRecord(students[0]));  // the batch has ended
+    // Empty texts are stored as texts, numbers as integers: the same values, row ids included.
+    EXPECT_EQ(StoredValues(appendedPath), StoredValues(addedPath));
+    ASSERT_EQ(StoredValues(appendedPath).size(), 2u);
+    // The open set holds what the batch appended.
+    EXPECT_EQ(Column(store, "姓名"), (Texts{"甲", "乙"}));
+    EXPECT_EQ(Column(store, "考号"), (Texts{"2024001", ""}));
+
+    RosterStore unconnected;
+    EXPECT_FALSE(unconnected.AppendRecord(students[0]));
+}
+
 TEST(RosterStore, RollbackRestoresChangedAndDeletedRecords) {
     TempFolder folder;
     const auto path = MakeRoster(folder, kSchool);

@@ -14,6 +14,7 @@
 #include "support/TempFolder.h"
 #include "xls/BiffScan.h"
 #include "xls/BiffWorkbookWriter.h"
+#include "xls/CompoundFile.h"
 #include "xls/WorkbookStreamParts.h"
 #include "xls/XlsGlobals.h"
 
@@ -124,6 +125,28 @@ TEST(StreamThreads, AnyNumberOfThreadsWritesTheSameBytes) {
     ExpectSameBytes(XlsFileBytes(book).value(), ReadFileBytes(folder / "book.xls"));
 }
 
+TEST(StreamThreads, AWorkbookOfSeveralWindowsIsSavedAsItsWholeStream) {
+    // Sheets of 10,000 cells, half of them texts, more cells than three windows hold.
+    Workbook book;
+    const std::size_t sheets = 3 * kCellsPerStreamWindow / 10000 + 2;
+    for (std::size_t s = 0; s < sheets; ++s) {
+        Sheet& sheet = book.sheets.emplace_back("表" + std::to_string(s + 1));
+        for (int r = 0; r < 100; ++r) {
+            for (int c = 0; c < 100; ++c) {
+                Cell& cell = sheet.CellAt(r, c);
+                if ((r + c) % 2 == 0) cell.text = std::to_string(s * 10000 + r * 100 + c);
+            }
+        }
+    }
+    const std::string oneThread = Joined(BuildWorkbookStream(book, 1));
+    ExpectSameBytes(oneThread, Joined(BuildWorkbookStream(book, 8)));
+    // Written over its start in the file as it is assembled in memory.
+    const TempFolder folder;
+    ASSERT_TRUE(SaveXlsFile(book, folder / "book.xls"));
+    ExpectSameBytes(CompoundFileWithWorkbook(oneThread).value(),
+                    ReadFileBytes(folder / "book.xls"));
+}
+
 // Per cell record in stream order: row, column, XF and text ("" for a blank).
 using CellRecord = std::tuple<int, int, std::uint16_t, std::string>;
 
@@ -143,7 +166,8 @@ TEST(StreamThreads, StringsAndFormatsAreNumberedInOrderOfFirstUseOverTheSheets) 
             for (const Cell& cell : sheet.rows[r].cells) {
                 if (!cell.text.empty()) {
                     ++textCells;
-                    if (seen.insert(cell.text).second) firstUses.push_back(cell.text);
+                    if (seen.insert(std::string(cell.text.view())).second)
+                        firstUses.emplace_back(cell.text.view());
                 }
                 const std::size_t next = kFirstCellXf + xfOfFormat.size() - 1;
                 const auto xf =

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "xls/OdsReader.h"
+#include "xls/ReadLimits.h"
 #include "xls/WorkbookFile.h"
 #include "xls/XlsxReader.h"
 #include "xls/ZipTestBytes.h"
@@ -120,6 +121,14 @@ TEST(XlsxReader, BrokenValuesAreDamaged) {
     }
 }
 
+TEST(XlsxReader, ReadsRowsDownToTheLastOfTheWorksheet) {
+    const XlsReadResult read = ReadWorkbookBytes(XlsxBytes(
+        Sheet("<row r=\"70000\"><c r=\"A70000\" t=\"inlineStr\"><is><t>一</t></is></c></row>"
+              "<row r=\"1048576\"><c r=\"E1048576\"><v>20240001</v></c></row>")));
+    ASSERT_EQ(read.outcome, OpenResult::Opened);
+    EXPECT_EQ(CellsOf(read), (Cells{{69999, 0, "一"}, {1048575, 4, "20240001"}}));
+}
+
 TEST(OdsReader, ReadsValuesRepeatsAndPaddedNumbers) {
     const std::string styles =
         "<number:number-style style:name=\"N8\"><number:number number:decimal-places=\"0\" "
@@ -134,16 +143,16 @@ TEST(OdsReader, ReadsValuesRepeatsAndPaddedNumbers) {
         "<office:annotation><text:p>批注</text:p></office:annotation></table:table-cell>"
         "<table:table-cell table:number-columns-repeated=\"3\" office:value-type=\"float\" "
         "office:value=\"20240101\"><text:p>20,240,101</text:p></table:table-cell></table:table-row>"
-        "<table:table-row table:number-rows-repeated=\"1048570\"><table:table-cell "
+        "<table:table-row table:number-rows-repeated=\"1048574\"><table:table-cell "
         "table:number-columns-repeated=\"1024\"/></table:table-row>"
         "<table:table-row table:number-rows-repeated=\"2\"><table:covered-table-cell/>"
         "<table:table-cell office:value-type=\"boolean\" office:boolean-value=\"true\"/>"
         "<table:table-cell office:value-type=\"float\" office:value=\"101001\"/>"
         "<table:table-cell table:style-name=\"ce1\" office:value-type=\"float\" "
         "office:value=\"-7\"/></table:table-row>";
-    // The blank rows repeated a million times push the last rows beyond the worksheet: refused,
-    // not read short.
-    EXPECT_EQ(ReadOdsParts(Content(table, styles), {}).outcome, OpenResult::TooLarge);
+    // The blank rows repeated a million times push the last rows beyond the tallest worksheet:
+    // refused, not read short.
+    EXPECT_EQ(ReadOdsParts(Content(table, styles), {}).outcome, OpenResult::OutsideSheet);
 
     const std::string fitting = table.substr(0, table.find("<table:table-row table:number-rows")) +
                                 "<table:table-row table:number-rows-repeated=\"3\"/>" +
@@ -204,15 +213,27 @@ TEST(WorkbookFile, HostileOrForeignInputEndsWithAClearOutcome) {
         "<table:table-row table:number-rows-repeated=\"60000\"><table:table-cell "
         "table:number-columns-repeated=\"200\" office:value-type=\"string\"><text:p>x</text:p>"
         "</table:table-cell></table:table-row>";
-    const std::string farCell = "<row><c r=\"A70000\"><v>1</v></c></row>";
+    const std::string farCell = "<row><c r=\"A1048577\"><v>1</v></c></row>";
     const std::string wideCell = "<row><c r=\"IW1\"><v>1</v></c></row>";
+    // 4,096 rows of 256 cells of 300 bytes: 1,048,576 cells, 300 MB of text.
+    const std::string muchText =
+        "<table:table-row table:number-rows-repeated=\"4096\"><table:table-cell "
+        "table:number-columns-repeated=\"256\" office:value-type=\"string\"><text:p>" +
+        std::string(300, 'x') + "</text:p></table:table-cell></table:table-row>";
+    const std::string sharedStrings =
+        "<sst xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><si><t>x</t>"
+        "</si></sst>";
     const std::string manifest =
         "<manifest:manifest "
         "xmlns:manifest=\"urn:oasis:names:tc:opendocument:xmlns:manifest:1.0\"><manifest:file-"
         "entry manifest:full-path=\"content.xml\"><manifest:encryption-data/></manifest:file-entry>"
         "</manifest:manifest>";
-    // Beyond what any part may inflate to: refused by its size, never inflated.
-    const std::string bomb(std::size_t{97} << 20, ' ');
+    // Declaring more than any part may inflate to: refused by its size, never inflated.
+    constexpr auto kBeyondAnyPart = static_cast<std::uint32_t>(kMaxXmlPartBytes + 1);
+    const std::string bomb =
+        DeclaringSize(XlsxBytes(Sheet("")), "xl/worksheets/sheet1.xml", kBeyondAnyPart);
+    const std::string stringsBomb =
+        DeclaringSize(XlsxBytes(Sheet(""), sharedStrings), "xl/sharedStrings.xml", kBeyondAnyPart);
     struct Case {
         const char* what;
         std::string bytes;
@@ -228,10 +249,12 @@ TEST(WorkbookFile, HostileOrForeignInputEndsWithAClearOutcome) {
                                      "><text:p>&e;</text:p></table:table-"
                                      "cell></table:table-row>")),
          OpenResult::Damaged},
-        {"too many cells", OdsBytes(Content(manyCells)), OpenResult::TooLarge},
-        {"cell below the worksheet", XlsxBytes(Sheet(farCell)), OpenResult::TooLarge},
-        {"cell right of the worksheet", XlsxBytes(Sheet(wideCell)), OpenResult::TooLarge},
-        {"zip bomb", XlsxBytes(Sheet("") + "<!--" + bomb + "-->"), OpenResult::TooLarge},
+        {"too many cells", OdsBytes(Content(manyCells)), OpenResult::TooManyCells},
+        {"too much text", OdsBytes(Content(muchText)), OpenResult::TooMuchText},
+        {"cell below the worksheet", XlsxBytes(Sheet(farCell)), OpenResult::OutsideSheet},
+        {"cell right of the worksheet", XlsxBytes(Sheet(wideCell)), OpenResult::OutsideSheet},
+        {"zip bomb", bomb, OpenResult::PartTooLarge},
+        {"zip bomb of shared strings", stringsBomb, OpenResult::PartTooLarge},
         {"encrypted .ods", OdsBytes(Content(""), {}, {{"META-INF/manifest.xml", manifest}}),
          OpenResult::Encrypted},
         {"zip of something else", ZipBytes({{"word/document.xml", "<w/>"}}),

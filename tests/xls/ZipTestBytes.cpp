@@ -5,6 +5,7 @@
 #include <gsf/gsf-output-memory.h>
 
 #include <map>
+#include <stdexcept>
 
 namespace quarnel::test {
 
@@ -79,6 +80,43 @@ std::string OdsBytes(const std::string& contentXml, const std::string& stylesXml
     if (!stylesXml.empty()) members.push_back({"styles.xml", stylesXml});
     members.insert(members.end(), more.begin(), more.end());
     return ZipBytes(members);
+}
+
+namespace {
+
+std::uint16_t U16At(const std::string& bytes, std::size_t at) {
+    return static_cast<std::uint16_t>(static_cast<unsigned char>(bytes[at]) |
+                                      static_cast<unsigned char>(bytes[at + 1]) << 8);
+}
+
+void PutU32(std::string& bytes, std::size_t at, std::uint32_t value) {
+    for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>(value >> (8 * i));
+}
+
+// Sets the inflated size in every header of `signature` naming `path`: the size field, the name
+// length and the name sit at these offsets of the header.
+int PatchHeaders(std::string& zip, std::string_view signature, std::size_t sizeAt,
+                 std::size_t nameLengthAt, std::size_t nameAt, std::string_view path,
+                 std::uint32_t size) {
+    int patched = 0;
+    for (std::size_t at = zip.find(signature); at != std::string::npos;
+         at = zip.find(signature, at + 1)) {
+        if (at + nameAt > zip.size()) break;
+        const std::size_t length = U16At(zip, at + nameLengthAt);
+        if (std::string_view(zip).substr(at + nameAt, length) != path) continue;
+        PutU32(zip, at + sizeAt, size);
+        ++patched;
+    }
+    return patched;
+}
+
+}  // namespace
+
+std::string DeclaringSize(std::string zip, std::string_view path, std::uint32_t size) {
+    const int local = PatchHeaders(zip, "PK\x03\x04", 22, 26, 30, path, size);
+    const int central = PatchHeaders(zip, "PK\x01\x02", 24, 28, 46, path, size);
+    if (local != 1 || central != 1) throw std::logic_error("no single member at that path");
+    return zip;
 }
 
 }  // namespace quarnel::test
