@@ -24,7 +24,7 @@ std::vector<std::int64_t> GradesOf(const std::vector<std::string>& classes) {
 
 }  // namespace
 
-DutyExamView ReadDutyExamView(Exam& exam) {
+DutyExamView ReadDutyExamView(const Exam& exam) {
     DutyExamView view;
     view.hasRoster = exam.HasRoster();
     view.classes = exam.Classes();

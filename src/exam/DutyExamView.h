@@ -24,6 +24,6 @@ struct DutyExamView {
     std::vector<DutyRoom> rooms;       // rooms holding students, by number
 };
 
-DutyExamView ReadDutyExamView(Exam& exam);
+DutyExamView ReadDutyExamView(const Exam& exam);
 
 }  // namespace quarnel

@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include "exam/ClassLabel.h"
-#include "exam/DutyClock.h"
 #include "exam/DutyLists.h"
 #include "exam/DutyRules.h"
 #include "exam/DutySchedule.h"
@@ -96,10 +95,6 @@ class SheetWriter {
     SheetAutomation& sheets_;
 };
 
-std::string TimeSpan(const TimetableSession& session) {
-    return TimeText(session.startMinutes) + "-" + TimeText(session.endMinutes);
-}
-
 std::string GradeSubjects(const TimetableSession& session) {
     std::vector<std::string> lines;
     for (const auto& [grade, subject] : session.subjects) {
@@ -132,7 +127,7 @@ void WriteRoomsBySessions(SheetWriter& w, const DutyState& state, std::string_vi
         const int col = 2 + static_cast<int>(s);
         w.Put(1, col, "第" + std::to_string(sessions[s].number) + "场");
         w.Put(2, col, sessions[s].date);
-        w.Put(3, col, TimeSpan(sessions[s]));
+        w.Put(3, col, SessionTimes(sessions[s]));
         w.Put(4, col, GradeSubjects(sessions[s]));
         w.Width(col, 12);
         subjectLines = std::max(subjectLines, sessions[s].subjects.size());
@@ -176,7 +171,7 @@ void WriteTeachersBySessions(SheetWriter& w, const DutyState& state, std::string
         const int col = 1 + static_cast<int>(s);
         w.Put(1, col,
               "第" + std::to_string(sessions[s].number) + "场\n" + sessions[s].date.substr(5) +
-                  "\n" + TimeSpan(sessions[s]));
+                  "\n" + SessionTimes(sessions[s]));
         w.Width(col, 11);
     }
     w.Put(1, lastCol, "场数");
@@ -217,7 +212,7 @@ void WriteNotices(SheetWriter& w, const DutyState& state, std::string_view exam)
             const DutyRoom* where = FindRoom(state, room);
             w.Put(row, 0, "第" + std::to_string(session.number) + "场");
             w.Put(row, 1, session.date);
-            w.Put(row, 2, TimeSpan(session));
+            w.Put(row, 2, SessionTimes(session));
             w.Put(row, 3, where ? JoinDutyList(RoomSubjects(*where, session), "、") : "");
             w.Put(row, 4, room);
             w.Put(row, 5, where ? where->location : "");

@@ -100,9 +100,12 @@ std::string SessionSubjects(const TimetableSession& session) {
     return JoinDutyList(subjects, "、");
 }
 
+std::string SessionTimes(const TimetableSession& session) {
+    return TimeText(session.startMinutes) + "-" + TimeText(session.endMinutes);
+}
+
 std::string SessionHeading(const TimetableSession& session) {
-    return duty::SessionName(session.number) + " " + session.date + " " +
-           TimeText(session.startMinutes) + "-" + TimeText(session.endMinutes);
+    return duty::SessionName(session.number) + " " + session.date + " " + SessionTimes(session);
 }
 
 }  // namespace quarnel

@@ -49,6 +49,9 @@ std::vector<std::string> RoomSubjects(const DutyRoom& room, const TimetableSessi
 // The subjects sat in the session, in grade order, each once (历史, or 语文、数学).
 std::string SessionSubjects(const TimetableSession& session);
 
+// 08:00-09:30
+std::string SessionTimes(const TimetableSession& session);
+
 // 第8场 2024-11-27 08:00-09:30
 std::string SessionHeading(const TimetableSession& session);
 

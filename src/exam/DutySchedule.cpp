@@ -56,14 +56,14 @@ void DropMisfits(DutyState& state) {
 
 }  // namespace
 
-std::string DutyOpeningRefusal(Exam& exam, DutyStore& store) {
+std::string DutyOpeningRefusal(const Exam& exam, DutyStore& store) {
     if (std::string refusal = exam.NameRefusal(); !refusal.empty()) return refusal;
     if (!exam.HasRoster()) return quarnel::exam::kNoRoster;
     if (!store.Open(exam.Database())) return "无法打开本次考试的名册数据库mingce.mdb!";
     return {};
 }
 
-std::variant<DutyState, std::string> ReadDutyState(Exam& exam, DutyStore& store) {
+std::variant<DutyState, std::string> ReadDutyState(const Exam& exam, DutyStore& store) {
     if (std::string refusal = DutyOpeningRefusal(exam, store); !refusal.empty()) return refusal;
     std::optional<DutyRecords> records = store.Load();
     if (!records) return std::string("无法读取名册数据库mingce.mdb中的监考安排!");

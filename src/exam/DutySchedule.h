@@ -25,10 +25,10 @@ struct DutyState {
 
 // The checks every schedule operation starts with, in order: the exam name, a roster, a usable
 // database; the refusal message, or empty when they pass.
-std::string DutyOpeningRefusal(Exam& exam, DutyStore& store);
+std::string DutyOpeningRefusal(const Exam& exam, DutyStore& store);
 
 // The schedule as it stands; the refusal's message when the checks fail or it cannot be read.
-std::variant<DutyState, std::string> ReadDutyState(Exam& exam, DutyStore& store);
+std::variant<DutyState, std::string> ReadDutyState(const Exam& exam, DutyStore& store);
 
 // The same, also refused without rooms holding students, a timetable or a teacher list (the
 // operations that place teachers).

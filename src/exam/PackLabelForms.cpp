@@ -44,7 +44,7 @@ void AddEnvelopeLabel(const PackExam& exam, const PackRoom& room, const Sitting&
     page.frames.push_back({box, forms::kThinRule, true});
     std::vector<Line> lines = {
         {exam.name, 1.2, 14, true},
-        {"科目: " + forms::FilledOrBlank(sitting.subject), 1, 12},
+        {"科目: " + forms::FilledOrBlank(sitting.SubjectOf(room)), 1, 12},
         {room.name, 1.8, 28, true},
         {"地点: " + forms::FilledOrBlank(room.location), 1, 12},
         {"人数: " + std::to_string(room.StudentCount()) + " 人", 1, 12},
@@ -81,6 +81,7 @@ void AddEnvelopeLabels(const PackExam& exam, std::span<const Sitting> sittings,
     for (const PackRoom& room : exam.rooms) {
         if (room.classes.empty()) continue;
         for (const Sitting& sitting : sittings) {
+            if (!sitting.SatIn(room)) continue;
             if (n == kColumns * kRows) {
                 pages.push_back(Page::A4Portrait());
                 n = 0;

@@ -2,15 +2,44 @@
 
 #include <algorithm>
 #include <limits>
+#include <variant>
 
 #include "exam/AllocationList.h"
+#include "exam/DutyLists.h"
+#include "exam/DutyRules.h"
+#include "exam/DutySchedule.h"
 #include "exam/Exam.h"
 #include "exam/ExamTexts.h"
 #include "exam/PlacedInRoom.h"
 #include "exam/RosterReadAhead.h"
 #include "store/CommaList.h"
+#include "store/DutyStore.h"
 
 namespace quarnel {
+namespace {
+
+// The session as a sitting: only the rooms whose students sit something then, each with the
+// invigilators the schedule places there (none when nobody is placed yet).
+Sitting SittingOf(const DutyState& state, const TimetableSession& session) {
+    Sitting sitting;
+    sitting.subject = SessionSubjects(session);
+    sitting.date = session.date;
+    sitting.time = SessionTimes(session);
+    sitting.rooms.emplace();
+    for (const DutyRoom& room : state.exam.rooms) {
+        const std::vector<std::string> subjects = RoomSubjects(room, session);
+        if (subjects.empty()) continue;
+        sitting.rooms->insert(room.name);
+        if (std::string own = JoinDutyList(subjects, "、"); own != sitting.subject) {
+            sitting.subjects[room.name] = std::move(own);
+        }
+        const DutyPlace* place = FindPlace(state, session.number, room.name);
+        sitting.invigilators[room.name] = place ? place->names : std::vector<std::string>{};
+    }
+    return sitting;
+}
+
+}  // namespace
 
 int PackClass::SittingCount() const {
     return static_cast<int>(std::count_if(students.begin(), students.end(),
@@ -56,6 +85,13 @@ const std::vector<std::string>& Sitting::InvigilatorsOf(const PackRoom& room) co
     return own != invigilators.end() ? own->second : room.invigilators;
 }
 
+bool Sitting::SatIn(const PackRoom& room) const { return !rooms || rooms->contains(room.name); }
+
+const std::string& Sitting::SubjectOf(const PackRoom& room) const {
+    const auto own = subjects.find(room.name);
+    return own != subjects.end() ? own->second : subject;
+}
+
 std::optional<PackExam> ReadPackExam(const Exam& exam) {
     PackExam pack;
     pack.name = exam.Name();
@@ -99,6 +135,16 @@ std::optional<PackExam> ReadPackExam(const Exam& exam) {
     return pack;
 }
 
-std::vector<Sitting> ReadSittings(const Exam&) { return {Sitting{}}; }
+std::vector<Sitting> ReadSittings(const Exam& exam) {
+    DutyStore store;
+    const auto read = ReadDutyState(exam, store);
+    const DutyState* state = std::get_if<DutyState>(&read);
+    if (!state || state->records.sessions.empty()) return {Sitting{}};
+    std::vector<Sitting> sittings;
+    for (const TimetableSession& session : state->records.sessions) {
+        sittings.push_back(SittingOf(*state, session));
+    }
+    return sittings;
+}
 
 }  // namespace quarnel

@@ -4,6 +4,7 @@
 // sittings the per-sitting forms are made for.
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -59,16 +60,23 @@ struct PackExam {
 };
 
 // One sitting of the exam: the forms made per sitting (sign-in sheet, room record, envelope
-// label) are made once for each. An exam without a timetable has one sitting with nothing set.
+// label) are made once for each room that sits it. An exam without a timetable has one sitting
+// with nothing set, sat by every room.
 struct Sitting {
     std::string subject;  // 科目
     std::string date;     // 日期
     std::string time;     // 时间
     // The invigilators of the rooms named, where this sitting's are not the room's own.
     std::map<std::string, std::vector<std::string>> invigilators;
+    // The rooms named that sit it; every room when not set.
+    std::optional<std::set<std::string>> rooms;
+    // The subjects of the rooms named, where their students sit fewer than `subject` names.
+    std::map<std::string, std::string> subjects;
 
     // The invigilators of the room in this sitting.
     const std::vector<std::string>& InvigilatorsOf(const PackRoom& room) const;
+    bool SatIn(const PackRoom& room) const;
+    const std::string& SubjectOf(const PackRoom& room) const;
 };
 
 // Reads the rooms 1 to the room count (a room without classes has none), each class's students
@@ -76,7 +84,10 @@ struct Sitting {
 // be read to its end.
 std::optional<PackExam> ReadPackExam(const Exam& exam);
 
-// The exam's sittings: one without subject, date or time, the room's own invigilators in it.
+// The exam's sittings: one per session of its timetable, with the subjects its grades sit,
+// its date and time, the rooms that sit it and the invigilators the schedule places there.
+// Without a timetable (or a schedule that cannot be read), one sitting without subject, date
+// or time, the room's own invigilators in it. Reads only.
 std::vector<Sitting> ReadSittings(const Exam& exam);
 
 }  // namespace quarnel

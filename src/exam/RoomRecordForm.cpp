@@ -41,7 +41,7 @@ void AddRecord(const PackExam& exam, const PackRoom& room, const Sitting& sittin
     const std::string time = forms::Joined(when, " ");
     const std::array<std::array<std::string, 4>, 4> facts = {{
         {"考场", room.name, "地点", Filled(room.location)},
-        {"科目", Filled(sitting.subject), "时间", time},
+        {"科目", Filled(sitting.SubjectOf(room)), "时间", time},
         {"应考", std::to_string(room.StudentCount()) + " 人", "实考", "       人"},
         {"缺考", "       人", "监考", forms::NamesOf(sitting.InvigilatorsOf(room))},
     }};
@@ -79,6 +79,7 @@ void AddRoomRecords(const PackExam& exam, std::span<const Sitting> sittings,
     for (const PackRoom& room : exam.rooms) {
         if (room.classes.empty()) continue;
         for (const Sitting& sitting : sittings) {
+            if (!sitting.SatIn(room)) continue;
             AddRecord(exam, room, sitting, pages.emplace_back(Page::A4Portrait()));
         }
     }

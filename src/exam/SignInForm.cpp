@@ -29,8 +29,8 @@ double AddHeading(const PackExam& exam, const PackRoom& room, const Sitting& sit
     const PageBox area = forms::Area(page);
     double y = forms::AddTitle(page, exam.name + " 签到表");
     forms::AddText(page, {area.left, y, area.width, kLineHeight},
-                   forms::RoomLine(room) + "    " + forms::SittingLine(sitting), kTextSize + 1,
-                   TextAlign::Left);
+                   forms::RoomLine(room) + "    " + forms::SittingLine(sitting, room),
+                   kTextSize + 1, TextAlign::Left);
     y += kLineHeight;
     return forms::AddHeadingRow(page, area.left, y, area.width, kRowHeight, kColumns, kTextSize);
 }
@@ -80,7 +80,9 @@ void AddSignInSheets(const PackExam& exam, std::span<const Sitting> sittings,
                      std::vector<Page>& pages) {
     for (const PackRoom& room : exam.rooms) {
         if (room.classes.empty()) continue;
-        for (const Sitting& sitting : sittings) AddSheet(exam, room, sitting, pages);
+        for (const Sitting& sitting : sittings) {
+            if (sitting.SatIn(room)) AddSheet(exam, room, sitting, pages);
+        }
     }
 }
 

@@ -10,7 +10,7 @@ namespace quarnel::forms {
 // "考场: 第n考场    地点: …"
 std::string RoomLine(const PackRoom& room);
 // "科目: …    日期: …    时间: …"
-std::string SittingLine(const Sitting& sitting);
+std::string SittingLine(const Sitting& sitting, const PackRoom& room);
 // The invigilators' names separated by 、.
 std::string NamesOf(const std::vector<std::string>& names);
 

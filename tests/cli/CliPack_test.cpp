@@ -12,6 +12,7 @@
 #include "cli/CliSession.h"
 #include "exam/Exam.h"
 #include "exam/RoomPack.h"
+#include "store/DutyStore.h"
 #include "support/ExamFixture.h"
 #include "support/PdfPages.h"
 
@@ -234,6 +235,69 @@ TEST_F(CliPack, SeatPlanAndDeskLabelWordsLieInsideTheirBoxes) {
                     << word.top;
             }
         }
+    }
+}
+
+// With a timetable each room gets its sheets for the sessions its grades sit, with the room's
+// subjects, the session's date and time and the invigilators the schedule places there; the
+// exam's database is only read.
+TEST_F(CliPack, PerSittingFormsFollowTheTimetableAndTheSchedule) {
+    const std::filesystem::path database = Exam(programFolder.path(), kExam).Database();
+    {
+        DutyStore store;
+        ASSERT_TRUE(store.Open(database));
+        ASSERT_TRUE(store.SaveSessions({{1, "2027-01-12", 480, 570, {{1, "语文"}, {2, "数学"}}},
+                                        {2, "2027-01-12", 600, 690, {{1, "英语"}}}}));
+        ASSERT_TRUE(store.SaveTeachers(
+            {Teacher{.name = "赵老师"}, Teacher{.name = "钱老师"}, Teacher{.name = "孙老师"}}));
+        ASSERT_TRUE(store.SavePlaces(
+            {DutyPlace{.session = 1, .room = "第1考场", .names = {"赵老师", "钱老师"}},
+             DutyPlace{.session = 1, .room = "第2考场", .names = {"孙老师"}},
+             DutyPlace{.session = 2, .room = "第1考场", .names = {"孙老师"}}}));
+    }
+    const std::optional<std::string> before = ReadWholeFile(database);
+    ASSERT_TRUE(before);
+
+    // Room by room, each room's sessions in order; 第2考场 sits nothing in the second.
+    const std::vector<PdfPage> sheets = Pack({"--forms", "签到表"});
+    ASSERT_EQ(sheets.size(), 3u);
+    const std::vector<std::vector<std::string>> expected = {
+        {"考场: 第1考场", "科目: 语文", "日期: 2027-01-12", "时间: 08:00-09:30", "赵老师、钱老师"},
+        {"考场: 第1考场", "科目: 英语", "日期: 2027-01-12", "时间: 10:00-11:30", "孙老师"},
+        {"考场: 第2考场", "科目: 数学", "日期: 2027-01-12", "时间: 08:00-09:30", "孙老师"},
+    };
+    for (std::size_t p = 0; p < sheets.size(); ++p) {
+        EXPECT_TRUE(InOrder(sheets[p].text, expected[p])) << sheets[p].text;
+        for (const char* own : {"张老师", "李老师", "王老师"}) {
+            EXPECT_EQ(sheets[p].text.find(own), std::string::npos) << own << "\n" << sheets[p].text;
+        }
+    }
+    EXPECT_EQ(sheets[2].text.find("语文"), std::string::npos) << sheets[2].text;
+    EXPECT_EQ(Pack({"--forms", "记录表"}).size(), 3u);
+    EXPECT_EQ(ReadWholeFile(database), before);
+}
+
+// Without a timetable (a teacher list alone makes none) there is one sitting, nothing set, and
+// each room's own invigilators sign its one sheet.
+TEST_F(CliPack, WithoutATimetableEachRoomHasOneSheetWithItsOwnInvigilators) {
+    const std::filesystem::path database = Exam(programFolder.path(), kExam).Database();
+    for (const bool withTeachers : {false, true}) {
+        SCOPED_TRACE(withTeachers);
+        if (withTeachers) {
+            DutyStore store;
+            ASSERT_TRUE(store.Open(database));
+            ASSERT_TRUE(store.SaveTeachers({Teacher{.name = "赵老师"}}));
+        }
+        const std::vector<Sitting> sittings = ReadSittings(Exam(programFolder.path(), kExam));
+        ASSERT_EQ(sittings.size(), 1u);
+        EXPECT_TRUE(sittings[0].subject.empty() && sittings[0].date.empty() &&
+                    sittings[0].time.empty() && sittings[0].invigilators.empty() &&
+                    !sittings[0].rooms && sittings[0].subjects.empty());
+        const std::vector<PdfPage> sheets = Pack({"--forms", "签到表"});
+        ASSERT_EQ(sheets.size(), 2u);
+        EXPECT_TRUE(InOrder(sheets[0].text, {"考场: 第1考场", "张老师、李老师"})) << sheets[0].text;
+        EXPECT_TRUE(InOrder(sheets[1].text, {"考场: 第2考场", "王老师"})) << sheets[1].text;
+        EXPECT_EQ(sheets[0].text.find("赵老师"), std::string::npos) << sheets[0].text;
     }
 }
 

@@ -118,8 +118,11 @@ TEST_F(RoomPack, EachFormMakesItsPagesInItsOrientation) {
 // The forms made per sitting are made once for each, with its subject and time and its
 // invigilators where they are not the room's.
 TEST_F(RoomPack, PerSittingFormsAreMadeForEverySitting) {
-    Sitting chinese{"语文", "6月7日", "9:00-11:30", {}};
-    Sitting maths{"数学", "6月7日", "15:00-17:00", {{"第1考场", {"赵老师"}}}};
+    Sitting chinese{.subject = "语文", .date = "6月7日", .time = "9:00-11:30"};
+    Sitting maths{.subject = "数学",
+                  .date = "6月7日",
+                  .time = "15:00-17:00",
+                  .invigilators = {{"第1考场", {"赵老师"}}}};
     const std::vector<Page> records = Pages(pack, {PackForm::RoomRecords}, {chinese, maths});
     ASSERT_EQ(records.size(), 4u);
     EXPECT_TRUE(HasText(records[0], "语文"));
