@@ -35,7 +35,8 @@ void SeedSchool(const std::filesystem::path& programFolder, int students) {
                           .name = "学生" + std::to_string(s),
                           .examNumber = std::to_string(100000 + s),
                           .seat = {},
-                          .room = RoomName(position < kClassSize / 2 ? c : (c + 1) % classes)});
+                          .room = RoomName(position < kClassSize / 2 ? c : (c + 1) % classes),
+                          .status = {}});
         if (position == 0) placed += ClassLabelOf(c) + ",";
     }
     test::SeedExam(programFolder, kSchoolExam, roster);

@@ -1,6 +1,6 @@
 # The Debian packages Quarnel needs, sourced by the scripts. Installs them with apt-get, as root
 # or through sudo, only when one is missing.
-QUARNEL_BUILD_PACKAGES="cmake g++ make pkg-config qt6-base-dev libgl-dev libsqlite3-dev libgsf-1-dev liblemon-dev libcairo2-dev libpango1.0-dev fonts-noto-cjk"
+QUARNEL_BUILD_PACKAGES="cmake g++ make pkg-config qt6-base-dev qt6-translations-l10n libgl-dev libsqlite3-dev libgsf-1-dev liblemon-dev libcairo2-dev libpango1.0-dev fonts-noto-cjk"
 # bench/run-desktop.sh: an X display, a session bus with the accessibility bus, the peer script's xlwt;
 # bench/run-commands.sh: the floors' sqlite3 and the timing of whole processes.
 QUARNEL_BENCH_PACKAGES="xvfb xauth dbus-daemon dbus-bin at-spi2-core python3-xlwt sqlite3 time"

@@ -100,13 +100,19 @@ void AssignRange(MainWindow& window) {
         delete window.列表框2->takeItem(SelectedIndex(window.列表框2));
         SelectNone(window.列表框2);
     }
-    window.标签14->setText(Qs(placed.rangeShown));
-    window.编辑框5->setText(QString::number(placed.placed));
+    // The class as it now stands: all of its placed students and ranges, and the rest to place.
+    ShowClass(window, request.label,
+              quarnel::ShowPendingClass(window.CurrentExam(), request.label));
 }
 
 void ClearRoom(MainWindow& window) {
-    const Outcome cleared =
-        quarnel::ClearRoom(window.CurrentExam(), Utf8(SelectedText(window.列表框1)));
+    const std::string room = Utf8(SelectedText(window.列表框1));
+    // Emptying a room undoes its work; an empty room has nothing to lose.
+    if (!room.empty() && !RoomClasses(window.CurrentExam(), room).empty() &&
+        !window.desktop.AskYesNo(&window, Qs("确定要清除" + room + "的全部考场安排吗?"))) {
+        return;
+    }
+    const Outcome cleared = quarnel::ClearRoom(window.CurrentExam(), room);
     if (!cleared.ok) {
         Message(window, cleared.message);
         return;

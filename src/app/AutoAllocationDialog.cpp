@@ -56,20 +56,22 @@ void AutoAllocationDialog::BuildControls() {
     编辑框1->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,5}")), this));
 
-    框架1 = PlaceControl<QGroupBox>(this, "框架1", "", {12, 44, 152, 76});
+    框架1 = PlaceControl<QGroupBox>(this, "框架1", "", {12, 44, 152, 100});
     框架1->setTitle(QStringLiteral("编排方式"));
     单选框1 = PlaceControl<QRadioButton>(框架1, "单选框1", "两班交叉", {12, 22, 128, 20});
     单选框2 = PlaceControl<QRadioButton>(框架1, "单选框2", "单班", {12, 46, 128, 20});
     单选框1->setChecked(true);
-    选择框1 = PlaceControl<QCheckBox>(this, "选择框1", "同年级同考场", {24, 128, 140, 24});
+    // Unticked, each class is cut into even parts; ticked, into full sides and a rest.
+    选择框2 = PlaceControl<QCheckBox>(框架1, "选择框2", "尽量坐满", {12, 72, 128, 20});
+    选择框1 = PlaceControl<QCheckBox>(this, "选择框1", "同年级同考场", {24, 150, 140, 24});
     选择框1->setChecked(true);
 
-    框架2 = PlaceControl<QGroupBox>(this, "框架2", "", {12, 160, 152, 182});
+    框架2 = PlaceControl<QGroupBox>(this, "框架2", "", {12, 180, 152, 162});
     框架2->setTitle(QStringLiteral("编排班级"));
     单选框3 = PlaceControl<QRadioButton>(框架2, "单选框3", "全部待选班级", {12, 22, 128, 20});
     单选框4 = PlaceControl<QRadioButton>(框架2, "单选框4", "所选年级", {12, 46, 128, 20});
     单选框3->setChecked(true);
-    列表框1 = PlaceControl<QListWidget>(框架2, "列表框1", "", {12, 72, 128, 98});
+    列表框1 = PlaceControl<QListWidget>(框架2, "列表框1", "", {12, 72, 128, 78});
     列表框1->setEnabled(false);
 
     表格1 = PlaceControl<QTableWidget>(this, "表格1", "", {176, 12, 372, 300});
@@ -98,8 +100,8 @@ void AutoAllocationDialog::WireEvents() {
     connect(按钮4, &QPushButton::clicked, this, [this] { Undo(); });
     connect(单选框4, &QRadioButton::toggled, 列表框1, &QWidget::setEnabled);
     connect(编辑框1, &QLineEdit::textChanged, this, [this] { ForgetPreview(); });
-    for (QAbstractButton* option :
-         std::initializer_list<QAbstractButton*>{单选框1, 单选框2, 选择框1, 单选框3, 单选框4}) {
+    for (QAbstractButton* option : std::initializer_list<QAbstractButton*>{
+             单选框1, 单选框2, 选择框2, 选择框1, 单选框3, 单选框4}) {
         connect(option, &QAbstractButton::toggled, this, [this] { ForgetPreview(); });
     }
     connect(列表框1, &QListWidget::itemChanged, this, [this] { ForgetPreview(); });
@@ -132,6 +134,7 @@ std::optional<AutoAllocationOptions> AutoAllocationDialog::Options() {
     options.perRoom = static_cast<int>(TextToInteger(Utf8(编辑框1->text())));
     options.arrangement =
         单选框1->isChecked() ? Arrangement::TwoClassesSideBySide : Arrangement::OneClass;
+    options.partSizes = 选择框2->isChecked() ? PartSizes::FillSides : PartSizes::Even;
     options.sameGradePerRoom = 选择框1->isChecked();
     if (单选框4->isChecked()) {
         for (int i = 0; i < 列表框1->count(); ++i) {
@@ -197,10 +200,8 @@ void AutoAllocationDialog::Apply() {
 }
 
 void AutoAllocationDialog::Undo() {
-    if (!window.desktop.AskYesNo(
-            this, QStringLiteral("撤销后考场设置恢复到上次自动编排之前,确定要撤销自动编排吗?"))) {
-        return;
-    }
+    const std::string question = AutoAllocationUndoQuestion(window.CurrentExam());
+    if (!question.empty() && !window.desktop.AskYesNo(this, Qs(question))) return;
     const Outcome undone = UndoAutoAllocation(window.CurrentExam());
     ShowWholeExam(window);
     按钮4->setEnabled(HasAutoAllocationUndo(window.CurrentExam()));

@@ -1,9 +1,9 @@
 #pragma once
 // The automatic allocation window "自动编排": a modal dialog over the main window where the
-// operator chooses the students per room, the arrangement, whether grades share rooms and which
-// classes are placed, previews the plan, applies it or undoes the last applied one. Its events
-// run the exam's automatic allocation on the exam the main window shows; after a change the
-// main window shows the exam anew.
+// operator chooses the students per room, the arrangement, whether rooms are filled, whether
+// grades share rooms and which classes are placed, previews the plan, applies it or undoes the last
+// applied one. Its events run the exam's automatic allocation on the exam the main window shows;
+// after a change the main window shows the exam anew.
 //
 // No Q_OBJECT: the controls carry Chinese member names, which moc cannot read; events are wired
 // with lambdas.
@@ -37,6 +37,7 @@ class AutoAllocationDialog : public QDialog {
     QGroupBox* 框架1;    // 编排方式
     QRadioButton* 单选框1;
     QRadioButton* 单选框2;
+    QCheckBox* 选择框2;  // 尽量坐满
     QCheckBox* 选择框1;  // 同年级同考场
     QGroupBox* 框架2;    // 编排班级
     QRadioButton* 单选框3;

@@ -3,6 +3,7 @@
 // boxes, Yes/No questions, the common file dialog, the shell's "open document", letting pending
 // window events run, and showing a modal window. Tests replace it with a scripted fake.
 #include <QString>
+#include <QStringList>
 
 #include "app/FileDialogState.h"
 
@@ -18,6 +19,9 @@ class Desktop {
     virtual void ShowMessage(QWidget* parent, const QString& text) = 0;
     // A modal Yes/No question; true only for Yes.
     virtual bool AskYesNo(QWidget* parent, const QString& text) = 0;
+    // A modal question with one button per choice, in order; the index of the one chosen, -1
+    // when the box is closed without a choice.
+    virtual int AskChoice(QWidget* parent, const QString& text, const QStringList& choices) = 0;
     // Shows the dialog as dialog.mode says. On OK the chosen path is stored in dialog.fileName and
     // true returned; on cancel dialog is unchanged and false returned.
     virtual bool RunFileDialog(QWidget* parent, FileDialogState& dialog) = 0;

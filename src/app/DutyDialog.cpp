@@ -14,6 +14,7 @@
 #include "app/Controls.h"
 #include "app/FormBuilding.h"
 #include "app/MainWindow.h"
+#include "app/SaveDialog.h"
 #include "exam/ClassLabel.h"
 #include "exam/DutyAuto.h"
 #include "exam/DutyEdits.h"
@@ -278,19 +279,13 @@ DutyOptions DutyDialog::Options() const {
     return {组合框1->currentIndex() == 0 ? 1 : 2, 选择框1->isChecked(), 选择框2->isChecked()};
 }
 
-std::optional<std::filesystem::path> DutyDialog::ChooseFile(bool save, const char* title,
-                                                            const char* proposed) {
+std::optional<std::filesystem::path> DutyDialog::ChooseListFile(const char* title) {
     FileDialogState& dialog = window.通用对话框1;
-    dialog.mode = save ? FileDialogState::Mode::Save : FileDialogState::Mode::Open;
+    dialog.mode = FileDialogState::Mode::Open;
     dialog.title = QString::fromUtf8(title);
-    dialog.filter = save ? QStringLiteral("*.xls|*.xls")
-                         : QStringLiteral(
-                               "工作簿|*.xls;*.xlsx;*.ods|Excel 97-2003工作簿|*.xls|"
-                               "Excel工作簿|*.xlsx|OpenDocument电子表格|*.ods");
-    if (save) {
-        dialog.initialFolder = QDir::homePath();
-        dialog.fileName = QString::fromUtf8(proposed);
-    }
+    dialog.filter = QStringLiteral(
+        "工作簿|*.xls;*.xlsx;*.ods|Excel 97-2003工作簿|*.xls|"
+        "Excel工作簿|*.xlsx|OpenDocument电子表格|*.ods");
     if (!window.desktop.RunFileDialog(this, dialog) || dialog.fileName.isEmpty()) {
         return std::nullopt;
     }
@@ -303,24 +298,27 @@ void DutyDialog::Done(const Outcome& outcome) {
 }
 
 void DutyDialog::ImportList(bool timetable) {
-    const auto file = ChooseFile(false, timetable ? "请选择考试场次表" : "请选择教师名单", "");
+    const auto file = ChooseListFile(timetable ? "请选择考试场次表" : "请选择教师名单");
     if (!file) return;
     Exam& exam = window.CurrentExam();
     Done(timetable ? ImportTimetable(exam, *file) : ImportTeacherList(exam, *file));
 }
 
 void DutyDialog::WriteBlank(bool timetable) {
-    const auto file =
-        ChooseFile(true, timetable ? "请输入保存考试场次表的文件名" : "请输入保存教师名单的文件名",
-                   timetable ? "考试场次表.xls" : "教师名单.xls");
-    if (!file) return;
-    const Outcome written = timetable ? WriteTimetableTemplate(window.CurrentExam(), *file)
-                                      : WriteTeacherListTemplate(*file);
+    const std::optional<QString> chosen =
+        ChooseOutputFile(window, timetable ? kTimetableTemplateFile : kTeacherListTemplateFile,
+                         timetable ? QStringLiteral("请输入保存考试场次表的文件名")
+                                   : QStringLiteral("请输入保存教师名单的文件名"),
+                         this);
+    if (!chosen) return;
+    const std::filesystem::path file = LocalPath(*chosen);
+    const Outcome written = timetable ? WriteTimetableTemplate(window.CurrentExam(), file)
+                                      : WriteTeacherListTemplate(file);
     if (!written.ok) {
         Tell(written.message);
         return;
     }
-    window.desktop.OpenDocument(window.通用对话框1.fileName);
+    window.desktop.OpenDocument(*chosen);
 }
 
 void DutyDialog::SaveList(bool timetable) {
@@ -399,12 +397,13 @@ void DutyDialog::Undo() {
 }
 
 void DutyDialog::Export() {
-    const auto file = ChooseFile(true, "请输入保存监考安排表的文件名", "监考安排表.xls");
-    if (!file) return;
-    const QString chosen = window.通用对话框1.fileName;
-    const Outcome written = WriteDutySchedule(window.CurrentExam(), *file, ShownPath(chosen));
+    const std::optional<QString> chosen = ChooseOutputFile(
+        window, kDutyScheduleFile, QStringLiteral("请输入保存监考安排表的文件名"), this);
+    if (!chosen) return;
+    const Outcome written =
+        WriteDutySchedule(window.CurrentExam(), LocalPath(*chosen), ShownPath(*chosen));
     Tell(written.message);
-    if (written.ok) window.desktop.OpenDocument(chosen);
+    if (written.ok) window.desktop.OpenDocument(*chosen);
 }
 
 }  // namespace quarnel

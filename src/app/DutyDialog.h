@@ -87,8 +87,8 @@ class DutyDialog : public QDialog {
     // The selected cell of 表格3 as a place: session number and room; nullopt for none.
     std::optional<std::pair<int, std::string>> SelectedPlace() const;
     DutyOptions Options() const;
-    std::optional<std::filesystem::path> ChooseFile(bool save, const char* title,
-                                                    const char* proposed);
+    // A timetable or teacher list to import, chosen in 通用对话框1.
+    std::optional<std::filesystem::path> ChooseListFile(const char* title);
     void ImportList(bool timetable);
     void WriteBlank(bool timetable);
     void SaveList(bool timetable);

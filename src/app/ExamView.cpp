@@ -1,13 +1,17 @@
 #include "app/ExamView.h"
 
 #include <QComboBox>
+#include <QCompleter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QStringListModel>
 
 #include "app/Controls.h"
 #include "app/MainWindow.h"
+#include "exam/ExamList.h"
 #include "exam/ExamTexts.h"
+#include "exam/LastExam.h"
 #include "exam/PlanSync.h"
 #include "exam/ProgramFolder.h"
 #include "exam/RoomCount.h"
@@ -51,12 +55,15 @@ void RunStartup(MainWindow& window) {
     for (int i = 1; i <= kRoomCountChoices; ++i) window.组合框1->addItem(QString::number(i));
     BringShownExamInLine(window);
     ShowExam(window);
+    RefreshExamNames(window);
 }
 
 void SwitchExam(MainWindow& window) {
     if (!window.CurrentExam().NameRefusal(false).empty()) return;
     BringShownExamInLine(window);
     ShowWholeExam(window);
+    // The exam shown is the one worked on: the next start shows it again.
+    Message(window, RememberShownExam(window.CurrentExam()).message);
 }
 
 void ShowWholeExam(MainWindow& window) {
@@ -71,6 +78,13 @@ void ShowWholeExam(MainWindow& window) {
 
 void RefreshPendingClasses(MainWindow& window) {
     ShowItems(window.列表框2, window.CurrentExam().PendingClasses());
+}
+
+void RefreshExamNames(MainWindow& window) {
+    QStringList names;
+    for (const ExamSummary& exam : ListExams(window.programFolder)) names << Qs(exam.name);
+    auto* model = static_cast<QStringListModel*>(window.编辑框1->completer()->model());
+    model->setStringList(names);
 }
 
 void ShowRosterCount(MainWindow& window, int records) {

@@ -15,6 +15,8 @@ void SwitchExam(MainWindow& window);
 void ShowWholeExam(MainWindow& window);
 // The pending classes into 列表框2.
 void RefreshPendingClasses(MainWindow& window);
+// The exams of the program folder, which 编辑框1 offers as a name is typed.
+void RefreshExamNames(MainWindow& window);
 // The roster status line 标签16 for a table of records students.
 void ShowRosterCount(MainWindow& window, int records);
 

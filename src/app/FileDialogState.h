@@ -11,7 +11,8 @@ struct FileDialogState {
     QString title;
     QString filter = QStringLiteral("*.xls|*.xls");  // description|pattern pairs
     QString initialFolder;
-    QString fileName;  // the file last chosen; kept when a later use is cancelled
+    QString fileName;    // the file last chosen; kept when a later use is cancelled
+    QString saveFolder;  // the folder of the file last saved, where the next save starts
 };
 
 }  // namespace quarnel

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QFont>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,6 +10,7 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QStringListModel>
 
 #include "app/AllocationActions.h"
 #include "app/DutyActions.h"
@@ -109,6 +111,15 @@ void MainWindow::BuildControls() {
     // The invigilation schedule, right of 请设置起止人数: (over the end of its label, where the
     // caption leaves it empty), above 至第 and in line with 清除.
     按钮11 = PlaceControl<QPushButton>(c, "按钮11", "监考安排", {384, 141, 64, 24});
+    // 名册管理: the students of a class one by one, and removing the exam.
+    按钮12 = PlaceControl<QPushButton>(c, "按钮12", "名册", {416, 355, 36, 28});
+    按钮12->setToolTip(
+        QStringLiteral("名册管理: 添加、修改学生,学生退出考试或恢复参加,删除本次考试"));
+    // The exam name box offers the program folder's exams as the name is typed.
+    auto* examNames = new QCompleter(new QStringListModel(编辑框1), 编辑框1);
+    examNames->setCaseSensitivity(Qt::CaseInsensitive);
+    examNames->setFilterMode(Qt::MatchContains);
+    编辑框1->setCompleter(examNames);
 
     for (QListWidget* list : {列表框1, 列表框2, 列表框3}) {
         list->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -136,6 +147,8 @@ void MainWindow::WireEvents() {
     connect(列表框2, &QListWidget::itemSelectionChanged, this, on(&actions::ShowPendingClass));
     connect(列表框3, &QListWidget::itemSelectionChanged, this, on(&actions::ShowPlacedClass));
     connect(按钮3, &QPushButton::clicked, this, on(&actions::AssignRange));
+    // Enter after the range's end adds it, as 添加 does.
+    connect(编辑框4, &QLineEdit::returnPressed, this, on(&actions::AssignRange));
     connect(按钮4, &QPushButton::clicked, this, on(&actions::ClearRoom));
     connect(按钮8, &QPushButton::clicked, this, on(&actions::OpenAutoAllocationWindow));
     connect(按钮10, &QPushButton::clicked, this, on(&actions::OpenExamNumbersWindow));
@@ -144,6 +157,7 @@ void MainWindow::WireEvents() {
     connect(按钮7, &QPushButton::clicked, this, on(&actions::ExportRoster));
     connect(按钮2, &QPushButton::clicked, this, on(&actions::GenerateLabels));
     connect(按钮9, &QPushButton::clicked, this, on(&actions::PrintRoomPack));
+    connect(按钮12, &QPushButton::clicked, this, on(&actions::OpenRosterWindow));
     // Another name is another exam: the window shows that exam from then on.
     connect(编辑框1, &QLineEdit::textChanged, this, on(&SwitchExam));
 }
@@ -178,6 +192,8 @@ Exam& MainWindow::CurrentExam() {
     }
     return *exam_;
 }
+
+void MainWindow::CloseExam() { exam_.reset(); }
 
 void MainWindow::SetProgressColour(int bgr) {
     NoteProgressColour(bgr);

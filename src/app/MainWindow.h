@@ -55,6 +55,8 @@ class MainWindow : public QWidget {
     std::string ExamName() const;
     // The exam named in 编辑框1 now: opened anew (its database connected) when the name changed.
     Exam& CurrentExam();
+    // Closes the exam shown (its database connection); the next CurrentExam opens it anew.
+    void CloseExam();
 
     Desktop& desktop;
     const std::filesystem::path programFolder;
@@ -102,6 +104,7 @@ class MainWindow : public QWidget {
     QPushButton* 按钮9;   // 打印考务材料
     QPushButton* 按钮10;  // 生成考号
     QPushButton* 按钮11;  // 监考安排
+    QPushButton* 按钮12;  // 名册管理
 
     // The text colour of 标签17 as a BGR colour number (255 red, 16711680 blue). Setting it
     // recolours the label at once; noting it leaves the label as it is until ShowProgressColour,

@@ -1,16 +1,18 @@
 #include "app/OutputActions.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <functional>
+#include <optional>
 
 #include "app/Controls.h"
 #include "app/InvigilationDialog.h"
 #include "app/MainWindow.h"
 #include "app/ProgressLabel.h"
 #include "app/RoomPackDialog.h"
+#include "app/SaveDialog.h"
+#include "exam/ExamChecks.h"
 #include "exam/Invigilation.h"
 #include "exam/LabelWorkbook.h"
+#include "exam/PrintChecks.h"
 #include "exam/RosterExport.h"
 #include "exam/WorkbookWriting.h"
 #include "print/PdfFile.h"
@@ -21,23 +23,15 @@ namespace {
 using WriteOutput =
     std::function<Outcome(Exam&, const std::filesystem::path&, std::string_view, Progress&)>;
 
-// Asks for the target file (通用对话框1 as a save dialog for files of the suffix given; its
-// folder and file name stay as the previous use left them, the name with that suffix). Cancel ends
-// the export silently. Otherwise the window's controls are disabled and 标签17 shows the progress
-// while the file is written; a saved file is announced and handed to the shell, a file that could
-// not be saved gets a message saying so.
-void WriteChosenFile(MainWindow& window, const QString& suffix, const WriteOutput& write) {
-    FileDialogState& dialog = window.通用对话框1;
-    dialog.mode = FileDialogState::Mode::Save;
-    dialog.filter = QStringLiteral("*.%1|*.%1").arg(suffix);
-    // The name chosen last is proposed with this file's suffix: a PDF is not offered as 标签.xls.
-    if (const QFileInfo last(dialog.fileName);
-        !dialog.fileName.isEmpty() && last.suffix().compare(suffix, Qt::CaseInsensitive) != 0) {
-        dialog.fileName = last.dir().filePath(last.completeBaseName() + u'.' + suffix);
-    }
-    dialog.title = QStringLiteral("请输入要导出的文件名");
-    if (!window.desktop.RunFileDialog(&window, dialog)) return;
-    const QString target = dialog.fileName;
+// Asks for the target file (ChooseOutputFile). Cancel ends the export silently. Otherwise the
+// window's controls are disabled and 标签17 shows the progress while the file is written; a saved
+// file is announced and handed to the shell, a file that could not be saved gets a message
+// saying so.
+void WriteChosenFile(MainWindow& window, const OutputKind& kind, const WriteOutput& write) {
+    const std::optional<QString> chosen =
+        ChooseOutputFile(window, kind, QStringLiteral("请输入要导出的文件名"));
+    if (!chosen) return;
+    const QString target = *chosen;
 
     Outcome written;
     {
@@ -48,10 +42,6 @@ void WriteChosenFile(MainWindow& window, const QString& suffix, const WriteOutpu
     }
     Message(window, written.message);
     if (written.ok) window.desktop.OpenDocument(target);
-}
-
-void WriteChosenWorkbook(MainWindow& window, const WriteOutput& write) {
-    WriteChosenFile(window, QStringLiteral("xls"), write);
 }
 
 // The checks every printout makes, as the window shows them; false when they stop it.
@@ -82,6 +72,12 @@ Outcome WritePack(Exam& exam, const RoomPackRequest& request, const std::filesys
     });
 }
 
+// The checks before printing: with warnings, the operator reads them and goes on only on Yes.
+bool WarningsAccepted(MainWindow& window, const std::string& goOn) {
+    const std::string text = WarningsText(ExamPrintWarnings(window.CurrentExam()), goOn);
+    return text.empty() || window.desktop.AskYesNo(&window, Qs(text));
+}
+
 }  // namespace
 
 void ExportRoster(MainWindow& window) {
@@ -89,7 +85,8 @@ void ExportRoster(MainWindow& window) {
         Message(window, refusal);
         return;
     }
-    WriteChosenWorkbook(window, &WriteRosterExport);
+    if (!WarningsAccepted(window, "仍要导出名册吗?")) return;
+    WriteChosenFile(window, kRosterExportFile, &WriteRosterExport);
 }
 
 void GenerateLabels(MainWindow& window) {
@@ -97,7 +94,8 @@ void GenerateLabels(MainWindow& window) {
                       CheckLabelWorkbook(window.CurrentExam(), AskingTheOperator(window)))) {
         return;
     }
-    WriteChosenWorkbook(window, &WriteLabelWorkbook);
+    if (!WarningsAccepted(window, "仍要生成标签吗?")) return;
+    WriteChosenFile(window, kLabelWorkbookFile, &WriteLabelWorkbook);
 }
 
 void PrintRoomPack(MainWindow& window) {
@@ -119,7 +117,7 @@ void PrintRoomPack(MainWindow& window) {
     window.desktop.RunModal(choices);
     if (!choices.Request()) return;
     const RoomPackRequest request = *choices.Request();
-    WriteChosenFile(window, QStringLiteral("pdf"),
+    WriteChosenFile(window, kRoomPackFile,
                     [&request](Exam& exam, const std::filesystem::path& target,
                                std::string_view shown, Progress& progress) {
                         return WritePack(exam, request, target, shown, progress);

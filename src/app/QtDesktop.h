@@ -8,6 +8,7 @@ class QtDesktop final : public Desktop {
   public:
     void ShowMessage(QWidget* parent, const QString& text) override;
     bool AskYesNo(QWidget* parent, const QString& text) override;
+    int AskChoice(QWidget* parent, const QString& text, const QStringList& choices) override;
     bool RunFileDialog(QWidget* parent, FileDialogState& dialog) override;
     void OpenDocument(const QString& path) override;
     void PumpEvents() override;

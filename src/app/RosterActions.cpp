@@ -1,6 +1,5 @@
 #include "app/RosterActions.h"
 
-#include <QDir>
 #include <QFile>
 #include <optional>
 
@@ -9,11 +8,16 @@
 #include "app/ExamNumbersDialog.h"
 #include "app/ExamView.h"
 #include "app/MainWindow.h"
+#include "app/RosterDialog.h"
+#include "app/SaveDialog.h"
 #include "base/TextNumber.h"
 #include "exam/Exam.h"
 #include "exam/ExamNumbers.h"
+#include "exam/ExamTexts.h"
+#include "exam/PrintChecks.h"
 #include "exam/RosterImport.h"
 #include "exam/RosterTemplate.h"
+#include "exam/RosterUpdate.h"
 #include "exam/WorkbookWriting.h"
 #include "xls/WorkbookFile.h"
 
@@ -69,25 +73,69 @@ std::optional<RosterImportChoices> ChooseColumns(MainWindow& window,
     return dialog.Choices();
 }
 
+constexpr const char* kFixBeforePrinting = "请在生成标签和导出名册前改正.";
+
+void ShowImported(MainWindow& window, const RosterImported& imported) {
+    if (imported.countChanged) ShowRosterCount(window, imported.studentCount);
+    if (imported.outcome.ok) ShowItems(window.列表框2, imported.classes);
+    Message(window, imported.outcome.message);
+}
+
+void OpenTemplate(MainWindow& window, const std::filesystem::path& file) {
+    if (!file.empty()) window.desktop.OpenDocument(QFile::decodeName(file.c_str()));
+}
+
+// 更新名册: the new roster chosen, what it changes shown, and written on Yes.
+void UpdateRoster(MainWindow& window, Exam& exam) {
+    const std::optional<std::filesystem::path> file = ChooseRosterFile(window);
+    if (!file) return;
+    const RosterUpdatePreview preview = PreviewRosterUpdate(exam, *file);
+    if (!preview.outcome.ok) {
+        Message(window, preview.outcome.message);
+        OpenTemplate(window, preview.templateToOpen);
+        return;
+    }
+    if (preview.plan.ChangesNothing()) {
+        Message(window, "新名册与本次考试的名册相同,没有需要更新的学生.");
+        return;
+    }
+    if (!window.desktop.AskYesNo(&window, Qs(UpdateQuestion(preview.plan, preview.warnings)))) {
+        return;
+    }
+    ShowImported(window, ApplyRosterUpdate(exam, preview.plan));
+}
+
 }  // namespace
 
 void CreateRosterSheet(MainWindow& window) {
-    FileDialogState& dialog = window.通用对话框1;
-    dialog.mode = FileDialogState::Mode::Save;
-    dialog.initialFolder = QDir::homePath();
-    dialog.filter = QStringLiteral("*.xls|*.xls");
-    dialog.title = QStringLiteral("请输入保存名册的文件名");
-    if (!window.desktop.RunFileDialog(&window, dialog) || dialog.fileName.isEmpty()) return;
-    const QString chosen = dialog.fileName;
-    if (!SaveRosterTemplate(window.programFolder, LocalPath(chosen))) {
-        Message(window, SaveFailedMessage(ShownPath(chosen)));
+    const std::optional<QString> chosen =
+        ChooseOutputFile(window, kRosterTemplateFile, QStringLiteral("请输入保存名册的文件名"));
+    if (!chosen) return;
+    if (!SaveRosterTemplate(window.programFolder, LocalPath(*chosen))) {
+        Message(window, SaveFailedMessage(ShownPath(*chosen)));
         return;
     }
-    window.desktop.OpenDocument(chosen);
+    window.desktop.OpenDocument(*chosen);
 }
 
 void ImportRoster(MainWindow& window) {
     Exam& exam = window.CurrentExam();
+    if (const std::string refusal = exam.NameRefusal(); !refusal.empty()) {
+        Message(window, refusal);
+        return;
+    }
+    ImportMode mode = ImportMode::Append;
+    if (const int students = exam.StudentCount(); students > 0) {
+        const int choice = window.desktop.AskChoice(
+            &window, Qs(ImportModeQuestion(students)),
+            {QStringLiteral("更新名册"), QStringLiteral("追加"), QStringLiteral("取消")});
+        if (choice != 0 && choice != 1) return;
+        mode = choice == 0 ? ImportMode::Update : ImportMode::Append;
+    }
+    if (mode == ImportMode::Update) {
+        UpdateRoster(window, exam);
+        return;
+    }
     if (const Outcome prepared = PrepareRosterImport(exam); !prepared.ok) {
         Message(window, prepared.message);
         return;
@@ -104,12 +152,24 @@ void ImportRoster(MainWindow& window) {
             }
         }
     }
-    if (imported.countChanged) ShowRosterCount(window, imported.studentCount);
-    if (imported.outcome.ok) ShowItems(window.列表框2, imported.classes);
-    Message(window, imported.outcome.message);
-    if (!imported.templateToOpen.empty()) {
-        window.desktop.OpenDocument(QFile::decodeName(imported.templateToOpen.c_str()));
+    ShowImported(window, imported);
+    if (imported.outcome.ok) RefreshExamNames(window);
+    Message(window, WarningsText(imported.warnings, kFixBeforePrinting));
+    OpenTemplate(window, imported.templateToOpen);
+}
+
+void OpenRosterWindow(MainWindow& window) {
+    Exam& exam = window.CurrentExam();
+    if (const std::string refusal = exam.NameRefusal(); !refusal.empty()) {
+        Message(window, refusal);
+        return;
     }
+    if (!exam.HasWorkspace()) {
+        Message(window, exam::kNoRoster);
+        return;
+    }
+    RosterDialog dialog(window);
+    window.desktop.RunModal(dialog);
 }
 
 void OpenExamNumbersWindow(MainWindow& window) {

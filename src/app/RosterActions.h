@@ -11,6 +11,7 @@ void CreateRosterSheet(MainWindow& window);  // 按钮6
 void ImportRoster(MainWindow& window);       // 按钮1
 // 按钮10: the exam numbers window, once the exam has a name and a roster.
 void OpenExamNumbersWindow(MainWindow& window);
+void OpenRosterWindow(MainWindow& window);  // 按钮12: 名册管理
 
 }  // namespace actions
 }  // namespace quarnel

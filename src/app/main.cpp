@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ChineseQtTexts.h"
 #include "app/ExamView.h"
 #include "app/MainWindow.h"
 #include "app/ProgramFolderStart.h"
@@ -20,6 +21,12 @@ int main(int argc, char** argv) {
     // The icon theme's (an installed package), else the one beside the program (its own folder).
     QApplication::setWindowIcon(QIcon::fromTheme(
         QStringLiteral("quarnel"), QIcon(QApplication::applicationDirPath() + "/quarnel.png")));
+    const quarnel::ChineseQtTexts chineseQtTexts;
+    if (!chineseQtTexts.Loaded()) {
+        qWarning(
+            "Qt's Chinese translations (qt6-translations-l10n) are missing: "
+            "the dialogs' own buttons stay English.");
+    }
     quarnel::QtDesktop desktop;
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     const std::optional<quarnel::OpenedProgramFolder> opened =

@@ -30,6 +30,8 @@ std::variant<AutoAllocationOptions, std::string> OptionsOf(const Invocation& cal
     }
     options.perRoom = static_cast<int>(perRoomNumber);
     if (call.Has(kSingleOption)) options.arrangement = Arrangement::OneClass;
+    if (call.Has(kFillOption)) options.partSizes = PartSizes::FillSides;
+    if (call.Has(kMixedGradesOption)) options.sameGradePerRoom = false;
     // The window's 所选年级: grades written 一,二 or 1,2, or named as the labels name them (高一).
     if (const auto grades = call.options.find(kGradesOption); grades != call.options.end()) {
         std::string_view list = grades->second;

@@ -10,13 +10,17 @@ namespace quarnel::cli {
 namespace {
 
 constexpr Option kLabelsOptions[] = {{kYesOption}};
+constexpr Option kRemoveOptions[] = {{kYesOption}};
+constexpr Option kStudentOptions[] = {
+    {kNameOption, true}, {kSeatOption, true}, {kExamNumberOption, true}};
 constexpr Option kPackOptions[] = {{kFormsOption, true},
                                    {kColumnsOption, true},
                                    {kRowsOption, true},
                                    {kByColumnOption},
                                    {kYesOption}};
-constexpr Option kAutoOptions[] = {
-    {kPerRoomOption, true}, {kSingleOption}, {kGradesOption, true}, {kDryRunOption, false, true}};
+constexpr Option kAutoOptions[] = {{kPerRoomOption, true}, {kSingleOption},
+                                   {kFillOption},          {kMixedGradesOption},
+                                   {kGradesOption, true},  {kDryRunOption, false, true}};
 constexpr Option kDutyAutoOptions[] = {{kPerRoomOption, true},
                                        {kNoClassRuleOption},
                                        {kNoSubjectRuleOption},
@@ -25,8 +29,9 @@ constexpr Option kDutyAutoOptions[] = {{kPerRoomOption, true},
 constexpr Option kDutySetOptions[] = {{kForceOption}};
 constexpr Option kDutyStatusOptions[] = {{kJsonOption}};
 
-constexpr Option kImportOptions[] = {
-    {kMapOption, true}, {kHeaderRowOption, true}, {kClassOption, true}};
+constexpr Option kImportOptions[] = {{kMapOption, true},   {kHeaderRowOption, true},
+                                     {kClassOption, true}, {kUpdateOption},
+                                     {kAppendOption},      {kDryRunOption, false, true}};
 constexpr Option kNumbersOptions[] = {
     {kPatternOption, true}, {kReplaceOption}, {kYearOption, true}, {kDryRunOption, false, true}};
 
@@ -34,15 +39,23 @@ constexpr std::array kCommands = {
     Command{"template", "文件.xls", 1, {}, true, &SaveTemplate, false},
     Command{
         "import",
-        "考试名称 名册.xls [--map 姓名=学生姓名,班级=行政班] [--header-row N] [--class 高一(3)班]",
+        "考试名称 名册.xls [--map 姓名=学生姓名,班级=行政班] [--header-row N] [--class 高一(3)班] "
+        "[--update [--dry-run]|--append]",
         2, kImportOptions, true, &Import},
     Command{"rooms", "考试名称 考场数", 2, {}, true, &SetRooms},
     Command{"assign", "考试名称 考场 班级 起始人数 终止人数", 5, {}, true, &Assign},
     Command{"clear", "考试名称 考场", 2, {}, true, &Clear},
     Command{"invigilate", "考试名称 考场 考场地点 监考老师[,监考老师]", 4, {}, true, &Invigilate},
-    Command{"auto", "考试名称 --per-room 每考场人数 [--single] [--grades 一,二] [--dry-run]", 1,
-            kAutoOptions, true, &AutoAllocate},
+    Command{"auto",
+            "考试名称 --per-room 每考场人数 [--single] [--fill] [--mixed-grades] [--grades 一,二] "
+            "[--dry-run]",
+            1, kAutoOptions, true, &AutoAllocate},
     Command{"undo-auto", "考试名称", 1, {}, true, &UndoAutoAllocate},
+    Command{
+        "student",
+        "考试名称 add 班级 姓名 [--exam-number 考号] [--seat 座号] | edit 班级 位置 [--name 姓名] "
+        "[--seat 座号] [--exam-number 考号] | withdraw 班级 位置 | restore 班级 位置",
+        4, kStudentOptions, true, &Student},
     Command{"numbers",
             "考试名称 [--pattern {年2}{考场2}{座号2}] [--replace] [--year 26] [--dry-run]", 1,
             kNumbersOptions, true, &MakeNumbers},
@@ -54,6 +67,10 @@ constexpr std::array kCommands = {
         "[--rows 行数] [--by-column] [--yes]",
         2, kPackOptions, false, &Pack},
     Command{"status", "考试名称", 1, {}, false, &Status},
+    Command{"check", "考试名称", 1, {}, false, &Check},
+    Command{"exams", "", 0, {}, false, &ListExams, false},
+    // A damaged exam can be removed too: it is moved away, not brought in line first.
+    Command{"remove-exam", "考试名称 --yes", 1, kRemoveOptions, true, &RemoveExam, false},
     Command{"sessions-template", "考试名称 文件.xls", 2, {}, false, &SessionsTemplate},
     Command{"sessions", "考试名称 考试场次.xls", 2, {}, true, &ImportSessions},
     Command{"teachers-template", "文件.xls", 1, {}, false, &TeachersTemplate, false},
@@ -90,8 +107,14 @@ std::string UsageText() {
     }
     text +=
         "考场写作第3考场或3; 班级如一(2)班; 考场地点为\"\"时不改变考场地点; "
-        "labels 遇到\"未设置完考场,确定要导出吗?\"时只有加 --yes 才继续导出; "
-        "auto 加 --single 时每考场只排一个班级, 加 --dry-run 时只显示编排方案; "
+        "labels 遇到\"未设置完考场\"或\"未设置监考老师\"的提问时只有加 --yes 才继续导出; "
+        "auto 加 --single 时每考场只排一个班级, 加 --fill 时尽量坐满, 加 --mixed-grades 时"
+        "不同年级可同考场, 加 --dry-run 时只显示编排方案; "
+        "考试已有学生时 import 须加 --update (按考号或姓名对应更新名册, 已安排的学生考场不变) 或 "
+        "--append (追加); "
+        "student 的位置是学生在班级中的序号(第几人), withdraw 使学生退出考试(座位留空), restore "
+        "恢复; "
+        "remove-exam 把考试的文件夹移到程序文件夹的已删除文件夹中, 须加 --yes; "
         "场次写作3或第3场; duty-auto 有空缺时只有加 --allow-missing 才安排, "
         "duty-set 不合安排规则时只有加 --force 才安排; "
         "import 的 --map 指定列(字段为姓名、班级、年级、考号、座号), --class "

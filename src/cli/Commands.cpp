@@ -13,11 +13,13 @@
 #include "exam/ExamTexts.h"
 #include "exam/Invigilation.h"
 #include "exam/LabelWorkbook.h"
+#include "exam/OutputFile.h"
 #include "exam/Progress.h"
 #include "exam/RoomCount.h"
 #include "exam/RosterExport.h"
 #include "exam/RosterImport.h"
 #include "exam/RosterTemplate.h"
+#include "exam/RosterUpdate.h"
 #include "exam/WorkbookWriting.h"
 #include "xls/CellAddress.h"
 
@@ -53,12 +55,35 @@ std::optional<Invigilators> SplitInvigilators(std::string_view names) {
     return Invigilators{std::string(names.substr(0, comma)), std::string(second)};
 }
 
-// A workbook written from the command line: nobody watches its progress.
+// A workbook written from the command line, to the file named as the save dialog would take it:
+// the extension added when missing, refused over another kind of file or a roster of the exam.
+// Nobody watches its progress.
 using WriteOutput = Outcome (*)(Exam&, const std::filesystem::path&, std::string_view, Progress&);
-int WriteChosenWorkbook(const Invocation& call, Exam& exam, WriteOutput write) {
+int WriteChosenWorkbook(const Invocation& call, Exam& exam, const OutputKind& kind,
+                        WriteOutput write) {
+    const OutputFile target = CheckOutputFile(exam, call.operands[1], kind);
+    if (!target.outcome.ok) return Report(call, target.outcome);
     Progress unwatched;
-    const std::string& target = call.operands[1];
-    return Report(call, write(exam, target, target, unwatched));
+    return Report(call, write(exam, target.file, target.file.string(), unwatched));
+}
+
+std::string ImportModeRefusal(int students) {
+    return "本次考试已有" + std::to_string(students) +
+           "名学生,请选择: 加 --update 按新名册更新(已安排的学生考场和座位不变), 加 --append "
+           "把新名册追加到现有学生之后.";
+}
+
+// import EXAM FILE --update [--dry-run]: the preview, then the update unless it is a dry run.
+int UpdateRoster(const Invocation& call, Exam& exam) {
+    const RosterUpdatePreview preview = PreviewRosterUpdate(exam, call.operands[1]);
+    if (!preview.outcome.ok) return Report(call, preview.outcome);
+    call.out << UpdatePreviewText(preview.plan) << '\n';
+    for (const std::string& warning : preview.warnings) call.out << warning << '\n';
+    if (call.Has(kDryRunOption)) return kExitDone;
+    const RosterImported updated = ApplyRosterUpdate(exam, preview.plan);
+    const int status = Report(call, updated.outcome);
+    if (updated.outcome.ok) call.out << exam::RosterCountText(updated.studentCount) << '\n';
+    return status;
 }
 
 }  // namespace
@@ -72,7 +97,22 @@ int SaveTemplate(const Invocation& call) {
 }
 
 int Import(const Invocation& call) {
+    if (call.Has(kUpdateOption) && call.Has(kAppendOption)) {
+        return Report(call, Outcome::Refused("--update 和 --append 只能选一个!"));
+    }
+    if (call.Has(kDryRunOption) && !call.Has(kUpdateOption)) {
+        return Report(call, Outcome::Refused("--dry-run 只能与 --update 一起使用!"));
+    }
     Exam exam(call.programFolder, call.operands[0]);
+    if (const std::string refusal = exam.NameRefusal(); !refusal.empty()) {
+        return Report(call, Outcome::Refused(refusal));
+    }
+    const int students = exam.StudentCount();
+    const bool update = students > 0 && call.Has(kUpdateOption);
+    if (students > 0 && !update && !call.Has(kAppendOption)) {
+        return Report(call, Outcome::Refused(ImportModeRefusal(students)));
+    }
+    if (update) return UpdateRoster(call, exam);
     if (const Outcome prepared = PrepareRosterImport(exam); !prepared.ok) {
         return Report(call, prepared);
     }
@@ -103,7 +143,10 @@ int Import(const Invocation& call) {
     }
     const RosterImported imported = ImportRoster(exam, call.operands[1], choices);
     const int status = Report(call, imported.outcome);
-    if (imported.outcome.ok) call.out << exam::RosterCountText(imported.studentCount) << '\n';
+    if (imported.outcome.ok) {
+        call.out << exam::RosterCountText(imported.studentCount) << '\n';
+        for (const std::string& warning : imported.warnings) call.out << warning << '\n';
+    }
     return status;
 }
 
@@ -164,7 +207,7 @@ int Labels(const Invocation& call) {
     if (const auto refused = PrintingRefusal(call, CheckLabelWorkbook(exam, AnswerOf(call)))) {
         return *refused;
     }
-    return WriteChosenWorkbook(call, exam, &WriteLabelWorkbook);
+    return WriteChosenWorkbook(call, exam, kLabelWorkbookFile, &WriteLabelWorkbook);
 }
 
 int Export(const Invocation& call) {
@@ -172,7 +215,7 @@ int Export(const Invocation& call) {
     if (const std::string refusal = exam.NameRefusal(false); !refusal.empty()) {
         return Report(call, Outcome::Refused(refusal));
     }
-    return WriteChosenWorkbook(call, exam, &WriteRosterExport);
+    return WriteChosenWorkbook(call, exam, kRosterExportFile, &WriteRosterExport);
 }
 
 }  // namespace quarnel::cli

@@ -21,6 +21,13 @@ int Export(const Invocation& call);  // export EXAM FILE
 // pack EXAM FILE [--forms 分布表,...] [--columns C] [--rows R] [--by-column] [--yes]
 int Pack(const Invocation& call);
 int Status(const Invocation& call);  // status EXAM
+// student EXAM add CLASS NAME [--exam-number N] [--seat S] | edit CLASS POSITION [--name ...]
+// [--seat ...] [--exam-number ...] | withdraw CLASS POSITION | restore CLASS POSITION
+int Student(const Invocation& call);
+int ListExams(const Invocation& call);   // exams
+int RemoveExam(const Invocation& call);  // remove-exam EXAM --yes
+// check EXAM: the warnings before printing on standard output, exit status 1 when there are any
+int Check(const Invocation& call);
 
 // The invigilation schedule.
 int SessionsTemplate(const Invocation& call);  // sessions-template EXAM FILE

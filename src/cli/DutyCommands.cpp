@@ -14,6 +14,7 @@
 #include "exam/DutySchedule.h"
 #include "exam/Exam.h"
 #include "exam/ExamTexts.h"
+#include "exam/OutputFile.h"
 #include "store/DutyStore.h"
 
 namespace quarnel::cli {
@@ -155,8 +156,10 @@ int DutyStatus(const Invocation& call) {
 
 int DutyExport(const Invocation& call) {
     Exam exam(call.programFolder, call.operands[0]);
-    const std::string& target = call.operands[1];
-    return Report(call, WriteDutySchedule(exam, target, target));
+    // Named as the save dialog would take it: .xls added when missing, never over a roster.
+    const OutputFile target = CheckOutputFile(exam, call.operands[1], kDutyScheduleFile);
+    if (!target.outcome.ok) return Report(call, target.outcome);
+    return Report(call, WriteDutySchedule(exam, target.file, target.file.string()));
 }
 
 }  // namespace quarnel::cli

@@ -6,6 +6,7 @@
 #include "cli/Commands.h"
 #include "cli/PrintingChecks.h"
 #include "exam/Exam.h"
+#include "exam/OutputFile.h"
 #include "exam/RoomPack.h"
 #include "print/PdfFile.h"
 
@@ -52,8 +53,11 @@ int Pack(const Invocation& call) {
     if (const auto refused = PrintingRefusal(call, CheckRoomsToPrint(exam, AnswerOf(call)))) {
         return *refused;
     }
-    const std::string& target = call.operands[1];
-    return Report(call, WriteRoomPack(exam, std::get<RoomPackRequest>(request), target,
+    // Named as the save dialog would take it: .pdf added when missing, never over a roster.
+    const OutputFile checked = CheckOutputFile(exam, call.operands[1], kRoomPackFile);
+    if (!checked.outcome.ok) return Report(call, checked.outcome);
+    const std::filesystem::path& target = checked.file;
+    return Report(call, WriteRoomPack(exam, std::get<RoomPackRequest>(request), target.string(),
                                       [&](const PageDocument& document) {
                                           return WritePdfFile(document, target);
                                       }));

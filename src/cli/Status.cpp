@@ -82,6 +82,11 @@ int Status(const Invocation& call) {
     if (const std::string refusal = exam.NameRefusal(); !refusal.empty()) {
         return Report(call, Outcome::Refused(refusal));
     }
+    // A mistyped name shows no empty exam as if it were one.
+    if (!exam.HasWorkspace()) {
+        return Report(
+            call, Outcome::Refused("没有名为" + exam.Name() + "的考试,请先导入该考试的学生名册!"));
+    }
     if (std::string damage = exam.Damage(true); !damage.empty()) {
         return Report(call, Outcome::Refused(std::move(damage)));
     }

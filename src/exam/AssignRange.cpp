@@ -38,13 +38,20 @@ std::optional<std::string> RefusalOf(Exam& exam, const RangeRequest& request, co
     return std::nullopt;
 }
 
-// Whether the range shares a student with a range already placed for the class.
-bool OverlapsPlacedRange(const std::vector<AllocationEntry>& entries, const Range& range) {
-    return std::any_of(entries.begin(), entries.end(), [&](const AllocationEntry& entry) {
-        const std::int64_t first = TextToInteger(entry.startText);
-        const std::int64_t last = TextToInteger(entry.endText);
-        return first <= range.end && range.start <= last;
-    });
+// The students the range shares with the first range already placed for the class, and where
+// they are: "第10至20人已安排在第1考场"; nullopt when it shares none.
+std::optional<std::string> OverlapWithPlacedRange(const std::vector<AllocationEntry>& entries,
+                                                  const Range& range) {
+    for (const AllocationEntry& entry : entries) {
+        const std::int64_t first = std::max(range.start, TextToInteger(entry.startText));
+        const std::int64_t last = std::min(range.end, TextToInteger(entry.endText));
+        if (first > last) continue;
+        const std::string students = first == last
+                                         ? std::to_string(first)
+                                         : std::to_string(first) + "至" + std::to_string(last);
+        return "第" + students + "人已安排在" + entry.text.substr(0, entry.text.find('|'));
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -70,14 +77,19 @@ RangePlaced AssignRange(Exam& exam, const RangeRequest& request) {
 
     // A class is placed into a room once, and no student is claimed by two ranges.
     std::vector<AllocationEntry> entries = AllocationEntries(ranges);
-    if (CommaList::Contains(roomClasses, label) || OverlapsPlacedRange(entries, range)) {
-        result.outcome = Outcome::Refused("起止" + request.startText + "-" + request.endText +
-                                          "已经设置,请重新设置起止");
+    if (CommaList::Contains(roomClasses, label)) {
+        result.outcome = Outcome::Refused(label + "已安排在" + room + ",请选择其他考场!");
+        return result;
+    }
+    if (const std::optional<std::string> overlap = OverlapWithPlacedRange(entries, range)) {
+        result.outcome = Outcome::Refused(*overlap + ",请重新设置起止!");
         return result;
     }
     // The seat sheet and the door label have places for two classes.
-    if (CommaList::Entries(roomClasses).size() >= exam::kClassesPerRoom) {
-        result.outcome = Outcome::Refused("每个考场最多安排两个班级!");
+    if (const std::vector<std::string> classes = CommaList::Entries(roomClasses);
+        classes.size() >= exam::kClassesPerRoom) {
+        result.outcome = Outcome::Refused(room + "已安排" + classes[0] + "和" + classes[1] +
+                                          ",每个考场最多安排两个班级!");
         return result;
     }
 

@@ -14,26 +14,30 @@ struct ClassParts {
     std::int64_t students = 0;
 };
 
-// A run split into the fewest parts of at most side students, sizes differing by at most one,
-// the larger parts first: 45 over sides of 15 gives 15, 15, 15; 40 gives 14, 13, 13.
-void SplitRun(const std::string& label, PositionRun run, int side, ClassParts& into) {
+// A run split into the fewest parts of at most side students. Even parts differ by at most
+// one, the larger first: 45 over sides of 15 gives 15, 15, 15; 40 gives 14, 13, 13. Filled
+// parts are whole sides but the last: 40 gives 15, 15, 10.
+void SplitRun(const std::string& label, PositionRun run, int side, PartSizes sizes,
+              ClassParts& into) {
     const int length = run.last - run.first + 1;
     if (length <= 0) return;
     const int count = length / side + (length % side != 0 ? 1 : 0);
-    const int base = length / count;
-    const int larger = length % count;
+    const int base = sizes == PartSizes::FillSides ? side : length / count;
+    const int larger = sizes == PartSizes::FillSides ? 0 : length % count;
     int first = run.first;
     for (int i = 0; i < count; ++i) {
-        const int size = base + (i < larger ? 1 : 0);
+        const int size = std::min(base + (i < larger ? 1 : 0), run.last - first + 1);
         into.parts.push_back({label, first, first + size - 1});
         first += size;
     }
     into.students += length;
 }
 
-ClassParts SplitClass(const ClassToPlace& pending, int side) {
+ClassParts SplitClass(const ClassToPlace& pending, int side, PartSizes sizes) {
     ClassParts split{pending.grade, {}, 0};
-    for (const PositionRun& run : pending.uncovered) SplitRun(pending.label, run, side, split);
+    for (const PositionRun& run : pending.uncovered) {
+        SplitRun(pending.label, run, side, sizes, split);
+    }
     return split;
 }
 
@@ -144,11 +148,32 @@ class FreeRooms {
     int last_ = 0;
 };
 
+// Late students into the free desks of a room that holds their class already: each run that
+// fits whole into one of them goes there (the room of the class's last range tried first), and
+// leaves `pending`; the others are planned into new rooms, so that a room holding students
+// stays as it is unless its free desks take a whole run. The rooms used, by room number.
+std::map<int, PlannedRoom> SeatInExistingRooms(ClassToPlace& pending, RoomOccupancy& occupancy,
+                                               int perRoom, std::map<int, PlannedRoom> into) {
+    for (PositionRun& run : pending.uncovered) {
+        const int length = run.last - run.first + 1;
+        for (const int room : pending.seatedRooms) {
+            if (length <= 0 || perRoom - occupancy[room] < length) continue;
+            PlannedRoom& planned =
+                into.try_emplace(room, PlannedRoom{room, {}, true}).first->second;
+            planned.sides.push_back({pending.label, run.first, run.last});
+            occupancy[room] += length;
+            run.first = run.last + 1;
+            break;
+        }
+    }
+    return into;
+}
+
 }  // namespace
 
 std::variant<AutoAllocationPlan, Refusal> PlanAutoAllocation(
     const std::vector<ClassToPlace>& classes, const std::vector<int>& occupiedRooms,
-    int currentRoomCount, const AutoAllocationOptions& options) {
+    int currentRoomCount, const AutoAllocationOptions& options, const RoomOccupancy& occupancy) {
     const bool twoClasses = options.arrangement == Arrangement::TwoClassesSideBySide;
     if (twoClasses && options.perRoom < 2) return Refusal{"每考场人数不能小于2!"};
     if (options.perRoom < 1) return Refusal{"每考场人数不能小于1!"};
@@ -160,14 +185,22 @@ std::variant<AutoAllocationPlan, Refusal> PlanAutoAllocation(
 
     const int side = twoClasses ? options.perRoom / 2 : options.perRoom;
     std::vector<ClassParts> pending;
-    for (const ClassToPlace& c : classes) {
-        if (GradeSelected(options, c.grade) && HasUncovered(c)) {
-            pending.push_back(SplitClass(c, side));
-        }
+    RoomOccupancy seated = occupancy;
+    std::map<int, PlannedRoom> existing;
+    for (ClassToPlace c : classes) {
+        if (!GradeSelected(options, c.grade) || !HasUncovered(c)) continue;
+        existing = SeatInExistingRooms(c, seated, options.perRoom, std::move(existing));
+        if (HasUncovered(c)) pending.push_back(SplitClass(c, side, options.partSizes));
     }
-    if (pending.empty()) return Refusal{"没有待编排的班级!"};
+    if (pending.empty() && existing.empty()) return Refusal{"没有待编排的班级!"};
 
     AutoAllocationPlan plan{{}, currentRoomCount, 0, 0};
+    std::int64_t seatsLeft = 0;
+    for (auto& [room, planned] : existing) {
+        for (const PlannedSide& s : planned.sides) plan.studentsPlaced += s.last - s.first + 1;
+        seatsLeft += options.perRoom - seated[room];
+        plan.rooms.push_back(std::move(planned));
+    }
     FreeRooms free(occupiedRooms);
     for (const auto& group : RoomSharingGroups(std::move(pending), options.sameGradePerRoom)) {
         for (auto& sides : GroupRooms(group, options.arrangement)) {
@@ -176,20 +209,25 @@ std::variant<AutoAllocationPlan, Refusal> PlanAutoAllocation(
                 return Refusal{"所需考场超过" + std::to_string(exam::kMostRooms) +
                                "个,请增大每考场人数!"};
             }
-            for (const PlannedSide& s : sides) plan.studentsPlaced += s.last - s.first + 1;
+            int students = 0;
+            for (const PlannedSide& s : sides) students += s.last - s.first + 1;
+            plan.studentsPlaced += students;
+            seatsLeft += options.perRoom - students;
             plan.rooms.push_back({room, std::move(sides)});
         }
     }
+    std::sort(plan.rooms.begin(), plan.rooms.end(),
+              [](const PlannedRoom& a, const PlannedRoom& b) { return a.room < b.room; });
     plan.roomCount = std::max(currentRoomCount, plan.rooms.back().room);
-    plan.seatsEmpty =
-        static_cast<std::int64_t>(plan.rooms.size()) * options.perRoom - plan.studentsPlaced;
+    plan.seatsEmpty = seatsLeft;
     return plan;
 }
 
 std::vector<std::string> DescribePlan(const AutoAllocationPlan& plan) {
     std::vector<std::string> lines;
     for (const PlannedRoom& room : plan.rooms) {
-        std::string line = "第" + std::to_string(room.room) + "考场:";
+        std::string line =
+            "第" + std::to_string(room.room) + "考场" + (room.existing ? "(已有考场)" : "") + ":";
         int students = 0;
         for (const PlannedSide& s : room.sides) {
             line +=

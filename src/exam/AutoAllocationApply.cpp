@@ -4,6 +4,7 @@
 #include <map>
 #include <system_error>
 
+#include "base/TextNumber.h"
 #include "base/WholeFile.h"
 #include "exam/ClassLabel.h"
 #include "exam/Exam.h"
@@ -19,14 +20,51 @@ std::filesystem::path UndoRecord(const Exam& exam) {
     return exam.Folder() / kAutoAllocationUndoFile;
 }
 
+// The room number of a room name 第N考场; 0 for another text.
+int RoomNumber(std::string_view room) {
+    constexpr std::string_view kPrefix = "第";
+    if (room.substr(0, kPrefix.size()) != kPrefix) return 0;
+    const std::int64_t number = TextToInteger(room.substr(kPrefix.size()));
+    return number >= 1 && number <= exam::kMostRooms ? static_cast<int>(number) : 0;
+}
+
+// The rooms of the class's ranges, the one of its last range (the range reaching the highest
+// position) first; and what each range adds to its room's students.
+std::vector<int> SeatedRooms(const std::vector<AllocationEntry>& entries, int headCount,
+                             RoomOccupancy& occupancy) {
+    std::vector<int> rooms;
+    int lastRoom = 0;
+    std::int64_t highest = 0;
+    for (const AllocationEntry& entry : entries) {
+        const int room = RoomNumber(entry.text.substr(0, entry.text.find('|')));
+        const std::int64_t first = std::max<std::int64_t>(TextToInteger(entry.startText), 1);
+        const std::int64_t last = std::min<std::int64_t>(TextToInteger(entry.endText), headCount);
+        if (room == 0 || last < first) continue;
+        occupancy[room] += static_cast<int>(last - first + 1);
+        rooms.push_back(room);
+        if (last >= highest) {
+            highest = last;
+            lastRoom = room;
+        }
+    }
+    std::sort(rooms.begin(), rooms.end());
+    rooms.erase(std::unique(rooms.begin(), rooms.end()), rooms.end());
+    if (lastRoom != 0) {
+        std::rotate(rooms.begin(), std::find(rooms.begin(), rooms.end(), lastRoom),
+                    std::find(rooms.begin(), rooms.end(), lastRoom) + 1);
+    }
+    return rooms;
+}
+
 AutoAllocationInput GatherFrom(Exam& exam, const SettingsFile::Snapshot& settings) {
     AutoAllocationInput input;
     for (const std::string& label : exam.Classes()) {
         const int headCount = exam.HeadCount(label);
-        input.classes.push_back(
-            {label, ClassCondition(label).grade, headCount,
-             UncoveredRuns(AllocationEntries(settings.Read(exam::kAllocations, label)),
-                           headCount)});
+        const std::vector<AllocationEntry> entries =
+            AllocationEntries(settings.Read(exam::kAllocations, label));
+        input.classes.push_back({label, ClassCondition(label).grade, headCount,
+                                 UncoveredRuns(entries, headCount),
+                                 SeatedRooms(entries, headCount, input.occupancy)});
     }
     // Rooms beyond the most an exam can have are never planned into; the planner needs none.
     for (const std::int64_t room : RoomsWithClasses(settings)) {
@@ -56,8 +94,11 @@ class PlanChanges {
     void Assign(const std::string& room, const PlannedSide& side) {
         const std::string entry =
             AllocationEntryText(room, std::to_string(side.first), std::to_string(side.last));
+        // A late student joins a room that may list his class already.
         std::string& classes = Touch(exam::kRoomClasses, room);
-        classes = CommaList::Append(classes, side.label);
+        if (!CommaList::Contains(classes, side.label)) {
+            classes = CommaList::Append(classes, side.label);
+        }
         std::string& ranges = Touch(exam::kAllocations, side.label);
         ranges = CommaList::Append(ranges, entry);
         // The plan's ranges cover uncovered students only, each once: the class is complete
@@ -123,7 +164,8 @@ std::variant<AutoAllocationPlan, Refusal> PreviewAutoAllocation(
         return Refusal{opening.message};
     }
     const AutoAllocationInput input = GatherAutoAllocation(exam);
-    return PlanAutoAllocation(input.classes, input.occupiedRooms, input.roomCount, options);
+    return PlanAutoAllocation(input.classes, input.occupiedRooms, input.roomCount, options,
+                              input.occupancy);
 }
 
 AutoAllocationApplied ApplyAutoAllocation(Exam& exam, const AutoAllocationOptions& options) {
@@ -132,7 +174,8 @@ AutoAllocationApplied ApplyAutoAllocation(Exam& exam, const AutoAllocationOption
     if (!before) return {Outcome::Refused(exam::kSettingsNotSaved), {}};
     const SettingsFile::Snapshot settings = exam.Settings();
     const AutoAllocationInput input = GatherFrom(exam, settings);
-    auto planned = PlanAutoAllocation(input.classes, input.occupiedRooms, input.roomCount, options);
+    auto planned = PlanAutoAllocation(input.classes, input.occupiedRooms, input.roomCount, options,
+                                      input.occupancy);
     if (const Refusal* refusal = std::get_if<Refusal>(&planned)) {
         return {Outcome::Refused(refusal->message), {}};
     }
@@ -185,15 +228,93 @@ bool HasAutoAllocationUndo(const Exam& exam) {
     return exam.HasWorkspace() && std::filesystem::is_regular_file(UndoRecord(exam), ec);
 }
 
+namespace {
+
+// The settings before the plan, and the rooms whose classes differ from them now.
+struct UndoScope {
+    SettingsFile::Snapshot before;
+    std::vector<std::string> rooms;  // in room order
+    std::int64_t roomCount = 0;      // the room count before the plan
+};
+
+std::optional<UndoScope> ScopeOf(const Exam& exam) {
+    const std::optional<std::string> record =
+        ReadWholeFile(UndoRecord(exam), SettingsFile::kSizeLimit);
+    if (!record) return std::nullopt;
+    UndoScope scope{SettingsFile::Snapshot::OfBytes(*record), {}, 0};
+    scope.roomCount = Exam::RoomCountOf(scope.before);
+    const SettingsFile::Snapshot& now = exam.Settings();
+    const std::int64_t rooms = std::max(scope.roomCount, Exam::RoomCountOf(now));
+    for (const std::string& room : Exam::RoomNames(rooms)) {
+        if (scope.before.Read(exam::kRoomClasses, room) != now.Read(exam::kRoomClasses, room)) {
+            scope.rooms.push_back(room);
+        }
+    }
+    return scope;
+}
+
+// The invigilators and locations as they are now, written over the record of the settings
+// before the plan: those of the rooms that exist after the undo, and the used locations without
+// the locations of the rooms that do not.
+SettingsFile::Changes KeptInvigilation(const UndoScope& scope, const SettingsFile::Snapshot& now) {
+    SettingsFile::Changes kept;
+    std::string used = now.Read(exam::kLocations, exam::kUsedLocations);
+    const std::int64_t rooms = std::max(scope.roomCount, Exam::RoomCountOf(now));
+    for (std::int64_t n = 1; n <= rooms; ++n) {
+        const std::string room = exam::RoomName(n);
+        const bool exists = n <= scope.roomCount;
+        const std::string invigilators =
+            exists ? now.Read(exam::kInvigilators, exam::InvigilatorKey(room)) : std::string();
+        if (invigilators != scope.before.Read(exam::kInvigilators, exam::InvigilatorKey(room))) {
+            kept.Set(exam::kInvigilators, exam::InvigilatorKey(room), invigilators);
+        }
+        std::string location = now.Read(exam::kLocations, room);
+        if (!exists && !location.empty()) {
+            used = CommaList::Remove(used, location);
+            location.clear();
+        }
+        if (location != scope.before.Read(exam::kLocations, room)) {
+            kept.Set(exam::kLocations, room, location);
+        }
+    }
+    if (used != scope.before.Read(exam::kLocations, exam::kUsedLocations)) {
+        kept.Set(exam::kLocations, exam::kUsedLocations, used);
+    }
+    return kept;
+}
+
+std::string RoomsRestored(const UndoScope& scope) {
+    return scope.rooms.empty() ? std::string("各考场") : exam::NamesForMessage(scope.rooms, "考场");
+}
+
+}  // namespace
+
+std::string AutoAllocationUndoQuestion(const Exam& exam) {
+    if (!HasAutoAllocationUndo(exam)) return {};
+    const std::optional<UndoScope> scope = ScopeOf(exam);
+    if (!scope) return {};
+    return "撤销后" + RoomsRestored(*scope) + "的安排恢复到自动编排之前,考场数为" +
+           std::to_string(scope->roomCount) +
+           ",各考场的监考老师和考场地点保留.确定要撤销自动编排吗?";
+}
+
 Outcome UndoAutoAllocation(Exam& exam) {
     if (std::string refusal = exam.NameRefusal(); !refusal.empty()) {
         return Outcome::Refused(refusal);
     }
     if (!HasAutoAllocationUndo(exam)) return Outcome::Refused(kNothingToUndo);
+    const std::optional<UndoScope> scope = ScopeOf(exam);
+    const std::optional<FileContent> before = exam.CaptureSettings();
+    if (!scope || !before) return Outcome::Refused(exam::kSettingsNotSaved);
+    // The record takes the invigilation kept, so that set.ini is replaced once, by the record.
+    // A run killed in between leaves a record that a later undo completes the same way.
+    const SettingsFile::Changes kept = KeptInvigilation(*scope, exam.Settings());
+    if (!kept.Empty() && !SettingsFile::Apply(UndoRecord(exam), kept)) {
+        return Outcome::Refused(exam::kSettingsNotSaved);
+    }
     const std::optional<std::string> record =
         ReadWholeFile(UndoRecord(exam), SettingsFile::kSizeLimit);
-    const std::optional<FileContent> before = exam.CaptureSettings();
-    if (!record || !before) return Outcome::Refused(exam::kSettingsNotSaved);
+    if (!record) return Outcome::Refused(exam::kSettingsNotSaved);
     // An empty record is an exam that had no set.ini; a 0-byte set.ini reads the same.
     const FileContent restored{!record->empty(), *record};
     if (!exam.RestoreSettings(restored)) return Outcome::Refused(exam::kSettingsNotSaved);
@@ -206,7 +327,8 @@ Outcome UndoAutoAllocation(Exam& exam) {
     std::error_code ec;
     std::filesystem::remove(UndoRecord(exam), ec);
     if (ec) return Outcome::Refused(exam::kNotPutBack);
-    return Outcome::Done();
+    return Outcome::Done("已撤销自动编排:" + RoomsRestored(*scope) + "的安排已恢复,考场数为" +
+                         std::to_string(scope->roomCount) + ",监考老师和考场地点已保留.");
 }
 
 }  // namespace quarnel

@@ -3,6 +3,7 @@
 // before anything changes, the plan applied as one change of the exam, and the last applied plan
 // undone. An applied plan writes what the same ranges assigned one by one would have written,
 // so 清除, the invigilation window and both workbooks work on it as on a manual allocation.
+#include <string>
 #include <variant>
 
 #include "exam/AutoAllocation.h"
@@ -26,6 +27,7 @@ struct AutoAllocationInput {
     std::vector<ClassToPlace> classes;
     std::vector<int> occupiedRooms;
     int roomCount = 0;
+    RoomOccupancy occupancy;  // the students of each occupied room
 };
 AutoAllocationInput GatherAutoAllocation(Exam& exam);
 
@@ -53,8 +55,16 @@ AutoAllocationApplied ApplyAutoAllocation(Exam& exam, const AutoAllocationOption
 // Whether an applied plan can be undone.
 bool HasAutoAllocationUndo(const Exam& exam);
 
-// Puts set.ini back exactly as it was before the last applied plan, removes the undo record and
-// brings every student's 考场 in line with the restored ranges.
+// The question before an undo, saying what it will do: the rooms whose classes will be as before
+// the plan, the room count then, and that invigilators and locations stay. Empty when there is
+// nothing to undo.
+std::string AutoAllocationUndoQuestion(const Exam& exam);
+
+// Puts the rooms, ranges, placed classes and room count back as they were before the last
+// applied plan and keeps the invigilators and locations as they are now, for the rooms that
+// still exist (a room the plan added and the undo takes away loses them, and its location is
+// free again). Removes the undo record and brings every student's 考场 in line with the restored
+// ranges. Done with a message saying what was undone.
 Outcome UndoAutoAllocation(Exam& exam);
 
 }  // namespace quarnel

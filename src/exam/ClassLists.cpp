@@ -11,10 +11,8 @@ namespace {
 
 constexpr const char* kNotSet = "未设置";
 
-// Nothing placed, nothing shown as set; the proposal starts at proposedStart (none when empty).
-ClassView Reset(int headCount, const char* proposedStart) {
-    return {std::to_string(headCount), "0", kNotSet, proposedStart, {}};
-}
+// Nothing placed, nothing shown as set, nothing proposed.
+ClassView Reset(int headCount) { return {std::to_string(headCount), "0", kNotSet, {}, {}}; }
 
 }  // namespace
 
@@ -28,14 +26,14 @@ ClassView ShowPendingClass(Exam& exam, std::string_view label) {
     const std::vector<AllocationEntry> entries =
         AllocationEntries(exam.Settings().Read(exam::kAllocations, label));
     const int headCount = HeadCount(exam, label);
-    ClassView view = Reset(headCount, "1");
-    if (entries.empty()) return view;
-
+    ClassView view = Reset(headCount);
     const std::vector<PositionRun> uncovered = UncoveredRuns(entries, headCount);
     if (!uncovered.empty()) {
         view.proposedStart = std::to_string(uncovered.front().first);
         view.proposedEnd = std::to_string(uncovered.front().last);
     }
+    if (entries.empty()) return view;
+
     view.placed = std::to_string(CoveredCount(entries, headCount));
     view.rangeShown.clear();
     for (const AllocationEntry& entry : entries) {
@@ -48,7 +46,7 @@ ClassView ShowPendingClass(Exam& exam, std::string_view label) {
 ClassView ShowPlacedClass(Exam& exam, std::string_view label, std::string_view room) {
     const std::vector<AllocationEntry> entries =
         AllocationEntries(exam.Settings().Read(exam::kAllocations, label));
-    ClassView view = Reset(HeadCount(exam, label), "");
+    ClassView view = Reset(HeadCount(exam, label));
     for (const AllocationEntry& entry : entries) {
         if (EntryNamesRoom(entry.text, room)) {
             view.rangeShown = entry.range;

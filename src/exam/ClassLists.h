@@ -20,9 +20,10 @@ struct ClassView {
     std::string proposedEnd;
 };
 
-// A pending class: without a range the class from its first student is proposed, the end left
-// to the operator; with ranges, the first run of students no range covers. The range shown is
-// every range of the class.
+// A pending class, and a class right after a range of it was added: the first run of students
+// no range covers is proposed (the whole class when nothing is placed, nothing when every
+// student is), the placed count counts every covered student once and the range shown is every
+// range of the class.
 ClassView ShowPendingClass(Exam& exam, std::string_view label);
 // A class of the selected room: its range in that room; a placed class gets no proposal.
 ClassView ShowPlacedClass(Exam& exam, std::string_view label, std::string_view room);

@@ -48,8 +48,8 @@ void AddDoorLabel(const PackExam& exam, const PackRoom& room, Page& page) {
     const double classWidth = kTableWidth * (21 + 21 + 50) / (21 + 21 + 50 + 21);
     const double tableTop = y;
     for (const PackClass& entry : room.classes) {
-        const std::array<std::string, 3> cells = {
-            entry.label, std::to_string(entry.students.size()), entry.ExamNumberRange()};
+        const std::array<std::string, 3> cells = {entry.label, std::to_string(entry.SittingCount()),
+                                                  entry.ExamNumberRange()};
         y = forms::AddRow(page, left, y, classWidth, kRowHeight, classColumns, cells, kTableSize);
     }
     const PageBox invigilators{left + classWidth, tableTop, kTableWidth - classWidth, y - tableTop};

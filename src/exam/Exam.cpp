@@ -31,7 +31,7 @@ std::string Exam::NameRefusal(bool emptyIsRefused) const {
         case ExamWorkspace::NameCheck::Unusable:
             break;
     }
-    return ExamWorkspace::kUnusableNameMessage;
+    return ExamWorkspace::UnusableNameMessage(name_);
 }
 
 std::filesystem::path Exam::Folder() const { return ExamWorkspace::Folder(programFolder_, name_); }

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quarnel::exam {
 
@@ -23,6 +24,10 @@ inline constexpr const char* kInvigilators = "监考设置";   // key: Invigilat
 inline constexpr const char* kLocations = "考场地点";      // key: room name
 inline constexpr const char* kUsedLocations = "已经设置";  // in kLocations
 
+// mingce.mdb: the 考试状态 of a student who has withdrawn from the exam (empty: he sits it). He
+// keeps his position and his room's range, so nobody else moves, and is printed nowhere.
+inline constexpr const char* kWithdrawnStatus = "退出";
+
 // The most rooms an exam can have: a room list cannot show more, and a stored count beyond it
 // can only be damaged.
 inline constexpr int kMostRooms = 9999;
@@ -30,6 +35,19 @@ inline constexpr int kMostRooms = 9999;
 inline constexpr std::size_t kClassesPerRoom = 2;
 
 inline std::string InvigilatorKey(std::string_view room) { return std::string(room) + "老师"; }
+
+// Names for a message: all of them when five or fewer, else the first five and how many there
+// are: 一(1)班,一(2)班 or 一(1)班,一(2)班,一(3)班,一(4)班,一(5)班等12个班级 (unit 班级).
+inline std::string NamesForMessage(const std::vector<std::string>& names, std::string_view unit) {
+    constexpr std::size_t kNamed = 5;
+    std::string text;
+    for (std::size_t i = 0; i < names.size() && i < kNamed; ++i) {
+        text += (i > 0 ? "," : "") + names[i];
+    }
+    if (names.size() > kNamed)
+        text += "等" + std::to_string(names.size()) + "个" + std::string(unit);
+    return text;
+}
 
 // The room name of room n: 第n考场.
 inline std::string RoomName(long long n) { return "第" + std::to_string(n) + "考场"; }

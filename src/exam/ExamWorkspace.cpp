@@ -13,9 +13,33 @@ bool Usable(std::string_view exam) { return CheckExamName(exam) == NameCheck::Us
 
 }  // namespace
 
-const char* const kUnusableNameMessage =
-    "考试名称不能含有\"/\"、\"\\\"、\"[\"、\"]\"、换行等控制字符或表情符号等GBK以外的字符,"
-    "也不能是\".\"或\"..\",不能以空格开头或结尾,请修改考试名称!";
+std::string UnusableNameMessage(std::string_view exam) {
+    if (CheckExamName(exam) != NameCheck::Unusable) return {};
+    const auto refuse = [](std::string_view why) {
+        return "考试名称" + std::string(why) + ",请修改考试名称!";
+    };
+    if (exam == "." || exam == "..") return refuse("不能是\".\"或\"..\"");
+    if (exam.front() == ' ' || exam.back() == ' ') return refuse("不能以空格开头或结尾");
+    for (const char c : exam) {
+        if (c == '/' || c == '\\' || c == '[' || c == ']') {
+            return refuse("中不能含有\"" + std::string(1, c) + "\"");
+        }
+        if (c == '\n' || c == '\r') return refuse("中不能含有换行");
+        if (IsControl(static_cast<unsigned char>(c))) return refuse("中不能含有制表符等控制字符");
+    }
+    // The first character GBK cannot encode, taken whole from the UTF-8 text.
+    for (std::size_t at = 0; at < exam.size();) {
+        const auto lead = static_cast<unsigned char>(exam[at]);
+        const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+        const std::string_view character = exam.substr(at, length);
+        if (!Utf8ToGbk(character)) {
+            return refuse("中的\"" + std::string(character) +
+                          "\"不是GBK中的字符(如表情符号),不能使用");
+        }
+        at += length;
+    }
+    return refuse("不能使用");
+}
 
 NameCheck CheckExamName(std::string_view exam) {
     if (exam.empty()) return NameCheck::Empty;

@@ -21,8 +21,9 @@ enum class NameCheck {
 };
 NameCheck CheckExamName(std::string_view exam);
 
-// Shown by every operation that refuses an unusable exam name.
-extern const char* const kUnusableNameMessage;
+// Shown by every operation that refuses an unusable exam name: what in the name cannot be used
+// (the first character that cannot, by name); empty for a usable or empty name.
+std::string UnusableNameMessage(std::string_view exam);
 
 std::filesystem::path JiluIni(const std::filesystem::path& programFolder);
 // Only for usable names.

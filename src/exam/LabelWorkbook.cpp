@@ -22,7 +22,12 @@ namespace quarnel {
 
 namespace {
 
-using PlacedStudents = std::vector<RosterStore::RecordTexts>;  // 姓名 and 考号 of each
+using PlacedStudents = std::vector<RosterStore::RecordTexts>;  // 姓名, 考号 and 考试状态 of each
+constexpr std::string_view kStudentFields[] = {"姓名", "考号", RosterStore::kStatusField};
+
+bool Withdrawn(const RosterStore::RecordTexts& student) {
+    return student[2] == exam::kWithdrawnStatus;
+}
 
 // The class entries of every room and, for the reader, one group of filters per room: the
 // students of each used class entry placed in the room.
@@ -30,6 +35,17 @@ struct RoomClasses {
     std::vector<std::vector<std::string>> entries;
     std::vector<std::vector<RosterFilter>> placed;
 };
+
+// Whether a range of one of the room's classes, as the sheets use them, lies in the room.
+bool RoomHasStudents(const SettingsFile::Snapshot& settings, const std::string& room) {
+    const std::vector<std::string> classes =
+        CommaList::Entries(settings.Read(exam::kRoomClasses, room));
+    const std::size_t used = std::min(classes.size(), exam::kClassesPerRoom);
+    for (std::size_t entry = 0; entry < used; ++entry) {
+        if (!PlacedInRoom(settings, classes[entry], room).matchesNothing) return true;
+    }
+    return false;
+}
 
 RoomClasses ReadRoomClasses(const SettingsFile::Snapshot& settings, int roomCount) {
     RoomClasses rooms;
@@ -47,24 +63,34 @@ RoomClasses ReadRoomClasses(const SettingsFile::Snapshot& settings, int roomCoun
 }
 
 // Writes the seat labels of the room's used class entries, class entry by class entry; the
-// progress caption counts over the room.
-void WriteSeatLabels(SheetAutomation& sheets, Progress& progress, RoomLabelData& room,
-                     const std::vector<PlacedStudents>& students) {
+// progress caption counts over the room. A withdrawn student keeps his desk, left empty, and is
+// counted out of the head count and the exam numbers. Returns the desks of the longer class.
+int WriteSeatLabels(SheetAutomation& sheets, Progress& progress, RoomLabelData& room,
+                    const std::vector<PlacedStudents>& students) {
     int counted = 0;
+    int desks = 0;
     for (std::size_t entry = 0; entry < students.size(); ++entry) {
         const PlacedStudents& placed = students[entry];
         const int count = static_cast<int>(placed.size());
-        room.headCounts.push_back(count);
-        room.firstExamNumbers.push_back(placed.empty() ? std::string() : placed.front()[1]);
-        room.lastExamNumbers.push_back(placed.empty() ? std::string() : placed.back()[1]);
+        desks = std::max(desks, count);
+        int sitting = 0;
+        std::string first;
+        std::string last;
         for (int position = 1; position <= count; ++position) {
-            progress.Caption(room.name + std::to_string(counted + position));
             const RosterStore::RecordTexts& student = placed[position - 1];
+            if (Withdrawn(student)) continue;
+            if (sitting++ == 0) first = student[1];
+            last = student[1];
+            progress.Caption(room.name + std::to_string(counted + sitting));
             WriteSeatLabel(sheets, room, static_cast<int>(entry) + 1, position, student[0],
                            student[1]);
         }
-        counted += count;
+        room.headCounts.push_back(sitting);
+        room.firstExamNumbers.push_back(std::move(first));
+        room.lastExamNumbers.push_back(std::move(last));
+        counted += sitting;
     }
+    return desks;
 }
 
 void WriteRoom(SheetAutomation& sheets, Progress& progress, const SettingsFile::Snapshot& settings,
@@ -83,9 +109,7 @@ void WriteRoom(SheetAutomation& sheets, Progress& progress, const SettingsFile::
     const std::vector<PlacedStudents> placed = students.Take(static_cast<std::size_t>(j - 1));
     if (room.classEntries.empty()) return;  // both of the room's sheets stay unwritten
 
-    WriteSeatLabels(sheets, progress, room, placed);
-    FinishSeatSheet(sheets, room,
-                    *std::max_element(room.headCounts.begin(), room.headCounts.end()));
+    FinishSeatSheet(sheets, room, WriteSeatLabels(sheets, progress, room, placed));
 
     room.invigilators =
         CommaList::Entries(settings.Read(exam::kInvigilators, exam::InvigilatorKey(room.name)));
@@ -119,7 +143,9 @@ LabelWorkbookReadiness CheckRoomsToPrint(
                                           "后重新安排."};
         }
     }
-    if (!exam.PendingClasses().empty() && !askYesNo("未设置完考场,确定要导出吗?")) {
+    if (const std::vector<std::string> pending = exam.PendingClasses();
+        !pending.empty() &&
+        !askYesNo(exam::NamesForMessage(pending, "班级") + "未设置完考场,确定要导出吗?")) {
         return {Verdict::Stopped, {}};
     }
     return {Verdict::Ready, {}};
@@ -132,12 +158,21 @@ LabelWorkbookReadiness CheckLabelWorkbook(
         ready.verdict != Verdict::Ready) {
         return ready;
     }
+    // Labels are stuck before the rota is final: a room with students and no invigilators gets
+    // empty invigilator cells when the operator says so, else the invigilation window opens. A
+    // room without students needs no invigilator.
     const SettingsFile::Snapshot settings = exam.Settings();
+    std::vector<std::string> withoutInvigilators;
     for (const std::string& room : Exam::RoomNames(Exam::RoomCountOf(settings))) {
-        if (settings.Read(exam::kInvigilators, exam::InvigilatorKey(room)).empty()) {
-            return {Verdict::Refused, "未设置监考老师,请先设置完所有考场的监考老师后再导出.", false,
-                    true};
+        if (RoomHasStudents(settings, room) &&
+            settings.Read(exam::kInvigilators, exam::InvigilatorKey(room)).empty()) {
+            withoutInvigilators.push_back(room);
         }
+    }
+    if (!withoutInvigilators.empty() &&
+        !askYesNo(exam::NamesForMessage(withoutInvigilators, "考场") +
+                  "未设置监考老师,门贴上的监考老师将留空,仍要生成吗?")) {
+        return {Verdict::Stopped, {}, false, true};
     }
     return {Verdict::Ready, {}};
 }
@@ -150,7 +185,8 @@ Outcome WriteLabelWorkbook(Exam& exam, const std::filesystem::path& target,
         const auto roomCount = static_cast<int>(std::clamp<std::int64_t>(
             Exam::RoomCountOf(settings), 0, std::numeric_limits<int>::max() / 2));
         RoomClasses rooms = ReadRoomClasses(settings, roomCount);
-        RosterReadAhead students(exam.Database(), std::move(rooms.placed), {"姓名", "考号"});
+        RosterReadAhead students(exam.Database(), std::move(rooms.placed),
+                                 {std::begin(kStudentFields), std::end(kStudentFields)});
         for (int added = 3; added < 2 * roomCount; ++added) {
             progress.LetEventsRun();
             sheets.AddSheet();
@@ -158,6 +194,11 @@ Outcome WriteLabelWorkbook(Exam& exam, const std::filesystem::path& target,
         for (int j = 1; j <= roomCount; ++j) {
             WriteRoom(sheets, progress, settings, roomCount, j, std::move(rooms.entries[j - 1]),
                       students);
+        }
+        // One room uses two of the new workbook's three sheets: the empty third one goes.
+        for (int last = sheets.SheetCount(); roomCount > 0 && last > 2 * roomCount; --last) {
+            sheets.SelectSheet(last);
+            sheets.DeleteSheet();
         }
         return !students.Failed();
     });

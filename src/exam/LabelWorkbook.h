@@ -13,13 +13,15 @@ class Exam;
 class Progress;
 
 // The checks before the workbook is written, in order: a roster, rooms, every class placed (a
-// question; No stops silently), every room with invigilators.
+// question naming the classes; No stops silently), every room with students having invigilators
+// (a question naming the rooms; Yes writes their door labels with the invigilators left empty,
+// No stops and asks for the invigilation window).
 struct LabelWorkbookReadiness {
     enum class Verdict { Ready, Stopped, Refused };
     Verdict verdict = Verdict::Ready;
     std::string message;
     bool unlockRoomCount = false;   // the refusal asks for a room count
-    bool openInvigilation = false;  // the refusal asks for the invigilators
+    bool openInvigilation = false;  // the invigilation window opens instead
 };
 // The checks every printout of the rooms makes first, in order: a usable name, a roster, rooms,
 // no room with more classes than the sheets have places for, every class placed (a question).

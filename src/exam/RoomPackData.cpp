@@ -12,14 +12,22 @@
 
 namespace quarnel {
 
+int PackClass::SittingCount() const {
+    return static_cast<int>(std::count_if(students.begin(), students.end(),
+                                          [](const PackStudent& s) { return !s.withdrawn; }));
+}
+
 std::string PackClass::ExamNumberRange() const {
-    if (students.empty()) return " - ";
-    return students.front().examNumber + " - " + students.back().examNumber;
+    const auto sits = [](const PackStudent& s) { return !s.withdrawn; };
+    const auto first = std::find_if(students.begin(), students.end(), sits);
+    if (first == students.end()) return " - ";
+    const auto last = std::find_if(students.rbegin(), students.rend(), sits);
+    return first->examNumber + " - " + last->examNumber;
 }
 
 int PackRoom::StudentCount() const {
     int count = 0;
-    for (const PackClass& entry : classes) count += static_cast<int>(entry.students.size());
+    for (const PackClass& entry : classes) count += entry.SittingCount();
     return count;
 }
 
@@ -34,7 +42,8 @@ std::vector<SeatedStudent> SeatOrder(const PackRoom& room) {
     for (int desk = 1; desk <= room.DeskCount(); ++desk) {
         for (std::size_t side = 0; side < room.classes.size(); ++side) {
             const PackClass& entry = room.classes[side];
-            if (static_cast<std::size_t>(desk) <= entry.students.size()) {
+            if (static_cast<std::size_t>(desk) <= entry.students.size() &&
+                !entry.students[desk - 1].withdrawn) {
                 seated.push_back({desk, side, &entry, &entry.students[desk - 1]});
             }
         }
@@ -75,12 +84,14 @@ std::optional<PackExam> ReadPackExam(const Exam& exam) {
             entry.label = std::move(label);
         }
     }
-    RosterReadAhead students(exam.Database(), std::move(placed), {"姓名", "考号"});
+    RosterReadAhead students(exam.Database(), std::move(placed),
+                             {"姓名", "考号", RosterStore::kStatusField});
     for (PackRoom& room : pack.rooms) {
         RosterReadAhead::Answer answer = students.Take(static_cast<std::size_t>(room.index - 1));
         for (std::size_t c = 0; c < room.classes.size(); ++c) {
             for (RosterStore::RecordTexts& record : answer[c]) {
-                room.classes[c].students.push_back({std::move(record[0]), std::move(record[1])});
+                room.classes[c].students.push_back({std::move(record[0]), std::move(record[1]),
+                                                    record[2] == exam::kWithdrawnStatus});
             }
         }
     }

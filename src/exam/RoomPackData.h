@@ -14,6 +14,8 @@ class Exam;
 struct PackStudent {
     std::string name;
     std::string examNumber;
+    // Withdrawn from the exam: his desk is kept, and left empty; no form prints him.
+    bool withdrawn = false;
 };
 
 // One class of a room: its students there in store order, so that the n-th sits at desk n.
@@ -22,7 +24,9 @@ struct PackClass {
     std::vector<std::string> ranges;  // the class's ranges in the room, e.g. 1-30
     std::vector<PackStudent> students;
 
-    // "first - last" exam number; " - " alone without students, as on the door label.
+    // The students who sit the exam: the withdrawn ones left out.
+    int SittingCount() const;
+    // "first - last" exam number of those who sit; " - " alone without any, as on the door label.
     std::string ExamNumberRange() const;
 };
 
@@ -33,7 +37,7 @@ struct PackRoom {
     std::vector<std::string> invigilators;
     std::vector<PackClass> classes;  // the first two of the room's class list, left and right
 
-    int StudentCount() const;
+    int StudentCount() const;  // who sit the exam
     // Desks in use: the larger class, as its n-th student and the other class's share desk n.
     int DeskCount() const;
 };
@@ -45,7 +49,8 @@ struct SeatedStudent {
     const PackClass* entry = nullptr;
     const PackStudent* student = nullptr;
 };
-// The room's students desk by desk, at each desk the left class's before the right's.
+// The room's students desk by desk, at each desk the left class's before the right's; the desk
+// of a withdrawn student stays empty.
 std::vector<SeatedStudent> SeatOrder(const PackRoom& room);
 
 struct PackExam {

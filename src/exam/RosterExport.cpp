@@ -87,8 +87,25 @@ void FormatTable(SheetAutomation& sheets, int lastRow) {
     sheets.AutoFitColumns();
 }
 
-// The students of one class: 姓名 and 考号 of each, in store order.
+// The students of one class: 姓名, 考号 and 考试状态 of each, in store order.
 using ClassStudents = std::vector<RosterStore::RecordTexts>;
+constexpr std::string_view kStudentFields[] = {"姓名", "考号", RosterStore::kStatusField};
+// What the room column says of a withdrawn student, listed after those who sit the exam.
+constexpr const char* kWithdrawnShown = "已退出考试";
+
+// The positions (from 0) of the students who sit the exam, in store order, then those of the
+// withdrawn ones; sitting counts the first.
+std::vector<std::size_t> ListedOrder(const ClassStudents& students, int& sitting) {
+    std::vector<std::size_t> listed;
+    for (std::size_t i = 0; i < students.size(); ++i) {
+        if (students[i][2] != exam::kWithdrawnStatus) listed.push_back(i);
+    }
+    sitting = static_cast<int>(listed.size());
+    for (std::size_t i = 0; i < students.size(); ++i) {
+        if (students[i][2] == exam::kWithdrawnStatus) listed.push_back(i);
+    }
+    return listed;
+}
 
 void WriteClassSheet(SheetAutomation& sheets, Progress& progress, const Exam& exam,
                      RoomLocations& locations, const std::string& classLabel,
@@ -100,21 +117,30 @@ void WriteClassSheet(SheetAutomation& sheets, Progress& progress, const Exam& ex
     // Each student's room is the one the class's ranges give: the plan decides.
     const std::vector<std::string> rooms = RoomsOfPositions(
         AllocationEntries(exam.Settings().Read(exam::kAllocations, classLabel)), count);
+    int sitting = 0;
+    const std::vector<std::size_t> listed = ListedOrder(students, sitting);
     const std::string captionPrefix = classLabel + " ";
     for (int k = 1; k <= count; ++k) {
         progress.Caption(captionPrefix + std::to_string(k));
-        const RosterStore::RecordTexts& student = students[k - 1];
-        const std::string number = std::to_string(k);
-        const std::string& room = rooms[k - 1];
-        const std::array<std::string_view, 6> values = {number,     classLabel, student[0],
-                                                        student[1], room,       locations.Of(room)};
+        const std::size_t position = listed[k - 1];
+        const RosterStore::RecordTexts& student = students[position];
+        const bool sits = k <= sitting;
+        const std::string number = sits ? std::to_string(k) : std::string();
+        const std::string& room = rooms[position];
+        const std::array<std::string_view, 6> values = {
+            number,
+            classLabel,
+            student[0],
+            student[1],
+            sits ? std::string_view(room) : kWithdrawnShown,
+            sits ? std::string_view(locations.Of(room)) : std::string_view()};
         for (std::size_t c = 0; c < values.size(); ++c) {
             sheets.SetRange(Cell(c, k + 2), Cell(c, k + 2));
             sheets.SetValue(values[c]);
         }
     }
     FormatTable(sheets, count + 2);
-    FitRosterSheetToPageWidth(sheets);
+    SetRosterSheetPrinting(sheets, count);
 }
 
 }  // namespace
@@ -125,7 +151,8 @@ Outcome WriteRosterExport(Exam& exam, const std::filesystem::path& target,
         const std::vector<std::string>& classes = exam.Classes();
         std::vector<std::vector<RosterFilter>> perClass;
         for (const std::string& label : classes) perClass.push_back({ClassCondition(label)});
-        RosterReadAhead students(exam.Database(), std::move(perClass), {"姓名", "考号"});
+        RosterReadAhead students(exam.Database(), std::move(perClass),
+                                 {std::begin(kStudentFields), std::end(kStudentFields)});
         for (std::size_t added = 3; added < classes.size(); ++added) {
             progress.LetEventsRun();
             sheets.AddSheet();

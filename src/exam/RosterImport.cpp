@@ -5,7 +5,9 @@
 #include "base/WholeFile.h"
 #include "exam/Exam.h"
 #include "exam/ExamTexts.h"
+#include "exam/ImportedRosters.h"
 #include "exam/PlanSync.h"
+#include "exam/PrintChecks.h"
 #include "exam/RosterHeader.h"
 #include "exam/RosterOpenMessages.h"
 #include "exam/RosterRows.h"
@@ -19,6 +21,9 @@ namespace {
 constexpr const char* kDatabaseUnusable = "无法打开本次考试的名册数据库mingce.mdb,名册没有导入!";
 constexpr const char* kDatabaseWriteFailed =
     "名册写入数据库时出错,本次导入的学生已全部撤销,请重新导入!";
+constexpr const char* kRosterListNotSaved =
+    "无法在本次考试的文件夹中记录导入的名册文件,本次导入的学生已全部撤销,"
+    "请检查是否有写入权限后重新导入!";
 constexpr const char* kClassListNotSaved =
     "无法保存程序文件夹中的jilu.ini,本次导入的学生已全部撤销,请检查是否有写入权限后重新导入!";
 
@@ -51,43 +56,6 @@ bool AppendRecords(RosterStore& store, const std::vector<RosterRecord>& records)
     return true;
 }
 
-// What an import writes besides the records, kept as it was to be put back: jilu.ini, set.ini
-// and, for an exam the import makes, that its folder and database were not there.
-struct Before {
-    FileContent jilu;
-    FileContent settings;
-    bool folderExisted = false;
-    bool databaseExisted = false;
-};
-
-std::optional<Before> Capture(const Exam& exam) {
-    const std::optional<FileContent> jilu =
-        CaptureFile(ExamWorkspace::JiluIni(exam.ProgramFolder()), SettingsFile::kSizeLimit);
-    const std::optional<FileContent> settings = exam.CaptureSettings();
-    if (!jilu || !settings) return std::nullopt;
-    std::error_code ec;
-    return Before{*jilu, *settings, std::filesystem::is_directory(exam.Folder(), ec),
-                  std::filesystem::exists(exam.Database(), ec)};
-}
-
-// Puts back what the import wrote; false when a file could not be put back.
-bool PutBack(Exam& exam, const Before& before) {
-    bool restored = RestoreFile(ExamWorkspace::JiluIni(exam.ProgramFolder()), before.jilu) &&
-                    exam.RestoreSettings(before.settings);
-    std::error_code ec;
-    if (!before.databaseExisted) {
-        exam.Store().Disconnect();
-        std::filesystem::remove(exam.Database(), ec);
-        restored = !ec && restored;
-    }
-    if (!before.folderExisted) {
-        std::filesystem::remove_all(exam.Folder(), ec);
-        restored = !ec && restored;
-    }
-    exam.Forget();
-    return restored;
-}
-
 }  // namespace
 
 Outcome PrepareRosterImport(Exam& exam) {
@@ -109,6 +77,78 @@ Outcome PrepareRosterImport(Exam& exam) {
     return Outcome::Done();
 }
 
+std::optional<RosterWriteBefore> CaptureBeforeRosterWrite(const Exam& exam) {
+    const std::optional<FileContent> jilu =
+        CaptureFile(ExamWorkspace::JiluIni(exam.ProgramFolder()), SettingsFile::kSizeLimit);
+    const std::optional<FileContent> settings = exam.CaptureSettings();
+    if (!jilu || !settings) return std::nullopt;
+    std::error_code ec;
+    return RosterWriteBefore{*jilu, *settings, ImportedRosters(exam),
+                             std::filesystem::is_directory(exam.Folder(), ec),
+                             std::filesystem::exists(exam.Database(), ec)};
+}
+
+bool PutBackRosterWrite(Exam& exam, const RosterWriteBefore& before) {
+    bool restored = RestoreFile(ExamWorkspace::JiluIni(exam.ProgramFolder()), before.jilu) &&
+                    exam.RestoreSettings(before.settings) &&
+                    (!before.folderExisted || RestoreImportedRosters(exam, before.rosters));
+    std::error_code ec;
+    if (!before.databaseExisted) {
+        exam.Store().Disconnect();
+        std::filesystem::remove(exam.Database(), ec);
+        restored = !ec && restored;
+    }
+    if (!before.folderExisted) {
+        std::filesystem::remove_all(exam.Folder(), ec);
+        restored = !ec && restored;
+    }
+    exam.Forget();
+    return restored;
+}
+
+std::vector<std::string> RosterRowWarnings(const std::vector<RosterRecord>& records) {
+    std::vector<CheckedStudent> students;
+    students.reserve(records.size());
+    for (const RosterRecord& record : records) {
+        students.push_back({record.row > 0 ? "第" + std::to_string(record.row) + "行" : "",
+                            record.classLabel, record.name, record.examNumber});
+    }
+    return DuplicateExamNumberWarnings(students);
+}
+
+RosterRowsRead ReadRosterRows(const Exam& exam, const std::filesystem::path& file,
+                              const RosterImportChoices& choices) {
+    RosterRowsRead read;
+    const XlsReadResult opened = ReadRosterFile(file);
+    if (opened.outcome != OpenResult::Opened || opened.sheets.empty()) {
+        read.outcome = Outcome::Refused(RosterOpenFailureMessage(
+            opened.outcome == OpenResult::Opened ? OpenResult::Damaged : opened.outcome));
+        return read;
+    }
+    const RosterGrid first(opened.sheets.front());
+    RowsRead& rows = read.rows;
+    if (IsTemplateHeader(first) && choices.Empty()) {
+        rows = ReadTemplateRows(first);
+    } else {
+        rows = ReadSchoolRows(opened.sheets, choices, exam.Classes());
+    }
+    read.columnsToChoose = rows.noHeader || rows.noClass;
+    // Columns the operator chose and that are not there: said as such, no template offered.
+    if (rows.noHeader && !choices.Empty()) {
+        read.outcome = Outcome::Refused(rows.error);
+        return read;
+    }
+    if (rows.noHeader) {
+        read.templateToOpen = ExamWorkspace::TemplateFile(exam.ProgramFolder());
+        read.outcome = Outcome::Refused(WrongHeaderMessage(first, rows.error));
+        if (!WriteRosterTemplate(read.templateToOpen)) read.templateToOpen.clear();
+        return read;
+    }
+    read.headerRead = true;
+    if (!rows.error.empty()) read.outcome = Outcome::Refused("导入的表格有错误," + rows.error);
+    return read;
+}
+
 RosterImported ImportRoster(Exam& exam, const std::filesystem::path& file,
                             const RosterImportChoices& choices) {
     RosterImported result;
@@ -116,54 +156,38 @@ RosterImported ImportRoster(Exam& exam, const std::filesystem::path& file,
         result.outcome = prepared;
         return result;
     }
-    RowsRead rows;
-    {
-        const XlsReadResult read = ReadRosterFile(file);
-        if (read.outcome != OpenResult::Opened || read.sheets.empty()) {
-            result.outcome = Outcome::Refused(RosterOpenFailureMessage(
-                read.outcome == OpenResult::Opened ? OpenResult::Damaged : read.outcome));
-            return result;
-        }
-        const RosterGrid first(read.sheets.front());
-        if (IsTemplateHeader(first) && choices.Empty()) {
-            rows = ReadTemplateRows(first);
-        } else {
-            rows = ReadSchoolRows(read.sheets, choices, exam.Classes());
-        }
-        result.columnsToChoose = rows.noHeader || rows.noClass;
-        // Columns the operator chose and that are not there: said as such, no template offered.
-        if (rows.noHeader && !choices.Empty()) {
-            result.outcome = Outcome::Refused(rows.error);
-            return result;
-        }
-        if (rows.noHeader) {
-            result.templateToOpen = ExamWorkspace::TemplateFile(exam.ProgramFolder());
-            result.outcome = Outcome::Refused(WrongHeaderMessage(first, rows.error));
-            if (!WriteRosterTemplate(result.templateToOpen)) result.templateToOpen.clear();
-            return result;
-        }
+    RosterRowsRead read = ReadRosterRows(exam, file, choices);
+    result.templateToOpen = std::move(read.templateToOpen);
+    result.columnsToChoose = read.columnsToChoose;
+    if (!read.headerRead) {
+        result.outcome = std::move(read.outcome);
+        return result;
     }
+    const RowsRead& rows = read.rows;
     // All or nothing: a row error changes nothing, and neither does a failed write, which puts
     // back what was written before it (a new exam's folder and database included).
     // A refusal after the rows were read shows the roster's count anew, as it now stands.
     result.countChanged = true;
     result.studentCount = exam.StudentCount();
-    if (!rows.error.empty()) {
-        result.outcome = Outcome::Refused("导入的表格有错误," + rows.error);
+    if (!read.outcome.ok) {
+        result.outcome = std::move(read.outcome);
         return result;
     }
-    const std::optional<Before> before = Capture(exam);
+    const std::optional<RosterWriteBefore> before = CaptureBeforeRosterWrite(exam);
     if (!before) {
         result.outcome = Outcome::Refused(kClassListNotSaved);
         return result;
     }
     const bool firstRoster = !exam.HasRoster();
     const auto refuse = [&](const char* message) {
-        result.outcome = Outcome::Refused(PutBack(exam, *before) ? message : exam::kNotPutBack);
+        result.outcome =
+            Outcome::Refused(PutBackRosterWrite(exam, *before) ? message : exam::kNotPutBack);
         result.studentCount = exam.StudentCount();
         return result;
     };
     if (!exam.CreateRosterDatabase()) return refuse(kDatabaseUnusable);
+    // The roster file is remembered first, so that no output is ever saved over it.
+    if (!RememberImportedRoster(exam, file)) return refuse(kRosterListNotSaved);
     RosterStore& store = exam.Store();
     if (!store.BeginBatch()) return refuse(kDatabaseWriteFailed);
     // The class list (and, for the exam's first roster, the last exam) and set.ini are stored
@@ -198,6 +222,7 @@ RosterImported ImportRoster(Exam& exam, const std::filesystem::path& file,
     exam.Forget();
     result.studentCount = exam.StudentCount();
     result.classes = exam.PendingClasses();
+    result.warnings = RosterRowWarnings(rows.records);
     result.outcome = Outcome::Done(DoneMessage(rows.notes));
     return result;
 }

@@ -48,6 +48,7 @@ std::string SettingsCharacterError(int rowNumber, std::string_view column) {
 
 CleanedRosterRow CleanRosterRow(int rowNumber, const RosterRowCells& cells) {
     CleanedRosterRow result;
+    result.record.row = rowNumber;
     result.error = BlankRequiredCells(rowNumber, cells);
     if (!result.error.empty()) return result;
     const std::string gradeText = RemoveAll(

@@ -19,6 +19,7 @@ struct RosterRowCells {
 };
 
 struct RosterRecord {
+    int row = 0;  // the row of the file it was read from, for messages
     std::int64_t grade = 0;
     std::int64_t classNumber = 0;
     std::string classLabel;  // e.g. 一(3)班, from the grade number and the cleaned class text

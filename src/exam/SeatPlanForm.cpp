@@ -40,7 +40,11 @@ void AddDesk(Page& page, const PackRoom& room, int desk, const PageBox& box) {
     const double sideWidth = box.width / static_cast<double>(room.classes.size());
     for (std::size_t s = 0; s < room.classes.size(); ++s) {
         const PackClass& entry = room.classes[s];
-        if (static_cast<std::size_t>(desk) > entry.students.size()) continue;
+        // A desk beyond the class, or a withdrawn student's, stays empty on this side.
+        if (static_cast<std::size_t>(desk) > entry.students.size() ||
+            entry.students[desk - 1].withdrawn) {
+            continue;
+        }
         const PageBox side{box.left + sideWidth * static_cast<double>(s), box.top + band, sideWidth,
                            box.height - band};
         if (s > 0)

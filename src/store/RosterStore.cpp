@@ -11,9 +11,11 @@
 namespace quarnel {
 namespace {
 
-// The fields of 基本情况 in table order; only these names ever reach an SQL statement.
-constexpr std::array<std::string_view, 7> kFields = {"序号", "姓名", "年级", "班号",
-                                                     "座号", "考号", "考场"};
+// The fields of 基本情况 in table order; only these names ever reach an SQL statement. The last,
+// the status, is a column only tables written by a later release have.
+constexpr std::array<std::string_view, 8> kFields = {
+    "序号", "姓名", "年级", "班号", "座号", "考号", "考场", RosterStore::kStatusField};
+constexpr std::size_t kStatusIndex = kFields.size() - 1;
 
 std::optional<std::size_t> FieldIndex(std::string_view field) {
     for (std::size_t i = 0; i < kFields.size(); ++i) {
@@ -108,7 +110,40 @@ bool RosterStore::Connect(const std::filesystem::path& path, std::string_view) {
     sqlite3_busy_timeout(db, 2000);
     db_ = db;
     readFailed_ = false;
+    ReadColumns();
     return true;
+}
+
+void RosterStore::ReadColumns() {
+    sqlite3_stmt* raw = nullptr;
+    const std::string sql = std::string("SELECT ") + kStatusField + " FROM 基本情况 LIMIT 0";
+    const bool has = sqlite3_prepare_v2(db_, sql.c_str(), -1, &raw, nullptr) == SQLITE_OK;
+    sqlite3_finalize(raw);
+    if (has == hasStatusColumn_) return;
+    hasStatusColumn_ = has;
+    openStatements_ = {};
+    readWhereStatements_.clear();
+    selectStatement_.reset();
+}
+
+// Inside the write's transaction: rolled back with it, the column is gone again.
+bool RosterStore::EnsureStatusColumn() {
+    if (hasStatusColumn_) return true;
+    const std::string sql =
+        std::string("ALTER TABLE 基本情况 ADD COLUMN ") + kStatusField + " TEXT(10)";
+    if (!Run(sql.c_str())) return false;
+    ReadColumns();
+    return hasStatusColumn_;
+}
+
+std::string RosterStore::SelectedFields(unsigned fieldMask) const {
+    std::string list;
+    for (std::size_t i = 0; i < kFields.size(); ++i) {
+        if ((fieldMask & (1u << i)) == 0) continue;
+        if (!list.empty()) list += ",";
+        list += i == kStatusIndex && !hasStatusColumn_ ? std::string_view("NULL") : kFields[i];
+    }
+    return list;
 }
 
 // Class lookups (OpenWhere, ReadWhere) go through this index instead of scanning the table.
@@ -187,6 +222,7 @@ void RosterStore::Disconnect() {
     selectStatement_.reset();
     sqlite3_close(db_);
     db_ = nullptr;
+    hasStatusColumn_ = false;
     setOpen_ = false;
     openFilter_.reset();
     records_.clear();
@@ -215,7 +251,9 @@ bool RosterStore::Execute(std::string_view sql) {
     int rc = SQLITE_ROW;
     while (rc == SQLITE_ROW) rc = sqlite3_step(raw);
     ForgetFields();
-    return rc == SQLITE_DONE;
+    if (rc != SQLITE_DONE) return false;
+    ReadColumns();
+    return true;
 }
 
 sqlite3_stmt* RosterStore::Prepared(Statement& slot,
@@ -269,9 +307,9 @@ void RosterStore::LoadOpenSet() {
     pending_ = {};
     if (db_ == nullptr || !setOpen_ || (openFilter_ && openFilter_->matchesNothing)) return;
     const std::size_t shape = !openFilter_ ? 0 : !openFilter_->room ? 1 : 2;
-    sqlite3_stmt* query = Prepared(openStatements_[shape], [shape] {
+    sqlite3_stmt* query = Prepared(openStatements_[shape], [this, shape] {
         std::string sql = "SELECT rowid,";
-        sql += FieldList((1u << kFieldCount) - 1, "");
+        sql += SelectedFields((1u << kFieldCount) - 1);
         sql += " FROM 基本情况";
         if (shape > 0) sql += " WHERE 年级=?1 AND 班号=?2";
         if (shape > 1) sql += " AND 考场=?3";
@@ -336,7 +374,8 @@ std::vector<std::vector<RosterStore::RecordTexts>> RosterStore::ReadWhere(
     std::string columns;
     for (const std::string_view field : fields) {
         columns += ",";
-        columns += FieldIndex(field) ? std::string(field) : std::string("NULL");
+        const std::optional<std::size_t> index = FieldIndex(field);
+        columns += index ? SelectedFields(1u << *index) : std::string("NULL");
     }
     sqlite3_stmt* query = Prepared(readWhereStatements_[columns], [&columns] {
         return "SELECT 考场" + columns + " FROM 基本情况 WHERE 年级=?1 AND 班号=?2 ORDER BY rowid";
@@ -430,7 +469,8 @@ bool RosterStore::SavePending() {
         if (pending_[i]) fieldMask |= 1u << i;
     }
     if (!currentIsNew_ && fieldMask == 0) return true;
-    if (batchFailed_ || !EnsureTransaction()) {
+    if (batchFailed_ || !EnsureTransaction() ||
+        ((fieldMask & (1u << kStatusIndex)) != 0 && !EnsureStatusColumn())) {
         DropPending();
         return false;
     }
@@ -531,6 +571,7 @@ bool RosterStore::FinishImplicit() {
     transaction_ = Transaction::None;
     if (Run("COMMIT")) return true;
     if (!sqlite3_get_autocommit(db_)) Run("ROLLBACK");
+    ReadColumns();
     LoadOpenSet();
     return false;
 }
@@ -543,6 +584,7 @@ void RosterStore::NoteWriteFailure() {
         ForgetFields();
     } else if (transaction_ == Transaction::Implicit && sqlite3_get_autocommit(db_)) {
         transaction_ = Transaction::None;
+        ReadColumns();
         LoadOpenSet();
     }
 }
@@ -593,9 +635,9 @@ std::string RosterStore::ReadText(std::string_view field) const {
     if (currentIsNew_) return {};
     const OpenRecord& record = records_[current_];
     if (record.fields) return (*record.fields)[*index];
-    sqlite3_stmt* statement = Prepared(selectStatement_, [] {
+    sqlite3_stmt* statement = Prepared(selectStatement_, [this] {
         std::string sql = "SELECT ";
-        sql += FieldList((1u << kFieldCount) - 1, "");
+        sql += SelectedFields((1u << kFieldCount) - 1);
         sql += " FROM 基本情况 WHERE rowid=?";
         return sql;
     });
@@ -640,6 +682,7 @@ void RosterStore::RollbackBatch() {
     if (!sqlite3_get_autocommit(db_)) Run("ROLLBACK");
     transaction_ = Transaction::None;
     batchFailed_ = false;
+    ReadColumns();
     appended_ = false;
     const std::int64_t currentRowid = HasCurrent() ? records_[current_].rowid : 0;
     LoadOpenSet();

@@ -58,6 +58,10 @@ class RosterStore {
     static constexpr const char* kCreateTableStatement =
         "Create TABLE 基本情况(序号 INT,姓名 TEXT(8),年级 INT,班号 INT,座号 TEXT(10),考号 "
         "TEXT(20),考场 TEXT(20))";
+    // A field the first release's table lacks: an exam made by it reads empty here until the
+    // first write of the field adds the column (inside the write's transaction). The statement
+    // above stays as it was, so that every release reads every exam's table.
+    static constexpr const char* kStatusField = "考试状态";
 
     RosterStore() = default;
     RosterStore(const RosterStore&) = delete;
@@ -147,7 +151,7 @@ class RosterStore {
     };
 
   private:
-    static constexpr std::size_t kFieldCount = 7;
+    static constexpr std::size_t kFieldCount = 8;
     struct StatementFinalizer {
         void operator()(sqlite3_stmt* statement) const;
     };
@@ -177,6 +181,12 @@ class RosterStore {
     bool FinishImplicit();
     void NoteWriteFailure();
     bool Run(const char* sql);
+    // Whether the table has the status column, read from the schema; when that changes, the
+    // statements prepared for the other shape of the table are dropped.
+    void ReadColumns();
+    bool EnsureStatusColumn();
+    // A field as a select list names it: NULL for the status column while the table lacks it.
+    std::string SelectedFields(unsigned fieldMask) const;
     void ForgetFields();
 
     sqlite3* db_ = nullptr;
@@ -195,6 +205,7 @@ class RosterStore {
     bool appended_ = false;     // AppendRecord inserted records the open set does not hold
     bool readScope_ = false;    // a ReadScope is open: reads begin a read transaction
     bool readFailed_ = false;   // a ReadWhere query ended in an error
+    bool hasStatusColumn_ = false;
     // Prepared once per set of written fields (bit i: field i) and reused.
     std::array<Statement, 1u << kFieldCount> insertStatements_;
     std::array<Statement, 1u << kFieldCount> updateStatements_;

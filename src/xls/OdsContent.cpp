@@ -26,11 +26,12 @@ struct CellInProgress {
     std::string value;      // office:value
     std::string boolean;    // office:boolean-value
     std::string stringValue;
-    std::string date;     // office:date-value
-    std::string time;     // office:time-value
-    bool number = false;  // a number cell, as CellText found
-    std::string style;    // table:style-name
-    std::string text;     // of its paragraphs
+    std::string date;      // office:date-value
+    std::string time;      // office:time-value
+    bool number = false;   // a number cell, as CellText found
+    bool formula = false;  // table:formula: without a value type it was never calculated
+    std::string style;     // table:style-name
+    std::string text;      // of its paragraphs
     int paragraphs = 0;
     int paragraphDepth = 0;
     int noteDepth = 0;  // inside office:annotation, whose text is not the cell's
@@ -131,6 +132,7 @@ class ContentReader {
         cell_->stringValue = xml_.Attribute("string-value", kOffice).value_or("");
         cell_->date = xml_.Attribute("date-value", kOffice).value_or("");
         cell_->time = xml_.Attribute("time-value", kOffice).value_or("");
+        cell_->formula = xml_.Attribute("formula", kTable).has_value();
         cell_->style = xml_.Attribute("style-name", kTable).value_or("");
         return xml_.IsEmptyElement() ? EndCell() : OpenResult::Opened;
     }
@@ -197,10 +199,14 @@ class ContentReader {
     OpenResult EndCell() {
         std::optional<std::string> text = CellText(*cell_);
         const std::int64_t repeat = cell_->repeat;
-        const XlsCellKind kind = cell_->number ? XlsCellKind::Number : XlsCellKind::Text;
+        const bool uncalculated =
+            cell_->formula && cell_->valueType.empty() && text && text->empty();
+        const XlsCellKind kind = cell_->number  ? XlsCellKind::Number
+                                 : uncalculated ? XlsCellKind::MissingResult
+                                                : XlsCellKind::Text;
         cell_.reset();
         if (!text) return OpenResult::Damaged;
-        if (!text->empty()) {
+        if (!text->empty() || uncalculated) {
             if (col_ + repeat > kMaxColumns) return OpenResult::OutsideSheet;
             // repeat is below kMaxColumns here, so the product cannot overflow.
             rowTextBytes_ += text->size() * static_cast<std::size_t>(repeat);

@@ -4,7 +4,8 @@
 // notes left out), numbers from office:value as XlsNumberText writes them or padded with zeros as
 // their number style shows them (number:min-integer-digits), booleans "TRUE"/"FALSE", dates and
 // times as DateText shows them (from office:date-value and office:time-value, the same as the
-// other readers give); blank cells left out. Repeated rows and cells (table:number-rows-repeated,
+// other readers give), a formula without a value type as XlsCellKind::MissingResult; blank cells
+// left out. Repeated rows and cells (table:number-rows-repeated,
 // table:number-columns-repeated) cost nothing while they are blank.
 //
 // Outcomes: Opened with every table, in document order; Encrypted when the manifest lists

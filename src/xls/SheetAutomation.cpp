@@ -346,6 +346,14 @@ void SheetAutomation::AddSheet() {
     }
 }
 
+void SheetAutomation::DeleteSheet() {
+    if (!book_ || SheetCount() < 2) return;
+    book_->sheets.erase(book_->sheets.begin() + sheet_);
+    IndexSheetNames();
+    sheet_ = std::max(sheet_ - 1, 0);
+    book_->activeSheet = sheet_;
+}
+
 void SheetAutomation::SelectSheet(int number) {
     if (number < 1 || number > SheetCount()) return Reject();
     sheet_ = number - 1;

@@ -74,6 +74,9 @@ class SheetAutomation {
     // workbook; a path not yet existing leaves the new one.
     OpenResult OpenWorkbook(const std::filesystem::path& path);
     void AddSheet();
+    // Removes the current sheet, as the application's Worksheet.Delete does; the sheet before it
+    // (or the new first one) becomes current. The last sheet of a workbook stays.
+    void DeleteSheet();
     void SelectSheet(int number);  // from 1
     int SheetCount() const;
     std::string SheetName() const;

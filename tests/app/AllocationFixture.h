@@ -50,8 +50,10 @@ struct AllocationSession {
         t->编辑框4->setText(Q(end));
         t.Click(t->按钮3);
     }
+    // Answers Yes to the question a room with classes asks.
     void Clear(std::string_view room) {
         t.SelectText(t->列表框1, room);
+        t.desktop.yesNoAnswers.push_back(true);
         t.Click(t->按钮4);
     }
 

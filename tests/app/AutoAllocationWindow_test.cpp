@@ -15,6 +15,7 @@
 
 #include "app/AllocationFixture.h"
 #include "app/AutoAllocationDialog.h"
+#include "app/InvigilationDialog.h"
 #include "exam/AutoAllocationApply.h"
 #include "exam/ExamTexts.h"
 #include "support/FormCheck.h"
@@ -27,14 +28,15 @@ using Row = std::vector<std::string>;
 const ControlRow kForm[] = {
     {"标签1", "QLabel", "每考场人数:", {12, 12, 76, 24}},
     {"编辑框1", "QLineEdit", "30", {92, 14, 56, 20}},
-    {"框架1", "QGroupBox", "", {12, 44, 152, 76}},
+    {"框架1", "QGroupBox", "", {12, 44, 152, 100}},
     {"单选框1", "QRadioButton", "两班交叉", {24, 66, 128, 20}},
     {"单选框2", "QRadioButton", "单班", {24, 90, 128, 20}},
-    {"选择框1", "QCheckBox", "同年级同考场", {24, 128, 140, 24}},
-    {"框架2", "QGroupBox", "", {12, 160, 152, 182}},
-    {"单选框3", "QRadioButton", "全部待选班级", {24, 182, 128, 20}},
-    {"单选框4", "QRadioButton", "所选年级", {24, 206, 128, 20}},
-    {"列表框1", "QListWidget", "", {24, 232, 128, 98}},
+    {"选择框2", "QCheckBox", "尽量坐满", {24, 116, 128, 20}},
+    {"选择框1", "QCheckBox", "同年级同考场", {24, 150, 140, 24}},
+    {"框架2", "QGroupBox", "", {12, 180, 152, 162}},
+    {"单选框3", "QRadioButton", "全部待选班级", {24, 202, 128, 20}},
+    {"单选框4", "QRadioButton", "所选年级", {24, 226, 128, 20}},
+    {"列表框1", "QListWidget", "", {24, 252, 128, 78}},
     {"表格1", "QTableWidget", "", {176, 12, 372, 300}},
     {"标签2", "QLabel", "", {176, 318, 372, 24}},
     {"按钮1", "QPushButton", "预览", {12, 356, 80, 28}},
@@ -179,6 +181,31 @@ TEST_F(AutoAllocationWindow, ApplyPlacesEveryoneAndRefreshesTheMainWindow) {
     EXPECT_EQ(Items(t->列表框3), (QStringList{Q("一(1)班"), Q("一(2)班")}));
 }
 
+// 尽量坐满: every side a full half room but each class's rest, previewed and applied.
+TEST_F(AutoAllocationWindow, FillingTheRoomsCutsClassesIntoFullSides) {
+    StartExam(School(), 2);
+    InWindow([&](AutoAllocationDialog& d) {
+        EXPECT_FALSE(d.选择框2->isChecked());
+        t.Click(d.按钮1);
+        d.选择框2->click();
+        EXPECT_EQ(d.表格1->rowCount(), 0) << "the even parts' preview is gone";
+        t.Click(d.按钮1);
+        ASSERT_EQ(d.表格1->rowCount(), 7);
+        EXPECT_EQ(TableRow(d.表格1, 0),
+                  (Row{"第1考场", "一(1)班", "1-15", "一(2)班", "1-15", "30"}));
+        EXPECT_EQ(TableRow(d.表格1, 2),
+                  (Row{"第3考场", "一(1)班", "31-45", "一(2)班", "31-42", "27"}));
+        EXPECT_EQ(TableRow(d.表格1, 5), (Row{"第6考场", "一(3)班", "31-40", "", "", "10"}));
+        EXPECT_EQ(d.标签2->text(), Q("共使用考场7个,安排学生139人,空余座位71个,考场数为7"));
+        t.Click(d.按钮2);
+    });
+    EXPECT_TRUE(t.desktop.messages.isEmpty());
+    EXPECT_EQ(Rooms(1, 2),
+              RoomsOf(42, {{1, 15, "第1考场"}, {16, 30, "第2考场"}, {31, 42, "第3考场"}}));
+    EXPECT_EQ(Rooms(1, 3),
+              RoomsOf(40, {{1, 15, "第4考场"}, {16, 30, "第5考场"}, {31, 40, "第6考场"}}));
+}
+
 TEST_F(AutoAllocationWindow, UndoGivesTheExamBackAndIsOfferedOnlyAfterAnApply) {
     StartExam(School(), 2);
     Choose("第2考场", "二(1)班");
@@ -202,10 +229,47 @@ TEST_F(AutoAllocationWindow, UndoGivesTheExamBackAndIsOfferedOnlyAfterAnApply) {
         EXPECT_EQ(t->列表框2->count(), 4);
         t.Click(d.按钮3);
     });
-    EXPECT_EQ(t.desktop.questions.size(), 2);
-    EXPECT_TRUE(t.desktop.messages.isEmpty());
+    // The question says what will be undone, the message what was.
+    // 二(1)班's other students join it in 第2考场, which has free desks: one room fewer is made.
+    const QString rooms = Q("第1考场,第3考场,第4考场,第5考场,第6考场等6个考场");
+    const QString question = Q("撤销后") + rooms +
+                             Q("的安排恢复到自动编排之前,考场数为2,各考场的监考老师和考场地点"
+                               "保留.确定要撤销自动编排吗?");
+    EXPECT_EQ(t.desktop.questions, QStringList({question, question}));
+    EXPECT_EQ(t.desktop.messages,
+              QStringList({Q("已撤销自动编排:") + rooms +
+                           Q("的安排已恢复,考场数为2,监考老师和考场地点已保留.")}));
     EXPECT_EQ(Rooms(2, 1), RoomsOf(12, {{1, 5, "第2考场"}}));
     EXPECT_EQ(Rooms(1, 1), RoomsOf(45, {}));
+}
+
+// Invigilators and locations set after the plan stay for the rooms that still exist; a room the
+// plan added goes with its invigilators, and its location is offered again.
+TEST_F(AutoAllocationWindow, UndoKeepsTheInvigilationOfTheRoomsThatStay) {
+    StartExam(School(), 2);
+    InWindow([&](AutoAllocationDialog& d) { t.Click(d.按钮2); });
+    ASSERT_EQ(Setting("班级设置", "班级数"), "7");
+    t.InInvigilationWindow(t->按钮5, [&](InvigilationDialog& d) {
+        t.SetInvigilation(d, "第1考场", "一(1)班", "张老师", "李老师");
+        t.SetInvigilation(d, "第7考场", "一(2)班", "王老师", "");
+    });
+    t.desktop.messages.clear();
+    InWindow([&](AutoAllocationDialog& d) {
+        t.desktop.yesNoAnswers = {true};
+        t.Click(d.按钮4);
+    });
+    EXPECT_EQ(Setting("班级设置", "班级数"), "2");
+    EXPECT_EQ(Setting("考场设置", "第1考场"), "");
+    EXPECT_EQ(PlacedClasses(), "");
+    EXPECT_EQ(Setting("监考设置", "第1考场老师"), "张老师,李老师,");
+    EXPECT_EQ(Setting("考场地点", "第1考场"), "一(1)班");
+    EXPECT_EQ(Setting("监考设置", "第7考场老师"), "");
+    EXPECT_EQ(Setting("考场地点", "第7考场"), "");
+    EXPECT_EQ(Setting("考场地点", "已经设置"), "一(1)班,");
+    EXPECT_EQ(Rooms(1, 1), RoomsOf(45, {}));
+    EXPECT_EQ(t->列表框1->count(), 2);
+    EXPECT_EQ(t->列表框2->count(), 4);
+    EXPECT_EQ(t.desktop.messages.size(), 1);
 }
 
 TEST_F(AutoAllocationWindow, SelectedGradesAloneArePlaced) {

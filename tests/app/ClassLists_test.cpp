@@ -25,19 +25,19 @@ TEST_F(ClassLists, PendingClassShowsItsCountAndProposesTheNextRange) {
         const char* ranges;  // 考场分配/一(2)班
         RangeFields expected;
     };
-    // The proposal is the first run of students no range covers; the placed count counts each
-    // covered student once.
+    // The proposal is the first run of students no range covers (the whole class when nothing is
+    // placed, nothing when all is); the placed count counts each covered student once.
     const Case cases[] = {
-        {"", {"1", "", "0", "未设置"}},
+        {"", {"1", "45", "0", "未设置"}},
         {"第1考场|1-30,", {"31", "45", "30", "1-30"}},
         {"第2考场|31-45,", {"1", "30", "15", "31-45"}},
         {"第1考场|01-30,", {"31", "45", "30", "01-30"}},
         {"第1考场|1-3,第2考场|8-10,", {"4", "7", "6", "1-3,8-10"}},
-        {"第1考场|1-30,第2考场|31-45,", {"1", "", "45", "1-30,31-45"}},
+        {"第1考场|1-30,第2考场|31-45,", {"", "", "45", "1-30,31-45"}},
         // Pieces the program never writes count as no entry.
-        {"第1考场1-30,", {"1", "", "0", "未设置"}},
+        {"第1考场1-30,", {"1", "45", "0", "未设置"}},
         {"第1考场|130,第2考场|1-30,", {"31", "45", "30", "1-30"}},
-        {"第1考场|1-99999999999999999999,", {"1", "", "45", "1-99999999999999999999"}},
+        {"第1考场|1-99999999999999999999,", {"", "", "45", "1-99999999999999999999"}},
     };
     MainWindow& w = StartExam(Interleaved({MakeClass(1, 1, 3), MakeClass(1, 2, 45)}), 2);
     for (const Case& c : cases) {
@@ -58,7 +58,7 @@ TEST_F(ClassLists, RoomSelectionListsItsClassesAndCancelsTheClassSelection) {
     EXPECT_EQ(ItemTexts(w.列表框3), QStringList({"一(1)班", "一(2)班"}));
     EXPECT_EQ(SelectedIndex(w.列表框2), -1);
     EXPECT_EQ(w.编辑框2->text(), "4");  // the class fields keep what they show
-    ExpectRangeFields(w, {"1", "", "0", "未设置"});
+    ExpectRangeFields(w, {"1", "4", "0", "未设置"});
 
     t.SelectText(w.列表框2, "一(1)班");
     t.SelectText(w.列表框1, "第2考场");  // no key stored for it

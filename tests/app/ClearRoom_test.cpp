@@ -114,6 +114,33 @@ TEST_F(ClearRoomTest, RefilledRoomHoldsOnlyTheNewStudents) {
     EXPECT_EQ(Setting("考场分配", "一(2)班"), "第1考场|1-10,");
 }
 
+// 清除 asks first, naming the room; No keeps everything. An empty room has nothing to ask about.
+TEST_F(ClearRoomTest, AsksBeforeClearingARoomWithClasses) {
+    MainWindow& w = StartTwoClasses();
+    Choose("第1考场", "一(2)班");
+    Add("1", "45");
+    const std::string before = SetIniBytes();
+    t.desktop.yesNoAnswers = {false};
+    t.Click(w.按钮4);
+    EXPECT_EQ(t.desktop.questions, QStringList({Q("确定要清除第1考场的全部考场安排吗?")}));
+    EXPECT_EQ(SetIniBytes(), before);
+    EXPECT_EQ(ItemTexts(w.列表框3), QStringList({"一(2)班"}));
+    EXPECT_EQ(Rooms(1, 2), RoomsOf(45, {{1, 45, "第1考场"}}));
+
+    t.desktop.questions.clear();
+    t.desktop.yesNoAnswers = {true};
+    t.Click(w.按钮4);
+    EXPECT_EQ(t.desktop.questions.size(), 1);
+    EXPECT_EQ(Setting("考场设置", "第1考场"), "");
+    EXPECT_EQ(w.列表框3->count(), 0);
+    EXPECT_EQ(ItemTexts(w.列表框2), QStringList({"一(1)班", "一(2)班"}));
+
+    t.desktop.questions.clear();
+    t.Click(w.按钮4);  // now empty
+    EXPECT_TRUE(t.desktop.questions.isEmpty());
+    EXPECT_TRUE(t.desktop.messages.isEmpty());
+}
+
 TEST_F(ClearRoomTest, NoRoomSelectedIsRefused) {
     MainWindow& w = StartTwoClasses();
     Choose("第1考场", "一(2)班");

@@ -34,7 +34,8 @@ TEST(CreateRosterSheet, SavesTheTemplateBesideTheProgramAndUnderTheChosenNameThe
     EXPECT_EQ(QDir::homePath(), shown.initialFolder);
     EXPECT_EQ(QStringLiteral("*.xls|*.xls"), shown.filter);
     EXPECT_EQ(Q("请输入保存名册的文件名"), shown.title);
-    EXPECT_EQ(QStringLiteral("上次.xls"), shown.fileName);  // proposed: what the dialog held
+    // Proposed: the template's own name, not the file the dialog held from its last use.
+    EXPECT_EQ(QDir(QDir::homePath()).filePath(Q("学生名册.xls")), shown.fileName);
 
     const std::string bytes = RosterTemplateBytes();
     EXPECT_EQ(bytes, ReadFileBytes(chosen));

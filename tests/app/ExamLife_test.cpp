@@ -215,7 +215,8 @@ TEST_F(ExamLife, TwoExamsFromAnEmptyProgramFolderToARestart) {
     const fs::path labels = Answer("期中标签.xls");
     t.Click(w.按钮2);
     ExpectOnlyMessage("导出完毕");
-    EXPECT_TRUE(t.desktop.questions.isEmpty());
+    // The only question of the life was the one before 第2考场 was cleared.
+    EXPECT_EQ(t.desktop.questions, QStringList({Q("确定要清除第2考场的全部考场安排吗?")}));
     EXPECT_EQ(t.desktop.openedDocuments.back(), Q(labels.string()));
     const std::vector<SheetTexts> book = ReadTextsWithXlrd(labels);
     ASSERT_EQ(book.size(), 4u);

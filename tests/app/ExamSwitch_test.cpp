@@ -8,6 +8,7 @@
 #include "app/AllocationFixture.h"
 #include "exam/ExamWorkspace.h"
 #include "store/SettingsFile.h"
+#include "support/FullDisk.h"
 
 namespace quarnel::test {
 namespace {
@@ -57,6 +58,42 @@ TEST(ExamSwitch, AnAssignmentAfterTypingAnotherExamChangesThatExamAlone) {
     EXPECT_EQ(w.标签16->text(), "");
     t.Click(w.按钮5);
     EXPECT_EQ(t.desktop.messages, QStringList({"未导入学生名册,不能设置考场,请先导入名册!"}));
+}
+
+// The exam worked on last comes back at the next start: the last existing exam shown, not the
+// one imported into last; a name typed on the way to another, or of no exam, is not stored.
+TEST(ExamSwitch, TheExamShownLastComesBackAtTheNextStart) {
+    TestWindow t;
+    const std::filesystem::path folder = t.programFolder();
+    SeedExam(folder, "期末", MakeClass(2, 1, 8));
+    SeedExam(folder, "期中", MakeClass(1, 1, 5));  // imported last
+    const auto lastExam = [&] {
+        return SettingsFile::ReadItem(ExamWorkspace::JiluIni(folder), "操作记录", "最后操作考试");
+    };
+    MainWindow& w = t.Start();
+    ASSERT_EQ(w.编辑框1->text(), "期中");
+    t.TypeExamName("期");
+    EXPECT_EQ(lastExam(), "期中");
+    t.TypeExamName("期末");
+    EXPECT_EQ(lastExam(), "期末");
+    t.TypeExamName("补考");
+    EXPECT_EQ(lastExam(), "期末");
+    EXPECT_FALSE(std::filesystem::exists(ExamWorkspace::Folder(folder, "补考")));
+    EXPECT_TRUE(t.desktop.messages.isEmpty());
+
+    // A jilu.ini that cannot be written is told; the exam is shown all the same.
+    {
+        FullDisk full;
+        t.TypeExamName("期中");
+    }
+    EXPECT_EQ(t.desktop.messages,
+              QStringList({"无法在程序文件夹的jilu.ini中记下期中,下次启动时不会打开这个考试!"}));
+    EXPECT_EQ(ItemTexts(w.列表框2), QStringList({"一(1)班"}));
+    EXPECT_EQ(lastExam(), "期末");
+
+    MainWindow& again = t.Start();
+    EXPECT_EQ(again.编辑框1->text(), "期末");
+    EXPECT_EQ(ItemTexts(again.列表框2), QStringList({"二(1)班"}));
 }
 
 }  // namespace

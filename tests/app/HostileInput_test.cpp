@@ -41,7 +41,9 @@ class HostileInput : public ::testing::Test {
         WriteSheetRows(file, 1, all);
         return file;
     }
+    // Into an exam that has students, the operator answers 追加.
     void Import(const fs::path& file) {
+        t.desktop.choiceAnswers.push_back(1);
         t.desktop.fileAnswers.push_back(Q(file.string()));
         t.Click(t->按钮1);
     }
@@ -75,11 +77,13 @@ TEST_F(HostileInput, UnusableExamNamesAreRefusedByEveryOperationThatBuildsAPath)
         {"invigilation", [&] { t.Click(t->按钮5); }},
         {"export",
          [&] {
+             t.desktop.yesNoAnswers.push_back(true);  // the checks before printing: go on
              t.desktop.fileAnswers.push_back(Q(target.string()));
              t.Click(t->按钮7);
          }},
         {"labels",
          [&] {
+             t.desktop.yesNoAnswers.push_back(true);  // the checks before printing: go on
              t.desktop.fileAnswers.push_back(Q(target.string()));
              t.Click(t->按钮2);
          }},
@@ -103,7 +107,8 @@ TEST_F(HostileInput, UnusableExamNamesAreRefusedByEveryOperationThatBuildsAPath)
             t.desktop.fileAnswers.clear();
             t.desktop.dialogsShown.clear();
             op.act();
-            EXPECT_EQ(t.desktop.messages, QStringList({Q(ExamWorkspace::kUnusableNameMessage)}));
+            EXPECT_EQ(t.desktop.messages,
+                      QStringList({Q(ExamWorkspace::UnusableNameMessage(exam))}));
             EXPECT_TRUE(t.desktop.dialogsShown.empty());
             EXPECT_EQ(t.desktop.modalCount, 0);
             EXPECT_TRUE(t.desktop.openedDocuments.isEmpty());
@@ -127,9 +132,9 @@ TEST_F(HostileInput, NamesNoWorkspaceCanHoldLeaveNoHalfMadeExam) {
         QString message;
     };
     const Case cases[] = {
-        {"期中😀", Q(ExamWorkspace::kUnusableNameMessage)},  // no GBK section or value
-        {std::string(300, 'a'), noDatabase},                // longer than a folder name
-        {"jilu.ini", noDatabase},                           // a file of the program folder
+        {"期中😀", Q("考试名称中的\"😀\"不是GBK中的字符(如表情符号),不能使用,请修改考试名称!")},
+        {std::string(300, 'a'), noDatabase},  // longer than a folder name
+        {"jilu.ini", noDatabase},             // a file of the program folder
     };
     const auto before = SnapshotTree(parent.path());
     for (const Case& c : cases) {
@@ -152,7 +157,7 @@ TEST_F(HostileInput, NamesThatShareASectionShareTheWorkspace) {
     const auto midterm = SnapshotTree(ExamWorkspace::Folder(programFolder, kExam));
     t.TypeExamName(" 期中");
     Import(Roster("名册.xls", {{"一", "9", "甲", "", "1"}}));
-    EXPECT_EQ(t.desktop.messages, QStringList({Q(ExamWorkspace::kUnusableNameMessage)}));
+    EXPECT_EQ(t.desktop.messages, QStringList({Q("考试名称不能以空格开头或结尾,请修改考试名称!")}));
 
     t.TypeExamName("mid");
     t.desktop.messages.clear();
@@ -209,6 +214,7 @@ TEST_F(HostileInput, RosterTextsShapedAsSqlAreStoredAsData) {
               (std::vector<std::string>{"第1考场", "第1考场", "第1考场", ""}));
 
     const fs::path exported = files / "导出.xls";
+    t.desktop.yesNoAnswers.push_back(true);  // the checks before printing warn: go on
     t.desktop.fileAnswers.push_back(Q(exported.string()));
     t.Click(t->按钮7);
     const std::vector<SheetTexts> book = ReadTextsWithXlrd(exported);

@@ -71,7 +71,8 @@ struct OpeningCase {
 
 const OpeningCase kRefusedOpenings[] = {
     {"empty exam name first", "", -1, 0, "请填入本次考试的名称!", false},
-    {"exam name outside the folder", "../x", -1, 0, ExamWorkspace::kUnusableNameMessage, false},
+    {"exam name outside the folder", "../x", -1, 0, "考试名称中不能含有\"/\",请修改考试名称!",
+     false},
     {"no student in the roster", "期中", 0, 3, "未导入学生名册,不能设置考场,请先导入名册!", false},
     {"roster before rooms", "期中", -1, 0, "未导入学生名册,不能设置考场,请先导入名册!", false},
     {"no rooms", "期中", 2, 0, "请先选择考场数!", true},

@@ -72,6 +72,8 @@ class LabelWorkbookTest : public ::testing::Test {
 
     MainWindow& StartAndAnswer() {
         MainWindow& w = window.Start();
+        // The checks before printing warn of the rooms without a location: go on.
+        window.desktop.yesNoAnswers.push_back(true);
         window.desktop.fileAnswers.push_back(Q(Target().string()));
         window.desktop.onPumpEvents = [this] {
             MainWindow& m = window.window();
@@ -96,7 +98,7 @@ TEST_F(LabelWorkbookTest, RoomsGetTheirFirstTwoClassesAndEmptyRoomsStayUnwritten
              {{"一(1)班,一(2)班,", "甲,乙,"}, {"", "丙,"}, {"一(2)班,一(3)班,", "丁,"}},
              "一(1)班,一(2)班,一(3)班,");
     MainWindow& w = StartAndAnswer();
-    w.通用对话框1.initialFolder = Q(files.path().string());
+    w.通用对话框1.saveFolder = Q(files.path().string());  // as after a save there
     w.通用对话框1.fileName = QStringLiteral("上次.xls");
     w.SetProgressColour(kRed);
 
@@ -108,7 +110,7 @@ TEST_F(LabelWorkbookTest, RoomsGetTheirFirstTwoClassesAndEmptyRoomsStayUnwritten
     EXPECT_EQ(shown.title, QStringLiteral("请输入要导出的文件名"));
     EXPECT_EQ(shown.filter, QStringLiteral("*.xls|*.xls"));
     EXPECT_EQ(shown.initialFolder, Q(files.path().string()));
-    EXPECT_EQ(shown.fileName, QStringLiteral("上次.xls"));
+    EXPECT_EQ(shown.fileName, Q((files.path() / "期中_标签.xls").string()));
     EXPECT_EQ(window.desktop.messages, QStringList{QStringLiteral("导出完毕")});
     EXPECT_EQ(window.desktop.openedDocuments, QStringList{Q(Target().string())});
     EXPECT_TRUE(w.标签17->isHidden());
@@ -178,7 +180,7 @@ TEST_F(LabelWorkbookTest, RoomsGetTheirFirstTwoClassesAndEmptyRoomsStayUnwritten
     EXPECT_EQ(book[3].merges.count("A1:D1"), 1u);
 }
 
-TEST_F(LabelWorkbookTest, OneRoomKeepsThreeSheetsAndReplacesAnEarlierFile) {
+TEST_F(LabelWorkbookTest, OneRoomHasItsTwoSheetsAloneAndReplacesAnEarlierFile) {
     PlanExam(window.programFolder(), Placed(MakeClass(2, 1, 2), "第1考场"), {{"二(1)班,", "甲,"}},
              "二(1)班,");
     {  // an earlier file of the same name with more sheets and a filled third sheet
@@ -194,95 +196,132 @@ TEST_F(LabelWorkbookTest, OneRoomKeepsThreeSheetsAndReplacesAnEarlierFile) {
     }
     window.Click(StartAndAnswer().按钮2);
 
+    // No empty third sheet of the new workbook is left to print a blank page.
     const std::vector<XlsSheet> book = ReadWithXlrd(Target());
-    ASSERT_EQ(book.size(), 3u);
+    ASSERT_EQ(book.size(), 2u);
     EXPECT_EQ(book[0].name, "第1考场");
     EXPECT_EQ(book[0].At("B5").text, "学生2");
     EXPECT_EQ(book[1].name, "第1考场标签");
     EXPECT_EQ(book[1].At("A1").text, "第1考场");
-    EXPECT_EQ(book[2].name, "Sheet3");
-    EXPECT_TRUE(book[2].cells.empty());
+    EXPECT_EQ(ReadWithLibreOffice(Target(), files.path()).size(), 2u);
 }
 
-// Each check fails while every later one would fail too, so the first failing one speaks.
+// The checks in order; the first that fails speaks. The exam: 一(1)班 in 第1考场 (invigilated),
+// 一(2)班 in 第2考场, 第3考场 empty, and 一(3)班 placed nowhere unless allPlaced.
 struct CheckCase {
     const char* title;
     bool seedRoster;
     int rooms;
     bool allPlaced;
+    bool room2Invigilated;
     std::deque<bool> answers;
     std::vector<const char*> messages;
-    int questions;
+    std::vector<const char*> questions;
     int modalWindows;
+    bool written;  // the save dialog was shown and the workbook written
     bool roomCountUnlocked;
 };
 
 TEST_F(LabelWorkbookTest, ChecksComeInOrderAndTheFirstFailureEnds) {
+    const char* const pending = "一(3)班未设置完考场,确定要导出吗?";
+    const char* const noInvigilators = "第2考场未设置监考老师,门贴上的监考老师将留空,仍要生成吗?";
     const std::vector<CheckCase> cases = {
         {"no roster",
          false,
          0,
          false,
+         false,
          {},
          {"未导入学生名册,不能设置考场,请先导入名册!"},
+         {},
          0,
-         0,
+         false,
          false},
-        {"no rooms", true, 0, false, {}, {"请先选择考场数!"}, 0, 0, true},
-        {"pending, No", true, 2, false, {false}, {}, 1, 0, false},
-        {"pending, Yes, room 2 without invigilators",
+        {"no rooms", true, 0, false, false, {}, {"请先选择考场数!"}, {}, 0, false, true},
+        {"pending, No", true, 3, false, false, {false}, {}, {pending}, 0, false, false},
+        {"pending, Yes; room 2 without invigilators, No: the invigilation window",
          true,
-         2,
+         3,
+         false,
+         false,
+         {true, false},
+         {},
+         {pending, noInvigilators},
+         1,
+         false,
+         false},
+        {"all placed; room 2 without invigilators, Yes: written",
+         true,
+         3,
+         true,
          false,
          {true},
-         {"未设置监考老师,请先设置完所有考场的监考老师后再导出."},
-         1,
-         1,
-         false},
-        {"all placed, room 2 without invigilators",
+         {"导出完毕"},
+         {noInvigilators},
+         0,
          true,
-         2,
+         false},
+        // 第3考场 holds no one and needs no invigilator.
+        {"all placed, every room with students invigilated",
+         true,
+         3,
+         true,
          true,
          {},
-         {"未设置监考老师,请先设置完所有考场的监考老师后再导出."},
+         {"导出完毕"},
+         {},
          0,
-         1,
+         true,
          false},
     };
     for (const CheckCase& c : cases) {
         SCOPED_TRACE(c.title);
         TestWindow tw;
         if (c.seedRoster) {
+            std::vector<Student> third = MakeClass(1, 3, 2);
+            if (c.allPlaced) third = Placed(third, "第1考场");
             SeedExam(tw.programFolder(), kExam,
-                     c.allPlaced ? Placed(MakeClass(1, 1, 3), "第1考场") : MakeClass(1, 1, 3));
+                     Join({Placed(MakeClass(1, 1, 3), "第1考场"),
+                           Placed(MakeClass(1, 2, 2), "第2考场"), third}));
         }
         // Without a roster there is no workspace, and nothing is stored.
-        EXPECT_EQ(ExamWorkspace::WriteSetting(tw.programFolder(), kExam, "班级设置", "班级数",
-                                              std::to_string(c.rooms)),
-                  c.seedRoster);
-        // Room 1 has invigilators, room 2 never does: the scan must reach room 2.
-        EXPECT_EQ(ExamWorkspace::WriteSetting(tw.programFolder(), kExam, "监考设置", "第1考场老师",
-                                              "甲,"),
-                  c.seedRoster);
+        const auto store = [&](const char* section, const char* key, const std::string& value) {
+            EXPECT_EQ(ExamWorkspace::WriteSetting(tw.programFolder(), kExam, section, key, value),
+                      c.seedRoster);
+        };
+        store("班级设置", "班级数", std::to_string(c.rooms));
+        store("监考设置", "第1考场老师", "甲,");
+        if (c.room2Invigilated) store("监考设置", "第2考场老师", "乙,");
+        // Locations set, so that the checks before printing have nothing to ask.
+        store("考场地点", "第1考场", "一(1)班");
+        store("考场地点", "第2考场", "一(2)班");
         MainWindow& w = tw.Start();
         if (!c.seedRoster) tw.TypeExamName(kExam);
         LockRoomCount(w);
         tw.desktop.yesNoAnswers = c.answers;
-        tw.desktop.fileAnswers.push_back(Q((files.path() / "x.xls").string()));
+        const std::filesystem::path target = files.path() / "x.xls";
+        tw.desktop.fileAnswers.push_back(Q(target.string()));
 
         tw.Click(w.按钮2);
 
-        QStringList expected;
+        QStringList expected, asked;
         for (const char* m : c.messages) expected << Q(m);
+        for (const char* q : c.questions) asked << Q(q);
         EXPECT_EQ(tw.desktop.messages, expected);
-        EXPECT_EQ(tw.desktop.questions.size(), c.questions);
-        if (c.questions > 0) {
-            EXPECT_EQ(tw.desktop.questions[0], QStringLiteral("未设置完考场,确定要导出吗?"));
-        }
+        EXPECT_EQ(tw.desktop.questions, asked);
         EXPECT_EQ(tw.desktop.modalCount, c.modalWindows);
-        EXPECT_TRUE(tw.desktop.dialogsShown.empty());
+        EXPECT_EQ(tw.desktop.dialogsShown.size(), c.written ? 1u : 0u);
         EXPECT_EQ(w.组合框1->isEnabled(), c.roomCountUnlocked);
         EXPECT_EQ(w.选择框1->isChecked(), !c.roomCountUnlocked);
+        if (!c.written) continue;
+        // The door labels of rooms with students: room 2's invigilator cell as set, or empty.
+        const std::vector<XlsSheet> book = ReadWithXlrd(target);
+        ASSERT_EQ(book.size(), 6u);
+        EXPECT_EQ(book[3].At("D4").text, "甲");
+        EXPECT_EQ(book[4].name, "第2考场标签");
+        EXPECT_EQ(book[4].At("A4").text, "一(2)班");
+        EXPECT_EQ(book[4].At("D4").text, c.room2Invigilated ? "乙" : "");
+        std::filesystem::remove(target);
     }
 }
 
@@ -290,7 +329,7 @@ TEST_F(LabelWorkbookTest, UnusableExamNameIsRefusedFirst) {
     MainWindow& w = window.Start();
     window.TypeExamName("../外面");
     window.Click(w.按钮2);
-    EXPECT_EQ(window.desktop.messages, QStringList{Q(ExamWorkspace::kUnusableNameMessage)});
+    EXPECT_EQ(window.desktop.messages, QStringList{Q("考试名称中不能含有\"/\",请修改考试名称!")});
     EXPECT_TRUE(window.desktop.dialogsShown.empty());
 }
 
@@ -303,6 +342,7 @@ TEST_F(LabelWorkbookTest, UnsavableTargetIsReportedAndNotOpened) {
         SCOPED_TRACE(target.string());
         MainWindow& w = window.Start();
         window.desktop.messages.clear();
+        window.desktop.yesNoAnswers.push_back(true);  // the checks before printing warn: go on
         window.desktop.fileAnswers.push_back(Q(target.string()));
         window.Click(w.按钮2);
         EXPECT_EQ(window.desktop.messages,

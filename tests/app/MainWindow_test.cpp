@@ -64,6 +64,7 @@ const ColouredControl kForm[] = {
     {"按钮8", "QPushButton", "自动编排", {333, 355, 80, 28}, kDefault},
     {"按钮10", "QPushButton", "生成考号", {380, 264, 68, 26}, kDefault},
     {"按钮11", "QPushButton", "监考安排", {384, 141, 64, 24}, kDefault},
+    {"按钮12", "QPushButton", "名册", {416, 355, 36, 28}, kDefault},
 };
 
 QColor TextColourOf(const QWidget* w) {

@@ -173,6 +173,8 @@ class PrintedPagesTest : public ::testing::Test {
     void SetUp() override {
         rooms = PlanExam(window.programFolder());
         MainWindow& w = window.Start();
+        // The checks before printing warn of what the plan lacks: go on, both times.
+        window.desktop.yesNoAnswers = {true, true};
         window.desktop.fileAnswers.push_back(Q(Labels().string()));
         window.Click(w.按钮2);
         window.desktop.fileAnswers.push_back(Q(Roster().string()));

@@ -93,6 +93,7 @@ TEST(ProgressPaintTest, LargeLabelWorkbookPaintsTheCaptionAtMostAboutThirtyTimes
         // Rooms as slow as a loaded machine's, so that several paints fall among them.
         if (!w.标签17->text().isEmpty()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     };
+    window.desktop.yesNoAnswers.push_back(true);  // the checks before printing warn: go on
     window.desktop.fileAnswers.push_back(Q((files.path() / "标签.xls").string()));
     const Clock::time_point started = Clock::now();
     window.Click(w.按钮2);

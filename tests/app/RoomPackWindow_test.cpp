@@ -133,7 +133,9 @@ TEST_F(RoomPackWindow, WritesTheChosenFormsAndOpensThePdf) {
     ASSERT_EQ(t.desktop.dialogsShown.size(), 1u);
     EXPECT_EQ(t.desktop.dialogsShown[0].filter, Q("*.pdf|*.pdf"));
     EXPECT_EQ(t.desktop.dialogsShown[0].mode, FileDialogState::Mode::Save);
-    EXPECT_EQ(t.desktop.dialogsShown[0].fileName, Q((files / "标签.pdf").string()));
+    // Proposed under the pack's own name, not the label workbook's the dialog held.
+    EXPECT_TRUE(t.desktop.dialogsShown[0].fileName.endsWith(Q("/期中_考务材料.pdf")))
+        << t.desktop.dialogsShown[0].fileName.toStdString();
     EXPECT_EQ(t.desktop.messages, QStringList{Q(exam::kExported)});
     EXPECT_EQ(t.desktop.openedDocuments, QStringList{Q(Target().string())});
     EXPECT_TRUE(t->标签17->isHidden());
@@ -177,7 +179,7 @@ TEST_F(RoomPackWindow, RefusesBeforeTheSaveDialog) {
 TEST_F(RoomPackWindow, AsksAboutPendingClassesAndSaysWhenTheFileCannotBeSaved) {
     StartExam(true);
     t.Click(t->按钮9);  // the question answered No: nothing opens
-    EXPECT_EQ(t.desktop.questions, QStringList{Q("未设置完考场,确定要导出吗?")});
+    EXPECT_EQ(t.desktop.questions, QStringList{Q("一(4)班未设置完考场,确定要导出吗?")});
     EXPECT_EQ(t.desktop.modalCount, 0);
 
     t.desktop.yesNoAnswers.push_back(true);

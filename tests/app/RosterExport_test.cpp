@@ -2,6 +2,8 @@
 // room and location, formatting as xlrd reads it, the saved file and its failures.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,6 +30,7 @@ class RosterExportTest : public ::testing::Test {
     // pump.
     void Export() {
         MainWindow& w = window.Start();
+        window.desktop.yesNoAnswers.push_back(true);  // the checks before printing warn: go on
         window.desktop.fileAnswers.push_back(Q(Target().string()));
         window.desktop.onPumpEvents = [this, &w] {
             captions << w.标签17->text();
@@ -194,7 +197,7 @@ TEST_F(RosterExportTest, CancelledDialogAndUnusableNameWriteNothing) {
 
     window.TypeExamName("期中/..");
     window.Click(w.按钮7);
-    EXPECT_EQ(window.desktop.messages, QStringList{Q(ExamWorkspace::kUnusableNameMessage)});
+    EXPECT_EQ(window.desktop.messages, QStringList{Q("考试名称中不能含有\"/\",请修改考试名称!")});
     EXPECT_EQ(window.desktop.dialogsShown.size(), 1u);
     EXPECT_TRUE(window.desktop.openedDocuments.isEmpty());
 }
@@ -245,6 +248,48 @@ TEST_F(RosterExportTest, ControlsAreDisabledWhileWritingAndOtherClicksDoNothing)
         EXPECT_TRUE(w.编辑框1->isEnabled());
         EXPECT_EQ(w.组合框1->isEnabled(), unlocked);
     }
+}
+
+// Each class sheet prints as a roster: its title and headings on every page, all six columns
+// across, and a class that fits one page fitted to it. 33 students are the most whose rows
+// (title 48 pt, headings and students 18.75 pt each) fit between A4's margins at full size.
+TEST_F(RosterExportTest, EveryClassPrintsWithItsHeadingsOnEveryPage) {
+    const struct {
+        int students;
+        int fitTall;  // 0: as many pages as needed
+    } cases[] = {{1, 1}, {33, 1}, {34, 0}, {80, 0}};
+    std::vector<Student> students;
+    for (std::size_t c = 0; c < std::size(cases); ++c) {
+        const auto one = MakeClass(1, static_cast<int>(c) + 1, cases[c].students);
+        students.insert(students.end(), one.begin(), one.end());
+    }
+    SeedExam(window.programFolder(), "期中", students);
+    Export();
+    const std::vector<XlsSheet> book = ReadWithXlrd(Target());
+    ASSERT_EQ(book.size(), std::size(cases));
+    std::map<std::string, int> pagesOfClass;  // by title
+    for (std::size_t c = 0; c < std::size(cases); ++c) {
+        SCOPED_TRACE(book[c].name);
+        EXPECT_EQ(book[c].page.titleRows, "1-2");
+        EXPECT_EQ(book[c].page.fitToPages, 1);
+        EXPECT_EQ(book[c].page.fitWide, 1);
+        EXPECT_EQ(book[c].page.fitTall, cases[c].fitTall);
+        pagesOfClass[book[c].name + "期中考试学生名册"] = 0;
+    }
+
+    // Printed on the machine's stock fonts: every page starts with its class's title and the
+    // headings; a class fitted to one page takes one, the longest class more.
+    TempFolder out;
+    for (const PdfPage& page : PrintWithLibreOffice(Target(), out.path(), PrintFonts::Stock)) {
+        const std::vector<std::string> lines = CompactLines(page.text);
+        ASSERT_GE(lines.size(), 3u) << page.text;
+        ASSERT_EQ(pagesOfClass.count(lines[0]), 1u) << page.text;
+        ++pagesOfClass[lines[0]];
+        EXPECT_EQ(lines[1], "序号班级姓名考号考场考场地点") << page.text;
+    }
+    EXPECT_EQ(pagesOfClass["一(1)班期中考试学生名册"], 1);
+    EXPECT_EQ(pagesOfClass["一(2)班期中考试学生名册"], 1);
+    EXPECT_GE(pagesOfClass["一(4)班期中考试学生名册"], 2);
 }
 
 TEST_F(RosterExportTest, LibreOfficeLoadsTheExportWithTheSameTexts) {

@@ -15,7 +15,9 @@
 #include <vector>
 
 #include "app/Controls.h"
+#include "exam/Exam.h"
 #include "exam/ExamWorkspace.h"
+#include "exam/ImportedRosters.h"
 #include "exam/RosterTemplate.h"
 #include "store/SettingsFile.h"
 #include "support/ExamFixture.h"
@@ -61,7 +63,9 @@ class RosterImport : public ::testing::Test {
     }
 
     // Clicks 按钮1 and chooses file in the dialog.
+    // Into an exam that has students, the operator answers 追加.
     void Import(const fs::path& file) {
+        t.desktop.choiceAnswers.push_back(1);
         t.desktop.fileAnswers.push_back(QString::fromStdString(file.string()));
         t.Click(t->按钮1);
     }
@@ -134,7 +138,12 @@ TEST_F(RosterImport, BlankRowsAreSkippedAndCounted) {
     rows.insert(rows.end(), later.begin(), later.end());
     rows.push_back({});  // empty rows after the last student are no gap
     Import(Workbook("名册.xls", Roster(rows)));
-    EXPECT_EQ(t.desktop.messages, QStringList({"导入完毕!\n跳过了2个空行."}));
+    // The five later students repeat the first five's 考号: the import says so after it is done.
+    ASSERT_EQ(t.desktop.messages.size(), 2);
+    EXPECT_EQ(t.desktop.messages[0], "导入完毕!\n跳过了2个空行.");
+    EXPECT_TRUE(t.desktop.messages[1].startsWith(
+        "请注意:\n考号2024001重复: 一(1)班 学生甲(第2行), 一(1)班 学生甲(第42行)\n"));
+    EXPECT_TRUE(t.desktop.messages[1].endsWith("\n请在生成标签和导出名册前改正."));
     EXPECT_EQ(Records().size(), 43u);
     EXPECT_EQ(t->标签16->text(), "全校共有学生 43 人");
 }
@@ -170,6 +179,9 @@ TEST_F(RosterImport, ImportingTwiceAppendsAndCountsEveryRecord) {
     Import(file);
     Import(file);
     EXPECT_EQ(t.desktop.messages, QStringList({"导入完毕!", "导入完毕!"}));
+    ASSERT_EQ(t.desktop.choiceQuestions.size(), 1);
+    EXPECT_TRUE(t.desktop.choiceQuestions[0].startsWith("本次考试已有3名学生."));
+    EXPECT_TRUE(t.desktop.choiceQuestions[0].endsWith("|更新名册|追加|取消"));
     EXPECT_EQ(Names(Records()), (std::vector<std::string>{"甲", "乙", "丙", "甲", "乙", "丙"}));
     EXPECT_EQ(Composition(), "一(1)班,一(2)班,二(1)班,");
     EXPECT_EQ(ItemTexts(t->列表框2), QStringList({"一(1)班", "一(2)班", "二(1)班"}));
@@ -202,6 +214,7 @@ TEST_F(RosterImport, RowErrorKeepsEarlierRecordsAndDropsThisImport) {
         rows.push_back({"一", "2", "张3", "", "9"});  // row 7
         const fs::path bad = files / "错.xls";
         WriteSheetRows(bad, 1, Roster(rows));
+        fresh.desktop.choiceAnswers.push_back(1);
         fresh.desktop.fileAnswers.push_back(QString::fromStdString(bad.string()));
         fresh.Click(fresh->按钮1);
 
@@ -343,8 +356,8 @@ TEST_F(RosterImport, ExamNameIsCheckedBeforeAnyFileIsTouched) {
         QString message;
     };
     const Case cases[] = {{"", "请填入本次考试的名称!"},
-                          {"../外面", ExamWorkspace::kUnusableNameMessage},
-                          {"期[中]", ExamWorkspace::kUnusableNameMessage}};
+                          {"../外面", "考试名称中不能含有\"/\",请修改考试名称!"},
+                          {"期[中]", "考试名称中不能含有\"[\",请修改考试名称!"}};
     const fs::path roster = Workbook("名册.xls", Roster(Students(1)));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.exam);
@@ -392,20 +405,38 @@ TEST_F(RosterImport, DatabaseFileThatCannotBeOpenedIsReportedAndKept) {
     EXPECT_EQ(Composition(), "");
 }
 
-TEST_F(RosterImport, FailedDatabaseWriteIsReportedAndUndone) {
-    Import(Workbook("前.xls", Roster({{"三", "1", "甲", "", "1"}, {"三", "1", "乙", "", "2"}})));
-    const fs::path roster = Workbook("名册.xls", Roster(Students(300)));
-    t.desktop.messages.clear();
-    {
-        FullDisk full;
-        Import(roster);
+TEST_F(RosterImport, FailedWritesAreReportedAndUndone) {
+    const fs::path earlier =
+        Workbook("前.xls", Roster({{"三", "1", "甲", "", "1"}, {"三", "1", "乙", "", "2"}}));
+    Import(earlier);
+    const QString rosterListRefused =
+        "无法在本次考试的文件夹中记录导入的名册文件,本次导入的学生已全部撤销,"
+        "请检查是否有写入权限后重新导入!";
+    const QString classListRefused =
+        "无法保存程序文件夹中的jilu.ini,本次导入的学生已全部撤销,请检查是否有写入权限后重新导入!";
+    // A roster not imported before is remembered first, before the class list and the records;
+    // a roster imported before (amended since) is remembered already, so the class list is the
+    // first write the full disk refuses.
+    const struct {
+        fs::path roster;
+        QString message;
+    } cases[] = {{Workbook("名册.xls", Roster(Students(300))), rosterListRefused},
+                 {earlier, classListRefused}};
+    WriteSheetRows(earlier, 1, Roster(Students(300)));
+    for (const auto& [roster, message] : cases) {
+        SCOPED_TRACE(roster.filename().string());
+        t.desktop.messages.clear();
+        {
+            FullDisk full;
+            Import(roster);
+        }
+        EXPECT_EQ(t.desktop.messages, QStringList({message}));
+        EXPECT_EQ(Names(Records()), (std::vector<std::string>{"甲", "乙"}));
+        EXPECT_EQ(t->标签16->text(), "全校共有学生 2 人");
+        EXPECT_EQ(Composition(), "三(1)班,");
+        EXPECT_EQ(ImportedRosters(Exam(t.programFolder(), kExam)),
+                  std::vector<fs::path>({earlier}));
     }
-    // The full disk refuses the class list first, which is written before the records.
-    EXPECT_EQ(t.desktop.messages, QStringList({"无法保存程序文件夹中的jilu.ini,本次导入的学生已全部"
-                                               "撤销,请检查是否有写入权限后重新导入!"}));
-    EXPECT_EQ(Names(Records()), (std::vector<std::string>{"甲", "乙"}));
-    EXPECT_EQ(t->标签16->text(), "全校共有学生 2 人");
-    EXPECT_EQ(Composition(), "三(1)班,");
 }
 
 TEST_F(RosterImport, XlsxTallerThanAnXlsSheetImportsEveryRow) {

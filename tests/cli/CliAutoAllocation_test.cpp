@@ -1,5 +1,6 @@
 // auto and undo-auto through quarnel-cli: the dry run prints the plan and changes nothing (also
-// beside the window), the run applies it, undo-auto gives set.ini back byte for byte, and bad
+// beside the window), the run applies it, undo-auto gives set.ini back byte for byte when
+// nothing was changed since, and bad
 // options are refused with their message.
 #include <gtest/gtest.h>
 
@@ -47,7 +48,9 @@ TEST_F(CliAutoAllocation, DryRunPrintsThePlanAndTheRunAppliesItUntilUndone) {
               RoomsOf(6, {{1, 2, "第1考场"}, {3, 4, "第2考场"}, {5, 6, "第3考场"}}));
     ExpectRefused({"auto", kExam, "--per-room", "4"}, "没有待编排的班级!");
 
-    ExpectDone({"undo-auto", kExam});
+    ExpectDone({"undo-auto", kExam},
+               "已撤销自动编排:第1考场,第2考场,第3考场,第4考场的安排已恢复,考场数为0,"
+               "监考老师和考场地点已保留.\n");
     EXPECT_EQ(SetIni(), settingsBefore);
     EXPECT_EQ(RoomsOfClass(programFolder.path(), kExam, 1, 1), RoomsOf(6, {}));
     ExpectRefused({"undo-auto", kExam}, kNothingToUndo);
@@ -62,6 +65,28 @@ TEST_F(CliAutoAllocation, OptionsChooseTheArrangementAndTheGrades) {
     ExpectDone({"auto", kExam, "--per-room", "4", "--grades", "2", "--dry-run"},
                "第1考场: 二(1)班 1-2, 共2人\n"
                "共使用考场1个,安排学生2人,空余座位2个,考场数为1\n");
+}
+
+// --fill cuts full sides (一(1)班's 6 over sides of 4: 4 + 2, not 3 + 3); --mixed-grades lets
+// 二(1)班 share a room with a class of grade 一.
+TEST_F(CliAutoAllocation, FillAndMixedGradesAsTheWindowsChoices) {
+    ExpectDone({"auto", kExam, "--per-room", "8", "--dry-run"},
+               "第1考场: 一(1)班 1-3, 一(2)班 1-3, 共6人\n"
+               "第2考场: 一(1)班 4-6, 共3人\n"
+               "第3考场: 二(1)班 1-2, 共2人\n"
+               "共使用考场3个,安排学生11人,空余座位13个,考场数为3\n");
+    ExpectDone({"auto", kExam, "--per-room", "8", "--fill", "--dry-run"},
+               "第1考场: 一(1)班 1-4, 一(2)班 1-3, 共7人\n"
+               "第2考场: 一(1)班 5-6, 共2人\n"
+               "第3考场: 二(1)班 1-2, 共2人\n"
+               "共使用考场3个,安排学生11人,空余座位13个,考场数为3\n");
+    const std::string mixed =
+        "第1考场: 一(1)班 1-3, 一(2)班 1-3, 共6人\n"
+        "第2考场: 一(1)班 4-6, 二(1)班 1-2, 共5人\n"
+        "共使用考场2个,安排学生11人,空余座位5个,考场数为2\n";
+    ExpectDone({"auto", kExam, "--mixed-grades", "--per-room", "8", "--dry-run"}, mixed);
+    ExpectDone({"auto", kExam, "--per-room", "8", "--mixed-grades"}, mixed);
+    EXPECT_EQ(Setting(kExam, "考场设置", "第2考场"), "一(1)班,二(1)班,");
 }
 
 TEST_F(CliAutoAllocation, BadOptionsAreRefusedAndChangeNothing) {

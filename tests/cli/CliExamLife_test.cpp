@@ -48,6 +48,17 @@ TEST_F(CliExamLife, FromTheTemplateToBothWorkbooks) {
     ExpectDone({"assign", kExam, "2", "二(1)班", "1", "2"});
     EXPECT_EQ(Placed(), "一(2)班,二(1)班,");
 
+    // Labels before the rota: --yes answers both questions, and the door labels' invigilator
+    // cells stay empty.
+    const fs::path beforeRota = files / "监考前的标签.xls";
+    Expect({"labels", kExam, beforeRota.string()}, 1, "", "一(1)班未设置完考场,确定要导出吗?\n");
+    ExpectDone({"labels", kExam, beforeRota.string(), "--yes"}, "导出完毕\n");
+    const std::vector<SheetTexts> withoutRota = ReadTextsWithXlrd(beforeRota);
+    ASSERT_EQ(withoutRota.size(), 4u);
+    EXPECT_EQ(withoutRota[2].name, "第1考场标签");
+    EXPECT_EQ(Head(withoutRota[2].Row(4), 4),
+              (std::vector<std::string>{"一(1)班", "4", "2024101 - 2024104", ""}));
+
     // An empty location leaves the room's location as it is.
     ExpectDone({"invigilate", kExam, "第1考场", "一(1)班", "张老师,李老师"}, "设置成功\n");
     ExpectDone({"invigilate", kExam, "2", "", "王老师"}, "设置成功\n");
@@ -58,7 +69,7 @@ TEST_F(CliExamLife, FromTheTemplateToBothWorkbooks) {
 
     // 一(1)班 is still pending: the question stops the labels unless --yes answers it.
     const fs::path early = files / "早的标签.xls";
-    Expect({"labels", kExam, early.string()}, 1, "", "未设置完考场,确定要导出吗?\n");
+    Expect({"labels", kExam, early.string()}, 1, "", "一(1)班未设置完考场,确定要导出吗?\n");
     EXPECT_FALSE(fs::exists(early));
     ExpectDone({"labels", kExam, early.string(), "--yes"}, "导出完毕\n");
     EXPECT_EQ(ReadTextsWithXlrd(early).size(), 4u);
@@ -89,8 +100,10 @@ TEST_F(CliExamLife, FromTheTemplateToBothWorkbooks) {
                "    二(1)班  人数 2  已排 2  第2考场 1-2\n"
                "待选班级: 无\n");
 
+    // Named without its extension, the export gets it.
     const fs::path exported = files / "名册导出.xls";
-    ExpectDone({"export", kExam, exported.string()}, "导出完毕\n");
+    ExpectDone({"export", kExam, (files / "名册导出").string()}, "导出完毕\n");
+    EXPECT_FALSE(fs::exists(files / "名册导出"));
     const std::vector<SheetTexts> sheets = ReadTextsWithXlrd(exported);
     ASSERT_EQ(sheets.size(), 3u);
     EXPECT_EQ(sheets[0].Row(7),
@@ -103,9 +116,28 @@ TEST_F(CliExamLife, FromTheTemplateToBothWorkbooks) {
     EXPECT_EQ(book[3].name, "第2考场标签");
     EXPECT_EQ(Head(book[3].Row(4), 4),
               (std::vector<std::string>{"一(1)班", "2", "2024105 - 2024106", "王老师"}));
+
+    // Neither workbook is written over the roster imported, nor under another kind's extension.
+    const std::string rosterBytes = ReadFileBytes(roster);
+    for (const char* command : {"labels", "export"}) {
+        ExpectRefused({command, kExam, roster.string()},
+                      "不能保存为期中名册.xls,它是本次考试导入的学生名册,请换一个文件名!");
+        ExpectRefused({command, kExam, (files / "输出.xlsx").string()},
+                      "不能保存为输出.xlsx,导出的文件扩展名应为.xls,请重新输入文件名!");
+    }
+    EXPECT_EQ(ReadFileBytes(roster), rosterBytes);
+    EXPECT_FALSE(fs::exists(files / "输出.xlsx"));
 }
 
+TEST_F(CliExamLife, StatusOfAnExamThatDoesNotExistIsRefused) {
+    const auto before = SnapshotTree(programFolder.path());
+    ExpectRefused({"status", "期末"}, "没有名为期末的考试,请先导入该考试的学生名册!");
+    EXPECT_EQ(SnapshotTree(programFolder.path()), before);
+}
+
+// An exam whose roster database was made but holds no student yet (an import never finished).
 TEST_F(CliExamLife, StatusOfAnExamBeforeItsRoster) {
+    SeedExam(programFolder.path(), "期末", {});
     ExpectDone({"status", "期末"},
                "考试名称: 期末\n没有学生名册\n考场数: 0\n班级: 无\n待选班级: 无\n");
 }

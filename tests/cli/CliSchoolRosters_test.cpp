@@ -144,7 +144,7 @@ TEST_F(CliSchoolRosters, TheTemplateKeepsItsPathAndTheChoicesTellWhatNamesDoNot)
                       "班级名称;请指定班级列或这份名单的班级(如高一(3)班)!");
     cli.ExpectDone({"import", "班级", list.string(), "--class", "高二(4)班"},
                    "导入完毕!\n表头在第2行.\n全校共有学生 2 人\n");
-    cli.ExpectRefused({"import", "班级", list.string(), "--map", "姓名=名字"},
+    cli.ExpectRefused({"import", "班级", list.string(), "--map", "姓名=名字", "--append"},
                       "没有找到表头:指定的姓名列\"名字\"在第1至10行中没有找到!");
     cli.ExpectRefused({"numbers", "班级", "--pattern", "{年2}{号}"},
                       "考号格式中的\"{号}\"无法识别!考号格式只能由数字和{年2}、{年级1}、{年级2}、"

@@ -152,9 +152,11 @@ TEST(CliWholeOrNothing, DamageIsNamedAndNothingIsWrittenFromIt) {
     WriteFileBytes(database, bytes);
     s.ExpectRefused({"export", kExam, target.string()}, damaged);
     s.ExpectRefused({"labels", kExam, target.string(), "--yes"}, damaged);
-    s.ExpectRefused({"pack", kExam, target.string(), "--yes"}, damaged);
+    const fs::path pack = s.files / "考务材料.pdf";
+    s.ExpectRefused({"pack", kExam, pack.string(), "--yes"}, damaged);
     s.ExpectRefused({"status", kExam}, damaged);
     EXPECT_FALSE(fs::exists(target));
+    EXPECT_FALSE(fs::exists(pack));
 
     // A file that is not a database at all.
     WriteFileBytes(database, "Standard Jet DB");
@@ -210,7 +212,9 @@ TEST(CliWholeOrNothing, UndoingAPlanOnAnExamWithoutSettingsLeavesNoSettingsFile)
     ASSERT_FALSE(fs::exists(setIni));
     EXPECT_EQ(s.Call({"auto", kExam, "--per-room", "4"}).exitCode, 0);
     ASSERT_TRUE(fs::exists(setIni));
-    s.ExpectDone({"undo-auto", kExam});
+    s.ExpectDone({"undo-auto", kExam},
+                 "已撤销自动编排:第1考场,第2考场,第3考场,第4考场的安排已恢复,考场数为0,"
+                 "监考老师和考场地点已保留.\n");
     EXPECT_FALSE(fs::exists(setIni));
     const SeparateOutputs status = s.Call({"status", kExam});
     EXPECT_NE(status.out.find("考场数: 0"), std::string::npos) << status.out;

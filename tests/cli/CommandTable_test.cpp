@@ -31,7 +31,7 @@ class CliCommandTable : public ::testing::Test, public CliSession {
 TEST_F(CliCommandTable, EveryCommandChangesTheProgramFolderExactlyWhenItsRowSaysItWrites) {
     const std::map<std::string_view, std::vector<std::string>> successfulRuns = {
         {"template", {"template", (files / "模板.xls").string()}},
-        {"import", {"import", "期中", WriteSmallRoster("名册.xls")}},
+        {"import", {"import", "期中", WriteSmallRoster("名册.xls"), "--append"}},
         {"rooms", {"rooms", "期中", "3"}},
         {"assign", {"assign", "期中", "2", "一(2)班", "1", "3"}},
         {"clear", {"clear", "期中", "1"}},
@@ -43,6 +43,10 @@ TEST_F(CliCommandTable, EveryCommandChangesTheProgramFolderExactlyWhenItsRowSays
         {"export", {"export", "期中", (files / "导出.xls").string()}},
         {"pack", {"pack", "期中", (files / "考务.pdf").string(), "--yes"}},
         {"status", {"status", "期中"}},
+        {"check", {"check", "期中"}},
+        {"student", {"student", "期中", "add", "一(2)班", "刘九", "--exam-number", "2024999"}},
+        {"exams", {"exams"}},
+        {"remove-exam", {"remove-exam", "期中", "--yes"}},
         {"sessions-template", {"sessions-template", "期中", (files / "空场次.xls").string()}},
         {"sessions", {"sessions", "期中", (files / "场次.xls").string()}},
         {"teachers-template", {"teachers-template", (files / "空教师.xls").string()}},
@@ -104,13 +108,18 @@ TEST_F(CliCommandTable, WritingCommandsDoNotRunBesideTheWindow) {
     ASSERT_EQ(window.state(), ProgramFolderLock::State::Held);
     for (const std::vector<std::string>& arguments :
          {std::vector<std::string>{"rooms", "期中", "3"},
-          std::vector<std::string>{"clear", "期中", "1"}}) {
+          std::vector<std::string>{"clear", "期中", "1"},
+          // The exam open in the window is not removed, nor its roster changed, from outside.
+          std::vector<std::string>{"remove-exam", "期中", "--yes"},
+          std::vector<std::string>{"student", "期中", "withdraw", "一(1)班", "1"}}) {
         SCOPED_TRACE(arguments[0]);
         const SeparateOutputs refused = Call(arguments);
         EXPECT_EQ(refused.exitCode, 1);
         EXPECT_EQ(refused.err, std::string(exam::kProgramAlreadyOpen) + "\n");
     }
     EXPECT_EQ(Call({"status", "期中"}).exitCode, 0);
+    EXPECT_EQ(Call({"exams"}).out, "期中  9人\n");
+    EXPECT_EQ(Call({"check", "期中"}).exitCode, 0);
     EXPECT_TRUE(SnapshotTree(programFolder.path()) == before);
 }
 

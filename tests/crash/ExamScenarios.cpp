@@ -18,7 +18,9 @@
 #include "exam/Progress.h"
 #include "exam/RosterExport.h"
 #include "exam/RosterImport.h"
+#include "exam/RosterUpdate.h"
 #include "support/ExamFixture.h"
+#include "support/SheetRows.h"
 
 namespace quarnel::crash {
 namespace {
@@ -27,9 +29,23 @@ namespace fs = std::filesystem;
 using test::Student;
 
 constexpr const char* kImportedRoster = "新名册.xls";
+constexpr const char* kCorrectedRoster = "更正名册.xls";
 constexpr int kImportedRows = 45;  // four or five more students in each of 一(1)班 … 一(10)班
 constexpr const char* kLabelWorkbook = "考场安排.xls";
 constexpr const char* kRosterExport = "学生名单.xls";
+
+// The class with names a roster can hold: 学生12 becomes 学生一二.
+std::vector<Student> ImportableClass(std::int64_t number, int count) {
+    static const char* const kDigits[] = {"〇", "一", "二", "三", "四",
+                                          "五", "六", "七", "八", "九"};
+    std::vector<Student> students = test::MakeClass(1, number, count);
+    for (Student& s : students) {
+        std::string name = "学生";
+        for (const char c : s.name.substr(std::string("学生").size())) name += kDigits[c - '0'];
+        s.name = name;
+    }
+    return students;
+}
 
 std::vector<Student> InRooms(std::vector<Student> students, const std::vector<std::string>& rooms) {
     for (std::size_t i = 0; i < students.size(); ++i) students[i].room = rooms[i];
@@ -43,12 +59,11 @@ void SeedPlannedExam(const fs::path& programFolder, bool secondHalfPlaced) {
     const std::vector<std::string> first =
         secondHalfPlaced ? test::RoomsOf(30, {{1, 15, "第1考场"}, {16, 30, "第2考场"}})
                          : test::RoomsOf(30, {{1, 15, "第1考场"}});
-    test::SeedExam(
-        programFolder, kExam,
-        test::Interleaved(
-            {InRooms(test::MakeClass(1, 1, 30), first),
-             InRooms(test::MakeClass(1, 2, 25), test::RoomsOf(25, {{1, 25, "第2考场"}})),
-             InRooms(test::MakeClass(1, 3, 20), test::RoomsOf(20, {{1, 20, "第3考场"}}))}));
+    test::SeedExam(programFolder, kExam,
+                   test::Interleaved(
+                       {InRooms(ImportableClass(1, 30), first),
+                        InRooms(ImportableClass(2, 25), test::RoomsOf(25, {{1, 25, "第2考场"}})),
+                        InRooms(ImportableClass(3, 20), test::RoomsOf(20, {{1, 20, "第3考场"}}))}));
     test::PlanRooms(programFolder, kExam,
                     {{"一(1)班,", "赵老师,钱老师,", "一(1)班"},
                      {secondHalfPlaced ? "一(1)班,一(2)班," : "一(2)班,", "孙老师,", "一(2)班"},
@@ -62,6 +77,23 @@ void SeedPlanned(const fs::path& programFolder) { SeedPlannedExam(programFolder,
 void SeedWithRosterToImport(const fs::path& programFolder) {
     SeedPlanned(programFolder);
     WriteRosterWorkbook(programFolder / kImportedRoster, kImportedRows);
+}
+
+// The planned exam's roster corrected: in 一(1)班 student 3 renamed, student 5 gone and a late
+// student at the end; in 一(2)班 student 2 renumbered; 一(3)班 as it was.
+void SeedWithCorrectedRoster(const fs::path& programFolder) {
+    SeedPlanned(programFolder);
+    std::vector<test::SheetRow> rows = {{"年级", "班号", "姓名", "座号", "考号"}};
+    for (const auto& [number, count] : {std::pair{1, 30}, std::pair{2, 25}, std::pair{3, 20}}) {
+        for (Student s : ImportableClass(number, count)) {
+            if (number == 1 && s.seat == "5") continue;
+            if (number == 1 && s.seat == "3") s.name = "改名";
+            if (number == 2 && s.seat == "2") s.examNumber = "9999";
+            rows.push_back({"一", std::to_string(number), s.name, s.seat, s.examNumber});
+        }
+        if (number == 1) rows.push_back({"一", "1", "插班生", "31", "101031"});
+    }
+    test::WriteSheetRows(programFolder / kCorrectedRoster, 1, rows);
 }
 
 void SeedWithOldWorkbooks(const fs::path& programFolder) {
@@ -112,6 +144,13 @@ Outcome ImportIntoFilledExam(Exam& exam) {
     return ImportRoster(exam, exam.ProgramFolder() / kImportedRoster).outcome;
 }
 
+Outcome UpdateRoster(Exam& exam) {
+    const RosterUpdatePreview preview =
+        PreviewRosterUpdate(exam, exam.ProgramFolder() / kCorrectedRoster);
+    if (!preview.outcome.ok) return preview.outcome;
+    return ApplyRosterUpdate(exam, preview.plan).outcome;
+}
+
 Outcome LabelWorkbook(Exam& exam) {
     const fs::path target = exam.ProgramFolder() / kLabelWorkbook;
     Progress silent;
@@ -134,6 +173,7 @@ const std::vector<ExamScenario>& ExamScenarios() {
         {"UndoAutoAllocation", SeedAutoAllocated, UndoAutoAllocate, "", false, true},
         {"SetInvigilation", SeedPlanned, SetInvigilatorsAndLocation, "", false, false},
         {"ImportIntoFilledExam", SeedWithRosterToImport, ImportIntoFilledExam, "", true, false},
+        {"UpdateRoster", SeedWithCorrectedRoster, UpdateRoster, "", false, false},
         {"LabelWorkbook", SeedWithOldWorkbooks, LabelWorkbook, kLabelWorkbook, false, false},
         {"RosterExport", SeedWithOldWorkbooks, RosterExport, kRosterExport, false, false},
         {"DutyAuto", SeedWithSchedule, AssignDuties, "", false, false, false},

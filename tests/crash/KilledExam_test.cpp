@@ -61,7 +61,7 @@ std::vector<DutyPlace> SchedulePlaces(const fs::path& program) {
 // location and invigilator, the room of every student, and the invigilation schedule.
 struct Plan {
     std::map<std::string, std::string> settings;  // "<section>|<key>" -> value
-    std::vector<std::string> students;            // 考号 + " " + 考场, in roster order
+    std::vector<std::string> students;  // 考号, 姓名, 考场 and 考试状态, in roster order
     std::vector<DutyPlace> duties;
     bool operator==(const Plan&) const = default;
 };
@@ -76,7 +76,7 @@ Plan PlanOf(const fs::path& program) {
         }
     }
     for (const test::Student& s : test::ReadRoster(program, kExam)) {
-        plan.students.push_back(s.examNumber + " " + s.room);
+        plan.students.push_back(s.examNumber + " " + s.name + " " + s.room + " " + s.status);
     }
     plan.duties = SchedulePlaces(program);
     return plan;
@@ -133,6 +133,12 @@ TEST_P(KilledExam, EveryKillLeavesWhatTheNextStartMakesConsistent) {
     ASSERT_GT(total, 0);
     EXPECT_THAT(Inconsistencies(uncut.path(), kExam), IsEmpty()) << "after an uncut run";
     const Plan done = PlanOf(uncut.path());
+    Plan seededPlan;
+    {
+        TempFolder seededOnly;
+        scenario.seed(seededOnly.path());
+        seededPlan = PlanOf(seededOnly.path());
+    }
     const int added = static_cast<int>(done.students.size()) - seeded;
     const std::string newBook =
         *scenario.workbook != '\0' ? test::ReadFileBytes(uncut / scenario.workbook) : "";
@@ -156,6 +162,10 @@ TEST_P(KilledExam, EveryKillLeavesWhatTheNextStartMakesConsistent) {
         const std::vector<std::string> after = Inconsistencies(program.path(), kExam);
         EXPECT_THAT(after, IsEmpty());
         inconsistentAfter += !after.empty();
+        // Whole or not at all: the next start finds the exam as before the run or as after it.
+        const Plan started = PlanOf(program.path());
+        EXPECT_TRUE(started == seededPlan || started == done ||
+                    (scenario.adds && started.settings == done.settings));
 
         // The operator tries again.
         const int retried = RunChild(ChildArguments(scenario, program.path()), 0).exitCode;

@@ -99,17 +99,23 @@ TEST(AssignRange, WorkedExample) {
     EXPECT_EQ(exam.PendingClasses(), std::vector<std::string>{"一(1)班"});
 }
 
-// A class is placed in a room once, and no student is claimed by two ranges: both are refused
-// with the already-set message and change nothing.
+// A class is placed in a room once, and no student is claimed by two ranges: both are refused,
+// saying which, and change nothing.
 TEST(AssignRange, RangeAlreadySetIsRefused) {
     struct Case {
         const char* name;
         RangeRequest request;
+        const char* message;
     };
     const Case cases[] = {
-        {"the rest into the same room", Range("第1考场", "一(2)班", "31", "45")},
-        {"overlapping range in another room", Range("第2考场", "一(2)班", "21", "45")},
-        {"one student of the first range", Range("第3考场", "一(2)班", "30", "30")},
+        {"the rest into the same room", Range("第1考场", "一(2)班", "31", "45"),
+         "一(2)班已安排在第1考场,请选择其他考场!"},
+        {"overlapping range in another room", Range("第2考场", "一(2)班", "21", "45"),
+         "第21至30人已安排在第1考场,请重新设置起止!"},
+        {"overlapping the first range's start", Range("第2考场", "一(2)班", "1", "10"),
+         "第1至10人已安排在第1考场,请重新设置起止!"},
+        {"one student of the first range", Range("第3考场", "一(2)班", "30", "30"),
+         "第30人已安排在第1考场,请重新设置起止!"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -119,8 +125,7 @@ TEST(AssignRange, RangeAlreadySetIsRefused) {
         const std::string before = s.SetIniBytes();
         const RangePlaced placed = AssignRange(exam, c.request);
         EXPECT_FALSE(placed.outcome.ok);
-        EXPECT_EQ(placed.outcome.message, "起止" + c.request.startText + "-" + c.request.endText +
-                                              "已经设置,请重新设置起止");
+        EXPECT_EQ(placed.outcome.message, c.message);
         EXPECT_EQ(s.SetIniBytes(), before);
         EXPECT_EQ(s.Rooms(1, 2), RoomsOf(45, {{1, 30, "第1考场"}}));
     }

@@ -120,8 +120,9 @@ void ExpectSoundPlan(const std::vector<ClassToPlace>& classes, const std::vector
         EXPECT_EQ(times, expected) << "positions placed of " << c.label;
         EXPECT_LE(sideIndexInPairs[c.label].size(), 1u) << c.label << " on both sides";
 
-        // The parts of each run: in room order, contiguous, ceil(length / side) of them, sizes
-        // differing by at most one with the larger first.
+        // The parts of each run: in room order, contiguous, ceil(length / side) of them; even
+        // parts differ by at most one with the larger first, filled parts are whole sides but
+        // the last.
         const std::vector<PlannedSide>& parts = partsOf[c.label];
         std::size_t next = 0;
         for (PositionRun run :
@@ -133,6 +134,12 @@ void ExpectSoundPlan(const std::vector<ClassToPlace>& classes, const std::vector
             for (std::size_t k = next; k < next + count; ++k) {
                 EXPECT_EQ(parts[k].first, position) << c.label;
                 position = parts[k].last + 1;
+                if (options.partSizes == PartSizes::FillSides) {
+                    if (k + 1 < next + count) {
+                        EXPECT_EQ(Length(parts[k]), side) << c.label;
+                    }
+                    continue;
+                }
                 EXPECT_LE(Length(parts[next]) - Length(parts[k]), 1) << c.label;
                 if (k > next) {
                     EXPECT_LE(Length(parts[k]), Length(parts[k - 1])) << c.label;
@@ -395,6 +402,33 @@ TEST(AutoAllocation, Refusals) {
     EXPECT_EQ(PlanOf(Grade(1, {3}), Options(1, Arrangement::OneClass)).rooms.size(), 3u);
 }
 
+// 尽量坐满 cuts every class into full sides and a rest: four classes of 50 at 30 a room fill
+// six rooms to 30 and share the rests two by two, where even parts leave every room 24 to 26.
+TEST(AutoAllocation, FilledSidesFillTheRoomsAndPairTheRests) {
+    AutoAllocationOptions fill = Options(30);
+    fill.partSizes = PartSizes::FillSides;
+    const std::vector<ClassToPlace> grade = Grade(1, {50, 50, 50, 50});
+    EXPECT_EQ(RoomLines(PlanOf(grade, fill)), (std::vector<std::string>{
+                                                  "第1考场: 一(1)班 1-15, 一(3)班 1-15, 共30人",
+                                                  "第2考场: 一(1)班 16-30, 一(3)班 16-30, 共30人",
+                                                  "第3考场: 一(1)班 31-45, 一(3)班 31-45, 共30人",
+                                                  "第4考场: 一(1)班 46-50, 一(3)班 46-50, 共10人",
+                                                  "第5考场: 一(2)班 1-15, 一(4)班 1-15, 共30人",
+                                                  "第6考场: 一(2)班 16-30, 一(4)班 16-30, 共30人",
+                                                  "第7考场: 一(2)班 31-45, 一(4)班 31-45, 共30人",
+                                                  "第8考场: 一(2)班 46-50, 一(4)班 46-50, 共10人",
+                                              }));
+    const AutoAllocationPlan even = PlanOf(grade, Options(30));
+    ASSERT_EQ(even.rooms.size(), 8u);
+    EXPECT_EQ(RoomLines(even).front(), "第1考场: 一(1)班 1-13, 一(3)班 1-13, 共26人");
+    // A class that fits one side is one part either way; 单班 fills whole rooms.
+    fill.arrangement = Arrangement::OneClass;
+    EXPECT_EQ(RoomLines(PlanOf(Grade(2, {70, 12}), fill)),
+              (std::vector<std::string>{
+                  "第1考场: 二(1)班 1-30, 共30人", "第2考场: 二(1)班 31-60, 共30人",
+                  "第3考场: 二(1)班 61-70, 共10人", "第4考场: 二(2)班 1-12, 共12人"}));
+}
+
 TEST(AutoAllocation, DescribePlanEndsWithTheSummary) {
     const AutoAllocationPlan plan = PlanOf(Grade(1, {20, 18}), Options(41), {1}, 1);
     EXPECT_EQ(DescribePlan(plan), (std::vector<std::string>{
@@ -439,6 +473,7 @@ TEST(AutoAllocation, GeneratedRostersGiveSoundPlans) {
             Options(uniform(2, 61),
                     uniform(0, 3) == 0 ? Arrangement::OneClass : Arrangement::TwoClassesSideBySide,
                     uniform(0, 3) != 0);
+        if (uniform(0, 1) == 0) options.partSizes = PartSizes::FillSides;
         for (std::int64_t g = 1; g <= 4; ++g) {
             if (uniform(0, 4) == 0) options.grades.push_back(g);
         }
@@ -471,6 +506,56 @@ TEST(AutoAllocation, GeneratedRostersGiveSoundPlans) {
     }
     EXPECT_GT(planned, 300);
 }
+
+}  // namespace
+}  // namespace quarnel
+
+namespace quarnel {
+namespace {
+
+// 一(1)班 of 40 placed 1-20 in 第1考场 and 21-40 in 第2考场, two late students 41-42; 一(2)班 of
+// 20 in 第2考场 beside it, one late student 21. 第2考场 holds the last ranges of both.
+struct LateCase {
+    const char* what;
+    int perRoom;
+    RoomOccupancy occupancy;
+    std::vector<std::string> described;
+};
+
+void PrintTo(const LateCase& c, std::ostream* out) { *out << c.what; }
+
+class LateStudents : public testing::TestWithParam<LateCase> {};
+
+TEST_P(LateStudents, GoIntoAFreeDeskOfTheirClassBeforeANewRoom) {
+    const LateCase& c = GetParam();
+    ClassToPlace first = PartlyPlaced(1, 1, 42, {{41, 42}});
+    first.seatedRooms = {2, 1};
+    ClassToPlace second = PartlyPlaced(1, 2, 21, {{21, 21}});
+    second.seatedRooms = {2};
+    const auto planned =
+        PlanAutoAllocation({first, second}, {1, 2}, 2, Options(c.perRoom), c.occupancy);
+    ASSERT_TRUE(std::holds_alternative<AutoAllocationPlan>(planned));
+    EXPECT_EQ(DescribePlan(std::get<AutoAllocationPlan>(planned)), c.described);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LateStudents,
+    testing::Values(
+        LateCase{"the room of the last range has desks for all",
+                 45,
+                 {{1, 20}, {2, 40}},
+                 {"第2考场(已有考场): 一(1)班 41-42, 一(2)班 21-21, 共3人",
+                  "共使用考场1个,安排学生3人,空余座位2个,考场数为2"}},
+        LateCase{"that room full, an earlier room of the class takes them",
+                 40,
+                 {{1, 20}, {2, 40}},
+                 {"第1考场(已有考场): 一(1)班 41-42, 共2人", "第3考场: 一(2)班 21-21, 共1人",
+                  "共使用考场2个,安排学生3人,空余座位57个,考场数为3"}},
+        LateCase{"desks for some runs only: the others get a new room",
+                 42,
+                 {{1, 42}, {2, 41}},
+                 {"第2考场(已有考场): 一(2)班 21-21, 共1人", "第3考场: 一(1)班 41-42, 共2人",
+                  "共使用考场2个,安排学生3人,空余座位40个,考场数为3"}}));
 
 }  // namespace
 }  // namespace quarnel

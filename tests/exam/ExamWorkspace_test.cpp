@@ -24,30 +24,39 @@ std::map<std::string, std::string> Snapshot(const std::filesystem::path& root) {
 }
 
 TEST(ExamWorkspace, ChecksExamNames) {
+    // The refusal names what was found: the first character that cannot be used, or the rule.
     const struct {
         const char* name;
         NameCheck check;
+        const char* refusal;  // before ",请修改考试名称!"
     } cases[] = {
-        {"", NameCheck::Empty},
-        {"期中", NameCheck::Usable},
-        {"2024 期末 (高一)", NameCheck::Usable},
-        {"...", NameCheck::Usable},
-        {".", NameCheck::Unusable},
-        {"..", NameCheck::Unusable},
-        {"../x", NameCheck::Unusable},
-        {"a/b", NameCheck::Unusable},
-        {"a\\b", NameCheck::Unusable},
-        {"[x]", NameCheck::Unusable},
-        {"a]", NameCheck::Unusable},
-        {"a\nb", NameCheck::Unusable},
-        {"a\rb", NameCheck::Unusable},
-        {"a\tb", NameCheck::Unusable},
-        {"a\x7F", NameCheck::Unusable},
-        {"期中😀", NameCheck::Unusable},  // outside GBK: no settings file can hold it
-        {" 期中", NameCheck::Unusable},  // the section drops the blanks: 期中's section
-        {"期中 ", NameCheck::Unusable},
+        {"", NameCheck::Empty, nullptr},
+        {"期中", NameCheck::Usable, nullptr},
+        {"2024 期末 (高一)", NameCheck::Usable, nullptr},
+        {"...", NameCheck::Usable, nullptr},
+        {".", NameCheck::Unusable, "考试名称不能是\".\"或\"..\""},
+        {"..", NameCheck::Unusable, "考试名称不能是\".\"或\"..\""},
+        {"../x", NameCheck::Unusable, "考试名称中不能含有\"/\""},
+        {"a/b", NameCheck::Unusable, "考试名称中不能含有\"/\""},
+        {"a\\b", NameCheck::Unusable, "考试名称中不能含有\"\\\""},
+        {"[x]", NameCheck::Unusable, "考试名称中不能含有\"[\""},
+        {"a]", NameCheck::Unusable, "考试名称中不能含有\"]\""},
+        {"a\nb", NameCheck::Unusable, "考试名称中不能含有换行"},
+        {"a\rb", NameCheck::Unusable, "考试名称中不能含有换行"},
+        {"a\tb", NameCheck::Unusable, "考试名称中不能含有制表符等控制字符"},
+        {"a\x7F", NameCheck::Unusable, "考试名称中不能含有制表符等控制字符"},
+        // Outside GBK: no settings file can hold it.
+        {"期中😀", NameCheck::Unusable, "考试名称中的\"😀\"不是GBK中的字符(如表情符号),不能使用"},
+        // The section drops the blanks: 期中's section.
+        {" 期中", NameCheck::Unusable, "考试名称不能以空格开头或结尾"},
+        {"期中 ", NameCheck::Unusable, "考试名称不能以空格开头或结尾"},
     };
-    for (const auto& c : cases) EXPECT_EQ(CheckExamName(c.name), c.check) << c.name;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(CheckExamName(c.name), c.check);
+        EXPECT_EQ(UnusableNameMessage(c.name),
+                  c.refusal != nullptr ? std::string(c.refusal) + ",请修改考试名称!" : "");
+    }
     EXPECT_EQ(CheckExamName(std::string_view("a\0b", 3)), NameCheck::Unusable);
 }
 

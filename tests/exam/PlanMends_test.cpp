@@ -32,7 +32,7 @@ RangeRequest Range(const char* room, const char* label, const char* start, const
 bool AsksAboutPendingClasses(Exam& exam) {
     bool asked = false;
     CheckLabelWorkbook(exam, [&](const std::string& question) {
-        asked = question == "未设置完考场,确定要导出吗?";
+        asked = question == "一(1)班未设置完考场,确定要导出吗?";
         return false;
     });
     return asked;
@@ -85,7 +85,7 @@ TEST(PlanMends, ThirdClassInARoomIsRefused) {
     const std::string before = s.SetIniBytes();
     const RangePlaced third = AssignRange(exam, Range("第1考场", "一(3)班", "1", "3"));
     EXPECT_FALSE(third.outcome.ok);
-    EXPECT_EQ(third.outcome.message, "每个考场最多安排两个班级!");
+    EXPECT_EQ(third.outcome.message, "第1考场已安排一(1)班和一(2)班,每个考场最多安排两个班级!");
     EXPECT_EQ(s.SetIniBytes(), before);
     EXPECT_EQ(s.Rooms(1, 3), RoomsOf(3, {}));
 }

@@ -22,9 +22,10 @@ for path in ./usr/bin/quarnel ./usr/bin/quarnel-cli \
     ./usr/share/man/man1/quarnel.1.gz ./usr/share/man/man1/quarnel-cli.1.gz; do
     grep -qF -- " $path" <<<"$listing" || fail "the package lacks $path"
 done
-# Depends: the libraries' packages as dpkg-shlibdeps finds them, and the font of the aliases.
+# Depends: the libraries' packages as dpkg-shlibdeps finds them, the font of the aliases and Qt's
+# Chinese translations.
 depends="$(dpkg-deb -f "$deb" Depends)"
-for package in libqt6widgets6 libsqlite3-0 libgsf-1-114 fonts-noto-cjk; do
+for package in libqt6widgets6 libsqlite3-0 libgsf-1-114 fonts-noto-cjk qt6-translations-l10n; do
     grep -q "$package" <<<"$depends" || fail "Depends lacks $package: $depends"
 done
 

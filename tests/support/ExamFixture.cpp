@@ -151,6 +151,7 @@ std::vector<Student> ReadRoster(const std::filesystem::path& programFolder, std:
         s.seat = store.ReadText("座号");
         s.examNumber = store.ReadText("考号");
         s.room = store.ReadText("考场");
+        s.status = store.ReadText(RosterStore::kStatusField);
         students.push_back(s);
         store.MoveNext();
     }

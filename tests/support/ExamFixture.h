@@ -17,7 +17,8 @@ struct Student {
     std::string name;
     std::string examNumber;
     std::string seat;
-    std::string room;  // 考场, empty when not placed
+    std::string room;    // 考场, empty when not placed
+    std::string status;  // 考试状态 as read back (退出 for a withdrawn student); never seeded
 };
 
 // count students of one class, named 学生<n> with exam numbers <grade><class:2><n:3>.

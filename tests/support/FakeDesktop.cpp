@@ -17,6 +17,14 @@ bool FakeDesktop::AskYesNo(QWidget*, const QString& text) {
     return answer;
 }
 
+int FakeDesktop::AskChoice(QWidget*, const QString& text, const QStringList& choices) {
+    choiceQuestions << text + QStringLiteral("|") + choices.join(QStringLiteral("|"));
+    if (choiceAnswers.empty()) return -1;
+    const int answer = choiceAnswers.front();
+    choiceAnswers.pop_front();
+    return answer;
+}
+
 bool FakeDesktop::RunFileDialog(QWidget*, FileDialogState& dialog) {
     dialogsShown.push_back(dialog);
     if (fileAnswers.empty()) return false;

@@ -15,6 +15,7 @@ class FakeDesktop : public Desktop {
   public:
     void ShowMessage(QWidget* parent, const QString& text) override;
     bool AskYesNo(QWidget* parent, const QString& text) override;
+    int AskChoice(QWidget* parent, const QString& text, const QStringList& choices) override;
     bool RunFileDialog(QWidget* parent, FileDialogState& dialog) override;
     void OpenDocument(const QString& path) override;
     void PumpEvents() override;
@@ -23,6 +24,8 @@ class FakeDesktop : public Desktop {
     // Answers, used in order. A question without an answer left is answered No; a file dialog
     // without an answer left is cancelled. An answer of nullopt cancels.
     std::deque<bool> yesNoAnswers;
+    // The index of the choice each choice question is answered with; none left: closed (-1).
+    std::deque<int> choiceAnswers;
     std::deque<std::optional<QString>> fileAnswers;
     // Runs while a modal window is shown; the window closes when it returns.
     std::deque<std::function<void(QDialog&)>> modalScripts;
@@ -35,6 +38,7 @@ class FakeDesktop : public Desktop {
 
     QStringList messages;
     QStringList questions;
+    QStringList choiceQuestions;  // each text, then its choices joined with "|"
     QStringList openedDocuments;
     int pumpCount = 0;
     int modalCount = 0;

@@ -63,6 +63,7 @@ XlsPageSetup PageFrom(const QJsonObject& object) {
     page.fitToPages = object["fitToPages"].toInt(-1);
     page.fitWide = object["fitWide"].toInt(-1);
     page.fitTall = object["fitTall"].toInt(-1);
+    page.titleRows = Utf8(object["titleRows"]);
     return page;
 }
 

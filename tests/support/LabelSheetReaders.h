@@ -43,6 +43,7 @@ struct XlsPageSetup {
     std::string footer;   // raw header/footer codes, e.g. "&C第1考场"
     int fitToPages = -1;  // WSBOOL's flag: 1 when printed fitted to fitWide x fitTall pages
     int fitWide = -1, fitTall = -1;  // 0: as many pages as needed
+    std::string titleRows;           // print titles, "1-2"; empty for none
 };
 
 struct XlsSheet {

@@ -5,8 +5,9 @@ Usage: label_xls_dump.py WORKBOOK.xls
 Per sheet: name, every cell with a record (text, font name and size, wrap, horizontal alignment,
 left/right/top/bottom line styles as BIFF codes 0 none, 1 thin, 2 medium), merges in A1 form,
 row heights and column widths, and the page setup (paper, portrait, margins and footer
-margin in points, horizontal centring, footer text, and whether the sheet is fitted to pages
-with the pages across and down, 0 meaning as many as needed). xlrd reads no page setup, so those records
+margin in points, horizontal centring, footer text, whether the sheet is fitted to pages
+with the pages across and down, 0 meaning as many as needed, and the rows printed on every page
+as "first-last" from 1, read through xlrd's Print_Titles name). xlrd reads no page setup, so those records
 are walked here straight from the compound file's Workbook stream.
 """
 import json
@@ -63,7 +64,11 @@ def page_setups(path):
 def dump(path):
     book = xlrd.open_workbook(path, formatting_info=True)
     sheets = []
-    for sheet, page in zip(book.sheets(), page_setups(path)):
+    for index, (sheet, page) in enumerate(zip(book.sheets(), page_setups(path))):
+        titles = book.name_and_scope_map.get(("print_titles", index))
+        if titles is not None:
+            _, first, end, _, _ = titles.area2d()
+            page["titleRows"] = "%d-%d" % (first + 1, end)
         cells = {}
         for r in range(sheet.nrows):
             for c in range(sheet.ncols):

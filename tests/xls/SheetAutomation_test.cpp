@@ -359,6 +359,26 @@ TEST(SheetAutomation, PageBreaksStartPagesAtRowsInOrderEachOnce) {
     EXPECT_EQ(b.current().page.rowBreaks, (std::vector<int>{9, 19, 29}));
 }
 
+TEST(SheetAutomation, DeletedSheetTakesItsNameAndKeepsTheLastSheet) {
+    NewBook b;
+    b.sheet.SelectSheet(2);
+    b.sheet.SetSheetName("第1考场");
+    b.sheet.SelectSheet(3);
+    b.sheet.DeleteSheet();
+    ASSERT_EQ(b.sheet.SheetCount(), 2);
+    EXPECT_EQ(b.sheet.SheetName(), "第1考场");  // the sheet before became current
+    b.sheet.SelectSheet(1);
+    b.sheet.DeleteSheet();
+    EXPECT_EQ(b.sheet.SheetName(), "第1考场");  // the new first sheet
+    b.sheet.DeleteSheet();
+    EXPECT_EQ(b.sheet.SheetCount(), 1);
+    b.sheet.AddSheet();
+    b.sheet.SelectSheet(2);
+    EXPECT_EQ(b.sheet.SheetName(), "Sheet2");
+    b.sheet.SetSheetName("Sheet1");  // the deleted sheet's name is free again
+    EXPECT_EQ(b.sheet.SheetName(), "Sheet1");
+}
+
 TEST(SheetAutomation, NotesAreKeptInCellOrderAndReplacedPerCell) {
     NewBook b;
     b.Range("C1");

@@ -82,6 +82,30 @@ TEST(XlsxReader, ReadsEveryKindOfValue) {
     EXPECT_EQ(CellsOf(file), expected);
 }
 
+// openpyxl writes formulas without results; 16-digit numbers and dates read as cells show them.
+TEST(XlsxReader, UncalculatedFormulasLongNumbersAndDates) {
+    const std::string styles =
+        "<styleSheet><numFmts><numFmt numFmtId=\"164\" formatCode=\"yyyy-mm-dd\"/></numFmts>"
+        "<cellXfs><xf numFmtId=\"0\"/><xf numFmtId=\"164\"/><xf numFmtId=\"14\"/>"
+        "<xf numFmtId=\"1\"/></cellXfs></styleSheet>";
+    const XlsReadResult read = ReadXlsxParts(
+        Sheet("<row r=\"1\"><c r=\"A1\"><f>B1*2</f></c><c r=\"B1\" s=\"3\"><v>1234567890123456</v>"
+              "</c><c r=\"C1\" s=\"1\"><v>45306</v></c><c r=\"D1\" s=\"2\"><v>45306</v></c>"
+              "<c r=\"E1\" t=\"str\"><f>\"a\"</f><v>a</v></c></row>"),
+        {}, styles);
+    ASSERT_EQ(read.outcome, OpenResult::Opened);
+    const std::vector<XlsCellValue>& cells = read.sheets.at(0).cells;
+    ASSERT_EQ(cells.size(), 5u);
+    EXPECT_EQ(cells[0].kind, XlsCellKind::MissingResult);
+    EXPECT_EQ(cells[1].kind, XlsCellKind::Number);
+    EXPECT_EQ(cells[1].text, "1234567890123456");
+    EXPECT_EQ(cells[2].text, "2024-01-15");
+    EXPECT_EQ(cells[2].kind, XlsCellKind::Text);
+    EXPECT_EQ(cells[3].text, "2024-01-15");
+    EXPECT_EQ(cells[4].kind, XlsCellKind::Text);
+    EXPECT_EQ(cells[4].text, "a");
+}
+
 TEST(XlsxReader, BrokenValuesAreDamaged) {
     const char* const sheets[] = {
         "<row><c t=\"s\"><v>0</v></c></row>",  // no shared strings at all
@@ -150,6 +174,31 @@ TEST(OdsReader, ReadsValuesRepeatsAndPaddedNumbers) {
     ASSERT_EQ(file.outcome, OpenResult::Opened);
     EXPECT_EQ(file.sheets.at(0).name, "名册");
     EXPECT_EQ(CellsOf(file), expected);
+}
+
+// A formula its writer never calculated shows nothing: the import must be told, not given an
+// empty cell. Dates read the same as from the other formats.
+TEST(OdsReader, UncalculatedFormulasAndDates) {
+    const XlsReadResult read = ReadOdsParts(
+        Content("<table:table-row><table:table-cell table:formula=\"of:=[.B1]*2\"/>"
+                "<table:table-cell office:value-type=\"float\" office:value=\"4\" "
+                "table:formula=\"of:=2*2\"><text:p>4</text:p></table:table-cell>"
+                "<table:table-cell office:value-type=\"date\" office:date-value=\"2024-01-15\">"
+                "<text:p>01/15/24</text:p></table:table-cell>"
+                "<table:table-cell office:value-type=\"time\" office:time-value=\"PT13H30M00S\">"
+                "<text:p>01:30 PM</text:p></table:table-cell></table:table-row>"),
+        {});
+    ASSERT_EQ(read.outcome, OpenResult::Opened);
+    ASSERT_EQ(read.sheets.size(), 2u);  // every table
+    const std::vector<XlsCellValue>& cells = read.sheets[0].cells;
+    ASSERT_EQ(cells.size(), 4u);
+    EXPECT_EQ(cells[0].kind, XlsCellKind::MissingResult);
+    EXPECT_EQ(cells[0].text, "");
+    EXPECT_EQ(cells[1].kind, XlsCellKind::Number);
+    EXPECT_EQ(cells[1].text, "4");
+    EXPECT_EQ(cells[2].text, "2024-01-15");
+    EXPECT_EQ(cells[3].text, "13:30:00");
+    EXPECT_EQ(read.sheets[1].name, "第二张");
 }
 
 TEST(WorkbookFile, HostileOrForeignInputEndsWithAClearOutcome) {

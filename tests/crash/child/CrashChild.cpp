@@ -37,6 +37,7 @@ int Import(int& argc, char** argv, const std::filesystem::path& programFolder, c
     test::TestWindow t(programFolder);
     t.Start();
     t.TypeExamName(crash::kExam);
+    t.desktop.choiceAnswers.push_back(1);  // 追加, when the exam has students already
     t.desktop.fileAnswers.push_back(QString::fromLocal8Bit(roster));
     if (!crash::StopBeforeEachStateChange()) return 2;
     t.Click(t->按钮1);

@@ -1,0 +1,42 @@
+// exams, remove-exam and check: the exams of the program folder, removing one, and the checks
+// before printing.
+#include "cli/Commands.h"
+#include "exam/Exam.h"
+#include "exam/ExamChecks.h"
+#include "exam/ExamList.h"
+#include "exam/ExamTexts.h"
+
+namespace quarnel::cli {
+
+int ListExams(const Invocation& call) {
+    for (const ExamSummary& exam : quarnel::ListExams(call.programFolder)) {
+        call.out << exam.name << "  " << exam.students << "人";
+        if (exam.withdrawn > 0) call.out << "  退出" << exam.withdrawn << "人";
+        call.out << '\n';
+    }
+    return kExitDone;
+}
+
+int RemoveExam(const Invocation& call) {
+    const std::string& name = call.operands[0];
+    if (!call.Has(kYesOption)) {
+        return Report(call,
+                      Outcome::Refused(RemoveExamQuestion(SummariseExam(call.programFolder, name)) +
+                                       "确认删除请加 --yes."));
+    }
+    return Report(call, quarnel::RemoveExam(call.programFolder, name));
+}
+
+int Check(const Invocation& call) {
+    Exam exam(call.programFolder, call.operands[0]);
+    if (const std::string refusal = exam.NameRefusal(); !refusal.empty()) {
+        return Report(call, Outcome::Refused(refusal));
+    }
+    if (!exam.HasRoster()) return Report(call, Outcome::Refused(exam::kNoRoster));
+    const std::vector<std::string> warnings = ExamPrintWarnings(exam);
+    if (warnings.empty()) call.out << "没有发现问题\n";
+    for (const std::string& warning : warnings) call.out << warning << '\n';
+    return warnings.empty() ? kExitDone : kExitRefused;
+}
+
+}  // namespace quarnel::cli

@@ -1,0 +1,55 @@
+// student EXAM add|edit|withdraw|restore ...: one student added to the end of a class, edited,
+// withdrawn from the exam or taken back.
+#include <algorithm>
+#include <optional>
+
+#include "base/TextNumber.h"
+#include "cli/Commands.h"
+#include "exam/Exam.h"
+#include "exam/StudentEdit.h"
+
+namespace quarnel::cli {
+namespace {
+
+std::optional<std::string> OptionValue(const Invocation& call, std::string_view option) {
+    const auto found = call.options.find(option);
+    if (found == call.options.end()) return std::nullopt;
+    return found->second;
+}
+
+// The position operand as a number from 1; nullopt for anything but plain digits.
+std::optional<int> Position(std::string_view text) {
+    if (text.empty() || text.size() > 9 ||
+        !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        return std::nullopt;
+    }
+    return static_cast<int>(TextToInteger(text));
+}
+
+}  // namespace
+
+int Student(const Invocation& call) {
+    Exam exam(call.programFolder, call.operands[0]);
+    const std::string& action = call.operands[1];
+    const std::string& label = call.operands[2];
+    const std::string& fourth = call.operands[3];
+    if (action == "add") {
+        const StudentInput student{fourth, OptionValue(call, kSeatOption).value_or(""),
+                                   OptionValue(call, kExamNumberOption).value_or("")};
+        return Report(call, AddStudent(exam, label, student).outcome);
+    }
+    const std::optional<int> position = Position(fourth);
+    if (action != "edit" && action != "withdraw" && action != "restore") {
+        return Report(call, Outcome::Refused("student 后面应为 add、edit、withdraw 或 restore!"));
+    }
+    if (!position) return Report(call, Outcome::Refused("学生的位置只能填写数字!"));
+    if (action == "edit") {
+        const StudentEdits edits{OptionValue(call, kNameOption), OptionValue(call, kSeatOption),
+                                 OptionValue(call, kExamNumberOption)};
+        return Report(call, EditStudent(exam, label, *position, edits).outcome);
+    }
+    if (action == "withdraw") return Report(call, WithdrawStudent(exam, label, *position).outcome);
+    return Report(call, RestoreStudent(exam, label, *position).outcome);
+}
+
+}  // namespace quarnel::cli

@@ -1,0 +1,28 @@
+#include "exam/StoredClasses.h"
+
+#include "exam/ClassLabel.h"
+#include "exam/Exam.h"
+#include "exam/ExamTexts.h"
+
+namespace quarnel {
+
+std::vector<StoredClass> ReadStoredClasses(Exam& exam, const std::vector<std::string>& labels) {
+    std::vector<RosterFilter> filters;
+    std::vector<StoredClass> classes;
+    for (const std::string& label : labels) {
+        const RosterFilter& filter = filters.emplace_back(ClassCondition(label));
+        classes.push_back({label, filter.grade, filter.classNumber, {}});
+    }
+    static constexpr std::string_view kFields[] = {"姓名", "座号", "考号",
+                                                   RosterStore::kStatusField};
+    const auto groups = exam.Store().ReadWhere(filters, kFields);
+    for (std::size_t c = 0; c < classes.size(); ++c) {
+        for (const RosterStore::RecordTexts& record : groups[c]) {
+            classes[c].students.push_back(
+                {{record[0], record[1], record[2]}, record[3] == exam::kWithdrawnStatus});
+        }
+    }
+    return classes;
+}
+
+}  // namespace quarnel

@@ -1,0 +1,192 @@
+#include "exam/StudentEdit.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "exam/ClassLabel.h"
+#include "exam/Exam.h"
+#include "exam/ExamTexts.h"
+#include "exam/RosterText.h"
+#include "exam/RosterUpdate.h"
+#include "exam/StoredClasses.h"
+
+namespace quarnel {
+namespace {
+
+RosterImported Refused(std::string message) {
+    RosterImported refused;
+    refused.outcome = Outcome::Refused(std::move(message));
+    return refused;
+}
+
+// The class's students and every class's, for the checks; refusal when the exam cannot take the
+// change at all.
+struct ExamStudents {
+    std::string refusal;
+    std::vector<StoredClass> classes;
+    std::size_t target = 0;  // the class changed, in classes
+
+    const StoredClass& Target() const { return classes[target]; }
+};
+
+ExamStudents ReadForChange(Exam& exam, std::string_view classLabel) {
+    ExamStudents read;
+    if (read.refusal = exam.NameRefusal(); !read.refusal.empty()) return read;
+    if (!exam.HasRoster()) {
+        read.refusal = exam::kNoRoster;
+        return read;
+    }
+    read.classes = ReadStoredClasses(exam, exam.Classes());
+    const auto found = std::find_if(read.classes.begin(), read.classes.end(),
+                                    [&](const StoredClass& c) { return c.label == classLabel; });
+    if (found == read.classes.end()) {
+        read.refusal = "本次考试没有班级" + std::string(classLabel) + "!";
+        return read;
+    }
+    read.target = static_cast<std::size_t>(found - read.classes.begin());
+    return read;
+}
+
+std::string PositionRefusal(const StoredClass& stored, int position) {
+    if (position >= 1 && position <= static_cast<int>(stored.students.size())) return {};
+    return stored.label + "只有" + std::to_string(stored.students.size()) + "名学生,没有第" +
+           std::to_string(position) + "人!";
+}
+
+std::string NameRefusal(const std::string& typed) {
+    if (IsBlankCell(typed)) return "请填入学生姓名!";
+    if (std::any_of(typed.begin(), typed.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        return "姓名不能含有阿拉伯数字!";
+    }
+    return {};
+}
+
+std::string NumberText(std::string_view typed) {
+    return WithoutBlanks(FullWidthDigitsToAscii(typed));
+}
+
+// Another student who sits the exam with that 考号; empty when none has it.
+std::string ExamNumberHolder(const std::vector<StoredClass>& classes, const std::string& number,
+                             const StoredClass* exceptClass, int exceptPosition) {
+    if (number.empty()) return {};
+    for (const StoredClass& c : classes) {
+        for (std::size_t i = 0; i < c.students.size(); ++i) {
+            const StoredStudent& s = c.students[i];
+            if (s.withdrawn || s.fields.examNumber != number) continue;
+            if (&c == exceptClass && static_cast<int>(i) + 1 == exceptPosition) continue;
+            return c.label + " " + s.fields.name;
+        }
+    }
+    return {};
+}
+
+std::string TakenNumberRefusal(const std::string& number, const std::string& holder) {
+    return "考号" + number + "已是" + holder + "的考号,请换一个考号!";
+}
+
+RosterImported Applied(Exam& exam, const RosterUpdatePlan& plan, std::string done) {
+    RosterImported result = ApplyRosterUpdate(exam, plan);
+    if (result.outcome.ok) result.outcome.message = std::move(done);
+    return result;
+}
+
+PlannedStudent Stored(const StoredClass& stored, int position) {
+    const StudentFields& fields = stored.students[position - 1].fields;
+    return {stored.label, position, fields, fields};
+}
+
+}  // namespace
+
+RosterImported AddStudent(Exam& exam, std::string_view classLabel, const StudentInput& student) {
+    const ExamStudents read = ReadForChange(exam, classLabel);
+    if (!read.refusal.empty()) return Refused(read.refusal);
+    if (std::string refusal = NameRefusal(student.name); !refusal.empty()) {
+        return Refused(std::move(refusal));
+    }
+    const StudentFields fields{WithoutBlanks(student.name), NumberText(student.seat),
+                               NumberText(student.examNumber)};
+    if (const std::string holder = ExamNumberHolder(read.classes, fields.examNumber, nullptr, 0);
+        !holder.empty()) {
+        return Refused(TakenNumberRefusal(fields.examNumber, holder));
+    }
+    const StoredClass& target = read.Target();
+    const int position = static_cast<int>(target.students.size()) + 1;
+    RosterUpdatePlan plan;
+    plan.added.push_back(
+        {target.label, position, {}, fields, false, target.grade, target.classNumber});
+    return Applied(
+        exam, plan,
+        "已添加学生" + fields.name + ",为" + target.label + "第" + std::to_string(position) + "人");
+}
+
+RosterImported EditStudent(Exam& exam, std::string_view classLabel, int position,
+                           const StudentEdits& edits) {
+    const ExamStudents read = ReadForChange(exam, classLabel);
+    if (!read.refusal.empty()) return Refused(read.refusal);
+    const StoredClass& target = read.Target();
+    if (std::string refusal = PositionRefusal(target, position); !refusal.empty()) {
+        return Refused(std::move(refusal));
+    }
+    PlannedStudent changed = Stored(target, position);
+    if (edits.name) {
+        if (std::string refusal = NameRefusal(*edits.name); !refusal.empty()) {
+            return Refused(std::move(refusal));
+        }
+        changed.after.name = WithoutBlanks(*edits.name);
+    }
+    if (edits.seat) changed.after.seat = NumberText(*edits.seat);
+    if (edits.examNumber) {
+        changed.after.examNumber = NumberText(*edits.examNumber);
+        if (const std::string holder =
+                ExamNumberHolder(read.classes, changed.after.examNumber, &target, position);
+            !holder.empty()) {
+            return Refused(TakenNumberRefusal(changed.after.examNumber, holder));
+        }
+    }
+    const std::string where = target.label + "第" + std::to_string(position) + "人";
+    if (changed.after == changed.before) return Refused(where + "没有需要修改的内容!");
+    RosterUpdatePlan plan;
+    plan.changed.push_back(changed);
+    return Applied(exam, plan, "已修改" + where + changed.after.name);
+}
+
+RosterImported WithdrawStudent(Exam& exam, std::string_view classLabel, int position) {
+    const ExamStudents read = ReadForChange(exam, classLabel);
+    if (!read.refusal.empty()) return Refused(read.refusal);
+    const StoredClass& target = read.Target();
+    if (std::string refusal = PositionRefusal(target, position); !refusal.empty()) {
+        return Refused(std::move(refusal));
+    }
+    PlannedStudent student = Stored(target, position);
+    if (target.students[position - 1].withdrawn) {
+        return Refused(student.before.name + "已经退出考试!");
+    }
+    RosterUpdatePlan plan;
+    plan.withdrawn.push_back(student);
+    return Applied(exam, plan,
+                   student.before.name + "已退出考试,座位留空,其他学生的考场和座位不变");
+}
+
+RosterImported RestoreStudent(Exam& exam, std::string_view classLabel, int position) {
+    const ExamStudents read = ReadForChange(exam, classLabel);
+    if (!read.refusal.empty()) return Refused(read.refusal);
+    const StoredClass& target = read.Target();
+    if (std::string refusal = PositionRefusal(target, position); !refusal.empty()) {
+        return Refused(std::move(refusal));
+    }
+    PlannedStudent student = Stored(target, position);
+    if (!target.students[position - 1].withdrawn) {
+        return Refused(student.before.name + "没有退出考试!");
+    }
+    if (const std::string holder =
+            ExamNumberHolder(read.classes, student.before.examNumber, &target, position);
+        !holder.empty()) {
+        return Refused(TakenNumberRefusal(student.before.examNumber, holder));
+    }
+    student.restored = true;
+    RosterUpdatePlan plan;
+    plan.changed.push_back(student);
+    return Applied(exam, plan, student.before.name + "已恢复参加考试");
+}
+
+}  // namespace quarnel

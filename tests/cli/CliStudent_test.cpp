@@ -1,0 +1,92 @@
+// One student at a time from the command line: a late student added and seated by 自动编排 at a
+// free desk of his class's room, a student edited, withdrawn and taken back, and what is refused.
+#include <gtest/gtest.h>
+
+#include "cli/CliSession.h"
+#include "support/ExamFixture.h"
+
+namespace quarnel::test {
+namespace {
+
+const char* const kExam = "期中";
+
+class CliStudent : public ::testing::Test, public CliSession {
+  protected:
+    void SetUp() override {
+        ExpectDone({"import", kExam, WriteSmallRoster("名册.xls")},
+                   "导入完毕!\n全校共有学生 11 人\n");
+        ExpectDone({"rooms", kExam, "2"});
+        ExpectDone({"assign", kExam, "1", "一(1)班", "1", "6"});
+        ExpectDone({"assign", kExam, "2", "一(2)班", "1", "3"});
+        ExpectDone({"assign", kExam, "2", "二(1)班", "1", "2"});
+    }
+    std::vector<std::string> Rooms(std::int64_t grade, std::int64_t number) const {
+        return RoomsOfClass(programFolder.path(), kExam, grade, number);
+    }
+};
+
+TEST_F(CliStudent, ALateStudentTakesAFreeDeskInHisClassRoom) {
+    ExpectDone({"student", kExam, "add", "一(1)班", "刘 九", "--exam-number", "２０２４１０７"},
+               "已添加学生刘九,为一(1)班第7人\n");
+    const Student late = ReadRoster(programFolder.path(), kExam).back();
+    EXPECT_EQ(late.name, "刘九");
+    EXPECT_EQ(late.examNumber, "2024107");
+    EXPECT_EQ(Setting(kExam, "已编排班级", "所有已编排班级"), "一(2)班,二(1)班,");
+    EXPECT_EQ(Rooms(1, 1), RoomsOf(7, {{1, 6, "第1考场"}}));
+    // 第1考场 holds six of eight; 第2考场 five.
+    ExpectDone({"auto", kExam, "--per-room", "8"},
+               "第1考场(已有考场): 一(1)班 7-7, 共1人\n"
+               "共使用考场1个,安排学生1人,空余座位1个,考场数为2\n");
+    EXPECT_EQ(Rooms(1, 1), RoomsOf(7, {{1, 7, "第1考场"}}));
+    EXPECT_EQ(Setting(kExam, "考场设置", "第1考场"), "一(1)班,");
+    EXPECT_EQ(Setting(kExam, "考场分配", "一(1)班"), "第1考场|1-6,第1考场|7-7,");
+    EXPECT_EQ(Setting(kExam, "已编排班级", "所有已编排班级"), "一(2)班,二(1)班,一(1)班,");
+
+    // With 第1考场 full, the next one gets a room of his own.
+    ExpectDone({"student", kExam, "add", "一(1)班", "周十"}, "已添加学生周十,为一(1)班第8人\n");
+    ExpectDone({"auto", kExam, "--per-room", "7", "--dry-run"},
+               "第3考场: 一(1)班 8-8, 共1人\n共使用考场1个,安排学生1人,空余座位6个,考场数为3\n");
+}
+
+TEST_F(CliStudent, EditWithdrawAndRestoreKeepEveryoneAtHisDesk) {
+    ExpectDone({"student", kExam, "edit", "一(1)班", "2", "--name", "李肆", "--seat", "9"},
+               "已修改一(1)班第2人李肆\n");
+    ExpectDone({"student", kExam, "withdraw", "一(1)班", "3"},
+               "王五已退出考试,座位留空,其他学生的考场和座位不变\n");
+    ExpectRefused({"student", kExam, "withdraw", "一(1)班", "3"}, "王五已经退出考试!");
+    std::vector<Student> roster = ReadRoster(programFolder.path(), kExam);
+    EXPECT_EQ(roster[2].name, "李肆");
+    EXPECT_EQ(roster[2].seat, "9");
+    EXPECT_EQ(roster[4].status, "退出");
+    EXPECT_EQ(Rooms(1, 1), RoomsOf(6, {{1, 6, "第1考场"}}));
+    ExpectDone({"exams"}, "期中  10人  退出1人\n");
+    ExpectDone({"student", kExam, "restore", "一(1)班", "3"}, "王五已恢复参加考试\n");
+    ExpectRefused({"student", kExam, "restore", "一(1)班", "3"}, "王五没有退出考试!");
+    EXPECT_EQ(ReadRoster(programFolder.path(), kExam)[4].status, "");
+}
+
+TEST_F(CliStudent, RefusalsChangeNothing) {
+    const auto before = SnapshotTree(programFolder.path());
+    ExpectRefused({"student", kExam, "add", "三(1)班", "刘九"}, "本次考试没有班级三(1)班!");
+    ExpectRefused({"student", kExam, "add", "一(1)班", "刘9"}, "姓名不能含有阿拉伯数字!");
+    ExpectRefused({"student", kExam, "add", "一(1)班", " "}, "请填入学生姓名!");
+    ExpectRefused({"student", kExam, "add", "一(2)班", "刘九", "--exam-number", "2024101"},
+                  "考号2024101已是一(1)班 张三的考号,请换一个考号!");
+    ExpectRefused({"student", kExam, "edit", "一(1)班", "2", "--exam-number", "2024101"},
+                  "考号2024101已是一(1)班 张三的考号,请换一个考号!");
+    ExpectRefused({"student", kExam, "edit", "一(1)班", "9", "--name", "李肆"},
+                  "一(1)班只有6名学生,没有第9人!");
+    ExpectRefused({"student", kExam, "edit", "一(1)班", "0", "--name", "李肆"},
+                  "一(1)班只有6名学生,没有第0人!");
+    ExpectRefused({"student", kExam, "edit", "一(1)班", "2", "--name", "李四"},
+                  "一(1)班第2人没有需要修改的内容!");
+    ExpectRefused({"student", kExam, "withdraw", "一(1)班", "第二"}, "学生的位置只能填写数字!");
+    ExpectRefused({"student", kExam, "move", "一(1)班", "2"},
+                  "student 后面应为 add、edit、withdraw 或 restore!");
+    ExpectRefused({"student", "期末", "add", "一(1)班", "刘九"},
+                  "未导入学生名册,不能设置考场,请先导入名册!");
+    EXPECT_TRUE(SnapshotTree(programFolder.path()) == before);
+}
+
+}  // namespace
+}  // namespace quarnel::test
