@@ -155,6 +155,20 @@ bool RosterStore::EnsureClassIndex() {
     return Run("CREATE INDEX IF NOT EXISTS 基本情况_年级班号 ON 基本情况(年级,班号)");
 }
 
+bool RosterStore::HasClassIndex() {
+    if (db_ == nullptr) return false;
+    sqlite3_stmt* raw = nullptr;
+    if (sqlite3_prepare_v2(db_,
+                           "SELECT 1 FROM sqlite_master WHERE type='index' AND "
+                           "name='基本情况_年级班号'",
+                           -1, &raw, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(raw);
+        return false;
+    }
+    const Statement check(raw);
+    return sqlite3_step(raw) == SQLITE_ROW;
+}
+
 bool RosterStore::PassesIntegrityCheck() {
     if (db_ == nullptr) return false;
     sqlite3_stmt* raw = nullptr;
@@ -377,43 +391,67 @@ std::vector<std::vector<RosterStore::RecordTexts>> RosterStore::ReadWhere(
         const std::optional<std::size_t> index = FieldIndex(field);
         columns += index ? SelectedFields(1u << *index) : std::string("NULL");
     }
-    sqlite3_stmt* query = Prepared(readWhereStatements_[columns], [&columns] {
-        return "SELECT 考场" + columns + " FROM 基本情况 WHERE 年级=?1 AND 班号=?2 ORDER BY rowid";
-    });
+    // With the class index, one query per class; without it (a roster an older version made),
+    // one pass over the table, so that reading every class stays linear.
+    const bool perClass = HasClassIndex();
+    sqlite3_stmt* query =
+        Prepared(readWhereStatements_[columns + (perClass ? "" : "*")], [&columns, perClass] {
+            return perClass ? "SELECT 考场" + columns +
+                                  ",年级,班号 FROM 基本情况 WHERE "
+                                  "年级=?1 AND 班号=?2 ORDER BY rowid"
+                            : "SELECT 考场" + columns +
+                                  ",年级,班号 FROM 基本情况 ORDER BY "
+                                  "rowid";
+        });
     if (query == nullptr) {
         readFailed_ = true;
         return groups;
     }
     EnsureReadTransaction();
-    // The filters of each class, in the order they were given.
-    std::map<std::pair<std::int64_t, std::int64_t>, std::vector<std::size_t>> byClass;
+    using ClassKey = std::pair<std::int64_t, std::int64_t>;
+    // The filters of each class, in the order they were given, and how many of the class's
+    // records were met so far.
+    std::map<ClassKey, std::vector<std::size_t>> byClass;
     for (std::size_t i = 0; i < filters.size(); ++i) {
         if (!filters[i].matchesNothing) {
             byClass[{filters[i].grade, filters[i].classNumber}].push_back(i);
         }
     }
+    std::map<ClassKey, std::int64_t> positions;
     const auto fieldCount = static_cast<int>(fields.size());
     std::vector<std::size_t> matched;
+    const auto take = [&](const std::vector<std::size_t>& classFilters, std::int64_t position) {
+        matched.clear();
+        for (const std::size_t i : classFilters) {
+            if (InFilter(query, 0, position, filters[i])) matched.push_back(i);
+        }
+        if (matched.empty()) return;
+        RecordTexts record;
+        record.reserve(fields.size());
+        for (int f = 0; f < fieldCount; ++f) record.push_back(ColumnTextOf(query, f + 1));
+        for (std::size_t k = 0; k + 1 < matched.size(); ++k) groups[matched[k]].push_back(record);
+        groups[matched.back()].push_back(std::move(record));
+    };
+    if (!perClass) {
+        StatementUse use(query);
+        int rc = SQLITE_ROW;
+        while ((rc = sqlite3_step(query)) == SQLITE_ROW) {
+            const ClassKey key{sqlite3_column_int64(query, fieldCount + 1),
+                               sqlite3_column_int64(query, fieldCount + 2)};
+            const auto found = byClass.find(key);
+            const std::int64_t position = ++positions[key];
+            if (found != byClass.end()) take(found->second, position);
+        }
+        if (rc != SQLITE_DONE) readFailed_ = true;
+        return groups;
+    }
     for (const auto& [classKey, classFilters] : byClass) {
         StatementUse use(query);
         sqlite3_bind_int64(query, 1, classKey.first);
         sqlite3_bind_int64(query, 2, classKey.second);
         std::int64_t position = 0;
         int rc = SQLITE_ROW;
-        while ((rc = sqlite3_step(query)) == SQLITE_ROW) {
-            ++position;
-            matched.clear();
-            for (const std::size_t i : classFilters) {
-                if (InFilter(query, 0, position, filters[i])) matched.push_back(i);
-            }
-            if (matched.empty()) continue;
-            RecordTexts record;
-            record.reserve(fields.size());
-            for (int f = 0; f < fieldCount; ++f) record.push_back(ColumnTextOf(query, f + 1));
-            for (std::size_t k = 0; k + 1 < matched.size(); ++k)
-                groups[matched[k]].push_back(record);
-            groups[matched.back()].push_back(std::move(record));
-        }
+        while ((rc = sqlite3_step(query)) == SQLITE_ROW) take(classFilters, ++position);
         if (rc != SQLITE_DONE) readFailed_ = true;
     }
     return groups;

@@ -81,6 +81,8 @@ class RosterStore {
     // Adds the index that class lookups use when the table lacks it: a write, made by the
     // writers that bring an exam in line, never by opening it.
     [[nodiscard]] bool EnsureClassIndex();
+    // Whether the table has that index.
+    bool HasClassIndex();
     // Whether SQLite's own check finds the file sound (PRAGMA quick_check answers ok).
     bool PassesIntegrityCheck();
 

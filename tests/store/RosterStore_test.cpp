@@ -541,5 +541,26 @@ TEST(RosterStore, MovesStopAtTheEnd) {
     EXPECT_EQ(StoredColumn(path, "姓名"), (Texts{"甲", "乙"}));
 }
 
+// A roster an older version made has no class index: ReadWhere then reads the table in one pass
+// and gives exactly what the per-class queries give once the index is there.
+TEST(RosterStore, ReadWhereWithoutTheIndexGivesWhatTheIndexedQueriesGive) {
+    TempFolder folder;
+    RosterStore store;
+    ASSERT_TRUE(store.Connect(MakeRoster(folder, kSchool)));
+    ASSERT_FALSE(store.HasClassIndex());
+    std::vector<RosterFilter> filters = {{1, 1}, {1, 2}, {2, 1}, {9, 9}, {1, 1}};
+    filters[4].positions = {{2, 3}};
+    constexpr std::string_view kFields[] = {"姓名", "年级"};
+    const auto scanned = store.ReadWhere(filters, kFields);
+    EXPECT_FALSE(store.ReadFailed());
+    ASSERT_TRUE(store.EnsureClassIndex());
+    ASSERT_TRUE(store.HasClassIndex());
+    EXPECT_EQ(store.ReadWhere(filters, kFields), scanned);
+    using Texts = std::vector<RosterStore::RecordTexts>;
+    EXPECT_EQ(scanned[0], (Texts{{"甲", "1"}, {"丙", "1"}, {"戊", "1"}}));
+    EXPECT_EQ(scanned[4], (Texts{{"丙", "1"}, {"戊", "1"}}));
+    EXPECT_TRUE(scanned[3].empty());
+}
+
 }  // namespace
 }  // namespace quarnel
