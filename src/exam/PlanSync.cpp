@@ -133,14 +133,18 @@ std::string DamagedDatabase(const Exam& exam) {
 }
 
 // The rooms the students of a class have now, in roster order.
-std::optional<std::vector<std::string>> StoredRooms(RosterStore& store, const std::string& label) {
-    const RosterFilter filter = ClassCondition(label);
+// The rooms the students of each class have now, in roster order, from one read of the roster.
+std::optional<std::vector<std::vector<std::string>>> StoredRooms(
+    RosterStore& store, const std::vector<std::string>& labels) {
+    std::vector<RosterFilter> filters;
+    for (const std::string& label : labels) filters.push_back(ClassCondition(label));
     constexpr std::string_view kRoom[] = {"考场"};
-    const std::vector<std::vector<RosterStore::RecordTexts>> read =
-        store.ReadWhere(std::span(&filter, 1), kRoom);
+    const std::vector<std::vector<RosterStore::RecordTexts>> read = store.ReadWhere(filters, kRoom);
     if (store.ReadFailed()) return std::nullopt;
-    std::vector<std::string> rooms;
-    for (const RosterStore::RecordTexts& record : read.front()) rooms.push_back(record.front());
+    std::vector<std::vector<std::string>> rooms(labels.size());
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        for (const RosterStore::RecordTexts& record : read[i]) rooms[i].push_back(record.front());
+    }
     return rooms;
 }
 
@@ -202,13 +206,14 @@ bool SyncStudentRooms(Exam& exam, const SettingsFile::Snapshot& settings,
     // Only the classes whose students' rooms differ are opened and written: a class in line
     // costs one read of its rooms.
     std::vector<std::pair<std::string, std::vector<std::string>>> differing;
-    for (const std::string& label : labels) {
-        const std::optional<std::vector<std::string>> stored = StoredRooms(store, label);
-        if (!stored) return false;
+    const auto stored = StoredRooms(store, labels);
+    if (!stored) return false;
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        const std::string& label = labels[i];
         std::vector<std::string> planned =
             RoomsOfPositions(AllocationEntries(settings.Read(exam::kAllocations, label)),
-                             static_cast<int>(stored->size()));
-        if (planned != *stored) differing.emplace_back(label, std::move(planned));
+                             static_cast<int>((*stored)[i].size()));
+        if (planned != (*stored)[i]) differing.emplace_back(label, std::move(planned));
     }
     if (differing.empty()) return true;
     if (!store.BeginBatch()) return false;
@@ -269,13 +274,13 @@ bool ExamOutOfLine(Exam& exam) {
     const ExamPlan& plan = exam.Plan();
     if (plan.composition || !plan.settingsChanges.Empty()) return true;
     if (!exam.HasDatabase() || !exam.HasWorkspace()) return false;
-    for (const std::string& label : plan.classes) {
-        const std::optional<std::vector<std::string>> stored = StoredRooms(exam.Store(), label);
-        if (!stored) return false;  // Damage() names a roster that cannot be read
-        const std::vector<std::string> planned =
-            RoomsOfPositions(AllocationEntries(plan.settings.Read(exam::kAllocations, label)),
-                             static_cast<int>(stored->size()));
-        if (planned != *stored) return true;
+    const auto stored = StoredRooms(exam.Store(), plan.classes);
+    if (!stored) return false;  // Damage() names a roster that cannot be read
+    for (std::size_t i = 0; i < plan.classes.size(); ++i) {
+        const std::vector<std::string> planned = RoomsOfPositions(
+            AllocationEntries(plan.settings.Read(exam::kAllocations, plan.classes[i])),
+            static_cast<int>((*stored)[i].size()));
+        if (planned != (*stored)[i]) return true;
     }
     return false;
 }
