@@ -89,6 +89,14 @@ void SetWhenChanged(SettingsFile::Changes& changes, const SettingsFile::Snapshot
     if (settings.Read(section, key) != value) changes.Set(section, key, value);
 }
 
+// 已编排班级 set to the classes whose ranges cover all of their students, where it differs.
+void SetPlacedInLine(SettingsFile::Changes& changes, const ExamPlan& plan,
+                     const SettingsFile::Snapshot& settings) {
+    SetWhenChanged(changes, settings, exam::kPlacedSection, exam::kPlacedKey,
+                   KeptInOrder(settings.Read(exam::kPlacedSection, exam::kPlacedKey),
+                               CompleteClasses(plan, settings)));
+}
+
 // set.ini's lists as the ranges and the roster make them.
 SettingsFile::Changes ListsInLine(const ExamPlan& plan, const SettingsFile::Snapshot& settings) {
     std::map<std::string, std::vector<std::string>> classesOfRoom;
@@ -112,9 +120,7 @@ SettingsFile::Changes ListsInLine(const ExamPlan& plan, const SettingsFile::Snap
     std::sort(locations.begin(), locations.end());
 
     SettingsFile::Changes changes;
-    SetWhenChanged(changes, settings, exam::kPlacedSection, exam::kPlacedKey,
-                   KeptInOrder(settings.Read(exam::kPlacedSection, exam::kPlacedKey),
-                               CompleteClasses(plan, settings)));
+    SetPlacedInLine(changes, plan, settings);
     for (const auto& [room, labels] : classesOfRoom) {
         SetWhenChanged(changes, settings, exam::kRoomClasses, room,
                        KeptInOrder(settings.Read(exam::kRoomClasses, room), labels));
@@ -193,9 +199,7 @@ SettingsFile::Changes PlacedClassesInLine(const Exam& exam) {
     // Compared with the file as it is: the plan may read it with this very repair made.
     const SettingsFile::Snapshot stored(exam.SetIni());
     SettingsFile::Changes changes;
-    SetWhenChanged(changes, stored, exam::kPlacedSection, exam::kPlacedKey,
-                   KeptInOrder(stored.Read(exam::kPlacedSection, exam::kPlacedKey),
-                               CompleteClasses(exam.Plan(), stored)));
+    SetPlacedInLine(changes, exam.Plan(), stored);
     return changes;
 }
 

@@ -33,12 +33,7 @@ const char* const kPreview =
 class CliRosterUpdate : public ::testing::Test, public CliSession {
   protected:
     void SetUp() override {
-        ExpectDone({"import", kExam, WriteSmallRoster("名册.xls")},
-                   "导入完毕!\n全校共有学生 11 人\n");
-        ExpectDone({"rooms", kExam, "2"});
-        ExpectDone({"assign", kExam, "1", "一(1)班", "1", "6"});
-        ExpectDone({"assign", kExam, "2", "一(2)班", "1", "3"});
-        ExpectDone({"assign", kExam, "2", "二(1)班", "1", "2"});
+        ImportAndPlaceSmallRoster(kExam);
         ExpectDone({"invigilate", kExam, "1", "一(1)班", "张老师"}, "设置成功\n");
         ExpectDone({"invigilate", kExam, "2", "一(2)班", "李老师,王老师"}, "设置成功\n");
         corrected = (files / "更正名册.xls").string();

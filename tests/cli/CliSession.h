@@ -52,6 +52,16 @@ struct CliSession {
                         std::string_view key) const {
         return ExamWorkspace::ReadSetting(programFolder.path(), exam, section, key);
     }
+    // The small roster imported into exam and placed whole in two rooms: 一(1)班 in 第1考场,
+    // 一(2)班 and 二(1)班 in 第2考场.
+    void ImportAndPlaceSmallRoster(const std::string& exam) const {
+        ExpectDone({"import", exam, WriteSmallRoster("名册.xls")},
+                   "导入完毕!\n全校共有学生 11 人\n");
+        ExpectDone({"rooms", exam, "2"});
+        ExpectDone({"assign", exam, "1", "一(1)班", "1", "6"});
+        ExpectDone({"assign", exam, "2", "一(2)班", "1", "3"});
+        ExpectDone({"assign", exam, "2", "二(1)班", "1", "2"});
+    }
     // The small roster, written into a file by our own workbook writer.
     std::string WriteSmallRoster(std::string_view name) const {
         const std::filesystem::path file = files / name;

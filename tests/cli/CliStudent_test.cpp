@@ -12,14 +12,7 @@ const char* const kExam = "期中";
 
 class CliStudent : public ::testing::Test, public CliSession {
   protected:
-    void SetUp() override {
-        ExpectDone({"import", kExam, WriteSmallRoster("名册.xls")},
-                   "导入完毕!\n全校共有学生 11 人\n");
-        ExpectDone({"rooms", kExam, "2"});
-        ExpectDone({"assign", kExam, "1", "一(1)班", "1", "6"});
-        ExpectDone({"assign", kExam, "2", "一(2)班", "1", "3"});
-        ExpectDone({"assign", kExam, "2", "二(1)班", "1", "2"});
-    }
+    void SetUp() override { ImportAndPlaceSmallRoster(kExam); }
     std::vector<std::string> Rooms(std::int64_t grade, std::int64_t number) const {
         return RoomsOfClass(programFolder.path(), kExam, grade, number);
     }
