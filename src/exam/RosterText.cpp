@@ -30,7 +30,9 @@ std::size_t BlankAtEnd(std::string_view text) {
 
 std::string WithoutBlanks(std::string_view text) {
     std::string result(text);
-    for (const std::string_view blank : kBlanks) result = RemoveAll(result, blank);
+    for (const std::string_view blank : kBlanks) {
+        if (result.find(blank) != std::string::npos) result = RemoveAll(result, blank);
+    }
     return result;
 }
 
