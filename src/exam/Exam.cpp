@@ -73,11 +73,8 @@ bool Exam::CreateRosterDatabase() {
     // A database without a single page is new, or one whose making was cut short (the program
     // killed before its table was written; connecting rolled a half-written table back). Either
     // way it gets its table now.
-    if (std::filesystem::file_size(database, ec) == 0 &&
-        !store_.Execute(RosterStore::kCreateTableStatement)) {
-        return false;
-    }
-    return store_.EnsureClassIndex();
+    return std::filesystem::file_size(database, ec) != 0 ||
+           store_.Execute(RosterStore::kCreateTableStatement);
 }
 
 const ExamPlan& Exam::Plan() const {

@@ -58,7 +58,8 @@ class Exam {
     // The head count of a class: the records of its label in the roster.
     int HeadCount(std::string_view label) const;
     // Creates the workspace and its database with its table when missing and connects it (the
-    // roster import's writing step); false when the database cannot be made or used.
+    // roster import's writing step, which adds the class index once its records are in); false
+    // when the database cannot be made or used.
     [[nodiscard]] bool CreateRosterDatabase();
 
     // The exam as its plan says it is; see ExamPlan.h.

@@ -1,6 +1,8 @@
 #include "exam/RosterImport.h"
 
 #include <array>
+#include <string_view>
+#include <unordered_map>
 
 #include "base/WholeFile.h"
 #include "exam/Exam.h"
@@ -44,16 +46,15 @@ std::string DoneMessage(const std::vector<std::string>& notes) {
     return message;
 }
 
-// Appends the records in the open batch, through one prepared statement; false when an insert
-// failed.
+// Appends the records in the open batch; false when an insert failed.
 bool AppendRecords(RosterStore& store, const std::vector<RosterRecord>& records) {
+    std::vector<NewStudentRecord> students;
+    students.reserve(records.size());
     for (const RosterRecord& record : records) {
-        if (!store.AppendRecord(
-                {record.grade, record.classNumber, record.name, record.seat, record.examNumber})) {
-            return false;
-        }
+        students.push_back(
+            {record.grade, record.classNumber, record.name, record.seat, record.examNumber});
     }
-    return true;
+    return store.AppendRecords(students);
 }
 
 }  // namespace
@@ -107,9 +108,16 @@ bool PutBackRosterWrite(Exam& exam, const RosterWriteBefore& before) {
 }
 
 std::vector<std::string> RosterRowWarnings(const std::vector<RosterRecord>& records) {
-    std::vector<CheckedStudent> students;
-    students.reserve(records.size());
+    // Only the students whose 考号 another student has too are checked: the warnings name no
+    // one else, and a large roster has next to none of them.
+    std::unordered_map<std::string_view, int> holders;
+    holders.reserve(records.size());
     for (const RosterRecord& record : records) {
+        if (!record.examNumber.empty()) ++holders[record.examNumber];
+    }
+    std::vector<CheckedStudent> students;
+    for (const RosterRecord& record : records) {
+        if (record.examNumber.empty() || holders.find(record.examNumber)->second < 2) continue;
         students.push_back({record.row > 0 ? "第" + std::to_string(record.row) + "行" : "",
                             record.classLabel, record.name, record.examNumber});
     }
@@ -206,7 +214,9 @@ RosterImported ImportRoster(Exam& exam, const std::filesystem::path& file,
         store.RollbackBatch();
         return refuse(kClassListNotSaved);
     }
-    if (!AppendRecords(store, rows.records) || !store.Update()) {
+    // The class index is made after the records are in: one sort instead of an index insert
+    // per record.
+    if (!AppendRecords(store, rows.records) || !store.EnsureClassIndex() || !store.Update()) {
         store.RollbackBatch();
         return refuse(kDatabaseWriteFailed);
     }

@@ -230,6 +230,7 @@ void RosterStore::Disconnect() {
     openStatements_ = {};
     readWhereStatements_.clear();
     appendStatement_.reset();
+    appendRowsStatement_.reset();
     countStatement_.reset();
     classCountStatement_.reset();
     deleteStatement_.reset();
@@ -691,7 +692,10 @@ bool RosterStore::BeginBatch() {
     SavePending();
     FinishImplicit();
     EndReadTransaction();
-    if (!Run("BEGIN")) return false;
+    // The pages a batch changes stay in memory until it commits, instead of spilling into the
+    // file half way (which syncs the journal an extra time and writes pages twice). Memory grows
+    // only with what the batch writes.
+    if (!Run("PRAGMA cache_size=-262144") || !Run("BEGIN")) return false;
     transaction_ = Transaction::Batch;
     batchFailed_ = false;
     return true;
@@ -729,29 +733,43 @@ void RosterStore::RollbackBatch() {
     }
 }
 
-bool RosterStore::AppendRecord(const NewStudentRecord& record) {
+bool RosterStore::AppendRecords(std::span<const NewStudentRecord> records) {
     if (db_ == nullptr || transaction_ != Transaction::Batch || batchFailed_) return false;
     SavePending();
-    sqlite3_stmt* statement = Prepared(appendStatement_, [] {
-        return std::string("INSERT INTO 基本情况(年级,班号,姓名,座号,考号) VALUES(?,?,?,?,?)");
-    });
-    if (statement == nullptr) {
-        NoteWriteFailure();
-        return false;
-    }
-    StatementUse use(statement);
-    sqlite3_bind_int64(statement, 1, record.grade);
-    sqlite3_bind_int64(statement, 2, record.classNumber);
-    const std::string_view texts[] = {record.name, record.seat, record.examNumber};
-    for (int i = 0; i < 3; ++i) {
-        // An empty text is stored as one, as WriteText stores it, never as NULL.
-        const char* text = texts[i].empty() ? "" : texts[i].data();
-        sqlite3_bind_text(statement, 3 + i, text, static_cast<int>(texts[i].size()), SQLITE_STATIC);
-    }
-    appended_ = true;
-    if (sqlite3_step(statement) != SQLITE_DONE) {
-        NoteWriteFailure();
-        return false;
+    while (!records.empty()) {
+        // Many rows to a statement: SQLite's work per statement is paid once per many records.
+        const std::size_t rows = records.size() >= kRowsPerAppend ? kRowsPerAppend : 1;
+        sqlite3_stmt* statement =
+            Prepared(rows == 1 ? appendStatement_ : appendRowsStatement_, [rows] {
+                std::string sql = "INSERT INTO 基本情况(年级,班号,姓名,座号,考号) VALUES";
+                for (std::size_t i = 0; i < rows; ++i)
+                    sql += i == 0 ? "(?,?,?,?,?)" : ",(?,?,?,?,?)";
+                return sql;
+            });
+        if (statement == nullptr) {
+            NoteWriteFailure();
+            return false;
+        }
+        StatementUse use(statement);
+        for (std::size_t i = 0; i < rows; ++i) {
+            const NewStudentRecord& record = records[i];
+            const int first = static_cast<int>(5 * i) + 1;
+            sqlite3_bind_int64(statement, first, record.grade);
+            sqlite3_bind_int64(statement, first + 1, record.classNumber);
+            const std::string_view texts[] = {record.name, record.seat, record.examNumber};
+            for (int t = 0; t < 3; ++t) {
+                // An empty text is stored as one, as WriteText stores it, never as NULL.
+                const char* text = texts[t].empty() ? "" : texts[t].data();
+                sqlite3_bind_text(statement, first + 2 + t, text, static_cast<int>(texts[t].size()),
+                                  SQLITE_STATIC);
+            }
+        }
+        appended_ = true;
+        if (sqlite3_step(statement) != SQLITE_DONE) {
+            NoteWriteFailure();
+            return false;
+        }
+        records = records.subspan(rows);
     }
     return true;
 }

@@ -128,11 +128,11 @@ class RosterStore {
     [[nodiscard]] bool BeginBatch();
     [[nodiscard]] bool CommitBatch();
     void RollbackBatch();
-    // Inserts one record inside the open batch through one statement prepared once, past the
-    // record set: no current record, no pending writes, the open set read again when the batch
-    // ends. For many records at a time (the roster import). False when no batch is open or the
-    // insert fails; the batch then accepts no more writes and commits nothing.
-    [[nodiscard]] bool AppendRecord(const NewStudentRecord& record);
+    // Inserts the records in their order inside the open batch through statements prepared
+    // once, past the record set: no current record, no pending writes, the open set read again
+    // when the batch ends. For many records at a time (the roster import). False when no batch
+    // is open or an insert fails; the batch then accepts no more writes and commits nothing.
+    [[nodiscard]] bool AppendRecords(std::span<const NewStudentRecord> records);
 
     // The reads of one operation that reads many times (the label workbook, the roster export)
     // share one read transaction, begun by the first: SQLite then locks the file and looks for a
@@ -215,7 +215,10 @@ class RosterStore {
     std::array<Statement, 3> openStatements_;
     // ReadWhere's queries, by their text.
     std::map<std::string, Statement> readWhereStatements_;
+    // AppendRecords's: one record, and kRowsPerAppend records.
+    static constexpr std::size_t kRowsPerAppend = 64;
     Statement appendStatement_;
+    Statement appendRowsStatement_;
     Statement countStatement_;
     Statement classCountStatement_;
     Statement deleteStatement_;

@@ -5,6 +5,10 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <span>
+#include <string>
+#include <vector>
+
 #include "support/TempFolder.h"
 
 namespace quarnel {
@@ -282,7 +286,16 @@ Texts StoredValues(const std::filesystem::path& path) {
 }
 
 TEST(RosterStore, AppendedRecordsAreStoredAsAddedOnesOnlyInsideABatch) {
-    const NewStudentRecord students[] = {{1, 2, "甲", "", "2024001"}, {3, 10, "乙", "7", ""}};
+    // Enough records for several statements of many rows and a few single ones after them.
+    std::vector<std::string> names, numbers;
+    for (int i = 0; i < 131; ++i) {
+        names.push_back("学生" + std::to_string(i));
+        numbers.push_back(i % 5 == 1 ? "" : std::to_string(2024000 + i));
+    }
+    std::vector<NewStudentRecord> students;
+    for (int i = 0; i < 131; ++i) {
+        students.push_back({i % 9 + 1, i / 7 + 1, names[i], i % 3 == 0 ? "" : "7", numbers[i]});
+    }
     TempFolder added, appended;
     const auto addedPath = MakeRoster(added, {});
     const auto appendedPath = MakeRoster(appended, {});
@@ -304,27 +317,28 @@ TEST(RosterStore, AppendedRecordsAreStoredAsAddedOnesOnlyInsideABatch) {
     RosterStore store;
     ASSERT_TRUE(store.Connect(appendedPath));
     store.OpenTable(RosterStore::kTable);
-    EXPECT_FALSE(store.AppendRecord(students[0]));  // no batch
+    EXPECT_FALSE(store.AppendRecords(students));  // no batch
 
     ASSERT_TRUE(store.BeginBatch());
-    ASSERT_TRUE(store.AppendRecord(students[0]));
+    ASSERT_TRUE(store.AppendRecords(students));
     store.RollbackBatch();
     EXPECT_EQ(StoredValues(appendedPath), Texts{});
     EXPECT_EQ(store.RecordCount(), 0);
 
     ASSERT_TRUE(store.BeginBatch());
-    for (const NewStudentRecord& s : students) ASSERT_TRUE(store.AppendRecord(s));
+    ASSERT_TRUE(store.AppendRecords(std::span(students).first(2)));
+    ASSERT_TRUE(store.AppendRecords(std::span(students).subspan(2)));
     ASSERT_TRUE(store.CommitBatch());
-    EXPECT_FALSE(store.AppendRecord(students[0]));  // the batch has ended
+    EXPECT_FALSE(store.AppendRecords(students));  // the batch has ended
     // Empty texts are stored as texts, numbers as integers: the same values, row ids included.
     EXPECT_EQ(StoredValues(appendedPath), StoredValues(addedPath));
-    ASSERT_EQ(StoredValues(appendedPath).size(), 2u);
+    ASSERT_EQ(StoredValues(appendedPath).size(), students.size());
     // The open set holds what the batch appended.
-    EXPECT_EQ(Column(store, "姓名"), (Texts{"甲", "乙"}));
-    EXPECT_EQ(Column(store, "考号"), (Texts{"2024001", ""}));
+    EXPECT_EQ(Column(store, "姓名"), names);
+    EXPECT_EQ(Column(store, "考号"), numbers);
 
     RosterStore unconnected;
-    EXPECT_FALSE(unconnected.AppendRecord(students[0]));
+    EXPECT_FALSE(unconnected.AppendRecords(students));
 }
 
 TEST(RosterStore, RollbackRestoresChangedAndDeletedRecords) {
