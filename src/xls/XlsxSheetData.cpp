@@ -62,8 +62,11 @@ class SheetDataReader {
 
   private:
     OpenResult Step() {
-        if (xml_.IsStart("row")) return StartRow();
-        if (xml_.IsEnd("row")) {
+        if (xml_.IsText()) {
+            if (cell_) ReadCellText();
+        } else if (xml_.IsStart("row")) {
+            return StartRow();
+        } else if (xml_.IsEnd("row")) {
             nextRow_ = row_ + 1;
         } else if (xml_.IsStart("c")) {
             if (const OpenResult start = StartCell(); start != OpenResult::Opened) return start;
@@ -122,10 +125,13 @@ class SheetDataReader {
             inPhonetic_ = false;
         } else if (xml_.IsEnd("v") || xml_.IsEnd("t")) {
             in_ = In::Nothing;
-        } else if (xml_.IsText() && !inPhonetic_) {
-            if (in_ == In::Value) cell_->value += xml_.Text();
-            if (in_ == In::InlineText) cell_->inlineText += xml_.Text();
         }
+    }
+
+    void ReadCellText() {
+        if (inPhonetic_) return;
+        if (in_ == In::Value) cell_->value += xml_.Text();
+        if (in_ == In::InlineText) cell_->inlineText += xml_.Text();
     }
 
     OpenResult EndCell() {

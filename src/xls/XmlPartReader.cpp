@@ -195,30 +195,6 @@ void XmlPartReader::OnDocumentType(void* self, const xmlChar*, const xmlChar*, c
     xmlStopParser(reader.parser_);
 }
 
-bool XmlPartReader::IsStart(std::string_view localName) const {
-    const Node* node = Current();
-    return node != nullptr && node->kind == Kind::Start && node->localName == localName;
-}
-
-bool XmlPartReader::IsEnd(std::string_view localName) const {
-    const Node* node = Current();
-    return node != nullptr && node->kind == Kind::End && node->localName == localName;
-}
-
-bool XmlPartReader::IsEmptyElement() const {
-    const Node* node = Current();
-    return node != nullptr && node->kind == Kind::Start && node->empty;
-}
-
-bool XmlPartReader::IsText() const {
-    const Node* node = Current();
-    return node != nullptr && node->kind == Kind::Text;
-}
-
-std::string_view XmlPartReader::Text() const {
-    return IsText() ? std::string_view(Current()->text) : std::string_view();
-}
-
 std::optional<std::string> XmlPartReader::Attribute(const char* localName, const char* ns) const {
     const Node* node = Current();
     if (node == nullptr || node->kind != Kind::Start) return std::nullopt;

@@ -44,12 +44,25 @@ class XmlPartReader {
 
     // An element's start; an empty element (<c/>, and <c></c> alike) is a start with
     // IsEmptyElement() and no end of its own.
-    bool IsStart(std::string_view localName) const;
-    bool IsEnd(std::string_view localName) const;
-    bool IsEmptyElement() const;
+    // Defined here, as they are asked of every node of a sheet many times over.
+    bool IsStart(std::string_view localName) const {
+        const Node* node = Current();
+        return node != nullptr && node->kind == Kind::Start && node->localName == localName;
+    }
+    bool IsEnd(std::string_view localName) const {
+        const Node* node = Current();
+        return node != nullptr && node->kind == Kind::End && node->localName == localName;
+    }
+    bool IsEmptyElement() const {
+        const Node* node = Current();
+        return node != nullptr && node->kind == Kind::Start && node->empty;
+    }
     // Character data: text, CDATA or white space; one run of it may come as several nodes.
-    bool IsText() const;
-    std::string_view Text() const;
+    bool IsText() const {
+        const Node* node = Current();
+        return node != nullptr && node->kind == Kind::Text;
+    }
+    std::string_view Text() const { return IsText() ? std::string_view(Current()->text) : ""; }
     // The attribute's value by local name, in namespace ns (null: no namespace).
     std::optional<std::string> Attribute(const char* localName, const char* ns = nullptr) const;
 
