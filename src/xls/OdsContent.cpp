@@ -100,8 +100,7 @@ class ContentReader {
         if (xml_.IsStart("table-column")) {
             const auto repeat = Repeat("number-columns-repeated");
             if (!repeat) return OpenResult::Damaged;
-            const std::string style =
-                xml_.Attribute("default-cell-style-name", kTable).value_or("");
+            const std::string style(xml_.Attribute("default-cell-style-name", kTable).value_or(""));
             const auto room = kMaxColumns - static_cast<std::int64_t>(columnStyles_.size());
             columnStyles_.insert(columnStyles_.end(),
                                  static_cast<std::size_t>(std::min(*repeat, room)), style);

@@ -34,7 +34,7 @@ void OdsStyles::Read(const XmlPartReader& xml) {
         numberStyle_.reset();  // literal text around the digits: not shown as bare digits
     } else if (xml.IsStart("style") && xml.Attribute("family", ods::kStyle) == "table-cell") {
         if (auto data = xml.Attribute("data-style-name", ods::kStyle)) {
-            dataStyleByCellStyle_[xml.Attribute("name", ods::kStyle).value_or("")] =
+            dataStyleByCellStyle_[std::string(xml.Attribute("name", ods::kStyle).value_or(""))] =
                 std::move(*data);
         }
     }

@@ -54,7 +54,7 @@ std::string ResolveTarget(std::string_view target) {
 OpenResult ReadSheetEntries(XmlPartReader& xml, std::vector<SheetEntry>& sheets) {
     while (xml.Next()) {
         if (!xml.IsStart("sheet")) continue;
-        SheetEntry entry{xml.Attribute("name").value_or(""), {}};
+        SheetEntry entry{std::string(xml.Attribute("name").value_or("")), {}};
         for (const char* ns : kRelationshipNamespaces) {
             if (auto id = xml.Attribute("id", ns)) entry.relationship = std::move(*id);
         }
@@ -72,7 +72,8 @@ OpenResult ReadRelationships(XmlPartReader& xml, std::map<std::string, Relations
         const auto target = xml.Attribute("Target");
         if (!id || !type || !target) return OpenResult::Damaged;
         if (xml.Attribute("TargetMode").value_or("") == "External") continue;
-        byId[*id] = {type->substr(type->rfind('/') + 1), ResolveTarget(*target)};
+        byId[std::string(*id)] = {std::string(type->substr(type->rfind('/') + 1)),
+                                  ResolveTarget(*target)};
         if (byId.size() > kMaxSheetCells) return OpenResult::TooManyCells;
     }
     return xml.Outcome();
@@ -96,16 +97,10 @@ std::string PartOfType(const std::map<std::string, Relationship>& relationships,
     return {};
 }
 
-struct SheetSources {
-    std::vector<std::string> sharedStrings;
-    std::vector<int> padding;
-};
-
 // cells holds the budgets of the whole workbook: every sheet read counts against them.
-XlsReadResult ReadSheet(XmlPartReader& sheetXml, std::string name, const SheetSources& sources,
-                        SheetCellList& cells) {
-    const OpenResult read =
-        ReadXlsxSheetData(sheetXml, sources.sharedStrings, sources.padding, cells);
+XlsReadResult ReadSheet(XmlPartReader& sheetXml, std::string name, XlsxSharedStringsAhead& strings,
+                        const std::vector<int>& padding, SheetCellList& cells) {
+    const OpenResult read = ReadXlsxSheetData(sheetXml, strings, padding, cells);
     if (read != OpenResult::Opened) return Outcome(read);
     XlsReadResult result{OpenResult::Opened, {}};
     result.sheets.push_back({std::move(name), cells.Take()});
@@ -136,53 +131,49 @@ XlsReadResult ReadXlsxPackage(const ZipPackage& package) {
     if (worksheets.empty()) return Outcome(OpenResult::Damaged);
     if (worksheets.size() > kMaxSheets) return Outcome(OpenResult::TooManySheets);
 
-    SheetSources sources;
-    if (const std::string part = PartOfType(relationships, "sharedStrings"); !part.empty()) {
+    // The shared strings are read alongside the rest, but told of as if read first: when they
+    // fail, theirs is the outcome.
+    XlsxSharedStringsAhead strings(package.Bytes(), PartOfType(relationships, "sharedStrings"));
+    const auto failed = [&strings](XlsReadResult other) {
+        const OpenResult stringsRead = strings.Outcome();
+        return stringsRead == OpenResult::Opened ? other : Outcome(stringsRead);
+    };
+    std::vector<int> padding;
+    if (const std::string part = PartOfType(relationships, "styles"); !part.empty()) {
         read = ReadMember(package, part, [&](XmlPartReader& xml) {
-            return ReadXlsxSharedStrings(xml, sources.sharedStrings);
+            return ReadXlsxCellFormatPadding(xml, padding);
         });
     }
-    if (const std::string part = PartOfType(relationships, "styles");
-        read == OpenResult::Opened && !part.empty()) {
-        read = ReadMember(package, part, [&](XmlPartReader& xml) {
-            return ReadXlsxCellFormatPadding(xml, sources.padding);
-        });
-    }
-    if (read != OpenResult::Opened) return Outcome(read);
+    if (read != OpenResult::Opened) return failed(Outcome(read));
     XlsReadResult result{OpenResult::Opened, {}};
     SheetCellList cells;
     for (const SheetEntry* sheet : worksheets) {
         XlsReadResult one = Outcome(OpenResult::Damaged);
         ReadMember(package, relationships.at(sheet->relationship).target, [&](XmlPartReader& xml) {
-            one = ReadSheet(xml, sheet->name, sources, cells);
+            one = ReadSheet(xml, sheet->name, strings, padding, cells);
             return one.outcome;
         });
-        if (one.outcome != OpenResult::Opened) return one;
+        if (one.outcome != OpenResult::Opened) return failed(std::move(one));
         result.sheets.push_back(std::move(one.sheets.front()));
     }
-    return result;
+    return failed(std::move(result));
 }
 
 XlsReadResult ReadXlsxParts(std::string_view sheetXml, std::string_view sharedStringsXml,
                             std::string_view stylesXml) {
-    SheetSources sources;
-    if (!sharedStringsXml.empty()) {
-        XmlPartReader xml(sharedStringsXml);
-        if (const OpenResult read = ReadXlsxSharedStrings(xml, sources.sharedStrings);
-            read != OpenResult::Opened) {
-            return Outcome(read);
-        }
-    }
+    XlsxSharedStringsAhead strings(sharedStringsXml);
+    if (const OpenResult read = strings.Outcome(); read != OpenResult::Opened) return Outcome(read);
+    std::vector<int> padding;
     if (!stylesXml.empty()) {
         XmlPartReader xml(stylesXml);
-        if (const OpenResult read = ReadXlsxCellFormatPadding(xml, sources.padding);
+        if (const OpenResult read = ReadXlsxCellFormatPadding(xml, padding);
             read != OpenResult::Opened) {
             return Outcome(read);
         }
     }
     XmlPartReader xml(sheetXml);
     SheetCellList cells;
-    return ReadSheet(xml, "Sheet1", sources, cells);
+    return ReadSheet(xml, "Sheet1", strings, padding, cells);
 }
 
 }  // namespace quarnel

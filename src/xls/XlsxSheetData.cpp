@@ -49,7 +49,7 @@ struct CellShown {
 
 class SheetDataReader {
   public:
-    SheetDataReader(XmlPartReader& xml, const std::vector<std::string>& sharedStrings,
+    SheetDataReader(XmlPartReader& xml, XlsxSharedStringsAhead& sharedStrings,
                     const std::vector<int>& padding, SheetCellList& cells)
         : xml_(xml), sharedStrings_(sharedStrings), padding_(padding), cells_(cells) {}
 
@@ -147,7 +147,7 @@ class SheetDataReader {
     }
 
     // What the cell shows; nullopt for a value its type cannot have.
-    std::optional<CellShown> CellText(CellInProgress& cell) const {
+    std::optional<CellShown> CellText(CellInProgress& cell) {
         const std::string& type = cell.type;
         if (type == "inlineStr") return CellShown{std::move(cell.inlineText)};
         if (cell.value.empty()) {
@@ -155,10 +155,10 @@ class SheetDataReader {
         }
         if (type == "s") {
             const auto index = ParseXmlCount(cell.value);
-            if (!index || *index >= static_cast<std::int64_t>(sharedStrings_.size())) {
-                return std::nullopt;
-            }
-            return CellShown{sharedStrings_[static_cast<std::size_t>(*index)]};
+            const std::string* text =
+                index ? sharedStrings_.At(static_cast<std::size_t>(*index)) : nullptr;
+            if (text == nullptr) return std::nullopt;
+            return CellShown{*text};
         }
         if (type == "b") {
             if (cell.value != "0" && cell.value != "1") return std::nullopt;
@@ -177,7 +177,7 @@ class SheetDataReader {
     enum class In { Nothing, Value, InlineText };
 
     XmlPartReader& xml_;
-    const std::vector<std::string>& sharedStrings_;
+    XlsxSharedStringsAhead& sharedStrings_;
     const std::vector<int>& padding_;
     SheetCellList& cells_;
     std::int64_t row_ = 0, nextRow_ = 0, nextCol_ = 0;
@@ -188,7 +188,7 @@ class SheetDataReader {
 
 }  // namespace
 
-OpenResult ReadXlsxSheetData(XmlPartReader& xml, const std::vector<std::string>& sharedStrings,
+OpenResult ReadXlsxSheetData(XmlPartReader& xml, XlsxSharedStringsAhead& sharedStrings,
                              const std::vector<int>& padding, SheetCellList& cells) {
     return SheetDataReader(xml, sharedStrings, padding, cells).Read();
 }

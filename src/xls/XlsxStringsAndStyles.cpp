@@ -7,19 +7,24 @@
 
 namespace quarnel {
 
-OpenResult ReadXlsxSharedStrings(XmlPartReader& xml, std::vector<std::string>& strings) {
+OpenResult ReadXlsxSharedStrings(XmlPartReader& xml, const std::function<void(std::string)>& add) {
     std::string text;
     std::size_t textBytes = 0;  // of the strings so far: they are what the cells show
+    std::size_t strings = 0;
     bool inItem = false, inText = false, inPhonetic = false;
     while (xml.Next()) {
         if (xml.IsStart("si")) {
             text.clear();
             inItem = !xml.IsEmptyElement();
-            if (xml.IsEmptyElement()) strings.emplace_back();
+            if (xml.IsEmptyElement()) {
+                add({});
+                ++strings;
+            }
         } else if (xml.IsEnd("si")) {
             textBytes += text.size();
             if (textBytes > kMaxSheetTextBytes) return OpenResult::TooMuchText;
-            strings.push_back(std::move(text));
+            add(std::move(text));
+            ++strings;
             text.clear();
             inItem = false;
         } else if (xml.IsStart("t")) {
@@ -34,7 +39,7 @@ OpenResult ReadXlsxSharedStrings(XmlPartReader& xml, std::vector<std::string>& s
             text += xml.Text();
         }
         // Strings of nothing but markup take less than their own size in memory: the count.
-        if (strings.size() > kMaxSheetCells) return OpenResult::TooManyCells;
+        if (strings > kMaxSheetCells) return OpenResult::TooManyCells;
     }
     return xml.Outcome();
 }

@@ -195,13 +195,13 @@ void XmlPartReader::OnDocumentType(void* self, const xmlChar*, const xmlChar*, c
     xmlStopParser(reader.parser_);
 }
 
-std::optional<std::string> XmlPartReader::Attribute(const char* localName, const char* ns) const {
+std::optional<std::string_view> XmlPartReader::Attribute(std::string_view localName,
+                                                         std::string_view ns) const {
     const Node* node = Current();
     if (node == nullptr || node->kind != Kind::Start) return std::nullopt;
-    const std::string_view space = ns == nullptr ? std::string_view() : std::string_view(ns);
     for (std::size_t i = 0; i < node->attributeCount; ++i) {
         const NodeAttribute& attribute = node->attributes[i];
-        if (attribute.localName == localName && attribute.ns == space) return attribute.value;
+        if (attribute.localName == localName && attribute.ns == ns) return attribute.value;
     }
     return std::nullopt;
 }

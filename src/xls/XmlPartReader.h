@@ -63,8 +63,10 @@ class XmlPartReader {
         return node != nullptr && node->kind == Kind::Text;
     }
     std::string_view Text() const { return IsText() ? std::string_view(Current()->text) : ""; }
-    // The attribute's value by local name, in namespace ns (null: no namespace).
-    std::optional<std::string> Attribute(const char* localName, const char* ns = nullptr) const;
+    // The attribute's value by local name, in namespace ns (empty: no namespace); it stays as it
+    // is until the next Next.
+    std::optional<std::string_view> Attribute(std::string_view localName,
+                                              std::string_view ns = {}) const;
 
   private:
     enum class Kind { Start, End, Text };

@@ -6,7 +6,8 @@
 namespace quarnel {
 
 ZipPackage::ZipPackage(std::string_view bytes)
-    : input_(gsf_input_memory_new(reinterpret_cast<const guint8*>(bytes.data()),
+    : bytes_(bytes),
+      input_(gsf_input_memory_new(reinterpret_cast<const guint8*>(bytes.data()),
                                   static_cast<gsf_off_t>(bytes.size()), FALSE)) {
     GError* error = nullptr;
     zip_.reset(gsf_infile_zip_new(input_.get(), &error));

@@ -15,6 +15,9 @@ class ZipPackage {
     // bytes must outlive the package. IsOpen() is false when they are no zip archive.
     explicit ZipPackage(std::string_view bytes);
     bool IsOpen() const { return zip_ != nullptr; }
+    // The archive's bytes, for another reading of it (on another thread: a reading is not
+    // shared between threads).
+    std::string_view Bytes() const { return bytes_; }
 
     // The member at path ("xl/workbook.xml"; a leading "/" is ignored), its folders and name
     // compared without regard to ASCII case; null when there is none or it is a folder.
@@ -24,6 +27,7 @@ class ZipPackage {
     bool SmallMember(std::string_view path, std::size_t maxBytes, std::string& bytes) const;
 
   private:
+    std::string_view bytes_;
     GsfPtr<GsfInput> input_;
     GsfPtr<GsfInfile> zip_;
 };

@@ -30,10 +30,10 @@ std::vector<std::string> Nodes(std::string_view part, const std::vector<const ch
             std::string node = std::string("<") + name;
             for (const char* attribute : attributes) {
                 if (const auto value = xml.Attribute(attribute)) {
-                    node += std::string(" ") + attribute + "=" + *value;
+                    node += std::string(" ") + attribute + "=" + std::string(*value);
                 }
                 if (const auto value = xml.Attribute(attribute, "urn:t")) {
-                    node += std::string(" t:") + attribute + "=" + *value;
+                    node += std::string(" t:") + attribute + "=" + std::string(*value);
                 }
             }
             nodes.push_back(node + (xml.IsEmptyElement() ? "/>" : ">"));

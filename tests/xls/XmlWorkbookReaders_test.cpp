@@ -121,6 +121,37 @@ TEST(XlsxReader, BrokenValuesAreDamaged) {
     }
 }
 
+// The shared strings are read alongside the sheet: cells get them in any order, across the
+// table's blocks, and a table that fails is what the reader tells, as when it was read first.
+TEST(XlsxReader, SharedStringsReadAlongsideTheSheetAreToldOfFirst) {
+    constexpr int kStrings = 10000;
+    std::string table = "<sst>";
+    for (int i = 0; i < kStrings; ++i) table += "<si><t>s" + std::to_string(i) + "</t></si>";
+    const std::string strings = table + "</sst>";
+    const std::string damagedStrings = table.substr(0, table.size() / 2) + "<si></sst>";
+    std::string rows;
+    Cells expected;
+    for (const int index : {kStrings - 1, 0, 4097, 4096, 5000}) {
+        const int row = static_cast<int>(expected.size());
+        rows += "<row><c t=\"s\"><v>" + std::to_string(index) + "</v></c></row>";
+        expected.emplace_back(row, 0, "s" + std::to_string(index));
+    }
+    const std::string outside = "<row r=\"2000000\"><c><v>1</v></c></row>";
+    const XlsReadResult read = ReadWorkbookBytes(XlsxBytes(Sheet(rows), strings));
+    ASSERT_EQ(read.outcome, OpenResult::Opened);
+    EXPECT_EQ(CellsOf(read), expected);
+    EXPECT_EQ(ReadWorkbookBytes(XlsxBytes(Sheet(rows), damagedStrings)).outcome,
+              OpenResult::Damaged);
+    EXPECT_EQ(ReadWorkbookBytes(XlsxBytes(Sheet(outside), strings)).outcome,
+              OpenResult::OutsideSheet);
+    EXPECT_EQ(ReadWorkbookBytes(XlsxBytes(Sheet(outside), damagedStrings)).outcome,
+              OpenResult::Damaged);
+    EXPECT_EQ(ReadWorkbookBytes(
+                  XlsxBytes(Sheet(rows + "<row><c t=\"s\"><v>10000</v></c></row>"), strings))
+                  .outcome,
+              OpenResult::Damaged);
+}
+
 TEST(XlsxReader, ReadsRowsDownToTheLastOfTheWorksheet) {
     const XlsReadResult read = ReadWorkbookBytes(XlsxBytes(
         Sheet("<row r=\"70000\"><c r=\"A70000\" t=\"inlineStr\"><is><t>一</t></is></c></row>"
