@@ -1,7 +1,9 @@
 #include "exam/RosterImport.h"
 
 #include <array>
+#include <future>
 #include <string_view>
+#include <system_error>
 #include <unordered_map>
 
 #include "base/WholeFile.h"
@@ -55,6 +57,17 @@ bool AppendRecords(RosterStore& store, const std::vector<RosterRecord>& records)
             {record.grade, record.classNumber, record.name, record.seat, record.examNumber});
     }
     return store.AppendRecords(students);
+}
+
+// RosterRowWarnings on a thread of its own, while the records are written; found then and there
+// when no thread is to be had. records must stay as they are until the answer is taken.
+std::future<std::vector<std::string>> WarningsAlongside(const std::vector<RosterRecord>& records) {
+    const auto find = [&records] { return RosterRowWarnings(records); };
+    try {
+        return std::async(std::launch::async, find);
+    } catch (const std::system_error&) {
+        return std::async(std::launch::deferred, find);
+    }
 }
 
 }  // namespace
@@ -181,6 +194,7 @@ RosterImported ImportRoster(Exam& exam, const std::filesystem::path& file,
         result.outcome = std::move(read.outcome);
         return result;
     }
+    std::future<std::vector<std::string>> warnings = WarningsAlongside(rows.records);
     const std::optional<RosterWriteBefore> before = CaptureBeforeRosterWrite(exam);
     if (!before) {
         result.outcome = Outcome::Refused(kClassListNotSaved);
@@ -232,7 +246,7 @@ RosterImported ImportRoster(Exam& exam, const std::filesystem::path& file,
     exam.Forget();
     result.studentCount = exam.StudentCount();
     result.classes = exam.PendingClasses();
-    result.warnings = RosterRowWarnings(rows.records);
+    result.warnings = warnings.get();
     result.outcome = Outcome::Done(DoneMessage(rows.notes));
     return result;
 }
