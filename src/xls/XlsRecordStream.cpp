@@ -57,7 +57,7 @@ std::string_view XlsRecordCursor::TakeFromSegment(std::size_t count) {
     return taken;
 }
 
-std::uint8_t XlsRecordCursor::U8() {
+std::uint8_t XlsRecordCursor::U8FromNextSegment() {
     while (LeftInSegment() == 0) {
         if (!NextSegment()) {
             ok_ = false;
@@ -65,16 +65,6 @@ std::uint8_t XlsRecordCursor::U8() {
         }
     }
     return static_cast<std::uint8_t>(segment_[pos_++]);
-}
-
-std::uint16_t XlsRecordCursor::U16() {
-    const std::uint16_t low = U8();
-    return static_cast<std::uint16_t>(low | (U8() << 8));
-}
-
-std::uint32_t XlsRecordCursor::U32() {
-    const std::uint32_t low = U16();
-    return low | (static_cast<std::uint32_t>(U16()) << 16);
 }
 
 double XlsRecordCursor::F64() {

@@ -45,9 +45,19 @@ class XlsRecordCursor {
     explicit XlsRecordCursor(const XlsRecord& record)
         : segment_(record.body), continuations_(record.continuations) {}
 
-    std::uint8_t U8();
-    std::uint16_t U16();
-    std::uint32_t U32();
+    // Defined here, as a sheet's cells are read byte by byte.
+    std::uint8_t U8() {
+        if (pos_ < segment_.size()) return static_cast<std::uint8_t>(segment_[pos_++]);
+        return U8FromNextSegment();
+    }
+    std::uint16_t U16() {
+        const std::uint16_t low = U8();
+        return static_cast<std::uint16_t>(low | (U8() << 8));
+    }
+    std::uint32_t U32() {
+        const std::uint32_t low = U16();
+        return low | (static_cast<std::uint32_t>(U16()) << 16);
+    }
     double F64();
     void Skip(std::size_t count);
 
@@ -62,6 +72,9 @@ class XlsRecordCursor {
     void Fail() { ok_ = false; }
 
   private:
+    // U8 at the end of a segment: the first byte of the next that has any.
+    std::uint8_t U8FromNextSegment();
+
     std::string_view segment_;
     std::string_view continuations_;
     std::size_t pos_ = 0;
