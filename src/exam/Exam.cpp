@@ -72,11 +72,8 @@ bool Exam::CreateRosterDatabase() {
     Forget();
     // A database without a single page is new, or one whose making was cut short (the program
     // killed before its table was written; connecting rolled a half-written table back). Either
-    // way it gets its table now.
-    if (std::filesystem::file_size(database, ec) == 0 &&
-        !store_.Execute(RosterStore::kCreateTableStatement)) {
-        return false;
-    }
+    // way it gets its tables now.
+    if (std::filesystem::file_size(database, ec) == 0 && !store_.CreateTables()) return false;
     return store_.EnsureClassIndex();
 }
 
