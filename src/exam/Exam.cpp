@@ -1,5 +1,6 @@
 #include "exam/Exam.h"
 
+#include <set>
 #include <system_error>
 
 #include "base/TextNumber.h"
@@ -130,10 +131,12 @@ std::vector<std::string> Exam::RoomNames(std::int64_t count) {
 }
 
 std::vector<std::string> Exam::PendingClasses() const {
-    const std::string placed = Settings().Read(exam::kPlacedSection, exam::kPlacedKey);
+    const std::vector<std::string> entries =
+        CommaList::Entries(Settings().Read(exam::kPlacedSection, exam::kPlacedKey));
+    const std::set<std::string_view> placed(entries.begin(), entries.end());
     std::vector<std::string> pending;
     for (const std::string& label : Classes()) {
-        if (!CommaList::Contains(placed, label)) pending.push_back(label);
+        if (!placed.contains(label)) pending.push_back(label);
     }
     return pending;
 }

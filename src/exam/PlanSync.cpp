@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <unordered_map>
 #include <utility>
 
 #include "base/TextNumber.h"
@@ -24,20 +25,21 @@ using ClassKey = std::pair<std::int64_t, std::int64_t>;  // 年级, 班号
 // stored ones in their stored order, then the missing ones in wanted order. So a list that
 // already agrees comes back unchanged.
 std::string KeptInOrder(std::string_view stored, const std::vector<std::string>& wanted) {
-    std::map<std::string, int> left;
+    std::unordered_map<std::string_view, int> left;
     for (const std::string& entry : wanted) ++left[entry];
     std::string list;
+    const auto append = [&list](std::string_view entry) { list.append(entry).append(","); };
     for (const std::string& entry : CommaList::Entries(stored)) {
         const auto found = left.find(entry);
         if (found == left.end() || found->second == 0) continue;
         --found->second;
-        list = CommaList::Append(list, entry);
+        append(entry);
     }
     for (const std::string& entry : wanted) {
         int& count = left[entry];
         if (count == 0) continue;
         --count;
-        list = CommaList::Append(list, entry);
+        append(entry);
     }
     return list;
 }
