@@ -12,7 +12,8 @@ bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; }
 char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 void Classify(IniLine& line) {
-    const std::string decoded = GbkToUtf8Lenient(line.raw);
+    thread_local std::string decoded;  // one buffer for every line: no allocation per line
+    GbkToUtf8Lenient(line.raw, decoded);
     const std::string_view text = TrimBlanks(decoded);
     if (!text.empty() && text.front() == '[') {
         const std::size_t close = text.rfind(']');
