@@ -100,6 +100,8 @@ class RosterStore {
     // records name, in the order of their first record, each with its head count. nullopt when
     // the table cannot be read.
     std::optional<int> CountRecords();
+    // The records whose status (kStatusField) is this text; 0 for a table without the column.
+    std::optional<int> CountWithStatus(std::string_view status);
     // The classes come from the roster's summary when it holds a true one.
     std::optional<std::vector<RosterClass>> CountClasses();
     // The summary the writers keep of the roster (store/RosterSummary.h), or the one noted below
