@@ -275,8 +275,7 @@ void RosterStore::NoteSummary(std::vector<ClassSummary> summary) {
 void RosterStore::KeepNotedSummary() {
     if (db_ == nullptr || !notedSummary_ || !BeginBatch()) return;
     // Checked inside the transaction, with the file locked for reading: nothing comes between.
-    const bool stored = roster_summary::Read(db_).has_value();
-    if (stored || !NotedSummaryHolds()) {
+    if (roster_summary::Read(db_) == notedSummary_ || !NotedSummaryHolds()) {
         notedSummary_.reset();
         RollbackBatch();  // read only: nothing to commit
         return;
