@@ -32,6 +32,16 @@ RangeRequest Range(const char* room, const char* label, const char* start, const
     return {room, label, label, start, end};
 }
 
+// One statement run on the exam's roster by another program (or an earlier version).
+void ByOtherProgram(const ExamSession& s, const std::filesystem::path& programFolder,
+                    const std::string& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(ExamWorkspace::RosterDatabase(programFolder, s.name).c_str(), &db),
+              SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    sqlite3_close(db);
+}
+
 bool AsksAboutPendingClasses(Exam& exam) {
     bool asked = false;
     CheckLabelWorkbook(exam, [&](const std::string& question) {
@@ -215,12 +225,8 @@ TEST(PlanMends, RoomsChangedBehindTheSummaryAreStillBroughtInLine) {
     ASSERT_TRUE(AssignRange(exam, Range("第1考场", "一(1)班", "1", "6")).outcome.ok);
     ASSERT_TRUE(AssignRange(exam, Range("第2考场", "一(2)班", "1", "4")).outcome.ok);
     ASSERT_TRUE(exam.Store().ReadSummary().has_value());
-    const std::filesystem::path database = ExamWorkspace::RosterDatabase(s.folder.path(), s.name);
-    const auto byOtherProgram = [&](const char* sql) {
-        sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open(database.c_str(), &db), SQLITE_OK);
-        EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK);
-        sqlite3_close(db);
+    const auto byOtherProgram = [&](const std::string& sql) {
+        ByOtherProgram(s, s.folder.path(), sql);
     };
     byOtherProgram(
         "UPDATE 基本情况 SET 考场='第2考场' WHERE rowid=(SELECT MIN(rowid) FROM 基本情况)");
@@ -241,12 +247,8 @@ TEST(PlanMends, RoomsChangedBehindTheSummaryAreStillBroughtInLine) {
 TEST(PlanMends, TheSummaryNeverChangesWhatIsInLine) {
     ExamSession s;
     s.Seed(Interleaved({MakeClass(1, 1, 7), MakeClass(1, 2, 5), MakeClass(2, 1, 6)}), 4);
-    const std::filesystem::path database = ExamWorkspace::RosterDatabase(s.folder.path(), s.name);
     const auto byOtherProgram = [&](const std::string& sql) {
-        sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open(database.c_str(), &db), SQLITE_OK);
-        EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
-        sqlite3_close(db);
+        ByOtherProgram(s, s.folder.path(), sql);
     };
     const char* labels[] = {"一(1)班", "一(2)班", "二(1)班"};
     std::mt19937 random(28);
@@ -284,14 +286,7 @@ TEST(PlanMends, TheSummaryNeverChangesWhatIsInLine) {
         TempFolder without;
         std::filesystem::copy(s.folder.path(), without.path(),
                               std::filesystem::copy_options::recursive);
-        {
-            sqlite3* db = nullptr;
-            ASSERT_EQ(
-                sqlite3_open(ExamWorkspace::RosterDatabase(without.path(), s.name).c_str(), &db),
-                SQLITE_OK);
-            sqlite3_exec(db, "DELETE FROM 名册核对", nullptr, nullptr, nullptr);
-            sqlite3_close(db);
-        }
+        ByOtherProgram(s, without.path(), "DROP TRIGGER IF EXISTS 名册核对_新增");
         Exam plain(without.path(), s.name);
         ASSERT_FALSE(plain.Store().ReadSummary().has_value());
         EXPECT_EQ(ExamOutOfLine(s.Reopen()), ExamOutOfLine(plain));
