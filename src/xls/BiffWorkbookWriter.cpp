@@ -142,9 +142,8 @@ int HeightTwips(double points) {
 }
 
 // ROW records in blocks of 32 rows, each block followed by the cells of its rows.
-void WriteCellTable(std::string& out, const Workbook& book, const Sheet& sheet, const CellTables& t,
-                    const SheetStrings& strings) {
-    std::size_t nextString = 0;
+void WriteCellTable(std::string& out, const Workbook& book, const Sheet& sheet,
+                    const CellTables& t) {
     const int rowCount = static_cast<int>(sheet.rows.size());
     for (int block = 0; block < rowCount; block += kRowsPerBlock) {
         const int end = std::min(block + kRowsPerBlock, rowCount);
@@ -159,10 +158,10 @@ void WriteCellTable(std::string& out, const Workbook& book, const Sheet& sheet, 
         for (int r = block; r < end; ++r) {
             for (const Cell& cell : sheet.rows[r].cells) {
                 const std::uint16_t xf = t.xfOfFormat[cell.format];
-                if (cell.text.empty()) {
+                if (cell.text == TextPool::kEmpty) {
                     Blank(out, r, cell.col, xf);
                 } else {
-                    LabelSst(out, r, cell.col, xf, strings.Index(nextString++));
+                    LabelSst(out, r, cell.col, xf, t.stringOfText[cell.text]);
                 }
             }
         }
@@ -191,7 +190,7 @@ void WriteSheet(std::string& out, const Workbook& book, std::size_t index, int d
     WritePageSetup(out, sheet.page);
     WriteColumns(out, sheet);
     WriteDimensions(out, sheet);
-    WriteCellTable(out, book, sheet, t, t.sheetStrings[index]);
+    WriteCellTable(out, book, sheet, t);
     if (!sheet.notes.empty()) SheetNotes(out, sheet.notes, drawingId);
     Window2(out, static_cast<int>(index) == book.activeSheet);
     Selection(out);
@@ -233,7 +232,7 @@ unsigned StreamThreadsFor(const Workbook& book) {
 }
 
 bool WriteWorkbookStream(const Workbook& book, unsigned threads, const WorkbookStreamSink& sink) {
-    const CellTables tables = CollectCellTables(book, threads);
+    const CellTables tables = CollectCellTables(book);
     const std::vector<int> drawingIds = DrawingIds(book);
     std::string globals;
     const std::vector<std::size_t> sheetOffsets = WriteGlobals(globals, book, tables);
