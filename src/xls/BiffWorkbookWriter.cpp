@@ -237,7 +237,12 @@ bool WriteWorkbookStream(const Workbook& book, unsigned threads, const WorkbookS
     std::string globals;
     const std::vector<std::size_t> sheetOffsets = WriteGlobals(globals, book, tables);
     std::size_t offset = globals.size();
-    if (!sink.append(std::string(globals))) return false;
+    // The sheet list, from the first sheet's offset to the last one's end.
+    const std::size_t listStart = sheetOffsets.empty() ? 0 : sheetOffsets.front();
+    const std::size_t listEnd = sheetOffsets.empty() ? 0 : sheetOffsets.back() + 4;
+    std::string sheetList = globals.substr(listStart, listEnd - listStart);
+    if (!sink.append(std::move(globals))) return false;
+    globals = std::string();  // whatever the sink left of it
     const std::size_t sheetCount = book.sheets.size();
     for (std::size_t first = 0; first < sheetCount;) {
         std::size_t last = first, cells = 0;
@@ -256,13 +261,14 @@ bool WriteWorkbookStream(const Workbook& book, unsigned threads, const WorkbookS
             }
         });
         for (std::size_t i = 0; i < sheets.size(); ++i) {
-            PatchU32(globals, sheetOffsets[first + i], static_cast<std::uint32_t>(offset));
+            PatchU32(sheetList, sheetOffsets[first + i] - listStart,
+                     static_cast<std::uint32_t>(offset));
             offset += sheets[i].size();
             if (!sink.append(std::move(sheets[i]))) return false;
         }
         first = last;
     }
-    return sink.overwriteGlobals(globals);
+    return sink.overwrite(listStart, sheetList);
 }
 
 WorkbookStreamParts BuildWorkbookStream(const Workbook& book, unsigned threads) {
@@ -272,15 +278,16 @@ WorkbookStreamParts BuildWorkbookStream(const Workbook& book, unsigned threads) 
                         {.append =
                              [&](std::string&& piece) {
                                  if (first) {
-                                     first = false;  // the globals, written again at the end
+                                     first = false;
+                                     parts.globals = std::move(piece);
                                  } else {
                                      parts.sheets.push_back(std::move(piece));
                                  }
                                  return true;
                              },
-                         .overwriteGlobals =
-                             [&](const std::string& globals) {
-                                 parts.globals = globals;
+                         .overwrite =
+                             [&](std::size_t offset, std::string_view bytes) {
+                                 parts.globals.replace(offset, bytes.size(), bytes);
                                  return true;
                              }});
     return parts;
@@ -325,11 +332,11 @@ bool SaveXlsFile(const Workbook& book, const std::filesystem::path& path,
             return WriteWorkbookStream(
                 book, threads,
                 {.append = [&](std::string&& piece) { return stream.Append(piece); },
-                 .overwriteGlobals =
-                     [&](const std::string& globals) {
+                 .overwrite =
+                     [&](std::size_t offset, std::string_view bytes) {
                          // Every sheet is built: the model is not read again.
                          startMeanwhile();
-                         return stream.OverwriteStart(globals);
+                         return stream.Overwrite(offset, bytes);
                      }});
         });
     }) && file.Commit();
