@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "exam/ClassLabel.h"
+#include "exam/Exam.h"
 #include "exam/ExamWorkspace.h"
+#include "exam/PlanSync.h"
 #include "store/RosterStore.h"
 #include "support/ExamFixture.h"
 
@@ -52,6 +54,11 @@ void SeedSchool(const std::filesystem::path& programFolder, int students) {
                          "张老师" + std::to_string(r) + ",李老师,", ClassLabelOf(r)});
     }
     test::PlanRooms(programFolder, kSchoolExam, rooms, placed);
+    // With the roster's summary the first writing command leaves, as every exam worked on has.
+    Exam exam(programFolder, kSchoolExam);
+    if (!BringExamInLine(exam).ok) throw std::runtime_error("the seeded exam is out of line");
+    exam.Store().KeepNotedSummary();
+    if (!exam.Store().ReadSummary()) throw std::runtime_error("the seeded roster has no summary");
 }
 
 }  // namespace quarnel::bench

@@ -59,35 +59,104 @@ Converter& FromGbk() {
     return converter;
 }
 
-// Which lead/trail byte pairs iconv reads as one character, asked of iconv itself one lead byte
-// at a time when first seen, so that scans split raw bytes exactly as the conversion does.
-class PairTable {
+// How iconv reads GBK, asked of iconv itself when first needed (one lead byte's pairs at a
+// time, and every byte above ASCII alone once), so that scans split raw bytes exactly as the
+// conversion does and decoding is a table lookup instead of a call into iconv per character.
+class DecodeTable {
   public:
     static constexpr unsigned kFirstLead = 0x81, kLastLead = 0xFE;
     static constexpr unsigned kFirstTrail = 0x40, kLastTrail = 0xFE;
+    // A character's UTF-8 bytes: the first holds how many follow (0: not a character).
+    using Utf8 = std::array<char, 4>;
 
-    bool Readable(unsigned lead, unsigned trail) {
+    const Utf8& Pair(unsigned lead, unsigned trail) {
         const unsigned row = lead - kFirstLead;
         if (!known_[row]) Learn(lead);
-        return readable_[row][trail - kFirstTrail];
+        return pairs_[row][trail - kFirstTrail];
+    }
+    const Utf8& Single(unsigned byte) {
+        if (!singlesKnown_) LearnSingles();
+        return singles_[byte - 0x80];
     }
 
   private:
-    void Learn(unsigned lead);
+    static Utf8 Decoded(std::string_view bytes) {
+        std::string decoded;
+        Utf8 utf8{};
+        if (FromGbk().Convert(bytes, decoded, {}) && !decoded.empty() && decoded.size() < 4) {
+            utf8[0] = static_cast<char>(decoded.size());
+            decoded.copy(utf8.data() + 1, decoded.size());
+        }
+        return utf8;
+    }
+    void Learn(unsigned lead) {
+        const unsigned row = lead - kFirstLead;
+        for (unsigned trail = kFirstTrail; trail <= kLastTrail; ++trail) {
+            const char pair[2] = {static_cast<char>(lead), static_cast<char>(trail)};
+            pairs_[row][trail - kFirstTrail] = Decoded(std::string_view(pair, 2));
+        }
+        known_[row] = true;
+    }
+    void LearnSingles() {
+        for (unsigned byte = 0x80; byte <= 0xFF; ++byte) {
+            const char single = static_cast<char>(byte);
+            singles_[byte - 0x80] = Decoded(std::string_view(&single, 1));
+        }
+        singlesKnown_ = true;
+    }
 
     std::bitset<kLastLead - kFirstLead + 1> known_;
-    std::array<std::bitset<kLastTrail - kFirstTrail + 1>, kLastLead - kFirstLead + 1> readable_;
+    std::array<std::array<Utf8, kLastTrail - kFirstTrail + 1>, kLastLead - kFirstLead + 1> pairs_{};
+    bool singlesKnown_ = false;
+    std::array<Utf8, 0x80> singles_{};
 };
 
-void PairTable::Learn(unsigned lead) {
-    const unsigned row = lead - kFirstLead;
-    std::string decoded;
-    for (unsigned trail = kFirstTrail; trail <= kLastTrail; ++trail) {
-        const char pair[2] = {static_cast<char>(lead), static_cast<char>(trail)};
-        readable_[row][trail - kFirstTrail] =
-            FromGbk().Convert(std::string_view(pair, 2), decoded, {});
+DecodeTable& Table() {
+    thread_local DecodeTable table;
+    return table;
+}
+
+// The character at bytes[at] above ASCII as iconv reads it: its UTF-8 bytes (nullptr for a byte
+// that starts no character) and how many GBK bytes it takes.
+struct GbkCharacter {
+    const DecodeTable::Utf8* utf8 = nullptr;
+    std::size_t length = 1;
+};
+
+GbkCharacter CharacterAt(std::string_view bytes, std::size_t at) {
+    const auto lead = static_cast<unsigned char>(bytes[at]);
+    if (at + 1 < bytes.size() && lead >= DecodeTable::kFirstLead &&
+        lead <= DecodeTable::kLastLead) {
+        const auto trail = static_cast<unsigned char>(bytes[at + 1]);
+        if (trail >= DecodeTable::kFirstTrail && trail <= DecodeTable::kLastTrail) {
+            const DecodeTable::Utf8& pair = Table().Pair(lead, trail);
+            if (pair[0] != 0) return {&pair, 2};
+        }
     }
-    known_[row] = true;
+    const DecodeTable::Utf8& single = Table().Single(lead);
+    return {single[0] != 0 ? &single : nullptr, 1};
+}
+
+// GBK to UTF-8 as iconv converts it; a byte that starts no character becomes `replacement`, or
+// stops the conversion (false) when there is none.
+bool Decode(std::string_view gbk, std::string& utf8, std::string_view replacement) {
+    utf8.clear();
+    utf8.reserve(gbk.size() + gbk.size() / 2);
+    for (std::size_t at = 0; at < gbk.size();) {
+        if (static_cast<unsigned char>(gbk[at]) < 0x80) {
+            utf8.push_back(gbk[at++]);
+            continue;
+        }
+        const GbkCharacter character = CharacterAt(gbk, at);
+        if (character.utf8 == nullptr) {
+            if (replacement.empty()) return false;
+            utf8.append(replacement);
+        } else {
+            utf8.append(character.utf8->data() + 1, static_cast<std::size_t>((*character.utf8)[0]));
+        }
+        at += character.length;
+    }
+    return true;
 }
 
 bool IsAscii(std::string_view text) {
@@ -107,29 +176,20 @@ std::optional<std::string> Utf8ToGbk(std::string_view utf8) {
 }
 
 std::optional<std::string> GbkToUtf8(std::string_view gbk) {
-    if (IsAscii(gbk)) return std::string(gbk);
     std::string utf8;
-    if (!FromGbk().Convert(gbk, utf8, {})) return std::nullopt;
+    if (!Decode(gbk, utf8, {})) return std::nullopt;
     return utf8;
 }
 
 std::string GbkToUtf8Lenient(std::string_view gbk) {
-    if (IsAscii(gbk)) return std::string(gbk);
     std::string utf8;
-    FromGbk().Convert(gbk, utf8, "\xEF\xBF\xBD");
+    Decode(gbk, utf8, "\xEF\xBF\xBD");  // with a replacement it decodes every byte
     return utf8;
 }
 
 std::size_t GbkCharLength(std::string_view bytes, std::size_t at) {
-    thread_local PairTable pairs;
-    if (at + 1 >= bytes.size()) return 1;
-    const auto lead = static_cast<unsigned char>(bytes[at]);
-    const auto trail = static_cast<unsigned char>(bytes[at + 1]);
-    if (lead < PairTable::kFirstLead || lead > PairTable::kLastLead ||
-        trail < PairTable::kFirstTrail || trail > PairTable::kLastTrail) {
-        return 1;
-    }
-    return pairs.Readable(lead, trail) ? 2 : 1;
+    if (at >= bytes.size() || static_cast<unsigned char>(bytes[at]) < 0x80) return 1;
+    return CharacterAt(bytes, at).length;
 }
 
 }  // namespace quarnel

@@ -60,7 +60,7 @@ int AutoAllocate(const Invocation& call) {
         return Report(call, Outcome::Refused(*refusal));
     }
     const AutoAllocationOptions& chosen = std::get<AutoAllocationOptions>(options);
-    Exam exam(call.programFolder, call.operands[0]);
+    Exam& exam = *call.exam;
     if (call.Has(kDryRunOption)) {
         const auto planned = PreviewAutoAllocation(exam, chosen);
         if (const Refusal* refusal = std::get_if<Refusal>(&planned)) {
@@ -76,7 +76,7 @@ int AutoAllocate(const Invocation& call) {
 }
 
 int UndoAutoAllocate(const Invocation& call) {
-    Exam exam(call.programFolder, call.operands[0]);
+    Exam& exam = *call.exam;
     return Report(call, UndoAutoAllocation(exam));
 }
 

@@ -85,15 +85,20 @@ int RunCommandLine(const std::vector<std::string>& arguments, const ProgramPlace
         // Holding the folder, a temporary file found now is a killed run's, as at the window's
         // start.
         RemoveLeftoverTemporaryFiles(programFolder);
-        if (command->namesExam) {
-            Exam exam(programFolder, call.operands.front());
-            if (const Outcome inLine = BringExamInLine(exam); !inLine.ok) {
-                return Report(call, inLine);
-            }
-        }
-        return command->run(call);
+        if (!command->namesExam) return command->run(call);
+        Exam exam(programFolder, call.operands.front());
+        if (const Outcome inLine = BringExamInLine(exam); !inLine.ok) return Report(call, inLine);
+        call.exam = &exam;
+        const int status = command->run(call);
+        // The roster's summary a check found true is written once the command has done its
+        // work: a command that refuses changes no byte.
+        if (status == kExitDone) exam.Store().KeepNotedSummary();
+        return status;
     }
     // A reading command takes no lock, waits for none and writes nothing.
+    if (!command->namesExam) return command->run(call);
+    Exam exam(programFolder, call.operands.front());
+    call.exam = &exam;
     return command->run(call);
 }
 

@@ -103,7 +103,7 @@ int Import(const Invocation& call) {
     if (call.Has(kDryRunOption) && !call.Has(kUpdateOption)) {
         return Report(call, Outcome::Refused("--dry-run 只能与 --update 一起使用!"));
     }
-    Exam exam(call.programFolder, call.operands[0]);
+    Exam& exam = *call.exam;
     if (const std::string refusal = exam.NameRefusal(); !refusal.empty()) {
         return Report(call, Outcome::Refused(refusal));
     }
@@ -156,7 +156,7 @@ int SetRooms(const Invocation& call) {
         return Report(call, Outcome::Refused("考场数只能是1到" + std::to_string(kRoomCountChoices) +
                                              "之间的整数!"));
     }
-    Exam exam(call.programFolder, call.operands[0]);
+    Exam& exam = *call.exam;
     return Report(call, SetRoomCount(exam, count));
 }
 
@@ -166,7 +166,7 @@ int Assign(const Invocation& call) {
     if (const auto refusal = RangeTextRefusal(call.operands[3], call.operands[4])) {
         return Report(call, Outcome::Refused(*refusal));
     }
-    Exam exam(call.programFolder, call.operands[0]);
+    Exam& exam = *call.exam;
     // A class the roster does not have could never be selected, nor its head count shown.
     if (exam.HasRoster() && !IsExamClass(exam, label)) {
         return Report(call, Outcome::Refused(ClassNotPending(label)));
@@ -182,14 +182,14 @@ int Assign(const Invocation& call) {
 }
 
 int Clear(const Invocation& call) {
-    Exam exam(call.programFolder, call.operands[0]);
+    Exam& exam = *call.exam;
     const std::string& roomOperand = call.operands[1];
     return Report(
         call, NamingOperands(exam, ClearRoom(exam, SelectRoom(exam, roomOperand)), roomOperand));
 }
 
 int Invigilate(const Invocation& call) {
-    Exam exam(call.programFolder, call.operands[0]);
+    Exam& exam = *call.exam;
     // The checks the window makes before it opens the invigilation window.
     if (const InvigilationOpening opening = CheckInvigilationOpening(exam); !opening.outcome.ok) {
         return Report(call, opening.outcome);
@@ -203,7 +203,7 @@ int Invigilate(const Invocation& call) {
 }
 
 int Labels(const Invocation& call) {
-    Exam exam(call.programFolder, call.operands[0]);
+    Exam& exam = *call.exam;
     if (const auto refused = PrintingRefusal(call, CheckLabelWorkbook(exam, AnswerOf(call)))) {
         return *refused;
     }
@@ -211,7 +211,7 @@ int Labels(const Invocation& call) {
 }
 
 int Export(const Invocation& call) {
-    Exam exam(call.programFolder, call.operands[0]);
+    Exam& exam = *call.exam;
     if (const std::string refusal = exam.NameRefusal(false); !refusal.empty()) {
         return Report(call, Outcome::Refused(refusal));
     }

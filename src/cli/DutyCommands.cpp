@@ -51,7 +51,7 @@ template <typename Edit>
 int OnPlace(const Invocation& call, Edit edit) {
     const std::optional<int> session = SessionOperand(call.operands[1]);
     if (!session) return RefusedSession(call);
-    Exam exam(call.programFolder, call.operands[0]);
+    Exam& exam = *call.exam;
     return Report(call, edit(exam, *session, RoomOperand(call.operands[2])));
 }
 
@@ -62,12 +62,12 @@ void PrintLines(const Invocation& call, const std::vector<std::string>& lines) {
 }  // namespace
 
 int SessionsTemplate(const Invocation& call) {
-    Exam exam(call.programFolder, call.operands[0]);
+    Exam& exam = *call.exam;
     return Report(call, WriteTimetableTemplate(exam, call.operands[1]));
 }
 
 int ImportSessions(const Invocation& call) {
-    Exam exam(call.programFolder, call.operands[0]);
+    Exam& exam = *call.exam;
     return Report(call, ImportTimetable(exam, call.operands[1]));
 }
 
@@ -76,7 +76,7 @@ int TeachersTemplate(const Invocation& call) {
 }
 
 int ImportTeachers(const Invocation& call) {
-    Exam exam(call.programFolder, call.operands[0]);
+    Exam& exam = *call.exam;
     return Report(call, ImportTeacherList(exam, call.operands[1]));
 }
 
@@ -90,7 +90,7 @@ int DutyAuto(const Invocation& call) {
     }
     options.classRule = !call.Has(kNoClassRuleOption);
     options.subjectRule = !call.Has(kNoSubjectRuleOption);
-    Exam exam(call.programFolder, call.operands[0]);
+    Exam& exam = *call.exam;
     if (call.Has(kDryRunOption)) {
         const DutyAutoResult planned = PlanDutyAuto(exam, options);
         if (!planned.outcome.ok) return Report(call, planned.outcome);
@@ -112,7 +112,7 @@ int DutyAuto(const Invocation& call) {
 int DutySet(const Invocation& call) {
     const std::optional<int> session = SessionOperand(call.operands[1]);
     if (!session) return RefusedSession(call);
-    Exam exam(call.programFolder, call.operands[0]);
+    Exam& exam = *call.exam;
     PlaceSetting set = SetDutyPlace(exam, *session, RoomOperand(call.operands[2]),
                                     NamesOperand(call.operands[3]), call.Has(kForceOption));
     if (!set.ruleBreaks.empty()) set.outcome.message += "\n加 --force 可仍然安排.";
@@ -134,12 +134,12 @@ int DutyUnlock(const Invocation& call) {
 }
 
 int DutyUndo(const Invocation& call) {
-    Exam exam(call.programFolder, call.operands[0]);
+    Exam& exam = *call.exam;
     return Report(call, UndoDutyAuto(exam));
 }
 
 int DutyStatus(const Invocation& call) {
-    Exam exam(call.programFolder, call.operands[0]);
+    Exam& exam = *call.exam;
     DutyStore store;
     const auto read = ReadDutyState(exam, store);
     if (const std::string* refusal = std::get_if<std::string>(&read)) {
@@ -155,7 +155,7 @@ int DutyStatus(const Invocation& call) {
 }
 
 int DutyExport(const Invocation& call) {
-    Exam exam(call.programFolder, call.operands[0]);
+    Exam& exam = *call.exam;
     // Named as the save dialog would take it: .xls added when missing, never over a roster.
     const OutputFile target = CheckOutputFile(exam, call.operands[1], kDutyScheduleFile);
     if (!target.outcome.ok) return Report(call, target.outcome);

@@ -28,7 +28,7 @@ int RemoveExam(const Invocation& call) {
 }
 
 int Check(const Invocation& call) {
-    Exam exam(call.programFolder, call.operands[0]);
+    Exam& exam = *call.exam;
     if (const std::string refusal = exam.NameRefusal(); !refusal.empty()) {
         return Report(call, Outcome::Refused(refusal));
     }

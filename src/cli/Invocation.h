@@ -9,6 +9,10 @@
 
 #include "exam/Outcome.h"
 
+namespace quarnel {
+class Exam;
+}
+
 namespace quarnel::cli {
 
 // Exit statuses: done, refused (the message says why), and a command line that is not one.
@@ -51,6 +55,9 @@ struct Invocation {
     std::map<std::string, std::string, std::less<>> options;  // given option -> its value
     std::ostream& out;
     std::ostream& err;
+    // The exam a command that names one works on, opened once by the command line (a writer's
+    // brought in line first); null for the commands that name none.
+    Exam* exam = nullptr;
 
     bool Has(std::string_view option) const { return options.find(option) != options.end(); }
 };

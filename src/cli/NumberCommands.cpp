@@ -20,7 +20,7 @@ int MakeNumbers(const Invocation& call) {
         }
         request.year = std::stoi(year->second);
     }
-    Exam exam(call.programFolder, call.operands[0]);
+    Exam& exam = *call.exam;
     if (call.Has(kDryRunOption)) {
         const ExamNumbersPlan plan = PlanExamNumbers(exam, request);
         if (plan.outcome.ok) {

@@ -49,7 +49,7 @@ int Pack(const Invocation& call) {
     if (const std::string* refusal = std::get_if<std::string>(&request)) {
         return Report(call, Outcome::Refused(*refusal));
     }
-    Exam exam(call.programFolder, call.operands[0]);
+    Exam& exam = *call.exam;
     if (const auto refused = PrintingRefusal(call, CheckRoomsToPrint(exam, AnswerOf(call)))) {
         return *refused;
     }

@@ -78,7 +78,7 @@ void WriteClass(std::ostream& out, const Exam& exam, const SettingsFile::Snapsho
 }  // namespace
 
 int Status(const Invocation& call) {
-    Exam exam(call.programFolder, call.operands[0]);
+    Exam& exam = *call.exam;
     if (const std::string refusal = exam.NameRefusal(); !refusal.empty()) {
         return Report(call, Outcome::Refused(refusal));
     }

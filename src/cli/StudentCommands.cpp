@@ -29,7 +29,7 @@ std::optional<int> Position(std::string_view text) {
 }  // namespace
 
 int Student(const Invocation& call) {
-    Exam exam(call.programFolder, call.operands[0]);
+    Exam& exam = *call.exam;
     const std::string& action = call.operands[1];
     const std::string& label = call.operands[2];
     const std::string& fourth = call.operands[3];

@@ -1,5 +1,6 @@
 #include "exam/Exam.h"
 
+#include <set>
 #include <system_error>
 
 #include "base/TextNumber.h"
@@ -72,11 +73,8 @@ bool Exam::CreateRosterDatabase() {
     Forget();
     // A database without a single page is new, or one whose making was cut short (the program
     // killed before its table was written; connecting rolled a half-written table back). Either
-    // way it gets its table now.
-    if (std::filesystem::file_size(database, ec) == 0 &&
-        !store_.Execute(RosterStore::kCreateTableStatement)) {
-        return false;
-    }
+    // way it gets its tables now.
+    if (std::filesystem::file_size(database, ec) == 0 && !store_.CreateTables()) return false;
     return store_.EnsureClassIndex();
 }
 
@@ -133,10 +131,12 @@ std::vector<std::string> Exam::RoomNames(std::int64_t count) {
 }
 
 std::vector<std::string> Exam::PendingClasses() const {
-    const std::string placed = Settings().Read(exam::kPlacedSection, exam::kPlacedKey);
+    const std::vector<std::string> entries =
+        CommaList::Entries(Settings().Read(exam::kPlacedSection, exam::kPlacedKey));
+    const std::set<std::string_view> placed(entries.begin(), entries.end());
     std::vector<std::string> pending;
     for (const std::string& label : Classes()) {
-        if (!CommaList::Contains(placed, label)) pending.push_back(label);
+        if (!placed.contains(label)) pending.push_back(label);
     }
     return pending;
 }

@@ -72,7 +72,8 @@ class Exam {
     // they are.
     void MarkInLine() {
         inLine_ = true;
-        Forget();
+        // A plan read with no repair to make is the files as they are: it stays.
+        if (plan_ && (plan_->composition || !plan_->settingsChanges.Empty())) Forget();
     }
     // What makes the exam unreadable, named for the operator (a settings file that cannot be
     // read, a database that is not one or fails its check); empty when it can be read.

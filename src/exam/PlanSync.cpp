@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <unordered_map>
 #include <utility>
 
 #include "base/TextNumber.h"
@@ -24,20 +25,21 @@ using ClassKey = std::pair<std::int64_t, std::int64_t>;  // 年级, 班号
 // stored ones in their stored order, then the missing ones in wanted order. So a list that
 // already agrees comes back unchanged.
 std::string KeptInOrder(std::string_view stored, const std::vector<std::string>& wanted) {
-    std::map<std::string, int> left;
+    std::unordered_map<std::string_view, int> left;
     for (const std::string& entry : wanted) ++left[entry];
     std::string list;
+    const auto append = [&list](std::string_view entry) { list.append(entry).append(","); };
     for (const std::string& entry : CommaList::Entries(stored)) {
         const auto found = left.find(entry);
         if (found == left.end() || found->second == 0) continue;
         --found->second;
-        list = CommaList::Append(list, entry);
+        append(entry);
     }
     for (const std::string& entry : wanted) {
         int& count = left[entry];
         if (count == 0) continue;
         --count;
-        list = CommaList::Append(list, entry);
+        append(entry);
     }
     return list;
 }
@@ -138,7 +140,6 @@ std::string DamagedDatabase(const Exam& exam) {
     return exam::kDamagedDatabase + exam.Database().string() + exam::kDamagedDatabaseEnd;
 }
 
-// The rooms the students of a class have now, in roster order.
 // The rooms the students of each class have now, in roster order, from one read of the roster.
 std::optional<std::vector<std::vector<std::string>>> StoredRooms(
     RosterStore& store, const std::vector<std::string>& labels) {
@@ -152,6 +153,67 @@ std::optional<std::vector<std::vector<std::string>>> StoredRooms(
         for (const RosterStore::RecordTexts& record : read[i]) rooms[i].push_back(record.front());
     }
     return rooms;
+}
+
+// The summary's entry of each class, by its key.
+std::map<ClassKey, ClassSummary*> EntriesByClass(std::vector<ClassSummary>& summary) {
+    std::map<ClassKey, ClassSummary*> entries;
+    for (ClassSummary& entry : summary) {
+        entries[{entry.counted.grade, entry.counted.classNumber}] = &entry;
+    }
+    return entries;
+}
+
+// The labels of the classes with students whose rooms the summary does not know to follow the
+// class's allocation now (every label's, without a summary).
+std::vector<std::string> LabelsToCheck(std::vector<ClassSummary>* summary,
+                                       const SettingsFile::Snapshot& settings,
+                                       const std::vector<std::string>& labels) {
+    if (summary == nullptr) return labels;
+    const std::map<ClassKey, ClassSummary*> entries = EntriesByClass(*summary);
+    std::vector<std::string> toCheck;
+    for (const std::string& label : labels) {
+        const RosterFilter filter = ClassCondition(label);
+        const auto found = entries.find({filter.grade, filter.classNumber});
+        if (filter.matchesNothing || found == entries.end()) continue;  // no students to place
+        if (found->second->roomsFollow != settings.Read(exam::kAllocations, label)) {
+            toCheck.push_back(label);
+        }
+    }
+    return toCheck;
+}
+
+// The labels among these whose students' rooms differ from what their ranges give, each with
+// the rooms it should have; nullopt when the roster cannot be read.
+using PlannedRooms = std::vector<std::pair<std::string, std::vector<std::string>>>;
+std::optional<PlannedRooms> DifferingRooms(RosterStore& store,
+                                           const SettingsFile::Snapshot& settings,
+                                           const std::vector<std::string>& labels) {
+    const auto stored = StoredRooms(store, labels);
+    if (!stored) return std::nullopt;
+    PlannedRooms differing;
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        std::vector<std::string> planned =
+            RoomsOfPositions(AllocationEntries(settings.Read(exam::kAllocations, labels[i])),
+                             static_cast<int>((*stored)[i].size()));
+        if (planned != (*stored)[i]) differing.emplace_back(labels[i], std::move(planned));
+    }
+    return differing;
+}
+
+bool WriteRooms(RosterStore& store, const PlannedRooms& differing) {
+    for (const auto& [label, rooms] : differing) {
+        store.OpenWhere(RosterStore::kTable, ClassCondition(label));
+        // The class read a moment ago in the same transaction: the same records in the same
+        // order.
+        if (store.RecordCount() != static_cast<int>(rooms.size())) return false;
+        store.MoveFirst();
+        for (const std::string& room : rooms) {
+            if (store.ReadText("考场") != room) store.WriteText("考场", room);
+            store.MoveNext();
+        }
+    }
+    return store.Update();
 }
 
 }  // namespace
@@ -205,38 +267,40 @@ SettingsFile::Changes PlacedClassesInLine(const Exam& exam) {
 
 bool SyncStudentRooms(Exam& exam, const SettingsFile::Snapshot& settings,
                       const std::vector<std::string>& labels) {
-    if (!exam.HasDatabase()) return true;
     RosterStore& store = exam.Store();
-    // Only the classes whose students' rooms differ are opened and written: a class in line
-    // costs one read of its rooms.
-    std::vector<std::pair<std::string, std::vector<std::string>>> differing;
-    const auto stored = StoredRooms(store, labels);
-    if (!stored) return false;
-    for (std::size_t i = 0; i < labels.size(); ++i) {
-        const std::string& label = labels[i];
-        std::vector<std::string> planned =
-            RoomsOfPositions(AllocationEntries(settings.Read(exam::kAllocations, label)),
-                             static_cast<int>((*stored)[i].size()));
-        if (planned != (*stored)[i]) differing.emplace_back(label, std::move(planned));
-    }
-    if (differing.empty()) return true;
+    if (!exam.HasDatabase() || !store.IsConnected()) return true;
+    // Read and written in one transaction: what is read is what the writes change.
     if (!store.BeginBatch()) return false;
-    for (const auto& [label, rooms] : differing) {
-        store.OpenWhere(RosterStore::kTable, ClassCondition(label));
-        // The class read a moment ago in the same connection: the same records in the same order.
-        if (store.RecordCount() != static_cast<int>(rooms.size())) {
-            store.RollbackBatch();
-            return false;
-        }
-        store.MoveFirst();
-        for (const std::string& room : rooms) {
-            if (store.ReadText("考场") != room) store.WriteText("考场", room);
-            store.MoveNext();
-        }
+    const auto refused = [&store] {
+        store.RollbackBatch();
+        return false;
+    };
+    std::optional<std::vector<ClassSummary>> summary = store.ReadSummary();
+    if (!summary) {
+        const std::optional<std::vector<RosterClass>> classes = store.CountClasses();
+        if (!classes) return refused();
+        summary.emplace();
+        for (const RosterClass& c : *classes) summary->push_back({c, std::nullopt});
     }
-    const bool written = store.Update() && store.CommitBatch();
-    if (!written) store.RollbackBatch();
-    return written;
+    // Only the classes the summary does not vouch for are read, and only those that differ
+    // are written.
+    const std::vector<std::string> toCheck = LabelsToCheck(&*summary, settings, labels);
+    // Nothing read to write: the transaction commits without touching the file.
+    if (toCheck.empty()) return store.CommitBatch();
+    const std::optional<PlannedRooms> differing = DifferingRooms(store, settings, toCheck);
+    if (!differing || !WriteRooms(store, *differing) || !store.CommitBatch()) return refused();
+    const std::map<ClassKey, ClassSummary*> entries = EntriesByClass(*summary);
+    for (const std::string& label : toCheck) {
+        const RosterFilter filter = ClassCondition(label);
+        entries.at({filter.grade, filter.classNumber})->roomsFollow =
+            settings.Read(exam::kAllocations, label);
+    }
+    // The summary is written in a transaction of its own, so that it never makes the rooms'
+    // write fail: found in line, at the end of a command that succeeded (a command that refuses
+    // changes no byte); with rooms written, at once.
+    store.NoteSummary(std::move(*summary));
+    if (!differing->empty()) store.KeepNotedSummary();
+    return true;
 }
 
 Outcome BringExamInLine(Exam& exam) {
@@ -278,15 +342,13 @@ bool ExamOutOfLine(Exam& exam) {
     const ExamPlan& plan = exam.Plan();
     if (plan.composition || !plan.settingsChanges.Empty()) return true;
     if (!exam.HasDatabase() || !exam.HasWorkspace()) return false;
-    const auto stored = StoredRooms(exam.Store(), plan.classes);
-    if (!stored) return false;  // Damage() names a roster that cannot be read
-    for (std::size_t i = 0; i < plan.classes.size(); ++i) {
-        const std::vector<std::string> planned = RoomsOfPositions(
-            AllocationEntries(plan.settings.Read(exam::kAllocations, plan.classes[i])),
-            static_cast<int>((*stored)[i].size()));
-        if (planned != (*stored)[i]) return true;
-    }
-    return false;
+    RosterStore& store = exam.Store();
+    std::optional<std::vector<ClassSummary>> summary = store.ReadSummary();
+    const std::optional<PlannedRooms> differing =
+        DifferingRooms(store, plan.settings,
+                       LabelsToCheck(summary ? &*summary : nullptr, plan.settings, plan.classes));
+    // Damage() names a roster that cannot be read.
+    return differing && !differing->empty();
 }
 
 std::string RangeDamage(const Exam& exam) {

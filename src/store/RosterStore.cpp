@@ -8,6 +8,8 @@
 #include <cstring>
 #include <fstream>
 
+#include "store/RosterSummary.h"
+
 namespace quarnel {
 namespace {
 
@@ -198,8 +200,10 @@ std::optional<int> RosterStore::CountRecords() {
 std::optional<std::vector<RosterClass>> RosterStore::CountClasses() {
     std::vector<RosterClass> classes;
     if (db_ == nullptr) return classes;
-    SavePending();
-    FinishImplicit();
+    if (const std::optional<std::vector<ClassSummary>> summary = ReadSummary()) {
+        for (const ClassSummary& entry : *summary) classes.push_back(entry.counted);
+        return classes;
+    }
     sqlite3_stmt* query = Prepared(classCountStatement_, [] {
         return std::string(
             "SELECT 年级,班号,COUNT(*) FROM 基本情况 GROUP BY 年级,班号 ORDER BY MIN(rowid)");
@@ -214,6 +218,54 @@ std::optional<std::vector<RosterClass>> RosterStore::CountClasses() {
     }
     if (rc != SQLITE_DONE) return std::nullopt;
     return classes;
+}
+
+std::optional<std::vector<ClassSummary>> RosterStore::ReadSummary() {
+    if (db_ == nullptr) return std::nullopt;
+    SavePending();
+    FinishImplicit();
+    EnsureReadTransaction();
+    if (std::optional<std::vector<ClassSummary>> stored = roster_summary::Read(db_)) return stored;
+    if (NotedSummaryHolds()) return notedSummary_;
+    return std::nullopt;
+}
+
+std::int64_t RosterStore::DataVersion() {
+    sqlite3_stmt* raw = nullptr;
+    if (sqlite3_prepare_v2(db_, "PRAGMA data_version", -1, &raw, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(raw);
+        return -1;
+    }
+    const Statement version(raw);
+    return sqlite3_step(raw) == SQLITE_ROW ? sqlite3_column_int64(raw, 0) : -1;
+}
+
+bool RosterStore::NotedSummaryHolds() {
+    return notedSummary_ && sqlite3_total_changes64(db_) == notedAtChanges_ &&
+           DataVersion() == notedAtVersion_;
+}
+
+void RosterStore::NoteSummary(std::vector<ClassSummary> summary) {
+    if (db_ == nullptr) return;
+    SavePending();
+    FinishImplicit();
+    notedSummary_ = std::move(summary);
+    notedAtChanges_ = sqlite3_total_changes64(db_);
+    notedAtVersion_ = DataVersion();
+}
+
+void RosterStore::KeepNotedSummary() {
+    if (db_ == nullptr || !notedSummary_ || !BeginBatch()) return;
+    // Checked inside the transaction, with the file locked for reading: nothing comes between.
+    const bool stored = roster_summary::Read(db_).has_value();
+    if (stored || !NotedSummaryHolds()) {
+        notedSummary_.reset();
+        RollbackBatch();  // read only: nothing to commit
+        return;
+    }
+    const std::vector<ClassSummary> noted = std::move(*notedSummary_);
+    notedSummary_.reset();
+    if (!roster_summary::Write(db_, noted) || !CommitBatch()) RollbackBatch();
 }
 
 void RosterStore::Disconnect() {
@@ -236,6 +288,7 @@ void RosterStore::Disconnect() {
     selectStatement_.reset();
     sqlite3_close(db_);
     db_ = nullptr;
+    notedSummary_.reset();
     hasStatusColumn_ = false;
     setOpen_ = false;
     openFilter_.reset();
@@ -266,6 +319,16 @@ bool RosterStore::Execute(std::string_view sql) {
     while (rc == SQLITE_ROW) rc = sqlite3_step(raw);
     ForgetFields();
     if (rc != SQLITE_DONE) return false;
+    ReadColumns();
+    return true;
+}
+
+bool RosterStore::CreateTables() {
+    if (!BeginBatch()) return false;
+    if (!Run(kCreateTableStatement) || !roster_summary::MakeTables(db_) || !CommitBatch()) {
+        RollbackBatch();
+        return false;
+    }
     ReadColumns();
     return true;
 }

@@ -43,6 +43,13 @@ struct RosterClass {
     int headCount = 0;
 };
 
+// A class as the roster's summary keeps it (store/RosterSummary.h): its head count and the
+// allocation text its students' rooms follow (nullopt when no writer checked them).
+struct ClassSummary {
+    RosterClass counted;
+    std::optional<std::string> roomsFollow;
+};
+
 // The fields of one student as the roster import writes them.
 struct NewStudentRecord {
     std::int64_t grade = 0;
@@ -78,6 +85,9 @@ class RosterStore {
     void Disconnect();
     // Runs one statement given by the program itself (the CREATE TABLE above).
     [[nodiscard]] bool Execute(std::string_view sql);
+    // Makes the roster's table, and with it the (empty) tables of its summary, in one
+    // transaction: into a new database file.
+    [[nodiscard]] bool CreateTables();
     // Adds the index that class lookups use when the table lacks it: a write, made by the
     // writers that bring an exam in line, never by opening it.
     [[nodiscard]] bool EnsureClassIndex();
@@ -90,7 +100,19 @@ class RosterStore {
     // records name, in the order of their first record, each with its head count. nullopt when
     // the table cannot be read.
     std::optional<int> CountRecords();
+    // The classes come from the roster's summary when it holds a true one.
     std::optional<std::vector<RosterClass>> CountClasses();
+    // The summary the writers keep of the roster (store/RosterSummary.h), or the one noted below
+    // while it is still true; nullopt when there is none that is true now.
+    std::optional<std::vector<ClassSummary>> ReadSummary();
+    // A summary a check found true without writing anything (a command that may yet refuse
+    // changes no byte): kept in memory, true while this connection changes nothing and no other
+    // commits. KeepNotedSummary writes it, when still true and the file holds none, in a
+    // transaction of its own (rooms written by it drop the summary the file held). A write that
+    // fails is rolled back and needs no report: the summary only spares reads, and the next command
+    // checks the roster again.
+    void NoteSummary(std::vector<ClassSummary> summary);
+    void KeepNotedSummary();
 
     void OpenTable(std::string_view table);
     void OpenWhere(std::string_view table, const RosterFilter& filter);
@@ -208,6 +230,13 @@ class RosterStore {
     bool readScope_ = false;    // a ReadScope is open: reads begin a read transaction
     bool readFailed_ = false;   // a ReadWhere query ended in an error
     bool hasStatusColumn_ = false;
+    // The summary NoteSummary keeps, with the connection's change count and the file's data
+    // version when it was noted.
+    std::optional<std::vector<ClassSummary>> notedSummary_;
+    std::int64_t notedAtChanges_ = 0;
+    std::int64_t notedAtVersion_ = 0;
+    std::int64_t DataVersion();
+    bool NotedSummaryHolds();
     // Prepared once per set of written fields (bit i: field i) and reused.
     std::array<Statement, 1u << kFieldCount> insertStatements_;
     std::array<Statement, 1u << kFieldCount> updateStatements_;

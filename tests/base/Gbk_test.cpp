@@ -1,6 +1,9 @@
 #include "base/Gbk.h"
 
 #include <gtest/gtest.h>
+#include <iconv.h>
+
+#include <random>
 
 namespace quarnel {
 namespace {
@@ -38,6 +41,52 @@ TEST(Gbk, CharLengthSplitsAsTheConversionDoes) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(GbkCharLength(c.bytes, c.at), c.length) << testing::PrintToString(c.bytes);
+    }
+}
+
+// The reading straight from iconv, one call over the whole text, skipping a byte at each stop.
+std::optional<std::string> ByIconv(std::string_view gbk, bool lenient) {
+    const iconv_t cd = iconv_open("UTF-8", "GBK");
+    std::string utf8;
+    char* in = const_cast<char*>(gbk.data());
+    std::size_t inLeft = gbk.size();
+    bool whole = true;
+    while (inLeft > 0) {
+        char buffer[256];
+        char* out = buffer;
+        std::size_t outLeft = sizeof buffer;
+        const std::size_t result = iconv(cd, &in, &inLeft, &out, &outLeft);
+        utf8.append(buffer, out);
+        if (result != static_cast<std::size_t>(-1) || errno == E2BIG) continue;
+        whole = false;
+        utf8.append("\xEF\xBF\xBD");
+        ++in;
+        --inLeft;
+    }
+    iconv_close(cd);
+    if (!whole && !lenient) return std::nullopt;
+    return utf8;
+}
+
+TEST(Gbk, ReadsEveryByteAsIconvDoes) {
+    std::vector<std::string> texts;
+    for (unsigned lead = 0x80; lead <= 0xFF; ++lead) {
+        texts.emplace_back(1, static_cast<char>(lead));
+        for (unsigned trail = 0; trail <= 0xFF; ++trail) {
+            texts.push_back({static_cast<char>(lead), static_cast<char>(trail), 'x'});
+        }
+    }
+    std::mt19937 random(936);
+    for (int i = 0; i < 2000; ++i) {
+        std::string text;
+        for (int n = static_cast<int>(random() % 40); n > 0; --n) {
+            text.push_back(static_cast<char>(random() % 3 == 0 ? random() % 0x80 : random()));
+        }
+        texts.push_back(text);
+    }
+    for (const std::string& text : texts) {
+        ASSERT_EQ(GbkToUtf8Lenient(text), ByIconv(text, true)) << testing::PrintToString(text);
+        ASSERT_EQ(GbkToUtf8(text), ByIconv(text, false)) << testing::PrintToString(text);
     }
 }
 

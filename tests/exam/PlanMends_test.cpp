@@ -2,6 +2,7 @@
 // it, a room takes two classes at most, and an exam whose settings and roster disagree (an older
 // file, a crash between the two writes) is brought back in line when it is opened.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "exam/Progress.h"
 #include "exam/RoomPack.h"
@@ -202,6 +203,35 @@ TEST(PlanMends, OpeningReadsThePlanAndBringingInLineWritesIt) {
     ASSERT_TRUE(BringExamInLine(s.Reopen()).ok);
     EXPECT_EQ(s.SetIniBytes(), settings);
     EXPECT_EQ(ReadFileBytes(ExamWorkspace::RosterDatabase(s.folder.path(), s.name)), database);
+}
+
+// The roster's summary spares a writer the read of every student's room only while it is true:
+// rooms changed by another program, or ranges edited by hand, are found and brought in line.
+TEST(PlanMends, RoomsChangedBehindTheSummaryAreStillBroughtInLine) {
+    ExamSession s;
+    Exam& exam = s.Seed(Interleaved({MakeClass(1, 1, 6), MakeClass(1, 2, 4)}), 2);
+    ASSERT_TRUE(AssignRange(exam, Range("第1考场", "一(1)班", "1", "6")).outcome.ok);
+    ASSERT_TRUE(AssignRange(exam, Range("第2考场", "一(2)班", "1", "4")).outcome.ok);
+    ASSERT_TRUE(exam.Store().ReadSummary().has_value());
+    const std::filesystem::path database = ExamWorkspace::RosterDatabase(s.folder.path(), s.name);
+    const auto byOtherProgram = [&](const char* sql) {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(database.c_str(), &db), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+    };
+    byOtherProgram(
+        "UPDATE 基本情况 SET 考场='第2考场' WHERE rowid=(SELECT MIN(rowid) FROM 基本情况)");
+    EXPECT_TRUE(ExamOutOfLine(s.Reopen()));
+    ASSERT_TRUE(BringExamInLine(s.exam()).ok);
+    EXPECT_EQ(s.Rooms(1, 1), RoomsOf(6, {{1, 6, "第1考场"}}));
+
+    s.StoreSetting("考场分配", "一(2)班", "第2考场|1-2,第1考场|3-4,");
+    s.StoreSetting("考场设置", "第1考场", "一(1)班,一(2)班,");
+    EXPECT_TRUE(ExamOutOfLine(s.Reopen()));
+    ASSERT_TRUE(BringExamInLine(s.exam()).ok);
+    EXPECT_FALSE(ExamOutOfLine(s.Reopen()));
+    EXPECT_EQ(s.Rooms(1, 2), RoomsOf(4, {{1, 2, "第2考场"}, {3, 4, "第1考场"}}));
 }
 
 // Ranges a hand edit made overlap or reach past the class: nothing is printed from them, no
