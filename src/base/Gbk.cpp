@@ -141,7 +141,7 @@ GbkCharacter CharacterAt(std::string_view bytes, std::size_t at) {
 // stops the conversion (false) when there is none.
 bool Decode(std::string_view gbk, std::string& utf8, std::string_view replacement) {
     utf8.clear();
-    utf8.reserve(gbk.size() + gbk.size() / 2);
+    utf8.reserve(gbk.size() * 3 / 2);
     for (std::size_t at = 0; at < gbk.size();) {
         if (static_cast<unsigned char>(gbk[at]) < 0x80) {
             utf8.push_back(gbk[at++]);
@@ -183,8 +183,12 @@ std::optional<std::string> GbkToUtf8(std::string_view gbk) {
 
 std::string GbkToUtf8Lenient(std::string_view gbk) {
     std::string utf8;
-    Decode(gbk, utf8, "\xEF\xBF\xBD");  // with a replacement it decodes every byte
+    GbkToUtf8Lenient(gbk, utf8);
     return utf8;
+}
+
+void GbkToUtf8Lenient(std::string_view gbk, std::string& utf8) {
+    Decode(gbk, utf8, "\xEF\xBF\xBD");  // with a replacement it decodes every byte
 }
 
 std::size_t GbkCharLength(std::string_view bytes, std::size_t at) {

@@ -20,6 +20,8 @@ std::optional<std::string> GbkToUtf8(std::string_view gbk);
 // GBK to UTF-8 for files of unknown quality: every byte that does not start a valid GBK
 // character becomes U+FFFD, so whatever is readable is kept.
 std::string GbkToUtf8Lenient(std::string_view gbk);
+// The same into utf8 (its earlier text replaced), for callers that convert many short texts.
+void GbkToUtf8Lenient(std::string_view gbk, std::string& utf8);
 
 // How many bytes the character at bytes[at] takes as the conversions above read it: 2 for a
 // two-byte GBK character, 1 for anything else (an ASCII byte, a byte that is not GBK). Lets raw

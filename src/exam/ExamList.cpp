@@ -43,13 +43,11 @@ ExamSummary SummariseExam(const std::filesystem::path& programFolder, const std:
     if (!std::filesystem::is_regular_file(database, ec)) return summary;
     RosterStore store;
     if (!store.Connect(database)) return summary;
-    store.OpenTable(RosterStore::kTable);
-    store.MoveFirst();
-    for (int i = 0; i < store.RecordCount(); ++i) {
-        ++(store.ReadText(RosterStore::kStatusField) == exam::kWithdrawnStatus ? summary.withdrawn
-                                                                               : summary.students);
-        store.MoveNext();
-    }
+    const std::optional<int> all = store.CountRecords();
+    const std::optional<int> withdrawn = store.CountWithStatus(exam::kWithdrawnStatus);
+    if (!all || !withdrawn) return summary;  // a table that cannot be read counts nobody
+    summary.withdrawn = *withdrawn;
+    summary.students = *all - *withdrawn;
     return summary;
 }
 

@@ -25,6 +25,9 @@ using ClassKey = std::pair<std::int64_t, std::int64_t>;  // 年级, 班号
 // stored ones in their stored order, then the missing ones in wanted order. So a list that
 // already agrees comes back unchanged.
 std::string KeptInOrder(std::string_view stored, const std::vector<std::string>& wanted) {
+    std::string inWantedOrder;
+    for (const std::string& entry : wanted) inWantedOrder.append(entry).append(",");
+    if (inWantedOrder == stored) return inWantedOrder;  // the list in line, as it mostly is
     std::unordered_map<std::string_view, int> left;
     for (const std::string& entry : wanted) ++left[entry];
     std::string list;
@@ -312,27 +315,31 @@ Outcome BringExamInLine(Exam& exam) {
         return Outcome::Refused(std::move(damage));
     }
     if (!DropUnappliedAutoAllocationUndo(exam)) return Outcome::Refused(exam::kSettingsNotSaved);
+    if (const ExamPlan& plan = exam.Plan(); !plan.composition && plan.settingsChanges.Empty()) {
+        // Only students' rooms to write, if any: they leave the plan as it is.
+        if (!SyncStudentRooms(exam, plan.settings, plan.classes)) {
+            return Outcome::Refused(exam::kRosterNotSaved);
+        }
+        exam.MarkInLine();
+        return Outcome::Done();
+    }
     // Copied: every write below makes the exam read its plan again.
     const ExamPlan plan = exam.Plan();
-    if (plan.composition || !plan.settingsChanges.Empty()) {
-        const std::filesystem::path jilu = ExamWorkspace::JiluIni(exam.ProgramFolder());
-        const std::optional<FileContent> jiluBefore = CaptureFile(jilu, SettingsFile::kSizeLimit);
-        const std::optional<FileContent> settingsBefore = exam.CaptureSettings();
-        if (!jiluBefore || !settingsBefore) return Outcome::Refused(exam::kSettingsNotSaved);
-        if (plan.composition && !exam.WriteExamRecord(exam::kClassComposition, *plan.composition)) {
-            return Outcome::Refused(exam::kSettingsNotSaved);
-        }
-        if (!plan.settingsChanges.Empty() && !exam.Write(plan.settingsChanges)) {
-            return Outcome::Refused(RestoreFile(jilu, *jiluBefore) ? exam::kSettingsNotSaved
-                                                                   : exam::kNotPutBack);
-        }
-        if (!SyncStudentRooms(exam, plan.settings, plan.classes)) {
-            const bool putBack =
-                RestoreFile(jilu, *jiluBefore) && exam.RestoreSettings(*settingsBefore);
-            return Outcome::Refused(putBack ? exam::kRosterNotSaved : exam::kNotPutBack);
-        }
-    } else if (!SyncStudentRooms(exam, plan.settings, plan.classes)) {
-        return Outcome::Refused(exam::kRosterNotSaved);
+    const std::filesystem::path jilu = ExamWorkspace::JiluIni(exam.ProgramFolder());
+    const std::optional<FileContent> jiluBefore = CaptureFile(jilu, SettingsFile::kSizeLimit);
+    const std::optional<FileContent> settingsBefore = exam.CaptureSettings();
+    if (!jiluBefore || !settingsBefore) return Outcome::Refused(exam::kSettingsNotSaved);
+    if (plan.composition && !exam.WriteExamRecord(exam::kClassComposition, *plan.composition)) {
+        return Outcome::Refused(exam::kSettingsNotSaved);
+    }
+    if (!plan.settingsChanges.Empty() && !exam.Write(plan.settingsChanges)) {
+        return Outcome::Refused(RestoreFile(jilu, *jiluBefore) ? exam::kSettingsNotSaved
+                                                               : exam::kNotPutBack);
+    }
+    if (!SyncStudentRooms(exam, plan.settings, plan.classes)) {
+        const bool putBack =
+            RestoreFile(jilu, *jiluBefore) && exam.RestoreSettings(*settingsBefore);
+        return Outcome::Refused(putBack ? exam::kRosterNotSaved : exam::kNotPutBack);
     }
     exam.MarkInLine();
     return Outcome::Done();

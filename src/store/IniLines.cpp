@@ -11,21 +11,28 @@ bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; }
 
 char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
-void Classify(IniLine& line) {
-    const std::string decoded = GbkToUtf8Lenient(line.raw);
-    const std::string_view text = TrimBlanks(decoded);
-    if (!text.empty() && text.front() == '[') {
-        const std::size_t close = text.rfind(']');
-        if (close == std::string_view::npos) return;
+// "=" (0x3D) is below every GBK trail byte, so the first "=" of the raw line is the first of its
+// text: name and value are decoded apart, and a value not asked for is not decoded at all.
+void Classify(IniLine& line, IniValues values) {
+    thread_local std::string decoded;  // one buffer for every line: no allocation per line
+    const std::string_view raw = TrimBlanks(line.raw);
+    if (!raw.empty() && raw.front() == '[') {
+        // A trail byte may look like "]": the section's text is decoded before it is searched.
+        GbkToUtf8Lenient(raw, decoded);
+        const std::size_t close = decoded.rfind(']');
+        if (close == std::string::npos) return;
         line.kind = IniLine::Kind::Section;
-        line.name = TrimBlanks(text.substr(1, close - 1));
+        line.name = TrimBlanks(std::string_view(decoded).substr(1, close - 1));
         return;
     }
-    const std::size_t equals = text.find('=');
+    const std::size_t equals = raw.find('=');
     if (equals == std::string_view::npos) return;
     line.kind = IniLine::Kind::Entry;
-    line.name = TrimBlanks(text.substr(0, equals));
-    line.value = TrimBlanks(text.substr(equals + 1));
+    GbkToUtf8Lenient(raw.substr(0, equals), decoded);
+    line.name = TrimBlanks(decoded);
+    if (values == IniValues::Skipped) return;
+    GbkToUtf8Lenient(raw.substr(equals + 1), decoded);
+    line.value = TrimBlanks(decoded);
 }
 
 }  // namespace
@@ -51,7 +58,7 @@ bool SameIniName(std::string_view a, std::string_view b) {
     return true;
 }
 
-std::vector<IniLine> ParseIniLines(std::string_view bytes) {
+std::vector<IniLine> ParseIniLines(std::string_view bytes, IniValues values) {
     std::vector<IniLine> lines;
     std::size_t start = 0;
     while (start < bytes.size()) {
@@ -67,7 +74,7 @@ std::vector<IniLine> ParseIniLines(std::string_view bytes) {
             line.lineBreak = bytes.substr(stop, breakLength);
             start = stop + breakLength;
         }
-        Classify(line);
+        Classify(line, values);
         lines.push_back(std::move(line));
     }
     return lines;

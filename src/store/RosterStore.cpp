@@ -197,6 +197,24 @@ std::optional<int> RosterStore::CountRecords() {
     return static_cast<int>(sqlite3_column_int64(query, 0));
 }
 
+std::optional<int> RosterStore::CountWithStatus(std::string_view status) {
+    if (db_ == nullptr || !hasStatusColumn_) return 0;
+    SavePending();
+    FinishImplicit();
+    sqlite3_stmt* raw = nullptr;
+    const std::string sql =
+        std::string("SELECT COUNT(*) FROM 基本情况 WHERE ") + kStatusField + "=?";
+    if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &raw, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(raw);
+        return std::nullopt;
+    }
+    const Statement query(raw);
+    sqlite3_bind_text(raw, 1, status.data(), static_cast<int>(status.size()), SQLITE_STATIC);
+    EnsureReadTransaction();
+    if (sqlite3_step(raw) != SQLITE_ROW) return std::nullopt;
+    return static_cast<int>(sqlite3_column_int64(raw, 0));
+}
+
 std::optional<std::vector<RosterClass>> RosterStore::CountClasses() {
     std::vector<RosterClass> classes;
     if (db_ == nullptr) return classes;
@@ -257,8 +275,7 @@ void RosterStore::NoteSummary(std::vector<ClassSummary> summary) {
 void RosterStore::KeepNotedSummary() {
     if (db_ == nullptr || !notedSummary_ || !BeginBatch()) return;
     // Checked inside the transaction, with the file locked for reading: nothing comes between.
-    const bool stored = roster_summary::Read(db_).has_value();
-    if (stored || !NotedSummaryHolds()) {
+    if (roster_summary::Read(db_) == notedSummary_ || !NotedSummaryHolds()) {
         notedSummary_.reset();
         RollbackBatch();  // read only: nothing to commit
         return;

@@ -41,6 +41,7 @@ struct RosterClass {
     std::int64_t grade = 0;
     std::int64_t classNumber = 0;
     int headCount = 0;
+    friend bool operator==(const RosterClass&, const RosterClass&) = default;
 };
 
 // A class as the roster's summary keeps it (store/RosterSummary.h): its head count and the
@@ -48,6 +49,7 @@ struct RosterClass {
 struct ClassSummary {
     RosterClass counted;
     std::optional<std::string> roomsFollow;
+    friend bool operator==(const ClassSummary&, const ClassSummary&) = default;
 };
 
 // The fields of one student as the roster import writes them.
@@ -100,6 +102,8 @@ class RosterStore {
     // records name, in the order of their first record, each with its head count. nullopt when
     // the table cannot be read.
     std::optional<int> CountRecords();
+    // The records whose status (kStatusField) is this text; 0 for a table without the column.
+    std::optional<int> CountWithStatus(std::string_view status);
     // The classes come from the roster's summary when it holds a true one.
     std::optional<std::vector<RosterClass>> CountClasses();
     // The summary the writers keep of the roster (store/RosterSummary.h), or the one noted below
@@ -107,7 +111,7 @@ class RosterStore {
     std::optional<std::vector<ClassSummary>> ReadSummary();
     // A summary a check found true without writing anything (a command that may yet refuse
     // changes no byte): kept in memory, true while this connection changes nothing and no other
-    // commits. KeepNotedSummary writes it, when still true and the file holds none, in a
+    // commits. KeepNotedSummary writes it, when still true and the file holds another or none, in a
     // transaction of its own (rooms written by it drop the summary the file held). A write that
     // fails is rolled back and needs no report: the summary only spares reads, and the next command
     // checks the roster again.

@@ -30,10 +30,19 @@ class Snapshot {
     std::vector<std::string> Keys(std::string_view section) const;
 
   private:
-    using Entries = std::unordered_map<std::string, std::string>;
+    // Looked up by a view of the name, without making a text of it.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const {
+            return std::hash<std::string_view>()(name);
+        }
+    };
+    template <typename Value>
+    using ByName = std::unordered_map<std::string, Value, NameHash, std::equal_to<>>;
+    using Entries = ByName<std::string>;
     // The first section of each name and in it the first entry of each key, names in ASCII
     // lower case (the way they compare).
-    std::unordered_map<std::string, Entries> sections_;
+    ByName<Entries> sections_;
     bool unreadable_ = false;
 };
 
