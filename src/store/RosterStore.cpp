@@ -243,9 +243,11 @@ std::optional<std::vector<ClassSummary>> RosterStore::ReadSummary() {
     SavePending();
     FinishImplicit();
     EnsureReadTransaction();
-    if (std::optional<std::vector<ClassSummary>> stored = roster_summary::Read(db_)) return stored;
+    // The summary read or noted last, while nothing has been written since: read once.
     if (NotedSummaryHolds()) return notedSummary_;
-    return std::nullopt;
+    std::optional<std::vector<ClassSummary>> stored = roster_summary::Read(db_);
+    if (stored) NoteSummary(*stored);
+    return stored;
 }
 
 std::int64_t RosterStore::DataVersion() {

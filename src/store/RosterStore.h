@@ -107,7 +107,8 @@ class RosterStore {
     // The classes come from the roster's summary when it holds a true one.
     std::optional<std::vector<RosterClass>> CountClasses();
     // The summary the writers keep of the roster (store/RosterSummary.h), or the one noted below
-    // while it is still true; nullopt when there is none that is true now.
+    // while it is still true; nullopt when there is none that is true now. A summary read is
+    // noted too, so that it is read once.
     std::optional<std::vector<ClassSummary>> ReadSummary();
     // A summary a check found true without writing anything (a command that may yet refuse
     // changes no byte): kept in memory, true while this connection changes nothing and no other

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <random>
+
 #include "exam/Progress.h"
 #include "exam/RoomPack.h"
 
@@ -28,6 +30,16 @@ using Labels = std::vector<std::string>;
 
 RangeRequest Range(const char* room, const char* label, const char* start, const char* end) {
     return {room, label, label, start, end};
+}
+
+// One statement run on the exam's roster by another program (or an earlier version).
+void ByOtherProgram(const ExamSession& s, const std::filesystem::path& programFolder,
+                    const std::string& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(ExamWorkspace::RosterDatabase(programFolder, s.name).c_str(), &db),
+              SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    sqlite3_close(db);
 }
 
 bool AsksAboutPendingClasses(Exam& exam) {
@@ -213,12 +225,8 @@ TEST(PlanMends, RoomsChangedBehindTheSummaryAreStillBroughtInLine) {
     ASSERT_TRUE(AssignRange(exam, Range("第1考场", "一(1)班", "1", "6")).outcome.ok);
     ASSERT_TRUE(AssignRange(exam, Range("第2考场", "一(2)班", "1", "4")).outcome.ok);
     ASSERT_TRUE(exam.Store().ReadSummary().has_value());
-    const std::filesystem::path database = ExamWorkspace::RosterDatabase(s.folder.path(), s.name);
-    const auto byOtherProgram = [&](const char* sql) {
-        sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open(database.c_str(), &db), SQLITE_OK);
-        EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK);
-        sqlite3_close(db);
+    const auto byOtherProgram = [&](const std::string& sql) {
+        ByOtherProgram(s, s.folder.path(), sql);
     };
     byOtherProgram(
         "UPDATE 基本情况 SET 考场='第2考场' WHERE rowid=(SELECT MIN(rowid) FROM 基本情况)");
@@ -232,6 +240,64 @@ TEST(PlanMends, RoomsChangedBehindTheSummaryAreStillBroughtInLine) {
     ASSERT_TRUE(BringExamInLine(s.exam()).ok);
     EXPECT_FALSE(ExamOutOfLine(s.Reopen()));
     EXPECT_EQ(s.Rooms(1, 2), RoomsOf(4, {{1, 2, "第2考场"}, {3, 4, "第1考场"}}));
+}
+
+// Over random changes, by the program and behind its back, an exam reads as in line or not the
+// same with the roster's summary as without it, and bringing it in line gives the same rooms.
+TEST(PlanMends, TheSummaryNeverChangesWhatIsInLine) {
+    ExamSession s;
+    s.Seed(Interleaved({MakeClass(1, 1, 7), MakeClass(1, 2, 5), MakeClass(2, 1, 6)}), 4);
+    const auto byOtherProgram = [&](const std::string& sql) {
+        ByOtherProgram(s, s.folder.path(), sql);
+    };
+    const char* labels[] = {"一(1)班", "一(2)班", "二(1)班"};
+    std::mt19937 random(28);
+    for (int step = 0; step < 120; ++step) {
+        SCOPED_TRACE(step);
+        const std::string label = labels[random() % 3];
+        const std::string room = "第" + std::to_string(1 + random() % 4) + "考场";
+        const std::string first = std::to_string(1 + random() % 3);
+        const std::string last = std::to_string(3 + random() % 3);
+        switch (random() % 5) {
+            case 0:
+                (void)AssignRange(s.Reopen(),
+                                  Range(room.c_str(), label.c_str(), first.c_str(), last.c_str()));
+                break;
+            case 1:
+                (void)ClearRoom(s.Reopen(), room);
+                break;
+            case 2:
+                byOtherProgram("UPDATE 基本情况 SET 考场='" + room +
+                               "' WHERE rowid=(SELECT rowid FROM 基本情况 ORDER BY random() "
+                               "LIMIT 1)");
+                break;
+            case 3:
+                s.StoreSetting("考场分配", label, room + "|" + first + "-" + last + ",");
+                break;
+            default:
+                byOtherProgram("INSERT INTO 基本情况(年级,班号,姓名) VALUES(1,2,'新生')");
+                break;
+        }
+        if (!RangeDamage(s.Reopen()).empty()) {
+            s.StoreSetting("考场分配", label, "");  // a hand edit the program refuses to print
+            continue;
+        }
+        // The same exam without its summary: the check reads every student's room.
+        TempFolder without;
+        std::filesystem::copy(s.folder.path(), without.path(),
+                              std::filesystem::copy_options::recursive);
+        ByOtherProgram(s, without.path(), "DROP TRIGGER IF EXISTS 名册核对_新增");
+        Exam plain(without.path(), s.name);
+        ASSERT_FALSE(plain.Store().ReadSummary().has_value());
+        EXPECT_EQ(ExamOutOfLine(s.Reopen()), ExamOutOfLine(plain));
+        ASSERT_TRUE(BringExamInLine(s.exam()).ok);
+        ASSERT_TRUE(BringExamInLine(plain).ok);
+        s.exam().Store().KeepNotedSummary();  // as a command that succeeded leaves it
+        for (const auto& [grade, number] : {std::pair{1, 1}, {1, 2}, {2, 1}}) {
+            EXPECT_EQ(s.Rooms(grade, number), RoomsOfClass(without.path(), s.name, grade, number));
+        }
+        EXPECT_FALSE(ExamOutOfLine(s.Reopen()));
+    }
 }
 
 // Ranges a hand edit made overlap or reach past the class: nothing is printed from them, no
