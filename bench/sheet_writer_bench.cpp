@@ -116,9 +116,9 @@ void BM_SaveBytes(benchmark::State& state) {
                 return quarnel::WriteWorkbookStream(
                     *s.CurrentWorkbook(), threads,
                     {.append = [&](std::string&& piece) { return stream.Append(piece); },
-                     .overwriteGlobals =
-                         [&](const std::string& globals) {
-                             return stream.OverwriteStart(globals);
+                     .overwrite =
+                         [&](std::size_t offset, std::string_view bytes) {
+                             return stream.Overwrite(offset, bytes);
                          }});
             });
         if (!built) state.SkipWithError("the compound file was not built");

@@ -23,18 +23,27 @@ RosterReadAhead::RosterReadAhead(const std::filesystem::path& database,
 }
 
 void RosterReadAhead::ReadAll(const std::stop_token& stop) {
-    for (std::size_t group = 0; group < groups_.size() && !stop.stop_requested(); ++group) {
+    for (std::size_t group = 0; group < groups_.size(); ++group) {
+        {
+            std::unique_lock lock(mutex_);
+            changed_.wait(lock, stop, [&] { return group < wanted_ + kGroupsAhead; });
+            if (stop.stop_requested()) return;
+        }
         Answer answer = store_.ReadWhere(groups_[group], fields_);
         const std::scoped_lock lock(mutex_);
         read_[group] = std::move(answer);
-        ready_.notify_all();
+        changed_.notify_all();
     }
 }
 
 RosterReadAhead::Answer RosterReadAhead::Take(std::size_t group) {
     if (!alongside_) return store_.ReadWhere(groups_[group], fields_);
     std::unique_lock lock(mutex_);
-    ready_.wait(lock, [&] { return read_[group].has_value(); });
+    if (group + 1 > wanted_) {
+        wanted_ = group + 1;  // the reader may go on to kGroupsAhead beyond it
+        changed_.notify_all();
+    }
+    changed_.wait(lock, [&] { return read_[group].has_value(); });
     Answer answer = std::move(*read_[group]);
     read_[group].reset();
     return answer;

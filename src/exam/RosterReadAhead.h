@@ -1,7 +1,9 @@
 #pragma once
 // The students of a workbook's sheets, read ahead on a thread of their own: while the sheets of
 // one group of filters are written, the next groups are read, so that reading the roster and
-// writing the sheets overlap instead of adding up.
+// writing the sheets overlap instead of adding up. The reader keeps at most kGroupsAhead groups
+// beyond the furthest one taken: reading runs well ahead of writing, and unbounded it would
+// hold a large school's whole roster at once beside the workbook.
 //
 // The reader has a connection of its own to the roster file, read in one read transaction, so
 // nothing else can use it while the thread runs and the exam's own connection stays free.
@@ -20,6 +22,7 @@ namespace quarnel {
 
 class RosterReadAhead {
   public:
+    static constexpr std::size_t kGroupsAhead = 32;
     using Answer = std::vector<std::vector<RosterStore::RecordTexts>>;  // as ReadWhere gives it
 
     // Reads the groups one after the other from the database file, each with
@@ -46,8 +49,9 @@ class RosterReadAhead {
     const std::vector<std::vector<RosterFilter>> groups_;
     const std::vector<std::string_view> fields_;
     std::mutex mutex_;
-    std::condition_variable ready_;
+    std::condition_variable_any changed_;  // a group read, or one taken
     std::vector<std::optional<Answer>> read_;
+    std::size_t wanted_ = 0;  // one past the furthest group taken or waited for
     bool alongside_ = false;  // the reader runs; else Take reads each group itself
     // Last: it starts once everything above exists, and its destruction, first, stops the
     // reading ahead and waits for it.

@@ -142,9 +142,8 @@ int HeightTwips(double points) {
 }
 
 // ROW records in blocks of 32 rows, each block followed by the cells of its rows.
-void WriteCellTable(std::string& out, const Workbook& book, const Sheet& sheet, const CellTables& t,
-                    const SheetStrings& strings) {
-    std::size_t nextString = 0;
+void WriteCellTable(std::string& out, const Workbook& book, const Sheet& sheet,
+                    const CellTables& t) {
     const int rowCount = static_cast<int>(sheet.rows.size());
     for (int block = 0; block < rowCount; block += kRowsPerBlock) {
         const int end = std::min(block + kRowsPerBlock, rowCount);
@@ -159,10 +158,10 @@ void WriteCellTable(std::string& out, const Workbook& book, const Sheet& sheet, 
         for (int r = block; r < end; ++r) {
             for (const Cell& cell : sheet.rows[r].cells) {
                 const std::uint16_t xf = t.xfOfFormat[cell.format];
-                if (cell.text.empty()) {
+                if (cell.text == TextPool::kEmpty) {
                     Blank(out, r, cell.col, xf);
                 } else {
-                    LabelSst(out, r, cell.col, xf, strings.Index(nextString++));
+                    LabelSst(out, r, cell.col, xf, t.stringOfText[cell.text]);
                 }
             }
         }
@@ -191,7 +190,7 @@ void WriteSheet(std::string& out, const Workbook& book, std::size_t index, int d
     WritePageSetup(out, sheet.page);
     WriteColumns(out, sheet);
     WriteDimensions(out, sheet);
-    WriteCellTable(out, book, sheet, t, t.sheetStrings[index]);
+    WriteCellTable(out, book, sheet, t);
     if (!sheet.notes.empty()) SheetNotes(out, sheet.notes, drawingId);
     Window2(out, static_cast<int>(index) == book.activeSheet);
     Selection(out);
@@ -233,12 +232,17 @@ unsigned StreamThreadsFor(const Workbook& book) {
 }
 
 bool WriteWorkbookStream(const Workbook& book, unsigned threads, const WorkbookStreamSink& sink) {
-    const CellTables tables = CollectCellTables(book, threads);
+    const CellTables tables = CollectCellTables(book);
     const std::vector<int> drawingIds = DrawingIds(book);
     std::string globals;
     const std::vector<std::size_t> sheetOffsets = WriteGlobals(globals, book, tables);
     std::size_t offset = globals.size();
-    if (!sink.append(std::string(globals))) return false;
+    // The sheet list, from the first sheet's offset to the last one's end.
+    const std::size_t listStart = sheetOffsets.empty() ? 0 : sheetOffsets.front();
+    const std::size_t listEnd = sheetOffsets.empty() ? 0 : sheetOffsets.back() + 4;
+    std::string sheetList = globals.substr(listStart, listEnd - listStart);
+    if (!sink.append(std::move(globals))) return false;
+    globals = std::string();  // whatever the sink left of it
     const std::size_t sheetCount = book.sheets.size();
     for (std::size_t first = 0; first < sheetCount;) {
         std::size_t last = first, cells = 0;
@@ -257,13 +261,14 @@ bool WriteWorkbookStream(const Workbook& book, unsigned threads, const WorkbookS
             }
         });
         for (std::size_t i = 0; i < sheets.size(); ++i) {
-            PatchU32(globals, sheetOffsets[first + i], static_cast<std::uint32_t>(offset));
+            PatchU32(sheetList, sheetOffsets[first + i] - listStart,
+                     static_cast<std::uint32_t>(offset));
             offset += sheets[i].size();
             if (!sink.append(std::move(sheets[i]))) return false;
         }
         first = last;
     }
-    return sink.overwriteGlobals(globals);
+    return sink.overwrite(listStart, sheetList);
 }
 
 WorkbookStreamParts BuildWorkbookStream(const Workbook& book, unsigned threads) {
@@ -273,15 +278,16 @@ WorkbookStreamParts BuildWorkbookStream(const Workbook& book, unsigned threads) 
                         {.append =
                              [&](std::string&& piece) {
                                  if (first) {
-                                     first = false;  // the globals, written again at the end
+                                     first = false;
+                                     parts.globals = std::move(piece);
                                  } else {
                                      parts.sheets.push_back(std::move(piece));
                                  }
                                  return true;
                              },
-                         .overwriteGlobals =
-                             [&](const std::string& globals) {
-                                 parts.globals = globals;
+                         .overwrite =
+                             [&](std::size_t offset, std::string_view bytes) {
+                                 parts.globals.replace(offset, bytes.size(), bytes);
                                  return true;
                              }});
     return parts;
@@ -326,11 +332,11 @@ bool SaveXlsFile(const Workbook& book, const std::filesystem::path& path,
             return WriteWorkbookStream(
                 book, threads,
                 {.append = [&](std::string&& piece) { return stream.Append(piece); },
-                 .overwriteGlobals =
-                     [&](const std::string& globals) {
+                 .overwrite =
+                     [&](std::size_t offset, std::string_view bytes) {
                          // Every sheet is built: the model is not read again.
                          startMeanwhile();
-                         return stream.OverwriteStart(globals);
+                         return stream.Overwrite(offset, bytes);
                      }});
         });
     }) && file.Commit();

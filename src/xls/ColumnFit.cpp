@@ -102,12 +102,13 @@ std::vector<double> FitColumnWidths(const Workbook& book, const Sheet& sheet,
     const int lastRow = std::min<int>(range.lastRow, static_cast<int>(sheet.rows.size()) - 1);
     for (int r = range.firstRow; r <= lastRow; ++r) {
         for (const Cell& cell : sheet.rows[r].cells) {
-            if (cell.col < range.firstCol || cell.col > range.lastCol || cell.text.empty()) {
+            if (cell.col < range.firstCol || cell.col > range.lastCol ||
+                cell.text == TextPool::kEmpty) {
                 continue;
             }
             const double scale =
                 book.FontAt(book.Format(cell.format).font).heightTwips / defaultSize;
-            double units = TextUnits(cell.text) * scale;
+            double units = TextUnits(book.Text(cell)) * scale;
             int lastCol = cell.col;
             const std::uint32_t anchor = AnchorKey(r, cell.col);
             while (nextMerge != mergeEnds.end() && nextMerge->first < anchor) ++nextMerge;

@@ -39,9 +39,9 @@ bool CompoundStream::Append(std::string_view bytes) {
     return gsf_output_write(stream_, bytes.size(), reinterpret_cast<const guint8*>(bytes.data()));
 }
 
-bool CompoundStream::OverwriteStart(std::string_view bytes) {
+bool CompoundStream::Overwrite(std::size_t offset, std::string_view bytes) {
     // A big-block stream lies in the file in one piece, so libgsf writes over it in place.
-    return gsf_output_seek(stream_, 0, G_SEEK_SET) && Append(bytes) &&
+    return gsf_output_seek(stream_, static_cast<gsf_off_t>(offset), G_SEEK_SET) && Append(bytes) &&
            gsf_output_seek(stream_, 0, G_SEEK_END);
 }
 

@@ -30,77 +30,22 @@ void Extsst(std::string& out, std::uint16_t stringsPerBucket,
     EndRecord(out, header);
 }
 
-constexpr std::size_t kFirstSlots = 64;
-
-// FNV-1a: cheap for the short texts of cells.
-std::uint32_t TextHash(std::string_view text) {
-    std::uint32_t hash = 2166136261u;
-    for (char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
-    return hash;
-}
-
 }  // namespace
 
-std::uint32_t SharedStrings::Add(std::string_view utf8) {
-    ++total_;
-    return Insert(utf8, TextHash(utf8));
-}
-
-std::vector<std::uint32_t> SharedStrings::Merge(const SharedStrings& other) {
-    total_ += other.total_;
-    std::vector<std::uint32_t> indices(other.strings_.size());
-    for (std::size_t i = 0; i < indices.size(); ++i) {
-        indices[i] = Insert(other.strings_[i], other.hashes_[i]);
-    }
-    return indices;
-}
-
-std::uint32_t SharedStrings::Insert(std::string_view utf8, std::uint32_t hash) {
-    // At most half full, so that probes stay short.
-    if (2 * (strings_.size() + 1) > slots_.size()) Grow();
-    const std::size_t mask = slots_.size() - 1;
-    for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
-        const std::uint32_t held = slots_[slot];
-        if (held == 0) {
-            const auto index = static_cast<std::uint32_t>(strings_.size());
-            slots_[slot] = index + 1;
-            strings_.push_back(utf8);
-            textBytes_ += utf8.size();
-            hashes_.push_back(hash);
-            return index;
-        }
-        if (hashes_[held - 1] == hash && strings_[held - 1] == utf8) return held - 1;
-    }
-}
-
-void SharedStrings::Reserve(std::size_t texts) {
-    strings_.reserve(texts);
-    hashes_.reserve(texts);
-    std::size_t size = kFirstSlots;
-    while (size < 2 * texts) size *= 2;
-    if (size > slots_.size()) Rehash(size);
-}
-
-void SharedStrings::Grow() { Rehash(std::max(kFirstSlots, 2 * slots_.size())); }
-
-void SharedStrings::Rehash(std::size_t size) {
-    slots_.assign(size, 0);
-    const std::size_t mask = size - 1;
-    for (std::uint32_t i = 0; i < strings_.size(); ++i) {
-        std::size_t slot = hashes_[i] & mask;
-        while (slots_[slot] != 0) slot = (slot + 1) & mask;
-        slots_[slot] = i + 1;
-    }
+std::uint32_t SharedStrings::Add(std::uint32_t text) {
+    order_.push_back(text);
+    textBytes_ += texts_->Text(text).size();
+    return static_cast<std::uint32_t>(order_.size() - 1);
 }
 
 void SharedStrings::Write(std::string& out) const {
     const std::uint16_t perBucket =
-        static_cast<std::uint16_t>(std::max<std::size_t>(strings_.size() / 128 + 1, 8));
+        static_cast<std::uint16_t>(std::max<std::size_t>(order_.size() / 128 + 1, 8));
     std::vector<BucketStart> buckets;
 
     std::size_t record = BeginRecord(out, 0x00FC);
     PutU32(out, total_);
-    PutU32(out, static_cast<std::uint32_t>(strings_.size()));
+    PutU32(out, static_cast<std::uint32_t>(order_.size()));
     const auto space = [&] { return kMaxRecordBody - BodySize(out, record); };
     const auto continueRecord = [&] {
         EndRecord(out, record);
@@ -108,9 +53,9 @@ void SharedStrings::Write(std::string& out) const {
     };
 
     std::u16string text;
-    for (std::size_t i = 0; i < strings_.size(); ++i) {
+    for (std::size_t i = 0; i < order_.size(); ++i) {
         // ASCII texts, such as exam numbers, are their own compressed characters.
-        const std::string_view utf8 = strings_[i];
+        const std::string_view utf8 = texts_->Text(order_[i]);
         const bool ascii = std::all_of(utf8.begin(), utf8.end(),
                                        [](char c) { return static_cast<unsigned char>(c) < 0x80; });
         if (!ascii) AssignUtf16(utf8, text);

@@ -1,24 +1,24 @@
 #pragma once
 // The shared string table: every distinct cell text once, in order of first use, written as an
-// SST record continued over CONTINUE records, followed by its EXTSST index.
+// SST record continued over CONTINUE records, followed by its EXTSST index. Texts are told apart
+// by their numbers in the workbook's text pool, which holds each distinct text once.
 #include <cstdint>
 #include <string>
-#include <string_view>
 #include <vector>
+
+#include "xls/TextPool.h"
 
 namespace quarnel::biff {
 
 class SharedStrings {
   public:
-    // The index of a (non-empty) text; the text must outlive the table.
-    std::uint32_t Add(std::string_view utf8);
-    // Adds the texts of `other` in its order, counting their uses there, as if each of its Add
-    // calls had been made here; returns the index here of each of its indices. Its texts must
-    // outlive this table too.
-    std::vector<std::uint32_t> Merge(const SharedStrings& other);
-    // Room for `texts` distinct texts, so that adding them does not rehash.
-    void Reserve(std::size_t texts);
-    std::size_t UniqueCount() const { return strings_.size(); }
+    // A table of texts of `texts`, which must outlive it.
+    explicit SharedStrings(const TextPool& texts) : texts_(&texts) {}
+    // Adds a text of the pool that is not in the table yet; returns its index in the table.
+    std::uint32_t Add(std::uint32_t text);
+    // Counts one more cell that shows a text of the table.
+    void CountUse() { ++total_; }
+    std::size_t UniqueCount() const { return order_.size(); }
     std::uint32_t TotalCount() const { return total_; }
     // UTF-8 bytes of the distinct texts: never fewer than the bytes their characters take.
     std::size_t TextBytes() const { return textBytes_; }
@@ -28,15 +28,8 @@ class SharedStrings {
     void Write(std::string& out) const;
 
   private:
-    std::uint32_t Insert(std::string_view utf8, std::uint32_t hash);
-    void Grow();
-    void Rehash(std::size_t slots);
-
-    std::vector<std::string_view> strings_;
-    // Open addressing over a power-of-two table: each slot holds 0 or a string's index + 1, so
-    // that looking a text up costs a hash and a comparison, without a node per string.
-    std::vector<std::uint32_t> slots_;
-    std::vector<std::uint32_t> hashes_;  // of strings_, for growing without hashing again
+    const TextPool* texts_;
+    std::vector<std::uint32_t> order_;  // pool numbers, by table index
     std::uint32_t total_ = 0;
     std::size_t textBytes_ = 0;
 };

@@ -175,8 +175,9 @@ void ReplaceWithValues(Workbook& book, std::vector<XlsSheetValues>&& sheets) {
             std::vector<Cell>& rowCells = sheet.rows[static_cast<std::size_t>(row)].cells;
             rowCells.reserve(end - first);
             for (std::size_t i = first; i < end; ++i) {
-                rowCells.push_back(
-                    {static_cast<std::uint16_t>(cells[i].col), 0, CellText(cells[i].text)});
+                // The readers' budget of text keeps a workbook far below the pool's 4 GB.
+                rowCells.push_back({static_cast<std::uint8_t>(cells[i].col), 0,
+                                    book.texts.Intern(cells[i].text).value_or(TextPool::kEmpty)});
             }
         }
     }
@@ -403,12 +404,14 @@ void SheetAutomation::SetRange(CellAddress firstCell, CellAddress lastCell) {
 void SheetAutomation::SetValue(std::string_view text) {
     Sheet* sheet = CurrentSheet();
     if (!sheet || !FitsInCell(text)) return Reject();
+    const std::optional<std::uint32_t> id = book_->texts.Intern(text);
+    if (!id) return Reject();
     for (int r = firstRow_; r <= lastRow_; ++r) {
         for (int c = firstCol_; c <= lastCol_; ++c) {
-            if (text.empty()) {
-                if (Cell* cell = sheet->FindCell(r, c)) cell->text.clear();
+            if (*id == TextPool::kEmpty) {
+                if (Cell* cell = sheet->FindCell(r, c)) cell->text = TextPool::kEmpty;
             } else {
-                sheet->CellAt(r, c).text = text;
+                sheet->CellAt(r, c).text = *id;
             }
         }
     }
@@ -419,7 +422,7 @@ std::string SheetAutomation::Value() const { return std::string(ValueAt({firstRo
 std::string_view SheetAutomation::ValueAt(CellAddress cell) const {
     if (sheet_ >= SheetCount()) return {};
     const Cell* found = book_->sheets[sheet_].FindCell(cell.row, cell.col);
-    return found ? std::string_view(found->text) : std::string_view();
+    return found ? book_->Text(*found) : std::string_view();
 }
 
 void SheetAutomation::MergeRange() {
@@ -435,7 +438,7 @@ void SheetAutomation::MergeRange() {
         for (int c = firstCol_; c <= lastCol_; ++c) {
             if (r == firstRow_ && c == firstCol_) continue;
             Cell& cell = sheet->CellAt(r, c);
-            cell.text.clear();
+            cell.text = TextPool::kEmpty;
             cell.format = format;
         }
     }

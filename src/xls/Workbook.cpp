@@ -57,12 +57,12 @@ Cell& Sheet::CellAt(int row, int col) {
     if (cells.empty()) cells.reserve(kRowCellsReserved);
     // Callers mostly go left to right, so appending is the common case.
     if (cells.empty() || cells.back().col < col) {
-        return cells.emplace_back(Cell{static_cast<std::uint16_t>(col), 0, {}});
+        return cells.emplace_back(Cell{static_cast<std::uint8_t>(col), 0, {}});
     }
     auto it = std::lower_bound(cells.begin(), cells.end(), col,
                                [](const Cell& cell, int c) { return cell.col < c; });
     if (it != cells.end() && it->col == col) return *it;
-    return *cells.insert(it, Cell{static_cast<std::uint16_t>(col), 0, {}});
+    return *cells.insert(it, Cell{static_cast<std::uint8_t>(col), 0, {}});
 }
 
 std::span<Cell> Sheet::CellRun(int row, int firstCol, int lastCol) {
@@ -87,7 +87,7 @@ std::span<Cell> Sheet::CellRun(int row, int firstCol, int lastCol) {
             if (first != last && first->col == c) {
                 run.push_back(std::move(*first++));
             } else {
-                run.push_back(Cell{static_cast<std::uint16_t>(c), 0, {}});
+                run.push_back(Cell{static_cast<std::uint8_t>(c), 0, {}});
             }
         }
         cells.erase(cells.begin() + at, last);
@@ -118,6 +118,10 @@ Workbook::Workbook() : palette_(kDefaultPalette) {
 }
 
 std::uint32_t Workbook::InternFormat(const CellFormat& format) {
+    if (formats_.size() == kMaxFormats) {
+        const auto found = formatIds_.find(format);
+        return found == formatIds_.end() ? 0 : found->second;
+    }
     auto [it, added] = formatIds_.try_emplace(format, static_cast<std::uint32_t>(formats_.size()));
     if (added) formats_.push_back(format);
     return it->second;

@@ -2,8 +2,9 @@
 // The in-memory workbook that SheetAutomation edits and the .xls writer saves: sheets of cells
 // (text plus a format id), merges, row heights, column widths, page setup and notes.
 //
-// Formats and fonts are interned in tables of the workbook, so a cell costs its text and one
-// 32-bit format id, and a sheet of thousands of labels holds only a handful of distinct formats.
+// Texts, formats and fonts are interned in tables of the workbook, so a cell costs 8 bytes (its
+// column, a format id and a text id), and a sheet of thousands of labels holds only a handful of
+// distinct formats.
 #include <array>
 #include <cstdint>
 #include <map>
@@ -12,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "xls/CellText.h"
+#include "xls/TextPool.h"
 
 namespace quarnel {
 
@@ -53,9 +54,9 @@ struct CellFormat {
 };
 
 struct Cell {
-    std::uint16_t col = 0;
-    std::uint32_t format = 0;  // index into the workbook's formats; 0 = default
-    CellText text;             // UTF-8; empty = blank
+    std::uint32_t col : 8 = 0;              // a worksheet has kMaxColumns (256) columns
+    std::uint32_t format : 24 = 0;          // index into the workbook's formats; 0 = default
+    std::uint32_t text = TextPool::kEmpty;  // in the workbook's texts; kEmpty = blank
 };
 
 struct Row {
@@ -127,7 +128,14 @@ class Workbook {
 
     std::vector<Sheet> sheets;
     int activeSheet = 0;  // the sheet shown when the file is opened
+    TextPool texts;       // of every cell of every sheet
 
+    // The UTF-8 text a cell shows; empty for a blank. Valid until a text is added.
+    std::string_view Text(const Cell& cell) const { return texts.Text(cell.text); }
+
+    // The id of the format; the default format's (0) once kMaxFormats distinct formats are
+    // interned, which is all that a cell's 24 bits of format id tell apart.
+    static constexpr std::size_t kMaxFormats = std::size_t{1} << 24;
     std::uint32_t InternFormat(const CellFormat& format);
     const CellFormat& Format(std::uint32_t id) const { return formats_[id]; }
     std::size_t FormatCount() const { return formats_.size(); }

@@ -34,11 +34,13 @@ unsigned StreamThreadsFor(const Workbook& book);
 inline constexpr std::size_t kCellsPerStreamWindow = 8 * kCellsPerStreamThread;
 
 // Where the stream goes as it is built: the globals first, with the offsets of the sheets not
-// yet known, then every sheet in order, then the globals again, of the same size, with the
-// offsets, to go over the first ones. A false return ends the writing.
+// yet known, then every sheet in order, then the part of the globals that holds the offsets,
+// now with them, to go over the same bytes at `offset`. Only that part (the sheet list, a few
+// bytes a sheet) is kept until the end, not the whole globals with the shared string table. A
+// false return ends the writing.
 struct WorkbookStreamSink {
     std::function<bool(std::string&& piece)> append;
-    std::function<bool(const std::string& globals)> overwriteGlobals;
+    std::function<bool(std::size_t offset, std::string_view bytes)> overwrite;
 };
 
 // Writes the stream into sink, on at most `threads` threads; false when the sink fails.

@@ -50,6 +50,34 @@ TEST(RosterReadAhead, GivesEachGroupWhatReadingItInPlaceGives) {
     EXPECT_EQ(store.ReadWhere(groups[1], fields), inPlace[1]);
 }
 
+TEST(RosterReadAhead, GroupsFarBeyondWhatIsReadAheadComeWhenTaken) {
+    ExamSession session;
+    Exam& exam = session.Seed(Placed(MakeClass(1, 1, 8), 3), 2);
+    const std::vector<std::vector<RosterFilter>> kinds = {
+        {ClassCondition("一(1)班", "第1考场")}, {ClassCondition("一(1)班", "第2考场")}, {}};
+    // Several times as many groups as the reader keeps ahead.
+    std::vector<std::vector<RosterFilter>> groups;
+    for (std::size_t g = 0; g < 3 * RosterReadAhead::kGroupsAhead + 5; ++g) {
+        groups.push_back(kinds[g % kinds.size()]);
+    }
+    const std::vector<std::string_view> fields = {"姓名", "考号"};
+    std::vector<RosterReadAhead::Answer> inPlace;
+    for (const auto& kind : kinds) inPlace.push_back(exam.Store().ReadWhere(kind, fields));
+
+    std::vector<std::size_t> inOrder(groups.size());
+    for (std::size_t g = 0; g < groups.size(); ++g) inOrder[g] = g;
+    const std::vector<std::size_t> backwards(inOrder.rbegin(), inOrder.rend());
+    std::vector<std::size_t> everyThird;
+    for (std::size_t g = 2; g < groups.size(); g += 3) everyThird.push_back(g);
+    for (const std::vector<std::size_t>& order : {inOrder, backwards, everyThird}) {
+        RosterReadAhead ahead(exam.Database(), groups, fields);
+        for (const std::size_t group : order) {
+            EXPECT_EQ(ahead.Take(group), inPlace[group % kinds.size()]) << group;
+        }
+        EXPECT_FALSE(ahead.Failed());
+    }
+}
+
 TEST(RosterReadAhead, ANonDatabaseFailsInsteadOfReadingEmpty) {
     TempFolder folder;
     const std::filesystem::path notADatabase = folder.path() / "mingce.mdb";

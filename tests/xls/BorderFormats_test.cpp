@@ -98,7 +98,7 @@ TEST(BorderFormats, SavedBytesMatchBordersAppliedOneSideAtATime) {
     automated.sheet.SetValue("值");
     Workbook model;
     for (int i = 1; i <= 3; ++i) model.sheets.emplace_back("Sheet" + std::to_string(i));
-    model.sheets[0].CellAt(4, 1).text = "值";
+    SetText(model, model.sheets[0].CellAt(4, 1), "值");
     for (const Step& step : steps) {
         automated.Range(step.first, step.last);
         if (step.kind == Kind::Outline) {

@@ -9,6 +9,7 @@
 #include "base/Utf16Text.h"
 #include "xls/BiffBytes.h"
 #include "xls/BiffScan.h"
+#include "xls/TextPool.h"
 
 namespace quarnel::test {
 namespace {
@@ -56,8 +57,12 @@ struct Written {
 };
 
 Written WriteTable(const std::vector<std::string>& texts) {
-    biff::SharedStrings table;
-    for (const std::string& t : texts) table.Add(t);
+    TextPool pool;
+    biff::SharedStrings table(pool);
+    for (const std::string& t : texts) {
+        table.Add(pool.Intern(t).value());
+        table.CountUse();
+    }
     Written w;
     table.Write(w.stream);
     for (const BiffRecord& r : ScanRecords(w.stream)) {
@@ -77,13 +82,15 @@ void ExpectRoundTrip(const std::vector<std::string>& texts, const Written& w) {
     EXPECT_EQ(expected, DecodeSst(w.records));
 }
 
-TEST(SharedStrings, CountsEveryUseAndStoresEachTextOnce) {
-    biff::SharedStrings table;
-    EXPECT_EQ(0u, table.Add("一(1)班"));
-    EXPECT_EQ(1u, table.Add("张三"));
-    EXPECT_EQ(0u, table.Add("一(1)班"));
+TEST(SharedStrings, CountsEveryUseAndNumbersTheTextsInOrderAdded) {
+    TextPool pool;
+    biff::SharedStrings table(pool);
+    EXPECT_EQ(0u, table.Add(pool.Intern("一(1)班").value()));
+    EXPECT_EQ(1u, table.Add(pool.Intern("张三").value()));
+    for (int use = 0; use < 3; ++use) table.CountUse();
     EXPECT_EQ(2u, table.UniqueCount());
     EXPECT_EQ(3u, table.TotalCount());
+    EXPECT_EQ(std::string_view("一(1)班张三").size(), table.TextBytes());
     std::string out;
     table.Write(out);
     EXPECT_EQ(3u, U32At(out, 4));
@@ -171,36 +178,6 @@ TEST(SharedStrings, CharacterOutsideTheBmpIsNeverSplitBetweenRecords) {
             EXPECT_FALSE(unit >= 0xDC00 && unit <= 0xDFFF);
         }
     }
-}
-
-TEST(SharedStrings, MergingPartsInOrderEqualsAddingEveryTextToOneTable) {
-    // Texts shared between parts, texts of one part only, and an empty part.
-    std::vector<std::vector<std::string>> parts(7);
-    for (int i = 0; i < 3000; ++i) {
-        std::vector<std::string>& part = parts[i % 5 == 4 ? 6 : i % 4];
-        part.push_back(i % 3 == 0 ? "共" + std::to_string(i % 40) : "独" + std::to_string(i));
-    }
-    biff::SharedStrings whole, merged;
-    std::vector<std::uint32_t> wholeIndices, mergedIndices;
-    std::vector<biff::SharedStrings> tables(parts.size());
-    for (std::size_t p = 0; p < parts.size(); ++p) {
-        std::vector<std::uint32_t> local;
-        for (const std::string& text : parts[p]) {
-            wholeIndices.push_back(whole.Add(text));
-            local.push_back(tables[p].Add(text));
-        }
-        const std::vector<std::uint32_t> global = merged.Merge(tables[p]);
-        ASSERT_EQ(tables[p].UniqueCount(), global.size());
-        for (std::uint32_t l : local) mergedIndices.push_back(global.at(l));
-    }
-    EXPECT_EQ(wholeIndices, mergedIndices);
-    EXPECT_EQ(whole.UniqueCount(), merged.UniqueCount());
-    EXPECT_EQ(whole.TotalCount(), merged.TotalCount());
-    EXPECT_EQ(whole.TextBytes(), merged.TextBytes());
-    std::string wholeBytes, mergedBytes;
-    whole.Write(wholeBytes);
-    merged.Write(mergedBytes);
-    EXPECT_EQ(wholeBytes, mergedBytes);
 }
 
 }  // namespace

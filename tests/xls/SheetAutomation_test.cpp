@@ -90,7 +90,8 @@ TEST(SheetAutomation, ValueFillsTheRangeAndReadsTheTopLeftCell) {
     b.Range("B2", "A1");  // corners in any order
     b.sheet.SetValue("- - - -");
     for (int r = 0; r < 2; ++r) {
-        for (int c = 0; c < 2; ++c) EXPECT_EQ("- - - -", b.current().FindCell(r, c)->text);
+        for (int c = 0; c < 2; ++c)
+            EXPECT_EQ("- - - -", b.book().Text(*b.current().FindCell(r, c)));
     }
     b.Range("B2", "C3");
     EXPECT_EQ("- - - -", b.sheet.Value());
@@ -107,7 +108,7 @@ TEST(SheetAutomation, ValueFillsTheRangeAndReadsTheTopLeftCell) {
     }
     b.Range("IV65536");
     b.sheet.SetValue("最后");
-    EXPECT_EQ("最后", b.current().FindCell(65535, 255)->text);
+    EXPECT_EQ("最后", b.book().Text(*b.current().FindCell(65535, 255)));
 }
 
 TEST(SheetAutomation, RangeByCoordinatesIsTheRangeOfItsNames) {
@@ -133,7 +134,7 @@ TEST(SheetAutomation, RangeByCoordinatesIsTheRangeOfItsNames) {
     counted.sheet.SetRange(CellAddress{kMaxRows - 1, kMaxColumns - 1},
                            CellAddress{kMaxRows - 1, kMaxColumns - 1});
     counted.sheet.SetValue("最后");
-    EXPECT_EQ("最后", counted.current().FindCell(65535, 255)->text);
+    EXPECT_EQ("最后", counted.book().Text(*counted.current().FindCell(65535, 255)));
 }
 
 TEST(SheetAutomation, MergeKeepsTheTopLeftTextAndGivesEveryCellItsFormat) {
@@ -147,12 +148,12 @@ TEST(SheetAutomation, MergeKeepsTheTopLeftTextAndGivesEveryCellItsFormat) {
     b.sheet.MergeRange();
     ASSERT_EQ(1u, b.current().merges.size());
     EXPECT_EQ((CellRange{0, 0, 1, 2}), b.current().merges[0]);
-    EXPECT_EQ("标题", b.current().FindCell(0, 0)->text);
+    EXPECT_EQ("标题", b.book().Text(*b.current().FindCell(0, 0)));
     for (int r = 0; r < 2; ++r) {
         for (int c = 0; c < 3; ++c) {
             if (r + c == 0) continue;
             ASSERT_NE(nullptr, b.current().FindCell(r, c));
-            EXPECT_EQ("", b.current().FindCell(r, c)->text);
+            EXPECT_EQ("", b.book().Text(*b.current().FindCell(r, c)));
             EXPECT_EQ(400, b.book().FontAt(b.FormatOf(r, c).font).heightTwips);
         }
     }

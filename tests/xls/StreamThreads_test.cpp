@@ -16,6 +16,7 @@
 #include "xls/BiffWorkbookWriter.h"
 #include "xls/CompoundFile.h"
 #include "xls/WorkbookStreamParts.h"
+#include "xls/WriterFixture.h"
 #include "xls/XlsGlobals.h"
 
 namespace quarnel::test {
@@ -71,25 +72,25 @@ Workbook GeneratedBook() {
                     case 0:
                         break;  // blank
                     case 1:
-                        cell.text = "一(" + std::to_string(r % 12 + 1) + ")班";
+                        SetText(book, cell, "一(" + std::to_string(r % 12 + 1) + ")班");
                         break;
                     case 2:
-                        cell.text = "共用" + n;
+                        SetText(book, cell, "共用" + n);
                         break;
                     case 3:
-                        cell.text = "学生" + std::to_string(s) + "-" + std::to_string(r);
+                        SetText(book, cell, "学生" + std::to_string(s) + "-" + std::to_string(r));
                         break;
                     case 4:
-                        cell.text = std::to_string(2024000000 + 100 * s + r * 8 + c);
+                        SetText(book, cell, std::to_string(2024000000 + 100 * s + r * 8 + c));
                         break;
                     default:
-                        cell.text = "\xF0\xA0\x80\x80名" + n;
+                        SetText(book, cell, "\xF0\xA0\x80\x80名" + n);
                         break;  // U+20000
                 }
             }
             if (r % 11 == 3) sheet.rows[r].heightPoints = 30;
         }
-        if (s % 10 == 2) sheet.CellAt(rows, 0).text = Repeat("考", 3000 + 500 * s);
+        if (s % 10 == 2) SetText(book, sheet.CellAt(rows, 0), Repeat("考", 3000 + 500 * s));
         if (s % 5 == 0) sheet.notes.push_back({1, 1, "备注\n第" + std::to_string(s) + "页"});
         if (s % 4 == 1) sheet.merges.push_back({0, 0, 1, 2});
         if (s % 3 == 0) sheet.SetColumnWidth(2, 12.5);
@@ -134,7 +135,7 @@ TEST(StreamThreads, AWorkbookOfSeveralWindowsIsSavedAsItsWholeStream) {
         for (int r = 0; r < 100; ++r) {
             for (int c = 0; c < 100; ++c) {
                 Cell& cell = sheet.CellAt(r, c);
-                if ((r + c) % 2 == 0) cell.text = std::to_string(s * 10000 + r * 100 + c);
+                if ((r + c) % 2 == 0) SetText(book, cell, std::to_string(s * 10000 + r * 100 + c));
             }
         }
     }
@@ -164,16 +165,16 @@ TEST(StreamThreads, StringsAndFormatsAreNumberedInOrderOfFirstUseOverTheSheets) 
         std::vector<CellRecord>& cells = expected.emplace_back();
         for (std::size_t r = 0; r < sheet.rows.size(); ++r) {
             for (const Cell& cell : sheet.rows[r].cells) {
-                if (!cell.text.empty()) {
+                const std::string text(book.Text(cell));
+                if (!text.empty()) {
                     ++textCells;
-                    if (seen.insert(std::string(cell.text.view())).second)
-                        firstUses.emplace_back(cell.text.view());
+                    if (seen.insert(text).second) firstUses.push_back(text);
                 }
                 const std::size_t next = kFirstCellXf + xfOfFormat.size() - 1;
                 const auto xf =
                     static_cast<std::uint16_t>(next < kCellXfLimit ? next : kDefaultCellXf);
                 const std::uint16_t cellXf = xfOfFormat.try_emplace(cell.format, xf).first->second;
-                cells.emplace_back(static_cast<int>(r), cell.col, cellXf, cell.text);
+                cells.emplace_back(static_cast<int>(r), cell.col, cellXf, text);
             }
         }
     }
@@ -206,7 +207,7 @@ TEST(StreamThreads, StringsAndFormatsAreNumberedInOrderOfFirstUseOverTheSheets) 
 TEST(StreamThreads, SmallWorkbooksStayOnTheCallingThread) {
     Workbook book;
     for (const char* name : {"Sheet1", "Sheet2", "Sheet3"}) book.sheets.emplace_back(name);
-    for (int r = 0; r < 40; ++r) book.sheets[0].CellAt(r, 0).text = "考号";
+    for (int r = 0; r < 40; ++r) SetText(book, book.sheets[0].CellAt(r, 0), "考号");
     EXPECT_EQ(1u, StreamThreadsFor(book));
 
     Sheet& big = book.sheets[1];

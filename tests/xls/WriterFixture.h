@@ -1,12 +1,18 @@
 #pragma once
 // A started spreadsheet component with a new workbook, as every writer test begins.
 #include <string>
+#include <string_view>
 
 #include "xls/BiffWorkbookWriter.h"
 #include "xls/SheetAutomation.h"
 #include "xls/Workbook.h"
 
 namespace quarnel::test {
+
+// Gives a cell of the model `text`, as SetValue does.
+inline void SetText(Workbook& book, Cell& cell, std::string_view text) {
+    cell.text = book.texts.Intern(text).value();
+}
 
 struct NewBook {
     NewBook() {

@@ -72,7 +72,7 @@ TEST(XlsWriterReaders, FreeXlReadsEveryValueAndSheetName) {
         for (const Row& row : b.book().sheets[s].rows) {
             for (const Cell& cell : row.cells) {
                 const int r = static_cast<int>(&row - b.book().sheets[s].rows.data());
-                if (!cell.text.empty()) expected[{r, cell.col}] = cell.text;
+                if (cell.text != TextPool::kEmpty) expected[{r, cell.col}] = b.book().Text(cell);
             }
         }
         EXPECT_EQ(expected, (*read)[s].texts) << names[s];
