@@ -74,16 +74,24 @@ int HeadCountIn(const ExamPlan& plan, const std::string& label) {
     return filter.matchesNothing || found == plan.headCounts.end() ? 0 : found->second;
 }
 
-// The classes whose ranges together cover every one of their students.
-std::vector<std::string> CompleteClasses(const ExamPlan& plan,
-                                         const SettingsFile::Snapshot& settings) {
-    std::vector<std::string> complete;
+// The allocation entries of each class of the plan, parsed once for the rules below.
+using ClassEntries = std::vector<std::vector<AllocationEntry>>;
+ClassEntries EntriesOfClasses(const ExamPlan& plan, const SettingsFile::Snapshot& settings) {
+    ClassEntries entries;
+    entries.reserve(plan.classes.size());
     for (const std::string& label : plan.classes) {
-        const int headCount = HeadCountIn(plan, label);
-        if (headCount > 0 &&
-            UncoveredRuns(AllocationEntries(settings.Read(exam::kAllocations, label)), headCount)
-                .empty()) {
-            complete.push_back(label);
+        entries.push_back(AllocationEntries(settings.View(exam::kAllocations, label)));
+    }
+    return entries;
+}
+
+// The classes whose ranges together cover every one of their students.
+std::vector<std::string> CompleteClasses(const ExamPlan& plan, const ClassEntries& entries) {
+    std::vector<std::string> complete;
+    for (std::size_t i = 0; i < plan.classes.size(); ++i) {
+        const int headCount = HeadCountIn(plan, plan.classes[i]);
+        if (headCount > 0 && UncoveredRuns(entries[i], headCount).empty()) {
+            complete.push_back(plan.classes[i]);
         }
     }
     return complete;
@@ -91,26 +99,26 @@ std::vector<std::string> CompleteClasses(const ExamPlan& plan,
 
 void SetWhenChanged(SettingsFile::Changes& changes, const SettingsFile::Snapshot& settings,
                     std::string_view section, std::string_view key, const std::string& value) {
-    if (settings.Read(section, key) != value) changes.Set(section, key, value);
+    if (settings.View(section, key) != value) changes.Set(section, key, value);
 }
 
 // 已编排班级 set to the classes whose ranges cover all of their students, where it differs.
 void SetPlacedInLine(SettingsFile::Changes& changes, const ExamPlan& plan,
-                     const SettingsFile::Snapshot& settings) {
+                     const SettingsFile::Snapshot& settings, const ClassEntries& entries) {
     SetWhenChanged(changes, settings, exam::kPlacedSection, exam::kPlacedKey,
-                   KeptInOrder(settings.Read(exam::kPlacedSection, exam::kPlacedKey),
-                               CompleteClasses(plan, settings)));
+                   KeptInOrder(settings.View(exam::kPlacedSection, exam::kPlacedKey),
+                               CompleteClasses(plan, entries)));
 }
 
 // set.ini's lists as the ranges and the roster make them.
 SettingsFile::Changes ListsInLine(const ExamPlan& plan, const SettingsFile::Snapshot& settings) {
+    const ClassEntries entries = EntriesOfClasses(plan, settings);
     std::map<std::string, std::vector<std::string>> classesOfRoom;
-    for (const std::string& label : plan.classes) {
+    for (std::size_t i = 0; i < plan.classes.size(); ++i) {
         std::set<std::string> rooms;
-        for (const AllocationEntry& entry :
-             AllocationEntries(settings.Read(exam::kAllocations, label))) {
+        for (const AllocationEntry& entry : entries[i]) {
             const std::string room = entry.text.substr(0, entry.text.find('|'));
-            if (rooms.insert(room).second) classesOfRoom[room].push_back(label);
+            if (rooms.insert(room).second) classesOfRoom[room].push_back(plan.classes[i]);
         }
     }
     for (const std::string& room : settings.Keys(exam::kRoomClasses)) classesOfRoom[room];
@@ -125,13 +133,13 @@ SettingsFile::Changes ListsInLine(const ExamPlan& plan, const SettingsFile::Snap
     std::sort(locations.begin(), locations.end());
 
     SettingsFile::Changes changes;
-    SetPlacedInLine(changes, plan, settings);
+    SetPlacedInLine(changes, plan, settings, entries);
     for (const auto& [room, labels] : classesOfRoom) {
         SetWhenChanged(changes, settings, exam::kRoomClasses, room,
-                       KeptInOrder(settings.Read(exam::kRoomClasses, room), labels));
+                       KeptInOrder(settings.View(exam::kRoomClasses, room), labels));
     }
     SetWhenChanged(changes, settings, exam::kLocations, exam::kUsedLocations,
-                   KeptInOrder(settings.Read(exam::kLocations, exam::kUsedLocations), locations));
+                   KeptInOrder(settings.View(exam::kLocations, exam::kUsedLocations), locations));
     return changes;
 }
 
@@ -179,7 +187,7 @@ std::vector<std::string> LabelsToCheck(std::vector<ClassSummary>* summary,
         const RosterFilter filter = ClassCondition(label);
         const auto found = entries.find({filter.grade, filter.classNumber});
         if (filter.matchesNothing || found == entries.end()) continue;  // no students to place
-        if (found->second->roomsFollow != settings.Read(exam::kAllocations, label)) {
+        if (found->second->roomsFollow != settings.View(exam::kAllocations, label)) {
             toCheck.push_back(label);
         }
     }
@@ -264,7 +272,8 @@ SettingsFile::Changes PlacedClassesInLine(const Exam& exam) {
     // Compared with the file as it is: the plan may read it with this very repair made.
     const SettingsFile::Snapshot stored(exam.SetIni());
     SettingsFile::Changes changes;
-    SetPlacedInLine(changes, exam.Plan(), stored);
+    const ExamPlan& plan = exam.Plan();
+    SetPlacedInLine(changes, plan, stored, EntriesOfClasses(plan, stored));
     return changes;
 }
 

@@ -12,8 +12,8 @@ bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; }
 char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 // "=" (0x3D) is below every GBK trail byte, so the first "=" of the raw line is the first of its
-// text: name and value are decoded apart, and a value not asked for is not decoded at all.
-void Classify(IniLine& line, IniValues values) {
+// text: name and value are decoded apart, or not at all when not asked for.
+void Classify(IniLine& line, IniDetail detail) {
     thread_local std::string decoded;  // one buffer for every line: no allocation per line
     const std::string_view raw = TrimBlanks(line.raw);
     if (!raw.empty() && raw.front() == '[') {
@@ -28,9 +28,9 @@ void Classify(IniLine& line, IniValues values) {
     const std::size_t equals = raw.find('=');
     if (equals == std::string_view::npos) return;
     line.kind = IniLine::Kind::Entry;
+    if (detail == IniDetail::Kinds) return;
     GbkToUtf8Lenient(raw.substr(0, equals), decoded);
     line.name = TrimBlanks(decoded);
-    if (values == IniValues::Skipped) return;
     GbkToUtf8Lenient(raw.substr(equals + 1), decoded);
     line.value = TrimBlanks(decoded);
 }
@@ -58,8 +58,14 @@ bool SameIniName(std::string_view a, std::string_view b) {
     return true;
 }
 
-std::vector<IniLine> ParseIniLines(std::string_view bytes, IniValues values) {
+std::string IniEntryName(const IniLine& line) {
+    const std::string_view raw = TrimBlanks(line.raw);
+    return std::string(TrimBlanks(GbkToUtf8Lenient(raw.substr(0, raw.find('=')))));
+}
+
+std::vector<IniLine> ParseIniLines(std::string_view bytes, IniDetail detail) {
     std::vector<IniLine> lines;
+    lines.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
     std::size_t start = 0;
     while (start < bytes.size()) {
         const std::size_t stop = FindLineBreak(bytes, start);
@@ -74,7 +80,7 @@ std::vector<IniLine> ParseIniLines(std::string_view bytes, IniValues values) {
             line.lineBreak = bytes.substr(stop, breakLength);
             start = stop + breakLength;
         }
-        Classify(line, values);
+        Classify(line, detail);
         lines.push_back(std::move(line));
     }
     return lines;

@@ -20,10 +20,15 @@ struct IniLine {
 
 // Splits bytes at CR, LF and CRLF (bytes that never occur inside a GBK character) and parses
 // every line: "[name]" (up to the last "]") is a section, a line with "=" an entry, anything else
-// is ignored. Bytes that are not GBK are read as U+FFFD; the views point into bytes. Values
-// skipped are left empty (for a writer that only looks for names).
-enum class IniValues { Read, Skipped };
-std::vector<IniLine> ParseIniLines(std::string_view bytes, IniValues values = IniValues::Read);
+// is ignored. Bytes that are not GBK are read as U+FFFD; the views point into bytes. With
+// IniDetail::Kinds an entry's name and value are left empty (for a writer that looks for a few
+// sections and reads the names of their entries alone, with IniEntryName).
+enum class IniDetail { NamesAndValues, Kinds };
+std::vector<IniLine> ParseIniLines(std::string_view bytes,
+                                   IniDetail detail = IniDetail::NamesAndValues);
+
+// The name of an entry line, as ParseIniLines reads it with every detail.
+std::string IniEntryName(const IniLine& line);
 
 // The position of the first CR or LF at or after from; bytes.size() when there is none.
 std::size_t FindLineBreak(std::string_view bytes, std::size_t from);

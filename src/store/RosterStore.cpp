@@ -246,7 +246,10 @@ std::optional<std::vector<ClassSummary>> RosterStore::ReadSummary() {
     // The summary read or noted last, while nothing has been written since: read once.
     if (NotedSummaryHolds()) return notedSummary_;
     std::optional<std::vector<ClassSummary>> stored = roster_summary::Read(db_);
-    if (stored) NoteSummary(*stored);
+    if (stored) {
+        NoteSummary(*stored);
+        notedIsStored_ = true;
+    }
     return stored;
 }
 
@@ -270,12 +273,16 @@ void RosterStore::NoteSummary(std::vector<ClassSummary> summary) {
     SavePending();
     FinishImplicit();
     notedSummary_ = std::move(summary);
+    notedIsStored_ = false;
     notedAtChanges_ = sqlite3_total_changes64(db_);
     notedAtVersion_ = DataVersion();
 }
 
 void RosterStore::KeepNotedSummary() {
-    if (db_ == nullptr || !notedSummary_ || !BeginBatch()) return;
+    if (db_ == nullptr || !notedSummary_ || (notedIsStored_ && NotedSummaryHolds()) ||
+        !BeginBatch()) {
+        return;
+    }
     // Checked inside the transaction, with the file locked for reading: nothing comes between.
     if (roster_summary::Read(db_) == notedSummary_ || !NotedSummaryHolds()) {
         notedSummary_.reset();

@@ -240,6 +240,7 @@ class RosterStore {
     std::optional<std::vector<ClassSummary>> notedSummary_;
     std::int64_t notedAtChanges_ = 0;
     std::int64_t notedAtVersion_ = 0;
+    bool notedIsStored_ = false;  // the noted summary is the one the file holds
     std::int64_t DataVersion();
     bool NotedSummaryHolds();
     // Prepared once per set of written fields (bit i: field i) and reused.

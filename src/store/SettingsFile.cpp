@@ -164,7 +164,7 @@ void AddPending(std::vector<PendingSection>& pending, std::string_view section,
 // the other would leave it: a key's line replaced in the first section of its name, a new key
 // after the section's last non-blank line, a new section at the end.
 std::string WithKeys(std::string_view content, std::vector<PendingSection>& pending) {
-    const std::vector<IniLine> lines = ParseIniLines(content, IniValues::Skipped);
+    const std::vector<IniLine> lines = ParseIniLines(content, IniDetail::Kinds);
     const std::string_view lineBreak = LineBreakOf(lines);
     std::vector<std::string> seenSections;
     std::string out;
@@ -200,8 +200,9 @@ std::string WithKeys(std::string_view content, std::vector<PendingSection>& pend
             const IniLine& line = lines[at];
             PendingKey* replaced = nullptr;
             if (line.kind == IniLine::Kind::Entry) {
+                const std::string name = IniEntryName(line);
                 for (PendingKey& key : section->keys) {
-                    if (!key.written && SameIniName(key.key, line.name)) replaced = &key;
+                    if (!key.written && SameIniName(key.key, name)) replaced = &key;
                 }
             }
             if (replaced != nullptr) {
@@ -257,7 +258,7 @@ bool Apply(const std::filesystem::path& file, const Changes& changes) {
         const std::string_view section = TrimBlanks(edit.section);
         if (edit.kind == Changes::Edit::Kind::RemoveSection) {
             writePending();
-            const std::vector<IniLine> lines = ParseIniLines(content, IniValues::Skipped);
+            const std::vector<IniLine> lines = ParseIniLines(content, IniDetail::Kinds);
             if (FindIniSection(lines, section)) content = WithoutSection(lines, section);
             continue;
         }

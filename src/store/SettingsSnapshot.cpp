@@ -68,12 +68,16 @@ Snapshot Snapshot::OfBytes(std::string_view bytes) {
 }
 
 std::string Snapshot::Read(std::string_view section, std::string_view key) const {
+    return std::string(View(section, key));
+}
+
+std::string_view Snapshot::View(std::string_view section, std::string_view key) const {
     key = TrimBlanks(key);
     if (key.empty()) return {};
     const auto found = FindByName(sections_, TrimBlanks(section));
     if (found == sections_.end()) return {};
     const auto entry = FindByName(found->second, key);
-    return entry != found->second.end() ? entry->second : std::string();
+    return entry != found->second.end() ? std::string_view(entry->second) : std::string_view();
 }
 
 std::vector<std::string> Snapshot::Keys(std::string_view section) const {

@@ -26,6 +26,8 @@ class Snapshot {
 
     // The value, or the empty text when the section or key is absent or the key is empty.
     std::string Read(std::string_view section, std::string_view key) const;
+    // The same without a copy, for loops over many keys: valid while the snapshot lives unchanged.
+    std::string_view View(std::string_view section, std::string_view key) const;
     // The keys of the section, ASCII letters in lower case (the way they compare), in no order.
     std::vector<std::string> Keys(std::string_view section) const;
 

@@ -46,16 +46,19 @@ TEST(IniLines, ReadRawLinesAsTheirText) {
         }
         const IniLine expected = AsText(raw);
         const std::vector<IniLine> lines = ParseIniLines(raw);
-        const std::vector<IniLine> namesOnly = ParseIniLines(raw, IniValues::Skipped);
+        const std::vector<IniLine> kinds = ParseIniLines(raw, IniDetail::Kinds);
         ASSERT_LE(lines.size(), 1u);
         const IniLine parsed = lines.empty() ? IniLine{} : lines.front();
         SCOPED_TRACE(testing::PrintToString(raw));
         ASSERT_EQ(parsed.kind, expected.kind);
         ASSERT_EQ(parsed.name, expected.name);
         ASSERT_EQ(parsed.value, expected.value);
-        if (!namesOnly.empty()) {
-            ASSERT_EQ(namesOnly.front().name, expected.name);
-            ASSERT_EQ(namesOnly.front().value, "");
+        ASSERT_EQ(kinds.size(), lines.size());
+        if (!kinds.empty()) {
+            ASSERT_EQ(kinds.front().kind, expected.kind);
+            if (expected.kind == IniLine::Kind::Entry) {
+                ASSERT_EQ(IniEntryName(kinds.front()), expected.name);
+            }
         }
     }
 }
