@@ -63,25 +63,28 @@ std::string IniEntryName(const IniLine& line) {
     return std::string(TrimBlanks(GbkToUtf8Lenient(raw.substr(0, raw.find('=')))));
 }
 
+IniLine ReadIniLine(std::string_view bytes, std::size_t& start, IniDetail detail) {
+    const std::size_t stop = FindLineBreak(bytes, start);
+    IniLine line;
+    if (stop == bytes.size()) {
+        line.raw = bytes.substr(start);
+        start = bytes.size();
+    } else {
+        const std::size_t breakLength =
+            bytes[stop] == '\r' && stop + 1 < bytes.size() && bytes[stop + 1] == '\n' ? 2 : 1;
+        line.raw = bytes.substr(start, stop - start);
+        line.lineBreak = bytes.substr(stop, breakLength);
+        start = stop + breakLength;
+    }
+    Classify(line, detail);
+    return line;
+}
+
 std::vector<IniLine> ParseIniLines(std::string_view bytes, IniDetail detail) {
     std::vector<IniLine> lines;
     lines.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
-    std::size_t start = 0;
-    while (start < bytes.size()) {
-        const std::size_t stop = FindLineBreak(bytes, start);
-        IniLine line;
-        if (stop == bytes.size()) {
-            line.raw = bytes.substr(start);
-            start = bytes.size();
-        } else {
-            const std::size_t breakLength =
-                bytes[stop] == '\r' && stop + 1 < bytes.size() && bytes[stop + 1] == '\n' ? 2 : 1;
-            line.raw = bytes.substr(start, stop - start);
-            line.lineBreak = bytes.substr(stop, breakLength);
-            start = stop + breakLength;
-        }
-        Classify(line, detail);
-        lines.push_back(std::move(line));
+    for (std::size_t start = 0; start < bytes.size();) {
+        lines.push_back(ReadIniLine(bytes, start, detail));
     }
     return lines;
 }

@@ -27,6 +27,11 @@ enum class IniDetail { NamesAndValues, Kinds };
 std::vector<IniLine> ParseIniLines(std::string_view bytes,
                                    IniDetail detail = IniDetail::NamesAndValues);
 
+// The one line that starts at bytes[start], read as ParseIniLines reads it; start moves past the
+// line and its line break. For a reader that keeps what it reads and not the lines.
+IniLine ReadIniLine(std::string_view bytes, std::size_t& start,
+                    IniDetail detail = IniDetail::NamesAndValues);
+
 // The name of an entry line, as ParseIniLines reads it with every detail.
 std::string IniEntryName(const IniLine& line);
 

@@ -55,7 +55,8 @@ void Snapshot::Apply(const Changes& changes) {
 Snapshot Snapshot::OfBytes(std::string_view bytes) {
     Snapshot snapshot;
     Entries* section = nullptr;  // the section being read, when it is its name's first
-    for (IniLine& line : ParseIniLines(bytes)) {
+    for (std::size_t start = 0; start < bytes.size();) {
+        IniLine line = ReadIniLine(bytes, start);
         if (line.kind == IniLine::Kind::Section) {
             const auto [found, first] =
                 snapshot.sections_.try_emplace(AsciiLowerCase(std::move(line.name)));
