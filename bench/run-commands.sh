@@ -2,8 +2,9 @@
 # Every command of quarnel-cli as a whole process at 20,000, 50,000 and 100,000 students, next to
 # its floor measured in the same run: the program's start (quarnel-cli with no command), a bare
 # SELECT of the whole roster by the sqlite3 program, and dd writing the command's output bytes
-# with fsync. Medians of repeated runs, each on a fresh copy of the seeded exam; time per student
-# against that at the smallest size; peak memory of the command.
+# with fsync (for an import: of the roster database it made; the .xls import reads as many rows
+# as an .xls holds, at most 65,535). Medians of repeated runs, each on a fresh copy of the seeded
+# exam; time per student against that at the smallest size; peak memory of the command.
 #
 #   bash bench/run-commands.sh [REPETITIONS] [SIZES...]
 set -euo pipefail
@@ -54,6 +55,7 @@ for students in "${sizes[@]}"; do
     rm -rf "$work/seed" && mkdir "$work/seed"
     "$build/bench/bench_desktop_bench" --seed "$work/seed" "$students"
     /usr/bin/python3 "$here/tests/tools/tall_roster.py" "$work/roster.xlsx" "$students"
+    /usr/bin/python3 "$here/bench/xls_roster.py" "$work/roster.xls" "$students"
     db="$work/run/$exam/mingce.mdb"
     fresh
     read -r start _ < <(measure ":" "$cli" --folder "$work/run")
@@ -66,6 +68,10 @@ for students in "${sizes[@]}"; do
     "$cli" --folder "$work/imported" import 联考 "$work/roster.xlsx" >/dev/null || true
     read -r ddImport _ < <(measure ":" dd if="$work/imported/联考/mingce.mdb" of="$work/dd.out" bs=1M \
         conv=fsync)
+    rm -rf "$work/imported" && mkdir "$work/imported"
+    "$cli" --folder "$work/imported" import 联考 "$work/roster.xls" >/dev/null || true
+    read -r ddImportXls _ < <(measure ":" dd if="$work/imported/联考/mingce.mdb" of="$work/dd.out" \
+        bs=1M conv=fsync)
     echo "== $students students: start ${start}s, SELECT ${select}s, dd with fsync of labels" \
         "${ddLabels}s, of export ${ddExport}s, of the imported roster ${ddImport}s"
     row command seconds floor ratio peak_MB
@@ -95,12 +101,15 @@ for students in "${sizes[@]}"; do
     run import "$(awk -v a="$start" -v b="$ddImport" 'BEGIN { printf "%.3f", a + b }')" \
         "rm -rf $work/empty && mkdir $work/empty" \
         "$cli" --folder "$work/empty" import 联考 "$work/roster.xlsx"
+    run import-xls "$(awk -v a="$start" -v b="$ddImportXls" 'BEGIN { printf "%.3f", a + b }')" \
+        "rm -rf $work/empty && mkdir $work/empty" \
+        "$cli" --folder "$work/empty" import 联考 "$work/roster.xls"
 done
 
 # Time per student at each size against that at the first: linear growth keeps it at 1.0.
 first="${sizes[0]}"
 echo "== time per student against $first students"
-for name in status invigilate clear assign auto undo-auto labels export import; do
+for name in status invigilate clear assign auto undo-auto labels export import import-xls; do
     line="$(printf '%-12s' "$name")"
     for students in "${sizes[@]:1}"; do
         line+="$(awk -v t="${seconds[$name,$students]}" -v t0="${seconds[$name,$first]}" \
