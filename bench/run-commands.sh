@@ -48,7 +48,8 @@ measure() {
 }
 
 declare -A seconds
-fresh() { rm -rf "$work/run" && cp -r "$work/seed" "$work/run"; }
+# The copy is flushed before the command runs: its fsyncs would otherwise write the copy too.
+fresh() { rm -rf "$work/run" && cp -r "$work/seed" "$work/run" && sync; }
 row() { printf '%-12s %8s %8s %7s %8s\n' "$@"; }
 
 for students in "${sizes[@]}"; do
