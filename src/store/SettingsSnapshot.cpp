@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "base/Gbk.h"
 #include "base/WholeFile.h"
 #include "store/IniLines.h"
 #include "store/SettingsFile.h"
@@ -42,29 +43,56 @@ Snapshot::Snapshot(const std::filesystem::path& file) {
 }
 
 void Snapshot::Apply(const Changes& changes) {
+    auto added = std::make_shared<Texts>();
     for (const Changes::Edit& edit : changes.Edits()) {
         const std::string section = AsciiLowerCase(TrimBlanks(edit.section));
         if (edit.kind == Changes::Edit::Kind::RemoveSection) {
             sections_.erase(section);
+            continue;
+        }
+        auto found = sections_.find(section);
+        if (found == sections_.end()) found = sections_.try_emplace(Keep(*added, section)).first;
+        const std::string key = AsciiLowerCase(TrimBlanks(edit.key));
+        const auto entry = found->second.find(key);
+        const std::string_view value = Keep(*added, edit.value);
+        if (entry != found->second.end()) {
+            entry->second = value;
         } else {
-            sections_[section][AsciiLowerCase(TrimBlanks(edit.key))] = edit.value;
+            found->second.emplace(Keep(*added, key), value);
         }
     }
+    texts_.push_back(std::move(added));
 }
 
+// Line by line over the decoded text, as ParseIniLines reads the lines of the bytes: line breaks
+// and the characters that split a line are ASCII, which decoding leaves in place.
 Snapshot Snapshot::OfBytes(std::string_view bytes) {
     Snapshot snapshot;
+    auto texts = std::make_shared<Texts>();
+    const std::string_view text = snapshot.Keep(*texts, GbkToUtf8Lenient(bytes));
+    const auto name = [&](std::string_view n) {
+        return HasUpperCase(n) ? snapshot.Keep(*texts, AsciiLowerCase(n)) : n;
+    };
     Entries* section = nullptr;  // the section being read, when it is its name's first
-    for (std::size_t start = 0; start < bytes.size();) {
-        IniLine line = ReadIniLine(bytes, start);
-        if (line.kind == IniLine::Kind::Section) {
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t stop = FindLineBreak(text, start);
+        const std::string_view line = TrimBlanks(text.substr(start, stop - start));
+        start =
+            stop + (stop + 1 < text.size() && text[stop] == '\r' && text[stop + 1] == '\n' ? 2 : 1);
+        if (!line.empty() && line.front() == '[') {
+            const std::size_t close = line.rfind(']');
+            if (close == std::string_view::npos) continue;
             const auto [found, first] =
-                snapshot.sections_.try_emplace(AsciiLowerCase(std::move(line.name)));
+                snapshot.sections_.try_emplace(name(TrimBlanks(line.substr(1, close - 1))));
             section = first ? &found->second : nullptr;
-        } else if (line.kind == IniLine::Kind::Entry && section != nullptr) {
-            section->try_emplace(AsciiLowerCase(std::move(line.name)), std::move(line.value));
+            continue;
         }
+        const std::size_t equals = line.find('=');
+        if (equals == std::string_view::npos || section == nullptr) continue;
+        section->try_emplace(name(TrimBlanks(line.substr(0, equals))),
+                             TrimBlanks(line.substr(equals + 1)));
     }
+    snapshot.texts_.push_back(std::move(texts));
     return snapshot;
 }
 
@@ -78,14 +106,14 @@ std::string_view Snapshot::View(std::string_view section, std::string_view key) 
     const auto found = FindByName(sections_, TrimBlanks(section));
     if (found == sections_.end()) return {};
     const auto entry = FindByName(found->second, key);
-    return entry != found->second.end() ? std::string_view(entry->second) : std::string_view();
+    return entry != found->second.end() ? entry->second : std::string_view();
 }
 
 std::vector<std::string> Snapshot::Keys(std::string_view section) const {
     std::vector<std::string> keys;
     const auto found = FindByName(sections_, TrimBlanks(section));
     if (found == sections_.end()) return keys;
-    for (const auto& [key, value] : found->second) keys.push_back(key);
+    for (const auto& [key, value] : found->second) keys.emplace_back(key);
     return keys;
 }
 

@@ -2,7 +2,9 @@
 // One reading of a settings file, for operations that look up many keys in one go and write no
 // settings meanwhile: the file is converted and parsed once, and every Read answers as
 // SettingsFile::ReadItem would have at that moment.
+#include <deque>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -32,19 +34,18 @@ class Snapshot {
     std::vector<std::string> Keys(std::string_view section) const;
 
   private:
-    // Looked up by a view of the name, without making a text of it.
-    struct NameHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view name) const {
-            return std::hash<std::string_view>()(name);
-        }
-    };
-    template <typename Value>
-    using ByName = std::unordered_map<std::string, Value, NameHash, std::equal_to<>>;
-    using Entries = ByName<std::string>;
+    // Texts that views point into, made whole and then never changed: the file's decoded text,
+    // names put in lower case, and what Apply added. Shared by copies of the snapshot.
+    using Texts = std::deque<std::string>;
+    static std::string_view Keep(Texts& texts, std::string text) {
+        return texts.emplace_back(std::move(text));
+    }
+
+    using Entries = std::unordered_map<std::string_view, std::string_view>;
     // The first section of each name and in it the first entry of each key, names in ASCII
-    // lower case (the way they compare).
-    ByName<Entries> sections_;
+    // lower case (the way they compare); views into texts_.
+    std::unordered_map<std::string_view, Entries> sections_;
+    std::vector<std::shared_ptr<const Texts>> texts_;
     bool unreadable_ = false;
 };
 
