@@ -24,12 +24,13 @@ using ClassKey = std::pair<std::int64_t, std::int64_t>;  // 年级, 班号
 // The list that holds exactly the wanted entries (as many times as wanted holds each): the
 // stored ones in their stored order, then the missing ones in wanted order. So a list that
 // already agrees comes back unchanged.
-std::string KeptInOrder(std::string_view stored, const std::vector<std::string>& wanted) {
+template <typename Texts>
+std::string KeptInOrder(std::string_view stored, const Texts& wanted) {
     std::string inWantedOrder;
-    for (const std::string& entry : wanted) inWantedOrder.append(entry).append(",");
+    for (const std::string_view entry : wanted) inWantedOrder.append(entry).append(",");
     if (inWantedOrder == stored) return inWantedOrder;  // the list in line, as it mostly is
     std::unordered_map<std::string_view, int> left;
-    for (const std::string& entry : wanted) ++left[entry];
+    for (const std::string_view entry : wanted) ++left[entry];
     std::string list;
     const auto append = [&list](std::string_view entry) { list.append(entry).append(","); };
     for (const std::string& entry : CommaList::Entries(stored)) {
@@ -38,7 +39,7 @@ std::string KeptInOrder(std::string_view stored, const std::vector<std::string>&
         --found->second;
         append(entry);
     }
-    for (const std::string& entry : wanted) {
+    for (const std::string_view entry : wanted) {
         int& count = left[entry];
         if (count == 0) continue;
         --count;
@@ -113,31 +114,45 @@ void SetPlacedInLine(SettingsFile::Changes& changes, const ExamPlan& plan,
 // set.ini's lists as the ranges and the roster make them.
 SettingsFile::Changes ListsInLine(const ExamPlan& plan, const SettingsFile::Snapshot& settings) {
     const ClassEntries entries = EntriesOfClasses(plan, settings);
-    std::map<std::string, std::vector<std::string>> classesOfRoom;
+    // Each room with the classes whose ranges name it, in class order (views into the entries,
+    // the plan and the keys below).
+    std::unordered_map<std::string_view, std::vector<std::string_view>> classesOfRoom;
     for (std::size_t i = 0; i < plan.classes.size(); ++i) {
-        std::set<std::string> rooms;
+        std::vector<std::string_view> rooms;  // of this class, each once
         for (const AllocationEntry& entry : entries[i]) {
-            const std::string room = entry.text.substr(0, entry.text.find('|'));
-            if (rooms.insert(room).second) classesOfRoom[room].push_back(plan.classes[i]);
+            const std::string_view room =
+                std::string_view(entry.text).substr(0, entry.text.find('|'));
+            if (std::find(rooms.begin(), rooms.end(), room) != rooms.end()) continue;
+            rooms.push_back(room);
+            classesOfRoom[room].push_back(plan.classes[i]);
         }
     }
-    for (const std::string& room : settings.Keys(exam::kRoomClasses)) classesOfRoom[room];
+    const std::vector<std::string> listedRooms = settings.Keys(exam::kRoomClasses);
+    for (const std::string& room : listedRooms) classesOfRoom[room];
 
-    std::vector<std::string> locations;
-    for (const std::string& room : settings.Keys(exam::kLocations)) {
+    std::vector<std::string_view> locations;
+    const std::vector<std::string> locatedRooms = settings.Keys(exam::kLocations);
+    for (const std::string& room : locatedRooms) {
         if (room == exam::kUsedLocations) continue;
-        if (std::string location = settings.Read(exam::kLocations, room); !location.empty()) {
-            locations.push_back(std::move(location));
+        if (const std::string_view location = settings.View(exam::kLocations, room);
+            !location.empty()) {
+            locations.push_back(location);
         }
     }
     std::sort(locations.begin(), locations.end());
 
     SettingsFile::Changes changes;
     SetPlacedInLine(changes, plan, settings, entries);
+    // The room lists that differ, set in the order of the rooms' names.
+    std::vector<std::pair<std::string_view, std::string>> differing;
     for (const auto& [room, labels] : classesOfRoom) {
-        SetWhenChanged(changes, settings, exam::kRoomClasses, room,
-                       KeptInOrder(settings.View(exam::kRoomClasses, room), labels));
+        const std::string_view stored = settings.View(exam::kRoomClasses, room);
+        if (std::string list = KeptInOrder(stored, labels); list != stored) {
+            differing.emplace_back(room, std::move(list));
+        }
     }
+    std::sort(differing.begin(), differing.end());
+    for (const auto& [room, list] : differing) changes.Set(exam::kRoomClasses, room, list);
     SetWhenChanged(changes, settings, exam::kLocations, exam::kUsedLocations,
                    KeptInOrder(settings.View(exam::kLocations, exam::kUsedLocations), locations));
     return changes;
