@@ -44,13 +44,18 @@ void AppendLine(std::string& out, std::string_view text, std::string_view lineBr
     out.append(lineBreak);
 }
 
-// Copies lines [begin, end) unchanged; only a last line without a break gets one.
+// Copies lines [begin, end) unchanged, in one piece (they lie one after the other in the text
+// they were read from); only a last line without a break gets one, and only the file's last
+// line can lack one.
 void CopyLines(std::string& out, const std::vector<IniLine>& lines, std::size_t begin,
                std::size_t end, std::string_view lineBreak) {
-    for (std::size_t i = begin; i < end; ++i) {
-        out.append(lines[i].raw);
-        out.append(lines[i].lineBreak.empty() ? lineBreak : lines[i].lineBreak);
-    }
+    if (begin >= end) return;
+    const IniLine& last = lines[end - 1];
+    const char* const from = lines[begin].raw.data();
+    const char* const to = last.lineBreak.empty() ? last.raw.data() + last.raw.size()
+                                                  : last.lineBreak.data() + last.lineBreak.size();
+    out.append(from, static_cast<std::size_t>(to - from));
+    if (last.lineBreak.empty()) out.append(lineBreak);
 }
 
 // Where a new key goes: after the section's last non-blank line.
@@ -168,7 +173,9 @@ std::string WithKeys(std::string_view content, std::vector<PendingSection>& pend
     const std::string_view lineBreak = LineBreakOf(lines);
     std::vector<std::string> seenSections;
     std::string out;
+    out.reserve(content.size() + 256);
     std::size_t i = 0;
+    std::size_t unchangedFrom = 0;  // lines [unchangedFrom, i) are copied as they are
     while (i < lines.size()) {
         const IniLine& header = lines[i];
         const bool firstOfItsName =
@@ -182,10 +189,10 @@ std::string WithKeys(std::string_view content, std::vector<PendingSection>& pend
                                        return SameIniName(p.name, header.name);
                                    });
         if (section == pending.end()) {
-            CopyLines(out, lines, i, i + 1, lineBreak);
             ++i;
             continue;
         }
+        CopyLines(out, lines, unchangedFrom, i, lineBreak);
         section->found = true;
         std::size_t end = i + 1;
         while (end < lines.size() && lines[end].kind != IniLine::Kind::Section) ++end;
@@ -219,7 +226,9 @@ std::string WithKeys(std::string_view content, std::vector<PendingSection>& pend
             }
         }
         i = end;
+        unchangedFrom = end;
     }
+    CopyLines(out, lines, unchangedFrom, lines.size(), lineBreak);
     for (const PendingSection& section : pending) {
         if (section.found) continue;
         out += '[';
