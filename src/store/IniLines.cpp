@@ -11,28 +11,20 @@ bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; }
 
 char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
-// "=" (0x3D) is below every GBK trail byte, so the first "=" of the raw line is the first of its
-// text: name and value are decoded apart, or not at all when not asked for.
+// The line's meaning from its decoded text. With IniDetail::Kinds an entry needs no decoding:
+// "=" (0x3D) is below every GBK trail byte, so the raw line holds "=" exactly where its text does.
 void Classify(IniLine& line, IniDetail detail) {
-    thread_local std::string decoded;  // one buffer for every line: no allocation per line
     const std::string_view raw = TrimBlanks(line.raw);
-    if (!raw.empty() && raw.front() == '[') {
-        // A trail byte may look like "]": the section's text is decoded before it is searched.
-        GbkToUtf8Lenient(raw, decoded);
-        const std::size_t close = decoded.rfind(']');
-        if (close == std::string::npos) return;
-        line.kind = IniLine::Kind::Section;
-        line.name = TrimBlanks(std::string_view(decoded).substr(1, close - 1));
+    if (detail == IniDetail::Kinds && (raw.empty() || raw.front() != '[')) {
+        if (raw.find('=') != std::string_view::npos) line.kind = IniLine::Kind::Entry;
         return;
     }
-    const std::size_t equals = raw.find('=');
-    if (equals == std::string_view::npos) return;
-    line.kind = IniLine::Kind::Entry;
-    if (detail == IniDetail::Kinds) return;
-    GbkToUtf8Lenient(raw.substr(0, equals), decoded);
-    line.name = TrimBlanks(decoded);
-    GbkToUtf8Lenient(raw.substr(equals + 1), decoded);
-    line.value = TrimBlanks(decoded);
+    thread_local std::string decoded;  // one buffer for every line: no allocation per line
+    GbkToUtf8Lenient(line.raw, decoded);
+    const IniText text = ReadIniText(decoded);
+    line.kind = text.kind;
+    line.name = text.name;
+    line.value = text.value;
 }
 
 }  // namespace
@@ -58,25 +50,33 @@ bool SameIniName(std::string_view a, std::string_view b) {
     return true;
 }
 
-std::string IniEntryName(const IniLine& line) {
-    const std::string_view raw = TrimBlanks(line.raw);
-    return std::string(TrimBlanks(GbkToUtf8Lenient(raw.substr(0, raw.find('=')))));
+IniText ReadIniText(std::string_view text) {
+    text = TrimBlanks(text);
+    if (!text.empty() && text.front() == '[') {
+        const std::size_t close = text.rfind(']');
+        if (close == std::string_view::npos) return {};
+        return {IniLine::Kind::Section, TrimBlanks(text.substr(1, close - 1)), {}};
+    }
+    const std::size_t equals = text.find('=');
+    if (equals == std::string_view::npos) return {};
+    return {IniLine::Kind::Entry, TrimBlanks(text.substr(0, equals)),
+            TrimBlanks(text.substr(equals + 1))};
 }
 
-IniLine ReadIniLine(std::string_view bytes, std::size_t& start, IniDetail detail) {
+std::string IniEntryName(const IniLine& line) {
+    return std::string(ReadIniText(GbkToUtf8Lenient(line.raw)).name);
+}
+
+std::string_view NextIniLine(std::string_view bytes, std::size_t& start,
+                             std::string_view& lineBreak) {
     const std::size_t stop = FindLineBreak(bytes, start);
-    IniLine line;
-    if (stop == bytes.size()) {
-        line.raw = bytes.substr(start);
-        start = bytes.size();
-    } else {
-        const std::size_t breakLength =
-            bytes[stop] == '\r' && stop + 1 < bytes.size() && bytes[stop + 1] == '\n' ? 2 : 1;
-        line.raw = bytes.substr(start, stop - start);
-        line.lineBreak = bytes.substr(stop, breakLength);
-        start = stop + breakLength;
-    }
-    Classify(line, detail);
+    const std::string_view line = bytes.substr(start, stop - start);
+    const std::size_t breakLength =
+        stop == bytes.size()                                                        ? 0
+        : bytes[stop] == '\r' && stop + 1 < bytes.size() && bytes[stop + 1] == '\n' ? 2
+                                                                                    : 1;
+    lineBreak = bytes.substr(stop, breakLength);
+    start = stop + breakLength;
     return line;
 }
 
@@ -84,7 +84,10 @@ std::vector<IniLine> ParseIniLines(std::string_view bytes, IniDetail detail) {
     std::vector<IniLine> lines;
     lines.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
     for (std::size_t start = 0; start < bytes.size();) {
-        lines.push_back(ReadIniLine(bytes, start, detail));
+        IniLine line;
+        line.raw = NextIniLine(bytes, start, line.lineBreak);
+        Classify(line, detail);
+        lines.push_back(std::move(line));
     }
     return lines;
 }

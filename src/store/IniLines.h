@@ -18,19 +18,27 @@ struct IniLine {
     std::string value;  // the entry's value, trimmed, UTF-8
 };
 
-// Splits bytes at CR, LF and CRLF (bytes that never occur inside a GBK character) and parses
-// every line: "[name]" (up to the last "]") is a section, a line with "=" an entry, anything else
-// is ignored. Bytes that are not GBK are read as U+FFFD; the views point into bytes. With
-// IniDetail::Kinds an entry's name and value are left empty (for a writer that looks for a few
-// sections and reads the names of their entries alone, with IniEntryName).
+// Splits bytes at CR, LF and CRLF (bytes that never occur inside a GBK character) and reads each
+// line's decoded text as ReadIniText does. Bytes that are not GBK are read as U+FFFD; the views
+// point into bytes. With IniDetail::Kinds an entry's name and value are left empty (for a writer
+// that looks for a few sections and reads the names of their entries alone, with IniEntryName).
 enum class IniDetail { NamesAndValues, Kinds };
 std::vector<IniLine> ParseIniLines(std::string_view bytes,
                                    IniDetail detail = IniDetail::NamesAndValues);
 
-// The one line that starts at bytes[start], read as ParseIniLines reads it; start moves past the
-// line and its line break. For a reader that keeps what it reads and not the lines.
-IniLine ReadIniLine(std::string_view bytes, std::size_t& start,
-                    IniDetail detail = IniDetail::NamesAndValues);
+// The line that starts at bytes[start], without its line break (lineBreak is set to it); start
+// moves past both. The one split of bytes or of decoded text into lines.
+std::string_view NextIniLine(std::string_view bytes, std::size_t& start,
+                             std::string_view& lineBreak);
+
+// What one line of decoded text means: "[name]" (up to the last "]") a section, a line with "="
+// an entry, anything else nothing (Kind::Other). Views into text, trimmed.
+struct IniText {
+    IniLine::Kind kind = IniLine::Kind::Other;
+    std::string_view name;
+    std::string_view value;
+};
+IniText ReadIniText(std::string_view text);
 
 // The name of an entry line, as ParseIniLines reads it with every detail.
 std::string IniEntryName(const IniLine& line);

@@ -74,23 +74,15 @@ Snapshot Snapshot::OfBytes(std::string_view bytes) {
         return HasUpperCase(n) ? snapshot.Keep(*texts, AsciiLowerCase(n)) : n;
     };
     Entries* section = nullptr;  // the section being read, when it is its name's first
+    std::string_view lineBreak;
     for (std::size_t start = 0; start < text.size();) {
-        const std::size_t stop = FindLineBreak(text, start);
-        const std::string_view line = TrimBlanks(text.substr(start, stop - start));
-        start =
-            stop + (stop + 1 < text.size() && text[stop] == '\r' && text[stop + 1] == '\n' ? 2 : 1);
-        if (!line.empty() && line.front() == '[') {
-            const std::size_t close = line.rfind(']');
-            if (close == std::string_view::npos) continue;
-            const auto [found, first] =
-                snapshot.sections_.try_emplace(name(TrimBlanks(line.substr(1, close - 1))));
+        const IniText line = ReadIniText(NextIniLine(text, start, lineBreak));
+        if (line.kind == IniLine::Kind::Section) {
+            const auto [found, first] = snapshot.sections_.try_emplace(name(line.name));
             section = first ? &found->second : nullptr;
-            continue;
+        } else if (line.kind == IniLine::Kind::Entry && section != nullptr) {
+            section->try_emplace(name(line.name), line.value);
         }
-        const std::size_t equals = line.find('=');
-        if (equals == std::string_view::npos || section == nullptr) continue;
-        section->try_emplace(name(TrimBlanks(line.substr(0, equals))),
-                             TrimBlanks(line.substr(equals + 1)));
     }
     snapshot.texts_.push_back(std::move(texts));
     return snapshot;
