@@ -9,6 +9,7 @@
 
 #include "base/TextNumber.h"
 #include "store/CommaList.h"
+#include "store/SqlStatement.h"
 
 namespace quarnel {
 namespace {
@@ -35,69 +36,12 @@ std::string ListText(const std::vector<std::string>& entries) {
     return list;
 }
 
-// One prepared statement, bound by position from 1, finalized at the end of its scope.
-class Statement {
-  public:
-    Statement(sqlite3* db, const std::string& sql) {
-        if (db) sqlite3_prepare_v2(db, sql.c_str(), -1, &statement_, nullptr);
-    }
-    ~Statement() { sqlite3_finalize(statement_); }
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
-
-    bool Ok() const { return statement_ != nullptr; }
-    Statement& Bind(int index, std::int64_t value) {
-        if (statement_) sqlite3_bind_int64(statement_, index, value);
-        return *this;
-    }
-    Statement& Bind(int index, std::string_view text) {
-        if (statement_) {
-            sqlite3_bind_text(statement_, index, text.data(), static_cast<int>(text.size()),
-                              SQLITE_TRANSIENT);
-        }
-        return *this;
-    }
-    Statement& BindNull(int index) {
-        if (statement_) sqlite3_bind_null(statement_, index);
-        return *this;
-    }
-    // Runs a statement that returns no rows, ready to be bound again.
-    bool Run() {
-        if (!statement_) return false;
-        const int result = sqlite3_step(statement_);
-        sqlite3_reset(statement_);
-        sqlite3_clear_bindings(statement_);
-        return result == SQLITE_DONE;
-    }
-    // The next row; false at the end (or on an error, which Failed tells).
-    bool Next() {
-        if (!statement_) return false;
-        const int result = sqlite3_step(statement_);
-        failed_ = result != SQLITE_ROW && result != SQLITE_DONE;
-        return result == SQLITE_ROW;
-    }
-    bool Failed() const { return failed_ || !statement_; }
-    std::int64_t Int(int column) const { return sqlite3_column_int64(statement_, column); }
-    bool IsNull(int column) const { return sqlite3_column_type(statement_, column) == SQLITE_NULL; }
-    std::string Text(int column) const {
-        const auto* text = sqlite3_column_text(statement_, column);
-        return text
-                   ? std::string(reinterpret_cast<const char*>(text),
-                                 static_cast<std::size_t>(sqlite3_column_bytes(statement_, column)))
-                   : std::string();
-    }
-
-  private:
-    sqlite3_stmt* statement_ = nullptr;
-    bool failed_ = false;
-};
-
 bool Exec(sqlite3* db, const std::string& sql) {
     return db && sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
 bool TableExists(sqlite3* db, std::string_view table) {
-    Statement query(db, "SELECT 1 FROM sqlite_master WHERE type='table' AND name=?");
+    SqlStatement query(db, "SELECT 1 FROM sqlite_master WHERE type='table' AND name=?");
     query.Bind(1, table);
     return query.Next();
 }
@@ -159,8 +103,8 @@ bool DutyStore::MakeTables() {
 std::optional<std::vector<DutyPlace>> DutyStore::ReadPlaces(const char* table) {
     std::vector<DutyPlace> places;
     if (!TableExists(db_, table)) return places;
-    Statement query(db_, std::string("SELECT 场次,考场,监考老师,锁定,手工,强制 FROM ") + table +
-                             " ORDER BY rowid");
+    SqlStatement query(db_, std::string("SELECT 场次,考场,监考老师,锁定,手工,强制 FROM ") + table +
+                                " ORDER BY rowid");
     while (query.Next()) {
         places.push_back({static_cast<int>(query.Int(0)), query.Text(1),
                           CommaList::Entries(query.Text(2)), query.Int(3) != 0, query.Int(4) != 0,
@@ -180,7 +124,7 @@ std::optional<DutyRecords> DutyStore::Load() {
     } endRead{db_};
     DutyRecords records;
     if (TableExists(db_, "考试场次")) {
-        Statement sessions(db_, "SELECT 场次,日期,开始,结束 FROM 考试场次 ORDER BY 场次");
+        SqlStatement sessions(db_, "SELECT 场次,日期,开始,结束 FROM 考试场次 ORDER BY 场次");
         while (sessions.Next()) {
             records.sessions.push_back({static_cast<int>(sessions.Int(0)),
                                         sessions.Text(1),
@@ -189,7 +133,7 @@ std::optional<DutyRecords> DutyStore::Load() {
                                         {}});
         }
         if (sessions.Failed()) return std::nullopt;
-        Statement subjects(db_, "SELECT 场次,年级,科目 FROM 场次科目 ORDER BY rowid");
+        SqlStatement subjects(db_, "SELECT 场次,年级,科目 FROM 场次科目 ORDER BY rowid");
         while (subjects.Next()) {
             for (TimetableSession& session : records.sessions) {
                 if (session.number == subjects.Int(0)) {
@@ -200,9 +144,10 @@ std::optional<DutyRecords> DutyStore::Load() {
         if (subjects.Failed()) return std::nullopt;
     }
     if (TableExists(db_, "教师名单")) {
-        Statement teachers(db_,
-                           "SELECT 姓名,学科,任教班级,不监考科目,不监考场次,监考上限 FROM 教师名单 "
-                           "ORDER BY 序号");
+        SqlStatement teachers(
+            db_,
+            "SELECT 姓名,学科,任教班级,不监考科目,不监考场次,监考上限 FROM 教师名单 "
+            "ORDER BY 序号");
         while (teachers.Next()) {
             Teacher teacher{teachers.Text(0),
                             CommaList::Entries(teachers.Text(1)),
@@ -222,7 +167,7 @@ std::optional<DutyRecords> DutyStore::Load() {
     if (!places) return std::nullopt;
     records.places = std::move(*places);
     if (TableExists(db_, "监考选项")) {
-        Statement options(db_, "SELECT 每考场人数,本班回避,本学科回避,可撤销 FROM 监考选项");
+        SqlStatement options(db_, "SELECT 每考场人数,本班回避,本学科回避,可撤销 FROM 监考选项");
         if (options.Next()) {
             records.options = {static_cast<int>(options.Int(0)), options.Int(1) != 0,
                                options.Int(2) != 0};
@@ -239,8 +184,8 @@ bool DutyStore::SaveSessions(const std::vector<TimetableSession>& sessions) {
         !Exec(db_, "DELETE FROM 场次科目")) {
         return false;
     }
-    Statement session(db_, "INSERT INTO 考试场次(场次,日期,开始,结束) VALUES(?,?,?,?)");
-    Statement subject(db_, "INSERT INTO 场次科目(场次,年级,科目) VALUES(?,?,?)");
+    SqlStatement session(db_, "INSERT INTO 考试场次(场次,日期,开始,结束) VALUES(?,?,?,?)");
+    SqlStatement subject(db_, "INSERT INTO 场次科目(场次,年级,科目) VALUES(?,?,?)");
     for (const TimetableSession& s : sessions) {
         if (!session.Bind(1, s.number)
                  .Bind(2, s.date)
@@ -259,9 +204,10 @@ bool DutyStore::SaveSessions(const std::vector<TimetableSession>& sessions) {
 bool DutyStore::SaveTeachers(const std::vector<Teacher>& teachers) {
     Transaction transaction(db_);
     if (!transaction.Begun() || !MakeTables() || !Exec(db_, "DELETE FROM 教师名单")) return false;
-    Statement insert(db_,
-                     "INSERT INTO 教师名单(序号,姓名,学科,任教班级,不监考科目,不监考场次,监考上限) "
-                     "VALUES(?,?,?,?,?,?,?)");
+    SqlStatement insert(
+        db_,
+        "INSERT INTO 教师名单(序号,姓名,学科,任教班级,不监考科目,不监考场次,监考上限) "
+        "VALUES(?,?,?,?,?,?,?)");
     std::int64_t order = 0;
     for (const Teacher& t : teachers) {
         std::vector<std::string> sessions;
@@ -284,8 +230,8 @@ bool DutyStore::SaveTeachers(const std::vector<Teacher>& teachers) {
 
 bool DutyStore::WritePlaces(const char* table, const std::vector<DutyPlace>& places) {
     if (!Exec(db_, std::string("DELETE FROM ") + table)) return false;
-    Statement insert(db_, std::string("INSERT INTO ") + table +
-                              "(场次,考场,监考老师,锁定,手工,强制) VALUES(?,?,?,?,?,?)");
+    SqlStatement insert(db_, std::string("INSERT INTO ") + table +
+                                 "(场次,考场,监考老师,锁定,手工,强制) VALUES(?,?,?,?,?,?)");
     for (const DutyPlace& p : places) {
         if (!insert.Bind(1, p.session)
                  .Bind(2, p.room)
@@ -301,8 +247,8 @@ bool DutyStore::WritePlaces(const char* table, const std::vector<DutyPlace>& pla
 }
 
 bool DutyStore::WriteOptions(const DutyOptions& options, bool hasUndo) {
-    Statement insert(db_,
-                     "INSERT INTO 监考选项(每考场人数,本班回避,本学科回避,可撤销) VALUES(?,?,?,?)");
+    SqlStatement insert(
+        db_, "INSERT INTO 监考选项(每考场人数,本班回避,本学科回避,可撤销) VALUES(?,?,?,?)");
     return Exec(db_, "DELETE FROM 监考选项") && insert.Bind(1, options.perRoom)
                                                     .Bind(2, std::int64_t{options.classRule})
                                                     .Bind(3, std::int64_t{options.subjectRule})

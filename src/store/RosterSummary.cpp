@@ -5,6 +5,8 @@
 #include <array>
 #include <string_view>
 
+#include "store/SqlStatement.h"
+
 namespace quarnel::roster_summary {
 namespace {
 
@@ -28,48 +30,18 @@ constexpr std::array<SchemaObject, 5> kObjects = {{
      "名册核对; END"},
 }};
 
-class Query {
-  public:
-    Query(sqlite3* db, std::string_view sql) {
-        if (sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &statement_,
-                               nullptr) != SQLITE_OK) {
-            sqlite3_finalize(statement_);
-            statement_ = nullptr;
-        }
-    }
-    ~Query() { sqlite3_finalize(statement_); }
-    Query(const Query&) = delete;
-    Query& operator=(const Query&) = delete;
-
-    bool Prepared() const { return statement_ != nullptr; }
-    sqlite3_stmt* get() const { return statement_; }
-    int Step() { return statement_ == nullptr ? SQLITE_ERROR : sqlite3_step(statement_); }
-    std::string_view Text(int column) const {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
-        return text == nullptr
-                   ? std::string_view()
-                   : std::string_view(
-                         text, static_cast<std::size_t>(sqlite3_column_bytes(statement_, column)));
-    }
-
-  private:
-    sqlite3_stmt* statement_ = nullptr;
-};
-
 // Whether each object is there with its own text, in kObjects' order.
 std::optional<std::array<bool, kObjects.size()>> ObjectsAsMade(sqlite3* db) {
-    Query query(db, "SELECT name,sql FROM sqlite_master WHERE type IN ('table','trigger')");
-    if (!query.Prepared()) return std::nullopt;
+    SqlStatement query(db, "SELECT name,sql FROM sqlite_master WHERE type IN ('table','trigger')");
     std::array<bool, kObjects.size()> asMade{};
-    int rc = SQLITE_ROW;
-    while ((rc = query.Step()) == SQLITE_ROW) {
+    while (query.Next()) {
+        const std::string name = query.Text(0);
+        const std::string sql = query.Text(1);
         for (std::size_t i = 0; i < kObjects.size(); ++i) {
-            if (query.Text(0) == kObjects[i].name && query.Text(1) == kObjects[i].sql) {
-                asMade[i] = true;
-            }
+            if (name == kObjects[i].name && sql == kObjects[i].sql) asMade[i] = true;
         }
     }
-    if (rc != SQLITE_DONE) return std::nullopt;
+    if (query.Failed()) return std::nullopt;
     return asMade;
 }
 
@@ -89,22 +61,16 @@ std::optional<std::vector<ClassSummary>> Read(sqlite3* db) {
     for (const bool made : *asMade) {
         if (!made) return std::nullopt;
     }
-    Query mark(db, "SELECT COUNT(*) FROM 名册核对");
-    if (mark.Step() != SQLITE_ROW || sqlite3_column_int64(mark.get(), 0) != 1) return std::nullopt;
-    Query classes(db, "SELECT 年级,班号,人数,考场分配 FROM 班级人数 ORDER BY rowid");
+    SqlStatement mark(db, "SELECT COUNT(*) FROM 名册核对");
+    if (!mark.Next() || mark.Int(0) != 1) return std::nullopt;
+    SqlStatement classes(db, "SELECT 年级,班号,人数,考场分配 FROM 班级人数 ORDER BY rowid");
     std::vector<ClassSummary> summary;
-    int rc = SQLITE_ROW;
-    while ((rc = classes.Step()) == SQLITE_ROW) {
-        ClassSummary entry{
-            {sqlite3_column_int64(classes.get(), 0), sqlite3_column_int64(classes.get(), 1),
-             static_cast<int>(sqlite3_column_int64(classes.get(), 2))},
-            std::nullopt};
-        if (sqlite3_column_type(classes.get(), 3) != SQLITE_NULL) {
-            entry.roomsFollow = std::string(classes.Text(3));
-        }
-        summary.push_back(std::move(entry));
+    while (classes.Next()) {
+        summary.push_back(
+            {{classes.Int(0), classes.Int(1), static_cast<int>(classes.Int(2))},
+             classes.IsNull(3) ? std::nullopt : std::optional<std::string>(classes.Text(3))});
     }
-    if (rc != SQLITE_DONE) return std::nullopt;
+    if (classes.Failed()) return std::nullopt;
     return summary;
 }
 
@@ -121,27 +87,22 @@ bool Write(sqlite3* db, const std::vector<ClassSummary>& summary) {
         }
     }
     if (!Run(db, "DELETE FROM 名册核对") || !Run(db, "DELETE FROM 班级人数")) return false;
-    Query insert(db, "INSERT INTO 班级人数(年级,班号,人数,考场分配) VALUES(?,?,?,?)");
-    if (!insert.Prepared()) return false;
+    SqlStatement insert(db, "INSERT INTO 班级人数(年级,班号,人数,考场分配) VALUES(?,?,?,?)");
     std::int64_t students = 0;
     for (const ClassSummary& entry : summary) {
-        sqlite3_reset(insert.get());
-        sqlite3_bind_int64(insert.get(), 1, entry.counted.grade);
-        sqlite3_bind_int64(insert.get(), 2, entry.counted.classNumber);
-        sqlite3_bind_int64(insert.get(), 3, entry.counted.headCount);
+        insert.Bind(1, entry.counted.grade)
+            .Bind(2, entry.counted.classNumber)
+            .Bind(3, std::int64_t{entry.counted.headCount});
         if (entry.roomsFollow) {
-            sqlite3_bind_text(insert.get(), 4, entry.roomsFollow->data(),
-                              static_cast<int>(entry.roomsFollow->size()), SQLITE_STATIC);
+            insert.Bind(4, std::string_view(*entry.roomsFollow));
         } else {
-            sqlite3_bind_null(insert.get(), 4);
+            insert.BindNull(4);
         }
-        if (insert.Step() != SQLITE_DONE) return false;
+        if (!insert.Run()) return false;
         students += entry.counted.headCount;
     }
-    Query mark(db, "INSERT INTO 名册核对(学生人数) VALUES(?)");
-    if (!mark.Prepared()) return false;
-    sqlite3_bind_int64(mark.get(), 1, students);
-    return mark.Step() == SQLITE_DONE;
+    SqlStatement mark(db, "INSERT INTO 名册核对(学生人数) VALUES(?)");
+    return mark.Bind(1, students).Run();
 }
 
 }  // namespace quarnel::roster_summary
