@@ -56,7 +56,7 @@ for students in "${sizes[@]}"; do
     rm -rf "$work/seed" && mkdir "$work/seed"
     "$build/bench/bench_desktop_bench" --seed "$work/seed" "$students"
     /usr/bin/python3 "$here/tests/tools/tall_roster.py" "$work/roster.xlsx" "$students"
-    /usr/bin/python3 "$here/bench/xls_roster.py" "$work/roster.xls" "$students"
+    /usr/bin/python3 "$here/tests/tools/tall_roster.py" "$work/roster.xls" "$students"
     db="$work/run/$exam/mingce.mdb"
     fresh
     read -r start _ < <(measure ":" "$cli" --folder "$work/run")
