@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "store/RosterSummary.h"
+#include "store/SqlStatement.h"
 
 namespace quarnel {
 namespace {
@@ -201,18 +202,12 @@ std::optional<int> RosterStore::CountWithStatus(std::string_view status) {
     if (db_ == nullptr || !hasStatusColumn_) return 0;
     SavePending();
     FinishImplicit();
-    sqlite3_stmt* raw = nullptr;
-    const std::string sql =
-        std::string("SELECT COUNT(*) FROM 基本情况 WHERE ") + kStatusField + "=?";
-    if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &raw, nullptr) != SQLITE_OK) {
-        sqlite3_finalize(raw);
-        return std::nullopt;
-    }
-    const Statement query(raw);
-    sqlite3_bind_text(raw, 1, status.data(), static_cast<int>(status.size()), SQLITE_STATIC);
+    SqlStatement query(db_,
+                       std::string("SELECT COUNT(*) FROM 基本情况 WHERE ") + kStatusField + "=?");
+    query.Bind(1, status);
     EnsureReadTransaction();
-    if (sqlite3_step(raw) != SQLITE_ROW) return std::nullopt;
-    return static_cast<int>(sqlite3_column_int64(raw, 0));
+    if (!query.Next()) return std::nullopt;
+    return static_cast<int>(query.Int(0));
 }
 
 std::optional<std::vector<RosterClass>> RosterStore::CountClasses() {
@@ -254,13 +249,8 @@ std::optional<std::vector<ClassSummary>> RosterStore::ReadSummary() {
 }
 
 std::int64_t RosterStore::DataVersion() {
-    sqlite3_stmt* raw = nullptr;
-    if (sqlite3_prepare_v2(db_, "PRAGMA data_version", -1, &raw, nullptr) != SQLITE_OK) {
-        sqlite3_finalize(raw);
-        return -1;
-    }
-    const Statement version(raw);
-    return sqlite3_step(raw) == SQLITE_ROW ? sqlite3_column_int64(raw, 0) : -1;
+    SqlStatement version(db_, "PRAGMA data_version");
+    return version.Next() ? version.Int(0) : -1;
 }
 
 bool RosterStore::NotedSummaryHolds() {
