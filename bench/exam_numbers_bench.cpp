@@ -6,6 +6,7 @@
 #include "School.h"
 #include "exam/Exam.h"
 #include "exam/ExamNumbers.h"
+#include "support/FixedToday.h"
 #include "support/TempFolder.h"
 
 namespace quarnel::bench {
@@ -19,7 +20,7 @@ void BM_PlanExamNumbers(benchmark::State& state) {
     Exam exam(folder.path(), kSchoolExam);
     for (auto _ : state) {
         exam.Forget();  // each plan reads the exam afresh, as an operation does
-        const ExamNumbersPlan plan = PlanExamNumbers(exam, kRequest);
+        const ExamNumbersPlan plan = PlanExamNumbers(exam, kRequest, test::kFixedToday);
         if (!plan.outcome.ok) state.SkipWithError(plan.outcome.message.c_str());
         benchmark::DoNotOptimize(plan);
     }
@@ -32,7 +33,7 @@ void BM_ApplyExamNumbers(benchmark::State& state) {
     Exam exam(folder.path(), kSchoolExam);
     for (auto _ : state) {
         exam.Forget();
-        const ExamNumbersPlan plan = ApplyExamNumbers(exam, kRequest);
+        const ExamNumbersPlan plan = ApplyExamNumbers(exam, kRequest, test::kFixedToday);
         if (!plan.outcome.ok) state.SkipWithError(plan.outcome.message.c_str());
     }
 }

@@ -7,7 +7,7 @@ QUARNEL_BENCH_PACKAGES="xvfb xauth dbus-daemon dbus-bin at-spi2-core python3-xlw
 # scripts/package.sh: dpkg-shlibdeps for the package's Depends, and file, with which CPack finds
 # the programs among the files.
 QUARNEL_PACKAGE_PACKAGES="dpkg-dev file"
-QUARNEL_TEST_PACKAGES="clang-format lintian libgtest-dev libgmock-dev libbenchmark-dev libfreexl-dev python3 python3-xlrd libreoffice-calc-nogui python3-openpyxl python3-xlsxwriter gnumeric poppler-utils xauth xvfb clang libclang-rt-14-dev"
+QUARNEL_TEST_PACKAGES="clang-format faketime lintian libgtest-dev libgmock-dev libbenchmark-dev libfreexl-dev python3 python3-xlrd libreoffice-calc-nogui python3-openpyxl python3-xlsxwriter gnumeric poppler-utils xauth xvfb clang libclang-rt-14-dev"
 
 quarnel_install_packages() {
     local missing=()

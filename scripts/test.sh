@@ -16,6 +16,10 @@ cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DQUARNEL_SANITIZE=ON -DQU
       -DQUARNEL_WERROR=ON >/dev/null
 cmake --build "$build" -j"$(nproc)"
 (cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)")
+# The suite once more on a day of another year: the tests give every command its date, so one that
+# reads the clock instead fails here. libfaketime is preloaded beside the sanitizers' runtime.
+(cd "$build" && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=verify_asan_link_order=0 \
+    faketime '2031-03-01 09:00:00' ctest --output-on-failure -j"$(nproc)")
 
 # The Debian package as scripts/package.sh builds it (a Release build of the two programs, about a
 # minute): its files, lintian, and quarnel-cli unpacked and run through a whole exam.

@@ -1,11 +1,13 @@
 #pragma once
 // Everything the operations need of the desktop besides the window's own controls: message
 // boxes, Yes/No questions, the common file dialog, the shell's "open document", letting pending
-// window events run, and showing a modal window. Tests replace it with a scripted fake.
+// window events run, showing a modal window, and today's date. Tests replace it with a scripted
+// fake.
 #include <QString>
 #include <QStringList>
 
 #include "app/FileDialogState.h"
+#include "base/Today.h"
 
 class QDialog;
 class QWidget;
@@ -31,6 +33,8 @@ class Desktop {
     virtual void PumpEvents() = 0;
     // Shows dialog modally and returns when it is closed.
     virtual void RunModal(QDialog& dialog) = 0;
+    // The date taken as today (the clock's on the real desktop).
+    virtual CalendarDate Today() = 0;
 };
 
 }  // namespace quarnel

@@ -102,7 +102,8 @@ std::optional<ExamNumbersRequest> ExamNumbersDialog::Request() {
 void ExamNumbersDialog::Preview() {
     const std::optional<ExamNumbersRequest> request = Request();
     if (!request) return;
-    const ExamNumbersPlan plan = PlanExamNumbers(window.CurrentExam(), *request);
+    const ExamNumbersPlan plan =
+        PlanExamNumbers(window.CurrentExam(), *request, window.desktop.Today());
     表格1->setRowCount(0);
     标签4->clear();
     if (!plan.outcome.ok) {
@@ -123,7 +124,8 @@ void ExamNumbersDialog::Preview() {
 void ExamNumbersDialog::Apply() {
     const std::optional<ExamNumbersRequest> request = Request();
     if (!request) return;
-    const ExamNumbersPlan applied = ApplyExamNumbers(window.CurrentExam(), *request);
+    const ExamNumbersPlan applied =
+        ApplyExamNumbers(window.CurrentExam(), *request, window.desktop.Today());
     Tell(applied.outcome.message);
     if (applied.outcome.ok) accept();
 }

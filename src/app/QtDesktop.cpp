@@ -88,6 +88,8 @@ void QtDesktop::OpenDocument(const QString& path) {
 
 void QtDesktop::PumpEvents() { QCoreApplication::processEvents(); }
 
+CalendarDate QtDesktop::Today() { return TodayFromClock(); }
+
 void QtDesktop::RunModal(QDialog& dialog) { dialog.exec(); }
 
 }  // namespace quarnel

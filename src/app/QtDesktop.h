@@ -3,7 +3,8 @@
 
 namespace quarnel {
 
-// The real desktop: QMessageBox, QFileDialog, QDesktopServices, QCoreApplication::processEvents.
+// The real desktop: QMessageBox, QFileDialog, QDesktopServices, QCoreApplication::processEvents,
+// the clock.
 class QtDesktop final : public Desktop {
   public:
     void ShowMessage(QWidget* parent, const QString& text) override;
@@ -13,6 +14,7 @@ class QtDesktop final : public Desktop {
     void OpenDocument(const QString& path) override;
     void PumpEvents() override;
     void RunModal(QDialog& dialog) override;
+    CalendarDate Today() override;
 };
 
 }  // namespace quarnel

@@ -15,6 +15,7 @@ namespace quarnel::cli {
 namespace {
 
 constexpr std::string_view kFolderOption = "--folder";
+constexpr std::string_view kTodayOption = "--today";
 
 int UsageError(std::ostream& err, const std::string& problem) {
     err << problem << '\n' << UsageText();
@@ -24,12 +25,25 @@ int UsageError(std::ostream& err, const std::string& problem) {
 }  // namespace
 
 int RunCommandLine(const std::vector<std::string>& arguments, const ProgramPlace& place,
-                   std::ostream& out, std::ostream& err) {
+                   const CalendarDate& today, std::ostream& out, std::ostream& err) {
     std::size_t next = 0;
     std::optional<std::filesystem::path> namedFolder;
-    if (next < arguments.size() && arguments[next] == kFolderOption) {
-        if (next + 1 >= arguments.size()) return UsageError(err, "--folder 后面缺少程序文件夹.");
-        namedFolder = arguments[next + 1];
+    CalendarDate date = today;
+    // The program's own options come before the command, in either order.
+    while (next < arguments.size()) {
+        if (arguments[next] == kFolderOption) {
+            if (next + 1 >= arguments.size()) {
+                return UsageError(err, "--folder 后面缺少程序文件夹.");
+            }
+            namedFolder = arguments[next + 1];
+        } else if (arguments[next] == kTodayOption) {
+            const std::optional<CalendarDate> given =
+                next + 1 < arguments.size() ? ParseIsoDate(arguments[next + 1]) : std::nullopt;
+            if (!given) return UsageError(err, "--today 后面应为日期,如2027-01-04.");
+            date = *given;
+        } else {
+            break;
+        }
         next += 2;
     }
     if (next >= arguments.size()) return UsageError(err, "缺少命令.");
@@ -40,7 +54,7 @@ int RunCommandLine(const std::vector<std::string>& arguments, const ProgramPlace
     const Command* command = FindCommand(arguments[next]);
     if (!command) return UsageError(err, "没有命令 " + arguments[next] + ".");
 
-    Invocation call{{}, {}, {}, out, err};
+    Invocation call{{}, {}, {}, out, err, date};
     bool writes = command->writes;
     for (++next; next < arguments.size(); ++next) {
         const auto option =

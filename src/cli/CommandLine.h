@@ -1,11 +1,12 @@
 #pragma once
-// The command line of quarnel-cli: [--folder DIR] COMMAND OPERANDS... [--yes]
+// The command line of quarnel-cli: [--folder DIR] [--today YYYY-MM-DD] COMMAND OPERANDS... [--yes]
 #include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "base/ProgramFolderChoice.h"
+#include "base/Today.h"
 
 namespace quarnel::cli {
 
@@ -13,8 +14,9 @@ namespace quarnel::cli {
 // default program folder of place (made on the first start); returns the exit status. A command
 // line that is not one (a DIR that does not exist included) prints what is wrong and the usage
 // text on err and returns kExitUsage; a program folder that cannot be used (or only read, for a
-// writing command) is refused with kExitRefused.
+// writing command) is refused with kExitRefused. today is the clock's date, which --today
+// replaces (to repeat a run as it went on another day).
 int RunCommandLine(const std::vector<std::string>& arguments, const ProgramPlace& place,
-                   std::ostream& out, std::ostream& err);
+                   const CalendarDate& today, std::ostream& out, std::ostream& err);
 
 }  // namespace quarnel::cli

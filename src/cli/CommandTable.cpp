@@ -101,7 +101,8 @@ const Command* FindCommand(std::string_view name) {
 }
 
 std::string UsageText() {
-    std::string text = "用法: quarnel-cli [--folder 程序文件夹] 命令 参数...\n命令:\n";
+    std::string text =
+        "用法: quarnel-cli [--folder 程序文件夹] [--today 日期] 命令 参数...\n命令:\n";
     for (const Command& command : kCommands) {
         text += "  " + std::string(command.name) + " " + std::string(command.operandsShown) + "\n";
     }

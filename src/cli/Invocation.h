@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/Today.h"
 #include "exam/Outcome.h"
 
 namespace quarnel {
@@ -55,6 +56,8 @@ struct Invocation {
     std::map<std::string, std::string, std::less<>> options;  // given option -> its value
     std::ostream& out;
     std::ostream& err;
+    // The date taken as today: the clock's, or what --today gives.
+    CalendarDate today;
     // The exam a command that names one works on, opened once by the command line (a writer's
     // brought in line first); null for the commands that name none.
     Exam* exam = nullptr;

@@ -22,7 +22,7 @@ int MakeNumbers(const Invocation& call) {
     }
     Exam& exam = *call.exam;
     if (call.Has(kDryRunOption)) {
-        const ExamNumbersPlan plan = PlanExamNumbers(exam, request);
+        const ExamNumbersPlan plan = PlanExamNumbers(exam, request, call.today);
         if (plan.outcome.ok) {
             for (const NumberedStudent& student : plan.students) {
                 call.out << student.classLabel << ' ' << student.name << ' ' << student.room << ' '
@@ -31,7 +31,7 @@ int MakeNumbers(const Invocation& call) {
         }
         return Report(call, plan.outcome);
     }
-    return Report(call, ApplyExamNumbers(exam, request).outcome);
+    return Report(call, ApplyExamNumbers(exam, request, call.today).outcome);
 }
 
 }  // namespace quarnel::cli

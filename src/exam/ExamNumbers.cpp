@@ -1,7 +1,6 @@
 #include "exam/ExamNumbers.h"
 
 #include <algorithm>
-#include <chrono>
 #include <map>
 #include <span>
 #include <unordered_map>
@@ -18,12 +17,6 @@ namespace quarnel {
 namespace {
 
 constexpr std::string_view kExamNumberField = "考号";
-
-int ThisYear() {
-    const std::chrono::year_month_day today{
-        std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now())};
-    return static_cast<int>(today.year());
-}
 
 // Where a student of a class sits: room, and seat as the seat labels number it.
 struct Seat {
@@ -91,7 +84,8 @@ std::map<ClassKey, std::vector<StoredStudent>> ReadStudentsByClass(RosterStore& 
 
 }  // namespace
 
-ExamNumbersPlan PlanExamNumbers(Exam& exam, const ExamNumbersRequest& request) {
+ExamNumbersPlan PlanExamNumbers(Exam& exam, const ExamNumbersRequest& request,
+                                const CalendarDate& today) {
     ExamNumbersPlan plan;
     const PatternParse parse = ParseExamNumberPattern(request.pattern);
     if (!parse.error.empty()) {
@@ -108,7 +102,8 @@ ExamNumbersPlan PlanExamNumbers(Exam& exam, const ExamNumbersRequest& request) {
         return plan;
     }
     ExamNumberInputs inputs;
-    inputs.year = request.year ? *request.year % 100 : ExamYearOf(exam.Name(), ThisYear());
+    inputs.year = request.year ? *request.year % 100
+                               : ExamYearOf(exam.Name(), static_cast<int>(today.year()));
     const SettingsFile::Snapshot& settings = exam.Settings();
     std::unordered_map<std::string, std::size_t> owners;  // number -> student index
     const std::map<ClassKey, std::vector<StoredStudent>> byClass =
@@ -162,8 +157,9 @@ ExamNumbersPlan PlanExamNumbers(Exam& exam, const ExamNumbersRequest& request) {
     return plan;
 }
 
-ExamNumbersPlan ApplyExamNumbers(Exam& exam, const ExamNumbersRequest& request) {
-    ExamNumbersPlan plan = PlanExamNumbers(exam, request);
+ExamNumbersPlan ApplyExamNumbers(Exam& exam, const ExamNumbersRequest& request,
+                                 const CalendarDate& today) {
+    ExamNumbersPlan plan = PlanExamNumbers(exam, request, today);
     if (!plan.outcome.ok || plan.made == 0) return plan;
     RosterStore& store = exam.Store();
     if (!store.BeginBatch()) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Today.h"
 #include "exam/ExamNumberPattern.h"
 #include "exam/Outcome.h"
 
@@ -18,7 +19,7 @@ inline constexpr const char* kNoRosterForNumbers = "未导入学生名册,不能
 struct ExamNumbersRequest {
     std::string pattern = std::string(kDefaultExamNumberPattern);
     bool replaceAll = false;  // else students with a number keep it
-    std::optional<int> year;  // {年2}; else the year the exam's name holds, else this year
+    std::optional<int> year;  // {年2}; else the year the exam's name holds, else today's
 };
 
 struct NumberedStudent {
@@ -38,10 +39,13 @@ struct ExamNumbersPlan {
 
 // The numbers the request gives, nothing written. Refused: a pattern that is none, no roster,
 // a class not completely placed, a value the pattern cannot hold (100 rooms in {考场2}), two
-// students with one number (named).
-ExamNumbersPlan PlanExamNumbers(Exam& exam, const ExamNumbersRequest& request);
+// students with one number (named). today gives {年2} where neither the request nor the exam's
+// name does.
+ExamNumbersPlan PlanExamNumbers(Exam& exam, const ExamNumbersRequest& request,
+                                const CalendarDate& today);
 
 // The plan written into the roster in one transaction: all numbers or none.
-ExamNumbersPlan ApplyExamNumbers(Exam& exam, const ExamNumbersRequest& request);
+ExamNumbersPlan ApplyExamNumbers(Exam& exam, const ExamNumbersRequest& request,
+                                 const CalendarDate& today);
 
 }  // namespace quarnel

@@ -183,6 +183,12 @@ const UsageCase kUsageErrors[] = {
      {"status", "--folder", "{folder}", "期中"},
      "status 的参数应为: 考试名称"},
     {"FolderWithoutItsValue", {"--folder"}, "--folder 后面缺少程序文件夹."},
+    {"TodayWithoutItsValue",
+     {"--folder", "{folder}", "--today"},
+     "--today 后面应为日期,如2027-01-04."},
+    {"TodayNotADate",
+     {"--today", "2027-02-30", "--folder", "{folder}", "status", "期中"},
+     "--today 后面应为日期,如2027-01-04."},
     {"NoSuchFolder",
      {"--folder", "{folder}/没有的文件夹", "status", "期中"},
      "找不到程序文件夹 {folder}/没有的文件夹."},
@@ -199,7 +205,7 @@ TEST_P(CliUsageError, ShowsTheProblemAndTheUsageWithStatus2) {
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err.substr(0, run.err.find('\n')),
               InFolder({c.problem}, programFolder.path()).front());
-    EXPECT_NE(run.err.find("用法: quarnel-cli [--folder 程序文件夹] 命令 参数..."),
+    EXPECT_NE(run.err.find("用法: quarnel-cli [--folder 程序文件夹] [--today 日期] 命令 参数..."),
               std::string::npos);
     EXPECT_NE(run.err.find("  labels 考试名称 文件.xls [--yes]\n"), std::string::npos);
 }

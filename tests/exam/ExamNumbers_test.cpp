@@ -4,6 +4,7 @@
 
 #include "exam/Exam.h"
 #include "support/ExamFixture.h"
+#include "support/FixedToday.h"
 #include "support/TempFolder.h"
 
 namespace quarnel::test {
@@ -35,7 +36,7 @@ TEST(ExamNumbers, SeatsOfTheSeatLabels) {
     const TempFolder folder;
     SeedSchool(folder.path());
     Exam exam(folder.path(), kExam);
-    const ExamNumbersPlan plan = PlanExamNumbers(exam, {.replaceAll = true});
+    const ExamNumbersPlan plan = PlanExamNumbers(exam, {.replaceAll = true}, kFixedToday);
     ASSERT_TRUE(plan.outcome.ok) << plan.outcome.message;
     // Desk k of 第1考场: 一(1)班's k-th at seat 2k-1, 一(2)班's at 2k; 二(1)班 alone: seat k.
     EXPECT_EQ(Numbers(plan),
@@ -54,12 +55,12 @@ TEST(ExamNumbers, ExistingNumbersAreKeptUnlessReplaced) {
     const TempFolder folder;
     SeedSchool(folder.path());
     Exam exam(folder.path(), kExam);
-    const ExamNumbersPlan kept = ApplyExamNumbers(exam, {});
+    const ExamNumbersPlan kept = ApplyExamNumbers(exam, {}, kFixedToday);
     EXPECT_EQ(kept.outcome.message, "生成考号0个,保留原有考号13个");
     EXPECT_EQ(kept.kept, 13);
 
-    const ExamNumbersPlan replaced =
-        ApplyExamNumbers(exam, {.pattern = "9{年级2}{班级2}{班级座号}", .replaceAll = true});
+    const ExamNumbersPlan replaced = ApplyExamNumbers(
+        exam, {.pattern = "9{年级2}{班级2}{班级座号}", .replaceAll = true}, kFixedToday);
     ASSERT_TRUE(replaced.outcome.ok) << replaced.outcome.message;
     std::vector<std::string> stored;
     for (const Student& s : ReadRoster(folder.path(), kExam)) stored.push_back(s.examNumber);
@@ -89,13 +90,13 @@ TEST(ExamNumbers, RefusalsChangeNothing) {
     };
     const std::vector<Student> before = ReadRoster(folder.path(), kExam);
     for (const auto& c : cases) {
-        const ExamNumbersPlan plan = ApplyExamNumbers(exam, c.request);
+        const ExamNumbersPlan plan = ApplyExamNumbers(exam, c.request, kFixedToday);
         EXPECT_FALSE(plan.outcome.ok);
         EXPECT_EQ(plan.outcome.message, c.message);
         EXPECT_TRUE(plan.students.empty());
     }
     const ExamNumbersPlan wide =
-        ApplyExamNumbers(exam, {.pattern = "{年2}{考场3}{座号2}", .replaceAll = true});
+        ApplyExamNumbers(exam, {.pattern = "{年2}{考场3}{座号2}", .replaceAll = true}, kFixedToday);
     EXPECT_TRUE(wide.outcome.ok) << wide.outcome.message;
     EXPECT_EQ(wide.students.back().number, "2610004");
     EXPECT_NE(ReadRoster(folder.path(), kExam)[0].examNumber, before[0].examNumber);

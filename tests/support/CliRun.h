@@ -6,13 +6,15 @@
 #include <vector>
 
 #include "support/ExternalTools.h"
+#include "support/FixedToday.h"
 
 namespace quarnel::test {
 
-// quarnel-cli --folder programFolder arguments...
+// quarnel-cli --folder programFolder --today kFixedTodayText arguments...
 inline SeparateOutputs RunCli(const std::filesystem::path& programFolder,
                               const std::vector<std::string>& arguments) {
-    std::vector<std::string> argv = {QUARNEL_CLI, "--folder", programFolder.string()};
+    std::vector<std::string> argv = {QUARNEL_CLI, "--folder", programFolder.string(), "--today",
+                                     kFixedTodayText};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
     return RunCommandApart(argv);
 }

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "app/Desktop.h"
+#include "support/FixedToday.h"
 
 namespace quarnel::test {
 
@@ -20,6 +21,7 @@ class FakeDesktop : public Desktop {
     void OpenDocument(const QString& path) override;
     void PumpEvents() override;
     void RunModal(QDialog& dialog) override;
+    CalendarDate Today() override { return today; }
 
     // Answers, used in order. A question without an answer left is answered No; a file dialog
     // without an answer left is cancelled. An answer of nullopt cancels.
@@ -35,6 +37,8 @@ class FakeDesktop : public Desktop {
     // time what lies between).
     std::function<void(const QString&)> onMessage;
     std::function<void()> onFileAnswered;
+    // Today as the window sees it: a fixed date, so that no test depends on the clock.
+    CalendarDate today = kFixedToday;
 
     QStringList messages;
     QStringList questions;
