@@ -53,7 +53,7 @@ set(CPACK_PACKAGE_DESCRIPTION
     "same exams. Its texts are Chinese.")
 string(REPLACE ";" "" CPACK_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Quarnel maintainers <maintainers@quarnel.org>")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Quarnel developers <quarnel@example.org>")
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The libraries' packages from the programs' links; besides them the font the aliases name and
