@@ -2,13 +2,17 @@
 
 #include <signal.h>
 #include <sys/ptrace.h>
+#include <sys/syscall.h>
+#include <sys/user.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <set>
 #include <stdexcept>
+#include <system_error>
 
 extern char** environ;
 
@@ -40,6 +44,36 @@ std::vector<char*> Pointers(std::vector<std::string>& texts) {
 }
 
 void Resume(pid_t tid, int signal) { ::ptrace(PTRACE_CONT, tid, nullptr, signal); }
+
+// Whether the stopped call writes to or flushes something that is not a file on disk: a pipe,
+// a socket or a terminal. The sanitizers probe memory by writing it to a pipe of their own, at
+// moments that vary from run to run; such calls change nothing on disk and are not counted, so
+// that every run of the same operation makes the same calls.
+bool WritesPastTheDisk(pid_t tid) {
+#if defined(__x86_64__)
+    user_regs_struct registers{};
+    if (::ptrace(PTRACE_GETREGS, tid, nullptr, &registers) != 0) return false;
+    switch (static_cast<long>(registers.orig_rax)) {
+        case SYS_write:
+        case SYS_pwrite64:
+        case SYS_writev:
+        case SYS_pwritev:
+        case SYS_pwritev2:
+        case SYS_fsync:
+        case SYS_fdatasync:
+            break;
+        default:
+            return false;
+    }
+    std::error_code error;
+    const std::filesystem::path target = std::filesystem::read_symlink(
+        "/proc/" + std::to_string(tid) + "/fd/" + std::to_string(registers.rdi), error);
+    return !error && (!target.is_absolute() || target.string().starts_with("/dev/"));
+#else
+    (void)tid;
+    return false;
+#endif
+}
 
 }  // namespace
 
@@ -79,6 +113,10 @@ ChildRun RunChild(const std::vector<std::string>& arguments, int killBefore) {
         const int event = status >> 16;
         const int signal = WSTOPSIG(status);
         if (event == PTRACE_EVENT_SECCOMP) {
+            if (WritesPastTheDisk(tid)) {
+                Resume(tid, 0);
+                continue;
+            }
             if (++run.stateChanges == killBefore) {
                 ::kill(pid, SIGKILL);
                 run.killed = true;
