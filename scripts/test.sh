@@ -21,6 +21,15 @@ cmake --build "$build" -j"$(nproc)"
 (cd "$build" && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=verify_asan_link_order=0 \
     faketime '2031-03-01 09:00:00' ctest --output-on-failure -j"$(nproc)")
 
+# The tests of the rules and the readers, where every thread of the program runs (the workbook
+# writer, the readers' read-ahead, the import's checks, ParallelFor), once more under
+# ThreadSanitizer.
+tsan="$here/build-tsan"
+cmake -S "$here" -B "$tsan" -DCMAKE_BUILD_TYPE=Debug -DQUARNEL_TSAN=ON -DQUARNEL_WERROR=ON >/dev/null
+cmake --build "$tsan" -j"$(nproc)" --target quarnel_base_tests quarnel_xls_tests quarnel_exam_tests
+(cd "$tsan" && TSAN_OPTIONS=halt_on_error=1 QT_QPA_PLATFORM=offscreen \
+    ctest --output-on-failure -j"$(nproc)" -E '_NOT_BUILT$')
+
 # The Debian package as scripts/package.sh builds it (a Release build of the two programs, about a
 # minute): its files, lintian, and quarnel-cli unpacked and run through a whole exam.
 deb="$(bash "$here/scripts/package.sh" "$here/build-package/out" | tail -n 1)"
