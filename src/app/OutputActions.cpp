@@ -118,9 +118,9 @@ void PrintRoomPack(MainWindow& window) {
     if (!choices.Request()) return;
     const RoomPackRequest request = *choices.Request();
     WriteChosenFile(window, kRoomPackFile,
-                    [&request](Exam& exam, const std::filesystem::path& target,
+                    [&request](Exam& packed, const std::filesystem::path& target,
                                std::string_view shown, Progress& progress) {
-                        return WritePack(exam, request, target, shown, progress);
+                        return WritePack(packed, request, target, shown, progress);
                     });
 }
 

@@ -107,9 +107,9 @@ std::vector<std::string> RoomWarnings(const std::vector<CheckedRoom>& rooms) {
         warnings.push_back("考场地点" + location + "同时用于" + Listed(shared));
     });
     if (!withoutLocation.empty()) {
-        std::string rooms;
-        for (const std::string& room : withoutLocation) rooms += (rooms.empty() ? "" : ",") + room;
-        warnings.push_back(rooms + "未设置考场地点");
+        std::string named;
+        for (const std::string& room : withoutLocation) named += (named.empty() ? "" : ",") + room;
+        warnings.push_back(named + "未设置考场地点");
     }
     return warnings;
 }

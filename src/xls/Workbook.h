@@ -101,7 +101,7 @@ struct PageSetup {
 
 class Sheet {
   public:
-    explicit Sheet(std::string name) : name(std::move(name)) {}
+    explicit Sheet(std::string sheetName) : name(std::move(sheetName)) {}
 
     std::string name;
     std::vector<Row> rows;  // index = row; rows past the end are empty

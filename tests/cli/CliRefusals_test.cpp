@@ -159,7 +159,7 @@ TEST_P(CliRefusal, SaysWhyOnStandardErrorAndChangesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, CliRefusal, ::testing::ValuesIn(kRefusals),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 struct UsageCase {
     const char* name;
@@ -211,7 +211,7 @@ TEST_P(CliUsageError, ShowsTheProblemAndTheUsageWithStatus2) {
 }
 
 INSTANTIATE_TEST_SUITE_P(CommandLines, CliUsageError, ::testing::ValuesIn(kUsageErrors),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // A program folder that cannot be used is refused at the start with a message naming it, exit
 // status 1 and no usage text (the command line is right); a folder that cannot be written still

@@ -192,7 +192,7 @@ TEST_P(KilledExam, EveryKillLeavesWhatTheNextStartMakesConsistent) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Operations, KilledExam, ::testing::ValuesIn(ExamScenarios()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace quarnel::crash

@@ -157,8 +157,8 @@ INSTANTIATE_TEST_SUITE_P(
                    {},
                    {},
                    4}),
-    [](const testing::TestParamInfo<UpdateCase>& info) {
-        return "Case" + std::to_string(info.index);
+    [](const testing::TestParamInfo<UpdateCase>& test) {
+        return "Case" + std::to_string(test.index);
     });
 
 TEST(RosterUpdatePlan, AClassUnderAnotherLabelIsRefusedNamingRowAndBothLabels) {

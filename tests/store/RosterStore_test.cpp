@@ -570,9 +570,9 @@ TEST(RosterStore, ReadWhereWithoutTheIndexGivesWhatTheIndexedQueriesGive) {
     ASSERT_TRUE(store.EnsureClassIndex());
     ASSERT_TRUE(store.HasClassIndex());
     EXPECT_EQ(store.ReadWhere(filters, kFields), scanned);
-    using Texts = std::vector<RosterStore::RecordTexts>;
-    EXPECT_EQ(scanned[0], (Texts{{"甲", "1"}, {"丙", "1"}, {"戊", "1"}}));
-    EXPECT_EQ(scanned[4], (Texts{{"丙", "1"}, {"戊", "1"}}));
+    using Records = std::vector<RosterStore::RecordTexts>;
+    EXPECT_EQ(scanned[0], (Records{{"甲", "1"}, {"丙", "1"}, {"戊", "1"}}));
+    EXPECT_EQ(scanned[4], (Records{{"丙", "1"}, {"戊", "1"}}));
     EXPECT_TRUE(scanned[3].empty());
 }
 

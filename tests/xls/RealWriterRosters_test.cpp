@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(Writers, RealWriterRosters,
                                            Writer{"GnumericXlsx", "ssconvert", "xlsx"},
                                            Writer{"GnumericOds", "ssconvert", "ods"},
                                            Writer{"GnumericXls", "ssconvert", "xls"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace quarnel::test

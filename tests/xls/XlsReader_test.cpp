@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
         SstCase{"a character outside the BMP",
                 {SstHeader(1) + XlString(u"\U00020BB7野家")},
                 {"\U00020BB7野家"}}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+    [](const auto& test) { return "Case" + std::to_string(test.index); });
 
 // ---- Numbers ---------------------------------------------------------------------------------
 
@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NumberCase{"FORMULA error", FormulaSpecial(0, 0, 2, 0x2A), "#N/A"},
                       NumberCase{"BOOLERR false", BoolErr(0, 0, 0, false), "FALSE"},
                       NumberCase{"BOOLERR error", BoolErr(0, 0, 0x07, true), "#DIV/0!"}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+    [](const auto& test) { return "Case" + std::to_string(test.index); });
 
 // ---- Records of a sheet ---------------------------------------------------------------------
 
@@ -242,7 +242,7 @@ INSTANTIATE_TEST_SUITE_P(
         OutcomeCase{"sheet offset inside a record",
                     Patched(WorkbookStream({{u"S", ""}}, ""), kBoundSheetOffsetPos, Le32(3)),
                     OpenResult::Damaged}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+    [](const auto& test) { return "Case" + std::to_string(test.index); });
 
 TEST(XlsReader, SheetsPointingAtOneSubstreamCannotMultiplyTheWork) {
     // Every BOUNDSHEET names the same substream: the second reading overruns the byte budget.
