@@ -11,6 +11,7 @@
 #include "exam/Exam.h"
 #include "exam/ExamTexts.h"
 #include "exam/GradeName.h"
+#include "exam/RoomSeats.h"
 #include "store/CommaList.h"
 
 namespace quarnel {
@@ -18,7 +19,7 @@ namespace {
 
 constexpr std::string_view kExamNumberField = "考号";
 
-// Where a student of a class sits: room, and seat as the seat labels number it.
+// Where a student of a class sits: room, and seat as every printed form numbers it.
 struct Seat {
     std::string room;
     std::int64_t roomNumber = 0;
@@ -46,13 +47,13 @@ std::vector<Seat> SeatsOf(const SettingsFile::Snapshot& settings, const std::str
         std::sort(positions.begin(), positions.end());
         const std::vector<std::string> classes =
             CommaList::Entries(settings.Read(exam::kRoomClasses, room));
-        const auto slot = std::find(classes.begin(), classes.end(), label) - classes.begin();
-        const bool shared = classes.size() >= exam::kClassesPerRoom;
+        const auto side = static_cast<std::size_t>(
+            std::find(classes.begin(), classes.end(), label) - classes.begin());
+        const std::size_t classesInRoom = std::min(classes.size(), exam::kClassesPerRoom);
         const std::int64_t roomNumber = TextToInteger(room.substr(std::string_view("第").size()));
         for (std::size_t k = 0; k < positions.size(); ++k) {
-            const auto desk = static_cast<std::int64_t>(k) + 1;
             seats[static_cast<std::size_t>(positions[k] - 1)] = {
-                room, roomNumber, shared ? 2 * desk - (slot == 0 ? 1 : 0) : desk};
+                room, roomNumber, SeatOf(classesInRoom, side, static_cast<int>(k) + 1)};
         }
     }
     return seats;
