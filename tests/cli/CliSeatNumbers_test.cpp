@@ -5,6 +5,8 @@
 // room of two grades list and count only the grade that sits.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -30,10 +32,16 @@ constexpr const char* kSeatPattern = "{年2}{考场2}{座号3}";
 
 using SeatOf = std::map<std::string, int>;  // exam number -> seat
 
-bool IsExamNumber(const std::string& text) {
-    return std::regex_match(text, std::regex("26\\d{5}"));
+bool AllDigits(const std::string& text) {
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); });
 }
-bool IsSeatText(const std::string& text) { return std::regex_match(text, std::regex("\\d{2,3}")); }
+bool IsExamNumber(const std::string& text) {
+    return text.size() == 7 && text.starts_with("26") && AllDigits(text);
+}
+bool IsSeatText(const std::string& text) {
+    return (text.size() == 2 || text.size() == 3) && AllDigits(text);
+}
 
 class CliSeatNumbers : public ::testing::Test, public CliSession {
   protected:
@@ -109,12 +117,17 @@ void ReadSignInRows(const PdfPage& page, PrintedSeats& printed) {
 // A seat plan: each exam number with the seat text nearest above it, centred over the same side
 // of its desk.
 void ReadSeatPlan(const PdfPage& page, PrintedSeats& printed) {
+    std::vector<const PdfWord*> seats;
+    for (const PdfWord& word : page.words) {
+        if (IsSeatText(word.text)) seats.push_back(&word);
+    }
     for (const PdfWord& number : page.words) {
         if (!IsExamNumber(number.text)) continue;
         const double centre = (number.left + number.right) / 2;
         const PdfWord* nearest = nullptr;
-        for (const PdfWord& seat : page.words) {
-            if (!IsSeatText(seat.text) || seat.bottom > number.top) continue;
+        for (const PdfWord* seatWord : seats) {
+            const PdfWord& seat = *seatWord;
+            if (seat.bottom > number.top) continue;
             if (std::abs((seat.left + seat.right) / 2 - centre) > 1) continue;
             if (!nearest || seat.top > nearest->top) nearest = &seat;
         }
