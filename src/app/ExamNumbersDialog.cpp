@@ -40,16 +40,20 @@ ExamNumbersDialog::ExamNumbersDialog(MainWindow& window_) : QDialog(&window_), w
 void ExamNumbersDialog::BuildControls() {
     标签1 = PlaceControl<QLabel>(this, "标签1", "考号格式:", {12, 12, 64, 24});
     编辑框1 = PlaceControl<QLineEdit>(this, "编辑框1", "", {80, 14, 200, 20});
-    编辑框1->setText(Qs(std::string(kDefaultExamNumberPattern)));
+    // The pattern and year the exam's numbers were written with last, else the default.
+    const std::optional<StoredNumbering> stored = ReadStoredNumbering(window.CurrentExam());
+    编辑框1->setText(Qs(stored ? stored->pattern : std::string(kDefaultExamNumberPattern)));
     标签2 = PlaceControl<QLabel>(this, "标签2", "年份:", {292, 12, 40, 24});
     编辑框2 = PlaceControl<QLineEdit>(this, "编辑框2", "", {332, 14, 56, 20});
     编辑框2->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), this));
     编辑框2->setPlaceholderText(QStringLiteral("按考试名称"));
-    标签3 = PlaceControl<QLabel>(this, "标签3",
-                                 "可用: {年2} {年级1} {年级2} {班级2} {考场2} {考场3} {座号2} "
-                                 "{班级座号}",
-                                 {12, 40, 376, 36});
+    if (stored) 编辑框2->setText(QString::number(stored->year).rightJustified(2, u'0'));
+    标签3 =
+        PlaceControl<QLabel>(this, "标签3",
+                             "可用: {年2} {年级1} {年级2} {班级2} {考场2} {考场3} {座号2} {座号3} "
+                             "{班级座号}",
+                             {12, 40, 376, 36});
     标签3->setWordWrap(true);
     选择框1 = PlaceControl<QCheckBox>(this, "选择框1", "替换已有考号", {12, 78, 160, 24});
     表格1 = PlaceControl<QTableWidget>(this, "表格1", "", {12, 106, 376, 208});

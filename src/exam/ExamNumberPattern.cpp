@@ -1,5 +1,6 @@
 #include "exam/ExamNumberPattern.h"
 
+#include <algorithm>
 #include <array>
 
 namespace quarnel {
@@ -14,7 +15,7 @@ struct Token {
     std::string_view shown;  // what the value is called in a message
 };
 
-constexpr std::array<Token, 8> kTokens = {{
+constexpr std::array<Token, 9> kTokens = {{
     {"{年2}", Part::Year, 2, "年份"},
     {"{年级1}", Part::GradeDigit, 1, "年级"},
     {"{年级2}", Part::GradeNumber, 2, "年级"},
@@ -22,6 +23,7 @@ constexpr std::array<Token, 8> kTokens = {{
     {"{考场2}", Part::Room, 2, "考场号"},
     {"{考场3}", Part::Room, 3, "考场号"},
     {"{座号2}", Part::Seat, 2, "座号"},
+    {"{座号3}", Part::Seat, 3, "座号"},
     {"{班级座号}", Part::ClassPlace, 2, "班级座号"},
 }};
 
@@ -130,6 +132,12 @@ ExamNumberMade MakeExamNumber(const ExamNumberPattern& pattern, const ExamNumber
         made.number += digits;
     }
     return made;
+}
+
+bool NeedsRoom(const ExamNumberPattern& pattern) {
+    return std::any_of(pattern.pieces.begin(), pattern.pieces.end(), [](const auto& piece) {
+        return piece.part == Part::Room || piece.part == Part::Seat;
+    });
 }
 
 int ExamYearOf(std::string_view examName, int fallbackYear) {

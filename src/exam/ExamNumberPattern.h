@@ -6,9 +6,9 @@
 //                      two digits (一 01, 初一 07, 高一 10, 2024级 24)
 //   {班级2}            the class number, two digits
 //   {考场2} {考场3}    the room number, two or three digits
-//   {座号2}            the seat on the seat labels: in a room of one class the k-th student sits
-//                      at seat k; in a room of two classes desk k holds the left class's k-th
-//                      student at seat 2k-1 and the right class's at seat 2k
+//   {座号2} {座号3}    the seat every printed form shows (RoomSeats.h): in a room of one class
+//                      the k-th student sits at seat k; in a room of two classes desk k holds
+//                      the left class's k-th student at seat 2k-1 and the right class's at 2k
 //   {班级座号}         the student's place in the class (1 to the head count), two digits
 #include <cstdint>
 #include <string>
@@ -58,5 +58,8 @@ ExamNumberMade MakeExamNumber(const ExamNumberPattern& pattern, const ExamNumber
 
 // The two digits of the year an exam name holds (2026期末 gives 26), else of fallbackYear.
 int ExamYearOf(std::string_view examName, int fallbackYear);
+
+// Whether the pattern numbers by room or seat, which a student not yet placed has none of.
+bool NeedsRoom(const ExamNumberPattern& pattern);
 
 }  // namespace quarnel

@@ -11,6 +11,7 @@
 #include "exam/Exam.h"
 #include "exam/ExamTexts.h"
 #include "exam/GradeName.h"
+#include "exam/RoomSeats.h"
 #include "store/CommaList.h"
 
 namespace quarnel {
@@ -18,7 +19,7 @@ namespace {
 
 constexpr std::string_view kExamNumberField = "考号";
 
-// Where a student of a class sits: room, and seat as the seat labels number it.
+// Where a student of a class sits: room, and seat as every printed form numbers it.
 struct Seat {
     std::string room;
     std::int64_t roomNumber = 0;
@@ -46,13 +47,13 @@ std::vector<Seat> SeatsOf(const SettingsFile::Snapshot& settings, const std::str
         std::sort(positions.begin(), positions.end());
         const std::vector<std::string> classes =
             CommaList::Entries(settings.Read(exam::kRoomClasses, room));
-        const auto slot = std::find(classes.begin(), classes.end(), label) - classes.begin();
-        const bool shared = classes.size() >= exam::kClassesPerRoom;
+        const auto side = static_cast<std::size_t>(
+            std::find(classes.begin(), classes.end(), label) - classes.begin());
+        const std::size_t classesInRoom = std::min(classes.size(), exam::kClassesPerRoom);
         const std::int64_t roomNumber = TextToInteger(room.substr(std::string_view("第").size()));
         for (std::size_t k = 0; k < positions.size(); ++k) {
-            const auto desk = static_cast<std::int64_t>(k) + 1;
             seats[static_cast<std::size_t>(positions[k] - 1)] = {
-                room, roomNumber, shared ? 2 * desk - (slot == 0 ? 1 : 0) : desk};
+                room, roomNumber, SeatOf(classesInRoom, side, static_cast<int>(k) + 1)};
         }
     }
     return seats;
@@ -82,12 +83,68 @@ std::map<ClassKey, std::vector<StoredStudent>> ReadStudentsByClass(RosterStore& 
     return byClass;
 }
 
+std::string TwoDigits(int year) {
+    return std::string{static_cast<char>('0' + year / 10), static_cast<char>('0' + year % 10)};
+}
+
 }  // namespace
+
+std::optional<StoredNumbering> ReadStoredNumbering(const Exam& exam) {
+    const SettingsFile::Snapshot& settings = exam.Settings();
+    StoredNumbering stored{settings.Read(kNumberingSection, kNumberingPatternKey), 0};
+    const std::string year = settings.Read(kNumberingSection, kNumberingYearKey);
+    if (year.size() != 2 || year.find_first_not_of("0123456789") != std::string::npos ||
+        !ParseExamNumberPattern(stored.pattern).error.empty()) {
+        return std::nullopt;
+    }
+    stored.year = static_cast<int>(TextToInteger(year));
+    return stored;
+}
+
+ExamNumberInputs ClassNumberInputs(std::string_view classLabel, int year) {
+    const std::string label(classLabel);
+    const RosterFilter filter = ClassCondition(label);
+    const std::optional<GradeName> grade = ParseGradeName(label.substr(0, label.find('(')));
+    ExamNumberInputs inputs;
+    inputs.year = year;
+    inputs.gradeNumber = filter.grade;
+    inputs.gradeDigit = grade ? GradeDigit(*grade) : static_cast<int>(filter.grade % 10);
+    inputs.classNumber = filter.classNumber;
+    return inputs;
+}
+
+LateStudentNumber NumberForLateStudent(const Exam& exam, std::string_view classLabel,
+                                       int position) {
+    LateStudentNumber late;
+    const std::optional<StoredNumbering> stored = ReadStoredNumbering(exam);
+    if (!stored) return late;
+    const ExamNumberPattern pattern = ParseExamNumberPattern(stored->pattern).pattern;
+    if (NeedsRoom(pattern)) {
+        late.needsRoom = true;
+        return late;
+    }
+    ExamNumberInputs inputs = ClassNumberInputs(classLabel, stored->year);
+    inputs.classPlace = position;
+    const ExamNumberMade made = MakeExamNumber(pattern, inputs);
+    if (!made.error.empty()) {
+        late.refusal = "本次考试的考号格式" + stored->pattern + "中" + made.error + ",请填入考号!";
+    }
+    late.number = made.number;
+    return late;
+}
 
 ExamNumbersPlan PlanExamNumbers(Exam& exam, const ExamNumbersRequest& request,
                                 const CalendarDate& today) {
     ExamNumbersPlan plan;
-    const PatternParse parse = ParseExamNumberPattern(request.pattern);
+    const std::optional<StoredNumbering> stored = ReadStoredNumbering(exam);
+    plan.numbering.pattern = request.pattern ? *request.pattern
+                             : stored        ? stored->pattern
+                                             : std::string(kDefaultExamNumberPattern);
+    plan.numbering.year = request.year ? *request.year % 100
+                          : stored     ? stored->year
+                                       : ExamYearOf(exam.Name(), static_cast<int>(today.year()));
+    const std::string& pattern = plan.numbering.pattern;
+    const PatternParse parse = ParseExamNumberPattern(pattern);
     if (!parse.error.empty()) {
         plan.outcome = Outcome::Refused(parse.error);
         return plan;
@@ -101,20 +158,13 @@ ExamNumbersPlan PlanExamNumbers(Exam& exam, const ExamNumbersRequest& request,
                                         "等),不能生成考号,请先把所有学生编排到考场!");
         return plan;
     }
-    ExamNumberInputs inputs;
-    inputs.year = request.year ? *request.year % 100
-                               : ExamYearOf(exam.Name(), static_cast<int>(today.year()));
     const SettingsFile::Snapshot& settings = exam.Settings();
     std::unordered_map<std::string, std::size_t> owners;  // number -> student index
     const std::map<ClassKey, std::vector<StoredStudent>> byClass =
         ReadStudentsByClass(exam.Store());
     for (const std::string& label : exam.Classes()) {
         const RosterFilter filter = ClassCondition(label);
-        const std::size_t open = label.find('(');
-        const std::optional<GradeName> grade = ParseGradeName(label.substr(0, open));
-        inputs.gradeNumber = filter.grade;
-        inputs.gradeDigit = grade ? GradeDigit(*grade) : static_cast<int>(filter.grade % 10);
-        inputs.classNumber = filter.classNumber;
+        ExamNumberInputs inputs = ClassNumberInputs(label, plan.numbering.year);
         const auto found = byClass.find({filter.grade, filter.classNumber});
         if (filter.matchesNothing || found == byClass.end()) continue;
         const std::vector<Seat> seats = SeatsOf(settings, label, found->second.size());
@@ -131,9 +181,8 @@ ExamNumbersPlan PlanExamNumbers(Exam& exam, const ExamNumbersRequest& request,
                 inputs.classPlace = position;
                 const ExamNumberMade made = MakeExamNumber(parse.pattern, inputs);
                 if (!made.error.empty()) {
-                    plan.outcome =
-                        Outcome::Refused("考号格式" + request.pattern + "中" + made.error + "(" +
-                                         Who(student) + "),请换一种考号格式!");
+                    plan.outcome = Outcome::Refused("考号格式" + pattern + "中" + made.error + "(" +
+                                                    Who(student) + "),请换一种考号格式!");
                     plan.students.clear();
                     return plan;
                 }
@@ -160,12 +209,24 @@ ExamNumbersPlan PlanExamNumbers(Exam& exam, const ExamNumbersRequest& request,
 ExamNumbersPlan ApplyExamNumbers(Exam& exam, const ExamNumbersRequest& request,
                                  const CalendarDate& today) {
     ExamNumbersPlan plan = PlanExamNumbers(exam, request, today);
-    if (!plan.outcome.ok || plan.made == 0) return plan;
-    RosterStore& store = exam.Store();
-    if (!store.BeginBatch()) {
-        plan.outcome = Outcome::Refused(exam::kRosterNotSaved);
+    if (!plan.outcome.ok) return plan;
+    // The pattern is stored first and put back should the roster refuse the numbers.
+    const std::optional<FileContent> before = exam.CaptureSettings();
+    SettingsFile::Changes changes;
+    changes.Set(kNumberingSection, kNumberingPatternKey, plan.numbering.pattern);
+    changes.Set(kNumberingSection, kNumberingYearKey, TwoDigits(plan.numbering.year));
+    if (!before || !exam.Write(changes)) {
+        plan.outcome = Outcome::Refused(exam::kSettingsNotSaved);
         return plan;
     }
+    if (plan.made == 0) return plan;
+    const auto refused = [&] {
+        plan.outcome = Outcome::Refused(exam.RestoreSettings(*before) ? exam::kRosterNotSaved
+                                                                      : exam::kNotPutBack);
+        return plan;
+    };
+    RosterStore& store = exam.Store();
+    if (!store.BeginBatch()) return refused();
     // Where each class's students start in the plan, which lists them class by class.
     std::map<ClassKey, std::size_t> starts;
     for (std::size_t i = 0; i < plan.students.size(); ++i) {
@@ -174,7 +235,8 @@ ExamNumbersPlan ApplyExamNumbers(Exam& exam, const ExamNumbersRequest& request,
     }
     std::map<ClassKey, std::size_t> met;  // students of each class written so far
     std::size_t written = 0;
-    // The plan left the whole table open, in roster order: it is written as it stands.
+    // The whole table in roster order, as the plan read it: written as it stands.
+    store.OpenTable(RosterStore::kTable);
     const int records = store.RecordCount();
     store.MoveFirst();
     for (int i = 0; i < records; ++i, store.MoveNext()) {
@@ -188,9 +250,7 @@ ExamNumbersPlan ApplyExamNumbers(Exam& exam, const ExamNumbersRequest& request,
     }
     if (written != plan.students.size() || !store.Update() || !store.CommitBatch()) {
         store.RollbackBatch();
-        exam.Forget();
-        plan.outcome = Outcome::Refused(exam::kRosterNotSaved);
-        return plan;
+        return refused();
     }
     exam.Forget();
     return plan;

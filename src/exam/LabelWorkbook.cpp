@@ -108,6 +108,9 @@ void WriteRoom(SheetAutomation& sheets, Progress& progress, const SettingsFile::
     room.classEntries = std::move(classEntries);
     const std::vector<PlacedStudents> placed = students.Take(static_cast<std::size_t>(j - 1));
     if (room.classEntries.empty()) return;  // both of the room's sheets stay unwritten
+    std::vector<int> desks;
+    for (const PlacedStudents& entry : placed) desks.push_back(static_cast<int>(entry.size()));
+    room.seats = RoomSeats(std::move(desks));
 
     FinishSeatSheet(sheets, room, WriteSeatLabels(sheets, progress, room, placed));
 

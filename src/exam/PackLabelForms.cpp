@@ -4,7 +4,6 @@
 
 #include "exam/FormPages.h"
 #include "exam/RoomPackForms.h"
-#include "exam/SeatLabelSheet.h"
 #include "exam/SitterForms.h"
 
 namespace quarnel {
@@ -47,11 +46,14 @@ void AddEnvelopeLabel(const PackExam& exam, const PackRoom& room, const Sitting&
         {"科目: " + forms::FilledOrBlank(sitting.SubjectOf(room)), 1, 12},
         {room.name, 1.8, 28, true},
         {"地点: " + forms::FilledOrBlank(room.location), 1, 12},
-        {"人数: " + std::to_string(room.StudentCount()) + " 人", 1, 12},
+        {"人数: " + std::to_string(sitting.StudentCountIn(room)) + " 人", 1, 12},
         {"起止考号:", 0.8, 11},
     };
-    for (const PackClass& entry : room.classes) lines.push_back({entry.ExamNumberRange(), 0.8, 11});
-    lines.push_back({"应到 " + std::to_string(room.StudentCount()) + " 人  实到 ____ 人", 1, 12});
+    for (const PackClass* entry : sitting.ClassesIn(room)) {
+        lines.push_back({entry->ExamNumberRange(), 0.8, 11});
+    }
+    lines.push_back(
+        {"应到 " + std::to_string(sitting.StudentCountIn(room)) + " 人  实到 ____ 人", 1, 12});
     lines.push_back(
         {"监考: " + forms::FilledOrBlank(forms::NamesOf(sitting.InvigilatorsOf(room))), 1, 12});
     AddLines(page, box.Inset(8), lines);
@@ -65,7 +67,7 @@ void AddDeskLabel(const PackExam& exam, const PackRoom& room, const SeatedStuden
     forms::AddText(page, {inner.left, inner.top, inner.width, band}, exam.name + " " + room.name,
                    9);
     const PageBox number{inner.left, inner.top + band, inner.width * 0.36, inner.height - band};
-    forms::AddText(page, number, SeatNumber(seated.desk), 26, TextAlign::Centre, true);
+    forms::AddText(page, number, seated.seat, 26, TextAlign::Centre, true);
     AddLines(page, {number.Right(), number.top, inner.Right() - number.Right(), number.height},
              {{seated.entry->label, 1, 10},
               {seated.student->name, 1.2, 13, true},

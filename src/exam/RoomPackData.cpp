@@ -26,6 +26,8 @@ Sitting SittingOf(const DutyState& state, const TimetableSession& session) {
     sitting.date = session.date;
     sitting.time = SessionTimes(session);
     sitting.rooms.emplace();
+    sitting.grades.emplace();
+    for (const auto& [grade, subject] : session.subjects) sitting.grades->insert(grade);
     for (const DutyRoom& room : state.exam.rooms) {
         const std::vector<std::string> subjects = RoomSubjects(room, session);
         if (subjects.empty()) continue;
@@ -60,6 +62,12 @@ int PackRoom::StudentCount() const {
     return count;
 }
 
+RoomSeats PackRoom::Seats() const {
+    std::vector<int> desks;
+    for (const PackClass& entry : classes) desks.push_back(static_cast<int>(entry.students.size()));
+    return RoomSeats(std::move(desks));
+}
+
 int PackRoom::DeskCount() const {
     std::size_t desks = 0;
     for (const PackClass& entry : classes) desks = std::max(desks, entry.students.size());
@@ -67,13 +75,15 @@ int PackRoom::DeskCount() const {
 }
 
 std::vector<SeatedStudent> SeatOrder(const PackRoom& room) {
+    const RoomSeats seats = room.Seats();
     std::vector<SeatedStudent> seated;
     for (int desk = 1; desk <= room.DeskCount(); ++desk) {
         for (std::size_t side = 0; side < room.classes.size(); ++side) {
             const PackClass& entry = room.classes[side];
             if (static_cast<std::size_t>(desk) <= entry.students.size() &&
                 !entry.students[desk - 1].withdrawn) {
-                seated.push_back({desk, side, &entry, &entry.students[desk - 1]});
+                seated.push_back(
+                    {desk, side, seats.SeatText(side, desk), &entry, &entry.students[desk - 1]});
             }
         }
     }
@@ -86,6 +96,30 @@ const std::vector<std::string>& Sitting::InvigilatorsOf(const PackRoom& room) co
 }
 
 bool Sitting::SatIn(const PackRoom& room) const { return !rooms || rooms->contains(room.name); }
+
+bool Sitting::SatBy(const PackClass& entry) const {
+    return !grades || grades->contains(entry.grade);
+}
+
+std::vector<SeatedStudent> Sitting::SeatOrderIn(const PackRoom& room) const {
+    std::vector<SeatedStudent> seated = SeatOrder(room);
+    std::erase_if(seated, [&](const SeatedStudent& s) { return !SatBy(*s.entry); });
+    return seated;
+}
+
+int Sitting::StudentCountIn(const PackRoom& room) const {
+    int count = 0;
+    for (const PackClass* entry : ClassesIn(room)) count += entry->SittingCount();
+    return count;
+}
+
+std::vector<const PackClass*> Sitting::ClassesIn(const PackRoom& room) const {
+    std::vector<const PackClass*> sitting;
+    for (const PackClass& entry : room.classes) {
+        if (SatBy(entry)) sitting.push_back(&entry);
+    }
+    return sitting;
+}
 
 const std::string& Sitting::SubjectOf(const PackRoom& room) const {
     const auto own = subjects.find(room.name);
@@ -117,6 +151,7 @@ std::optional<PackExam> ReadPackExam(const Exam& exam) {
                 if (EntryNamesRoom(range.text, room.name)) entry.ranges.push_back(range.range);
             }
             filters.push_back(PlacedInRoom(settings, label, room.name));
+            entry.grade = filters.back().grade;
             entry.label = std::move(label);
         }
     }

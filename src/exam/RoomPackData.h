@@ -2,11 +2,14 @@
 // What the forms of the room pack print of an exam, read from it once: every room with its
 // location, invigilators and the students of its (at most two) classes in seat order, and the
 // sittings the per-sitting forms are made for.
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
+
+#include "exam/RoomSeats.h"
 
 namespace quarnel {
 
@@ -24,6 +27,7 @@ struct PackClass {
     std::string label;                // e.g. 一(3)班
     std::vector<std::string> ranges;  // the class's ranges in the room, e.g. 1-30
     std::vector<PackStudent> students;
+    std::int64_t grade = 0;  // as the roster stores it, which the timetable names
 
     // The students who sit the exam: the withdrawn ones left out.
     int SittingCount() const;
@@ -41,12 +45,16 @@ struct PackRoom {
     int StudentCount() const;  // who sit the exam
     // Desks in use: the larger class, as its n-th student and the other class's share desk n.
     int DeskCount() const;
+    // The seat numbers of its students.
+    RoomSeats Seats() const;
 };
 
-// A student at a desk: the desk (from 1) and the class of its side (0 left, 1 right).
+// A student at a desk: the desk (from 1), the class of its side (0 left, 1 right) and his seat
+// number as printed.
 struct SeatedStudent {
     int desk = 0;
     std::size_t side = 0;
+    std::string seat;
     const PackClass* entry = nullptr;
     const PackStudent* student = nullptr;
 };
@@ -72,11 +80,20 @@ struct Sitting {
     std::optional<std::set<std::string>> rooms;
     // The subjects of the rooms named, where their students sit fewer than `subject` names.
     std::map<std::string, std::string> subjects;
+    // The grades that sit it; every grade when not set.
+    std::optional<std::set<std::int64_t>> grades;
 
     // The invigilators of the room in this sitting.
     const std::vector<std::string>& InvigilatorsOf(const PackRoom& room) const;
     bool SatIn(const PackRoom& room) const;
+    // Whether the class's students sit it.
+    bool SatBy(const PackClass& entry) const;
     const std::string& SubjectOf(const PackRoom& room) const;
+    // The room's students who sit it, in seat order; how many they are; the classes they come
+    // from, in the room's order.
+    std::vector<SeatedStudent> SeatOrderIn(const PackRoom& room) const;
+    int StudentCountIn(const PackRoom& room) const;
+    std::vector<const PackClass*> ClassesIn(const PackRoom& room) const;
 };
 
 // Reads the rooms 1 to the room count (a room without classes has none), each class's students

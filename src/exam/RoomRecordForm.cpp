@@ -42,7 +42,7 @@ void AddRecord(const PackExam& exam, const PackRoom& room, const Sitting& sittin
     const std::array<std::array<std::string, 4>, 4> facts = {{
         {"考场", room.name, "地点", Filled(room.location)},
         {"科目", Filled(sitting.SubjectOf(room)), "时间", time},
-        {"应考", std::to_string(room.StudentCount()) + " 人", "实考", "       人"},
+        {"应考", std::to_string(sitting.StudentCountIn(room)) + " 人", "实考", "       人"},
         {"缺考", "       人", "监考", forms::NamesOf(sitting.InvigilatorsOf(room))},
     }};
     for (const auto& row : facts) {

@@ -10,15 +10,8 @@
 
 namespace quarnel {
 
-std::string SeatNumber(int position) {
-    // Padded by inserting: GCC 12 warns falsely (-Wrestrict) on "0" + std::to_string(n).
-    std::string padded = std::to_string(position);
-    if (padded.size() < 2) padded.insert(padded.begin(), '0');
-    return padded.substr(padded.size() - 2);
-}
-
-std::string VerticalSeatMark(int roomIndex, int position) {
-    return "第\r\n" + std::to_string(roomIndex) + "\r\n考\r\n场\r\n" + SeatNumber(position);
+std::string VerticalSeatMark(int roomIndex, std::string_view seats) {
+    return "第\r\n" + std::to_string(roomIndex) + "\r\n考\r\n场\r\n" + std::string(seats);
 }
 
 namespace {
@@ -56,9 +49,9 @@ void SetCell(SheetAutomation& sheets, char column, int row) {
     sheets.SetRange(LabelCell(column, row), LabelCell(column, row));
 }
 
-void WriteVerticalSeatMark(SheetAutomation& sheets, const RoomLabelData& room, int position) {
+void WriteVerticalSeatMark(SheetAutomation& sheets, const std::string& mark, int position) {
     SetCell(sheets, kSeatMarkColumn, HeadingRow(position));
-    sheets.SetValue(VerticalSeatMark(room.index, position));
+    sheets.SetValue(mark);
     sheets.SetRange(LabelCell(kSeatMarkColumn, HeadingRow(position)),
                     LabelCell(kSeatMarkColumn, ValueRow(position)));
     sheets.MergeRange();
@@ -97,17 +90,22 @@ void WriteSeatLabel(SheetAutomation& sheets, const RoomLabelData& room, int clas
                     LabelCell(last, CutRow(position)));
     sheets.SetValue(kCutLine);
 
+    const std::string seat = room.seats.SeatText(entry, position);
     if (room.classEntries.size() == 1) {
         SetCell(sheets, 'B', CutRow(position));
-        sheets.SetValue(room.name + SeatNumber(position));
+        sheets.SetValue(room.name + seat);
         return;
     }
-    // The second class marks only the bands the first class left without a mark.
+    // The band's mark names the seat of each of its students: the second class adds its seat to
+    // the first class's mark, or marks a band the first class left without one.
     if (classSlot == 2) {
         SetCell(sheets, kSeatMarkColumn, HeadingRow(position));
-        if (!sheets.Value().empty()) return;
+        if (const std::string mark = sheets.Value(); !mark.empty()) {
+            sheets.SetValue(mark + " " + seat);
+            return;
+        }
     }
-    WriteVerticalSeatMark(sheets, room, position);
+    WriteVerticalSeatMark(sheets, VerticalSeatMark(room.index, seat), position);
 }
 
 void FinishSeatSheet(SheetAutomation& sheets, const RoomLabelData& room, int largestHeadCount) {

@@ -10,15 +10,12 @@ namespace quarnel {
 
 class SheetAutomation;
 
-// The two-digit seat number of a position: the last two digits, so 7 gives 07 and 100 gives 00.
-std::string SeatNumber(int position);
-
-// The seat mark of a room with two classes: 第, the room index, 考, 场 and the seat number on
-// five lines.
-std::string VerticalSeatMark(int roomIndex, int position);
+// The seat mark of a room with two classes: 第, the room index, 考, 场 and the seat numbers of the
+// band's students (left before right, a space between) on five lines.
+std::string VerticalSeatMark(int roomIndex, std::string_view seats);
 
 // Writes the label of the student at position (from 1) of class slot 1 (columns A-C) or
-// 2 (columns E-G) on the current sheet.
+// 2 (columns E-G) on the current sheet, with his seat as room.seats numbers it.
 void WriteSeatLabel(SheetAutomation& sheets, const RoomLabelData& room, int classSlot, int position,
                     std::string_view name, std::string_view examNumber);
 

@@ -1,10 +1,9 @@
 // 座位表: the room's desks as they stand, 讲台 at the front (the top of the page), each desk with
-// its seat number and the student of each side.
+// the seat number and the student of each side.
 #include <string>
 
 #include "exam/FormPages.h"
 #include "exam/RoomPackForms.h"
-#include "exam/SeatLabelSheet.h"
 #include "exam/SitterForms.h"
 
 namespace quarnel {
@@ -32,21 +31,21 @@ void AddStudent(Page& page, const PageBox& side, const PackClass& entry,
                    student.examNumber, 9, TextAlign::Centre, false, forms::kLineInset);
 }
 
-void AddDesk(Page& page, const PackRoom& room, int desk, const PageBox& box) {
+void AddDesk(Page& page, const PackRoom& room, const RoomSeats& seats, int desk,
+             const PageBox& box) {
     page.frames.push_back({box, forms::kFrameRule, false});
     const double band = box.height * kNumberShare;
-    forms::AddText(page, {box.left, box.top, box.width, band}, SeatNumber(desk), 14,
-                   TextAlign::Centre, true, forms::kLineInset);
     const double sideWidth = box.width / static_cast<double>(room.classes.size());
     for (std::size_t s = 0; s < room.classes.size(); ++s) {
         const PackClass& entry = room.classes[s];
-        // A desk beyond the class, or a withdrawn student's, stays empty on this side.
-        if (static_cast<std::size_t>(desk) > entry.students.size() ||
-            entry.students[desk - 1].withdrawn) {
-            continue;
-        }
-        const PageBox side{box.left + sideWidth * static_cast<double>(s), box.top + band, sideWidth,
-                           box.height - band};
+        // A desk beyond the class has no seat on this side; a withdrawn student's seat is kept
+        // and stays empty.
+        if (static_cast<std::size_t>(desk) > entry.students.size()) continue;
+        const double left = box.left + sideWidth * static_cast<double>(s);
+        forms::AddText(page, {left, box.top, sideWidth, band}, seats.SeatText(s, desk), 14,
+                       TextAlign::Centre, true, forms::kLineInset);
+        if (entry.students[desk - 1].withdrawn) continue;
+        const PageBox side{left, box.top + band, sideWidth, box.height - band};
         if (s > 0)
             page.lines.push_back(
                 {side.left, side.top, side.left, side.Bottom(), forms::kThinRule, true});
@@ -71,13 +70,14 @@ void AddSeatPlan(const PackExam& exam, const PackRoom& room, const DeskGrid& gri
     const double placeWidth = area.width / grid.columns;
     const double placeHeight = (area.Bottom() - y) / grid.rows;
     const double aisleX = placeWidth * kAisleShare / 2, aisleY = placeHeight * kAisleShare / 2;
+    const RoomSeats seats = room.Seats();
     for (int desk = 1; desk <= grid.Desks(); ++desk) {
         const DeskPlace place = PlaceOfDesk(grid, desk);
         const PageBox box{area.left + placeWidth * (place.column - 1) + aisleX,
                           y + placeHeight * (place.row - 1) + aisleY, placeWidth - 2 * aisleX,
                           placeHeight - 2 * aisleY};
         if (desk <= room.DeskCount()) {
-            AddDesk(page, room, desk, box);
+            AddDesk(page, room, seats, desk, box);
         } else {
             page.frames.push_back({box, forms::kThinRule, true});  // a desk nobody sits at
         }

@@ -5,7 +5,6 @@
 
 #include "exam/FormPages.h"
 #include "exam/RoomPackForms.h"
-#include "exam/SeatLabelSheet.h"
 #include "exam/SitterForms.h"
 
 namespace quarnel {
@@ -39,8 +38,8 @@ void AddFoot(const PackRoom& room, const Sitting& sitting, double top, Page& pag
     const PageBox area = forms::Area(page);
     const double line = kFootHeight / 2;
     forms::AddText(page, {area.left, top + 4, area.width, line},
-                   "应到 " + std::to_string(room.StudentCount()) + " 人    实到 ______ 人", 12,
-                   TextAlign::Left);
+                   "应到 " + std::to_string(sitting.StudentCountIn(room)) + " 人    实到 ______ 人",
+                   12, TextAlign::Left);
     std::string signature = "监考签名: ______________    ______________";
     if (const auto& names = sitting.InvigilatorsOf(room); !names.empty()) {
         signature += "    (监考: " + forms::NamesOf(names) + ")";
@@ -51,7 +50,7 @@ void AddFoot(const PackRoom& room, const Sitting& sitting, double top, Page& pag
 
 void AddSheet(const PackExam& exam, const PackRoom& room, const Sitting& sitting,
               std::vector<Page>& pages) {
-    const std::vector<SeatedStudent> seated = SeatOrder(room);
+    const std::vector<SeatedStudent> seated = sitting.SeatOrderIn(room);
     const Page blank = Page::A4Portrait();
     const PageBox area = forms::Area(blank);
     const double rowsTop = area.top + forms::kTitleHeight + kLineHeight + kRowHeight;
@@ -63,8 +62,7 @@ void AddSheet(const PackExam& exam, const PackRoom& room, const Sitting& sitting
         double y = AddHeading(exam, room, sitting, page);
         for (std::size_t s = p * perPage; s < std::min(seated.size(), (p + 1) * perPage); ++s) {
             const SeatedStudent& student = seated[s];
-            const std::array<std::string, 4> cells = {SeatNumber(student.desk),
-                                                      student.student->examNumber,
+            const std::array<std::string, 4> cells = {student.seat, student.student->examNumber,
                                                       student.student->name, student.entry->label};
             y = forms::AddRow(page, area.left, y, area.width, kRowHeight, kColumns, cells,
                               kTextSize);

@@ -5,6 +5,7 @@
 
 #include "exam/ClassLabel.h"
 #include "exam/Exam.h"
+#include "exam/ExamNumbers.h"
 #include "exam/ExamTexts.h"
 #include "exam/RosterText.h"
 #include "exam/RosterUpdate.h"
@@ -103,20 +104,29 @@ RosterImported AddStudent(Exam& exam, std::string_view classLabel, const Student
     if (std::string refusal = NameRefusal(student.name); !refusal.empty()) {
         return Refused(std::move(refusal));
     }
-    const StudentFields fields{WithoutBlanks(student.name), NumberText(student.seat),
-                               NumberText(student.examNumber)};
+    const StoredClass& target = read.Target();
+    const int position = static_cast<int>(target.students.size()) + 1;
+    StudentFields fields{WithoutBlanks(student.name), NumberText(student.seat),
+                         NumberText(student.examNumber)};
+    // Without a typed 考号 he gets the one the exam's numbers were made by, where it can.
+    LateStudentNumber late;
+    if (fields.examNumber.empty()) {
+        late = NumberForLateStudent(exam, target.label, position);
+        if (!late.refusal.empty()) return Refused(std::move(late.refusal));
+        fields.examNumber = late.number;
+    }
     if (const std::string holder = ExamNumberHolder(read.classes, fields.examNumber, nullptr, 0);
         !holder.empty()) {
         return Refused(TakenNumberRefusal(fields.examNumber, holder));
     }
-    const StoredClass& target = read.Target();
-    const int position = static_cast<int>(target.students.size()) + 1;
     RosterUpdatePlan plan;
     plan.added.push_back(
         {target.label, position, {}, fields, false, target.grade, target.classNumber});
-    return Applied(
-        exam, plan,
-        "已添加学生" + fields.name + ",为" + target.label + "第" + std::to_string(position) + "人");
+    std::string done =
+        "已添加学生" + fields.name + ",为" + target.label + "第" + std::to_string(position) + "人";
+    if (!late.number.empty()) done += ",考号" + late.number;
+    if (late.needsRoom) done += ",考号待编排考场后再生成考号";
+    return Applied(exam, plan, std::move(done));
 }
 
 RosterImported EditStudent(Exam& exam, std::string_view classLabel, int position,

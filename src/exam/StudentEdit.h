@@ -2,7 +2,8 @@
 // One student at a time: added at the end of his class, his 姓名, 座号 or 考号 edited, withdrawn
 // from the exam and taken back. Each is written as an update of one roster row would write it
 // (RosterUpdate.h), so a placed student keeps his room and desk, and a class with a new student
-// is pending again for him alone.
+// is pending again for him alone. A student added without 考号 gets the one the exam's stored
+// numbering gives him (ExamNumbers.h) where it needs no room.
 #include <optional>
 #include <string>
 #include <string_view>

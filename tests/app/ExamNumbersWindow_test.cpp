@@ -24,7 +24,7 @@ const ControlRow kForm[] = {
     {"编辑框2", "QLineEdit", "", {332, 14, 56, 20}},
     {"标签3",
      "QLabel",
-     "可用: {年2} {年级1} {年级2} {班级2} {考场2} {考场3} {座号2} {班级座号}",
+     "可用: {年2} {年级1} {年级2} {班级2} {考场2} {考场3} {座号2} {座号3} {班级座号}",
      {12, 40, 376, 36}},
     {"选择框1", "QCheckBox", "替换已有考号", {12, 78, 160, 24}},
     {"表格1", "QTableWidget", "", {12, 106, 376, 208}},
@@ -124,6 +124,12 @@ TEST_F(ExamNumbersWindow, PreviewThenCancelChangesNothingAndConfirmWrites) {
     // In roster order: 一(1)班 1, 一(2)班 1, 一(1)班 2, 一(2)班 2, 一(1)班 3, 4.
     EXPECT_EQ(StoredNumbers(),
               (std::vector<std::string>{"80101", "80102", "80103", "80104", "80105", "80107"}));
+    // The pattern and year written last fill the window the next time.
+    InWindow([&](ExamNumbersDialog& d) {
+        EXPECT_EQ(d.编辑框1->text(), Q("8{考场2}{座号2}"));
+        EXPECT_EQ(d.编辑框2->text(), Q("26"));
+        t.Click(d.按钮3);
+    });
 }
 
 }  // namespace

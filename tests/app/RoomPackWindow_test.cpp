@@ -148,8 +148,9 @@ TEST_F(RoomPackWindow, WritesTheChosenFormsAndOpensThePdf) {
     ASSERT_EQ(pages.size(), 4u);
     EXPECT_NE(pages[0].text.find("第1考场 座位表 (共24人)"), std::string::npos) << pages[0].text;
     EXPECT_NE(pages[3].text.find("签到表"), std::string::npos);
+    // Two classes share each desk: desk 5's left seat is 09.
     const std::vector<PdfWord> first = pages[0].WordsReading("01"),
-                               fifth = pages[0].WordsReading("05");
+                               fifth = pages[0].WordsReading("09");
     ASSERT_EQ(first.size(), 1u);
     ASSERT_EQ(fifth.size(), 1u);
     EXPECT_NEAR(fifth[0].top, first[0].top, 1);  // 按列顺序: desk 5 at the front of column 2

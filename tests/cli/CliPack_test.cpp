@@ -175,7 +175,8 @@ TEST_F(CliPack, EachRoomShowsItsNameAndExamNumbersInSeatOrder) {
         EXPECT_NE(labels.text.find(name), std::string::npos);
         EXPECT_TRUE(InOrder(labels.text, order)) << labels.text;
     }
-    EXPECT_TRUE(InOrder(pages[2].text, {"04", "101004", "张𬌗", "一(1)班"})) << pages[2].text;
+    // The left class's 4th student sits at desk 4's left seat, 07.
+    EXPECT_TRUE(InOrder(pages[2].text, {"07", "101004", "张𬌗", "一(1)班"})) << pages[2].text;
     EXPECT_EQ(pages[0].WordsReading("张𬌗").size(), 1u);
 }
 
@@ -193,12 +194,21 @@ TEST_F(CliPack, SeatPlanAndDeskLabelWordsLieInsideTheirBoxes) {
         ASSERT_EQ(pages.size(), planned.size());
         ASSERT_EQ(pages.size(), 4u);
 
-        // 第1考场: ten desks fill every column and row of 3 x 4.
+        // 第1考场: ten desks fill every column and row of 3 x 4; desk k holds the left class's
+        // seat 2k-1 and, for k up to 8, the right class's seat 2k.
         const PdfPage& plan = pages[0];
         std::vector<PdfWord> seats;
         std::copy_if(plan.words.begin(), plan.words.end(), std::back_inserter(seats),
                      [](const PdfWord& w) { return IsSeatNumber(w.text); });
-        ASSERT_EQ(seats.size(), 10u);
+        ASSERT_EQ(seats.size(), 18u);
+        std::vector<int> numbers;
+        for (const PdfWord& w : seats) numbers.push_back(std::stoi(w.text));
+        std::sort(numbers.begin(), numbers.end());
+        std::vector<int> expected;
+        for (int seat = 1; seat <= 19; ++seat) {
+            if (seat != 18) expected.push_back(seat);
+        }
+        EXPECT_EQ(numbers, expected);
         std::vector<double> xs, ys;
         for (const PdfWord& w : seats) {
             xs.push_back((w.left + w.right) / 2);
@@ -206,15 +216,20 @@ TEST_F(CliPack, SeatPlanAndDeskLabelWordsLieInsideTheirBoxes) {
         }
         std::map<int, const PageFrame*> frames;  // by desk: the frame that holds its number
         for (const PdfWord& seat : seats) {
-            const int desk = std::stoi(seat.text);
+            const int number = std::stoi(seat.text), desk = (number + 1) / 2;
             // Column (n-1)/R + 1; row (n-1) mod R + 1 from the front, in the even columns of
             // the snake R - (n-1) mod R.
             const int column = (desk - 1) / 4 + 1, step = (desk - 1) % 4;
             const int row = order == DeskOrder::Snake && column % 2 == 0 ? 4 - step : step + 1;
-            EXPECT_EQ(RankOf(xs, (seat.left + seat.right) / 2) + 1, column) << desk;
-            EXPECT_EQ(RankOf(ys, (seat.top + seat.bottom) / 2) + 1, row) << desk;
-            frames[desk] = FrameHolding(planned[0], seat);
-            EXPECT_NE(frames[desk], nullptr) << desk;
+            // Each desk's two seats stand side by side: its column is that of either.
+            EXPECT_EQ((RankOf(xs, (seat.left + seat.right) / 2) + 2) / 2, column) << number;
+            EXPECT_EQ(RankOf(ys, (seat.top + seat.bottom) / 2) + 1, row) << number;
+            const PageFrame* frame = FrameHolding(planned[0], seat);
+            EXPECT_NE(frame, nullptr) << number;
+            if (frames.contains(desk)) {
+                EXPECT_EQ(frames[desk], frame) << "one desk, " << number;
+            }
+            frames[desk] = frame;
         }
         // The desk's students are inside the frame that holds its number.
         for (const auto& [desk, number] : DesksOf(0)) {

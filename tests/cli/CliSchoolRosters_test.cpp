@@ -148,7 +148,7 @@ TEST_F(CliSchoolRosters, TheTemplateKeepsItsPathAndTheChoicesTellWhatNamesDoNot)
                       "没有找到表头:指定的姓名列\"名字\"在第1至10行中没有找到!");
     cli.ExpectRefused({"numbers", "班级", "--pattern", "{年2}{号}"},
                       "考号格式中的\"{号}\"无法识别!考号格式只能由数字和{年2}、{年级1}、{年级2}、"
-                      "{班级2}、{考场2}、{考场3}、{座号2}、{班级座号}组成.");
+                      "{班级2}、{考场2}、{考场3}、{座号2}、{座号3}、{班级座号}组成.");
     cli.ExpectRefused({"numbers", "班级"},
                       "还有班级没有编排完考场(高二(4)班等),不能生成考号,请先把所有学生编排到考场!");
 }

@@ -86,7 +86,7 @@ TEST(ExamNumbers, RefusalsChangeNothing) {
          "考号2601重复:一(1)班学生1和二(1)班学生1的考号相同,请换一种考号格式!"},
         {{.pattern = "26{考场}"},
          "考号格式中的\"{考场}\"无法识别!考号格式只能由数字和{年2}、{年级1}、{年级2}、{班级2}、"
-         "{考场2}、{考场3}、{座号2}、{班级座号}组成."},
+         "{考场2}、{考场3}、{座号2}、{座号3}、{班级座号}组成."},
     };
     const std::vector<Student> before = ReadRoster(folder.path(), kExam);
     for (const auto& c : cases) {

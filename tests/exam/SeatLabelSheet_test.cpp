@@ -19,24 +19,16 @@ using test::XlsSheet;
 
 const std::string kCutLine = "- - - -";
 
-TEST(SeatNumber, IsTheLastTwoDigitsOfThePosition) {
-    const struct {
-        int position;
-        const char* seat;
-    } cases[] = {{1, "01"}, {9, "09"}, {12, "12"}, {99, "99"}, {100, "00"}, {123, "23"}};
-    for (const auto& c : cases) EXPECT_EQ(SeatNumber(c.position), c.seat) << c.position;
-}
-
-TEST(VerticalSeatMark, PutsRoomAndSeatOnFiveLines) {
-    EXPECT_EQ(VerticalSeatMark(3, 7), "第\r\n3\r\n考\r\n场\r\n07");
-    EXPECT_EQ(VerticalSeatMark(12, 101), "第\r\n12\r\n考\r\n场\r\n01");
+TEST(VerticalSeatMark, PutsRoomAndSeatsOnFiveLines) {
+    EXPECT_EQ(VerticalSeatMark(3, "07"), "第\r\n3\r\n考\r\n场\r\n07");
+    EXPECT_EQ(VerticalSeatMark(12, "101 102"), "第\r\n12\r\n考\r\n场\r\n101 102");
 }
 
 std::string StudentName(int classSlot, int position) {
     return "学生" + std::to_string(classSlot) + "-" + std::to_string(position);
 }
 std::string ExamNumber(int classSlot, int position) {
-    return "20240" + std::to_string(classSlot) + SeatNumber(position) + std::to_string(position);
+    return "20240" + std::to_string(classSlot) + "-" + std::to_string(position);
 }
 
 struct SeatRoom {
@@ -50,6 +42,7 @@ SeatRoom MakeRoom(int index, std::vector<std::string> classes, std::vector<int> 
     room.data.name = "第" + std::to_string(index) + "考场";
     room.data.classEntries = std::move(classes);
     room.data.headCounts = sizes;
+    room.data.seats = RoomSeats(sizes);
     room.classSizes = std::move(sizes);
     return room;
 }
@@ -128,7 +121,7 @@ TEST_F(SeatLabelWorkbook, OneClassRoomHasLabelsInAToCAndMarksInTheNameColumn) {
         EXPECT_EQ(Text(1, Cell('B', 3 * f - 1)), StudentName(1, f));
         EXPECT_EQ(Text(1, Cell('C', 3 * f - 1)), ExamNumber(1, f));
         EXPECT_EQ(Text(1, Cell('A', 3 * f)), kCutLine);
-        EXPECT_EQ(Text(1, Cell('B', 3 * f)), "第1考场" + SeatNumber(f));
+        EXPECT_EQ(Text(1, Cell('B', 3 * f)), "第1考场0" + std::to_string(f));
         EXPECT_EQ(Text(1, Cell('C', 3 * f)), kCutLine);
     }
     for (int row = 1; row <= 12; ++row) EXPECT_EQ(Text(1, Cell('D', row)), "") << row;
@@ -179,11 +172,14 @@ TEST_F(SeatLabelWorkbook, LabelsHaveThinCellLinesInsideAMediumFrame) {
     }
 }
 
+// Each band's mark names its students' own seats: desk k holds seats 2k-1 (left) and 2k (right),
+// and a band with one student names his alone.
 TEST_F(SeatLabelWorkbook, TwoClassRoomSharesBandsWithVerticalMarksInD) {
     const XlsSheet& sheet = Sheet(2);
     EXPECT_EQ(sheet.merges, (std::set<std::string>{"D1:D2", "D4:D5", "D7:D8"}));
+    const char* const seats[] = {"01 02", "03 04", "06"};
     for (int f = 1; f <= 3; ++f) {
-        EXPECT_EQ(Text(2, Cell('D', 3 * f - 2)), VerticalSeatMark(2, f)) << f;
+        EXPECT_EQ(Text(2, Cell('D', 3 * f - 2)), VerticalSeatMark(2, seats[f - 1])) << f;
         EXPECT_EQ(Text(2, Cell('E', 3 * f - 1)), "一(2)班") << f;
         EXPECT_EQ(Text(2, Cell('F', 3 * f - 1)), StudentName(2, f)) << f;
     }
@@ -212,7 +208,9 @@ TEST_F(SeatLabelWorkbook, VerticalMarksUseASizeAtWhichFiveLinesFitTwoRows) {
 TEST_F(SeatLabelWorkbook, LongerFirstClassMarksItsBandsAlone) {
     const XlsSheet& sheet = Sheet(3);
     EXPECT_EQ(sheet.merges, (std::set<std::string>{"D1:D2", "D4:D5", "D7:D8"}));
-    EXPECT_EQ(Text(3, "D7"), VerticalSeatMark(3, 3));
+    EXPECT_EQ(Text(3, "D1"), VerticalSeatMark(3, "01 02"));
+    EXPECT_EQ(Text(3, "D4"), VerticalSeatMark(3, "03"));
+    EXPECT_EQ(Text(3, "D7"), VerticalSeatMark(3, "05"));
     for (char column = 'D'; column <= 'G'; ++column) EXPECT_EQ(Text(3, Cell(column, 3)), kCutLine);
     for (const int row : {4, 5, 6, 7, 8, 9}) {
         for (char column = 'E'; column <= 'G'; ++column) {
@@ -225,11 +223,13 @@ TEST_F(SeatLabelWorkbook, LongerFirstClassMarksItsBandsAlone) {
     EXPECT_EQ(Text(3, "C9"), kCutLine);
 }
 
-TEST_F(SeatLabelWorkbook, SeatsPastNinetyNineRepeatTwoDigitNumbers) {
-    EXPECT_EQ(Text(4, "B3"), "第4考场01");
-    EXPECT_EQ(Text(4, "B297"), "第4考场99");
-    EXPECT_EQ(Text(4, "B300"), "第4考场00");
-    EXPECT_EQ(Text(4, "B303"), "第4考场01");
+// A room of more than 99 seats numbers every seat with three digits, so none repeats.
+TEST_F(SeatLabelWorkbook, SeatsPastNinetyNineTakeThreeDigitsInTheirRoom) {
+    EXPECT_EQ(Text(4, "B3"), "第4考场001");
+    EXPECT_EQ(Text(4, "B297"), "第4考场099");
+    EXPECT_EQ(Text(4, "B300"), "第4考场100");
+    EXPECT_EQ(Text(4, "B303"), "第4考场101");
+    EXPECT_EQ(Text(1, "B3"), "第1考场01") << "a smaller room keeps two";
     EXPECT_EQ(Text(4, "B302"), StudentName(1, 101));
     EXPECT_EQ(Sheet(4).rowHeights.count(404) ? Sheet(4).rowHeights.at(404) : 0, 52);
 }
