@@ -129,9 +129,6 @@ std::variant<TeacherList, std::string> ParseTeacherList(const CellGrid& grid,
         }
         teacher.subjects = SplitDutyList(cell(row, kSubjects));
         checkSubjects(row, kSubjects, duty::kSubjectsHeading, teacher.subjects);
-        teacher.excludedSubjects = SplitDutyList(cell(row, kExcludedSubjects));
-        checkSubjects(row, kExcludedSubjects, duty::kExcludedSubjectsHeading,
-                      teacher.excludedSubjects);
         for (const std::string& entry : SplitDutyList(cell(row, kClasses))) {
             std::optional<std::string> label = ClassNamed(entry, classes);
             if (!label) {
@@ -142,6 +139,9 @@ std::variant<TeacherList, std::string> ParseTeacherList(const CellGrid& grid,
             }
             teacher.classes.push_back(std::move(*label));
         }
+        teacher.excludedSubjects = SplitDutyList(cell(row, kExcludedSubjects));
+        checkSubjects(row, kExcludedSubjects, duty::kExcludedSubjectsHeading,
+                      teacher.excludedSubjects);
         for (const std::string& entry : SplitDutyList(cell(row, kExcludedSessions))) {
             const std::optional<int> number = WholeNumber(entry, 999);
             if (!number || std::find(sessions.begin(), sessions.end(), *number) == sessions.end()) {
