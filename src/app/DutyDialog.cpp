@@ -301,7 +301,24 @@ void DutyDialog::ImportList(bool timetable) {
     const auto file = ChooseListFile(timetable ? "请选择考试场次表" : "请选择教师名单");
     if (!file) return;
     Exam& exam = window.CurrentExam();
-    Done(timetable ? ImportTimetable(exam, *file) : ImportTeacherList(exam, *file));
+    if (timetable) return Done(ImportTimetable(exam, *file));
+    TakeTeacherList(
+        [&](const TeacherListChoices& choices) { return ImportTeacherList(exam, *file, choices); },
+        "导入");
+}
+
+void DutyDialog::TakeTeacherList(
+    const std::function<TeacherListSaving(const TeacherListChoices&)>& save, const char* verb) {
+    TeacherListChoices choices{.allowUnknown = false, .emptyPlaces = false};
+    for (;;) {
+        const TeacherListSaving saved = save(choices);
+        if (!saved.unknownNames && !saved.plannedPlaces) return Done(saved.outcome);
+        if (!window.desktop.AskYesNo(this, Qs(saved.outcome.message + "\n仍要" + verb + "吗?"))) {
+            return;
+        }
+        // Each answer allows one thing more, so the questions end.
+        (saved.unknownNames ? choices.allowUnknown : choices.emptyPlaces) = true;
+    }
 }
 
 void DutyDialog::WriteBlank(bool timetable) {
@@ -323,7 +340,11 @@ void DutyDialog::WriteBlank(bool timetable) {
 
 void DutyDialog::SaveList(bool timetable) {
     Exam& exam = window.CurrentExam();
-    Done(timetable ? SaveTimetable(exam, GridOf(表格1)) : SaveTeacherList(exam, GridOf(表格2)));
+    if (timetable) return Done(SaveTimetable(exam, GridOf(表格1)));
+    const CellGrid grid = GridOf(表格2);
+    TakeTeacherList(
+        [&](const TeacherListChoices& choices) { return SaveTeacherList(exam, grid, choices); },
+        "保存");
 }
 
 void DutyDialog::SetPlace() {

@@ -13,7 +13,10 @@
 #include <string>
 #include <string_view>
 
+#include <functional>
+
 #include "exam/CellGrid.h"
+#include "exam/DutyImports.h"
 #include "exam/DutySchedule.h"
 #include "exam/Outcome.h"
 
@@ -92,6 +95,10 @@ class DutyDialog : public QDialog {
     void ImportList(bool timetable);
     void WriteBlank(bool timetable);
     void SaveList(bool timetable);
+    // Takes a teacher list through save, asking first (…仍要导入吗?) before names the exam does
+    // not have are taken as written and before planned places are left short.
+    void TakeTeacherList(const std::function<TeacherListSaving(const TeacherListChoices&)>& save,
+                         const char* verb);
     void SetPlace();
     void SwapPlaces();
     void AutoAssign();

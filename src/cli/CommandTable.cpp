@@ -27,6 +27,7 @@ constexpr Option kDutyAutoOptions[] = {{kPerRoomOption, true},
                                        {kDryRunOption, false, true},
                                        {kAllowMissingOption}};
 constexpr Option kDutySetOptions[] = {{kForceOption}};
+constexpr Option kTeachersOptions[] = {{kAllowUnknownOption}};
 constexpr Option kDutyStatusOptions[] = {{kJsonOption}};
 
 constexpr Option kImportOptions[] = {{kMapOption, true},   {kHeaderRowOption, true},
@@ -74,7 +75,8 @@ constexpr std::array kCommands = {
     Command{"sessions-template", "考试名称 文件.xls", 2, {}, false, &SessionsTemplate},
     Command{"sessions", "考试名称 考试场次.xls", 2, {}, true, &ImportSessions},
     Command{"teachers-template", "文件.xls", 1, {}, false, &TeachersTemplate, false},
-    Command{"teachers", "考试名称 教师名单.xls", 2, {}, true, &ImportTeachers},
+    Command{"teachers", "考试名称 教师名单.xls [--allow-unknown]", 2, kTeachersOptions, true,
+            &ImportTeachers},
     Command{"duty-auto",
             "考试名称 [--per-room 1|2] [--no-class-rule] [--no-subject-rule] [--dry-run] "
             "[--allow-missing]",
@@ -118,6 +120,8 @@ std::string UsageText() {
         "remove-exam 把考试的文件夹移到程序文件夹的已删除文件夹中, 须加 --yes; "
         "场次写作3或第3场; duty-auto 有空缺时只有加 --allow-missing 才安排, "
         "duty-set 不合安排规则时只有加 --force 才安排; "
+        "teachers 的学科、不监考科目或任教班级与考试场次表或班级不符时只有加 --allow-unknown "
+        "才导入; "
         "import 的 --map 指定列(字段为姓名、班级、年级、考号、座号), --class "
         "指定没有班级列的名单的班级; "
         "numbers 加 --replace 时替换已有考号, 加 --dry-run 时只显示生成的考号; "

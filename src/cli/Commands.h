@@ -33,7 +33,7 @@ int Check(const Invocation& call);
 int SessionsTemplate(const Invocation& call);  // sessions-template EXAM FILE
 int ImportSessions(const Invocation& call);    // sessions EXAM FILE
 int TeachersTemplate(const Invocation& call);  // teachers-template FILE
-int ImportTeachers(const Invocation& call);    // teachers EXAM FILE
+int ImportTeachers(const Invocation& call);    // teachers EXAM FILE [--allow-unknown]
 // duty-auto EXAM [--per-room 1|2] [--no-class-rule] [--no-subject-rule] [--dry-run]
 // [--allow-missing]
 int DutyAuto(const Invocation& call);

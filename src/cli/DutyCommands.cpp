@@ -75,9 +75,13 @@ int TeachersTemplate(const Invocation& call) {
     return Report(call, WriteTeacherListTemplate(call.operands[0]));
 }
 
+// A list that leaves planned places short is taken, and its output names them.
 int ImportTeachers(const Invocation& call) {
     Exam& exam = *call.exam;
-    return Report(call, ImportTeacherList(exam, call.operands[1]));
+    TeacherListSaving saved =
+        ImportTeacherList(exam, call.operands[1], {.allowUnknown = call.Has(kAllowUnknownOption)});
+    if (saved.unknownNames) saved.outcome.message += "\n加 --allow-unknown 可仍然导入.";
+    return Report(call, saved.outcome);
 }
 
 int DutyAuto(const Invocation& call) {

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "exam/ClassLabel.h"
 #include "exam/DutyClock.h"
 #include "exam/DutyLists.h"
 #include "exam/DutyRules.h"
@@ -65,7 +64,7 @@ void PrintDutyStatus(std::ostream& out, const DutyState& state) {
     for (const TimetableSession& session : state.records.sessions) {
         out << SessionHeading(session);
         for (const auto& [grade, subject] : session.subjects) {
-            out << ' ' << GradeNumeral(grade) << ':' << subject;
+            out << ' ' << NameOfGrade(state.exam.grades, grade) << ':' << subject;
         }
         out << '\n';
         for (const DutyRoom& room : state.exam.rooms) {
@@ -90,11 +89,11 @@ void PrintDutyStatus(std::ostream& out, const DutyState& state) {
 std::string DutyStatusJson(const DutyState& state) {
     const auto loads = DutyLoads(state);
     std::string json = "{\"sessions\":";
-    json += Array(state.records.sessions, [](const TimetableSession& s) {
+    json += Array(state.records.sessions, [&](const TimetableSession& s) {
         std::string subjects = "{";
         for (const auto& [grade, subject] : s.subjects) {
             if (subjects.size() > 1) subjects += ",";
-            subjects += Quoted(GradeNumeral(grade)) + ":" + Quoted(subject);
+            subjects += Quoted(NameOfGrade(state.exam.grades, grade)) + ":" + Quoted(subject);
         }
         return "{\"number\":" + std::to_string(s.number) + ",\"date\":" + Quoted(s.date) +
                ",\"start\":" + Quoted(TimeText(s.startMinutes)) +

@@ -37,6 +37,7 @@ inline constexpr std::string_view kExamNumberOption = "--exam-number";
 inline constexpr std::string_view kNoClassRuleOption = "--no-class-rule";
 inline constexpr std::string_view kNoSubjectRuleOption = "--no-subject-rule";
 inline constexpr std::string_view kAllowMissingOption = "--allow-missing";
+inline constexpr std::string_view kAllowUnknownOption = "--allow-unknown";  // teachers
 inline constexpr std::string_view kForceOption = "--force";
 inline constexpr std::string_view kJsonOption = "--json";
 inline constexpr std::string_view kMapOption = "--map";  // import: 姓名=学生姓名,班级=行政班

@@ -12,23 +12,37 @@ namespace {
 
 std::vector<std::int64_t> GradesOf(const std::vector<std::string>& classes) {
     std::vector<std::int64_t> grades;
-    for (const std::string& label : classes) {
-        const RosterFilter condition = ClassCondition(label);
-        if (condition.matchesNothing) continue;
-        if (std::find(grades.begin(), grades.end(), condition.grade) == grades.end()) {
-            grades.push_back(condition.grade);
-        }
-    }
+    for (const GradeName& grade : NamedGradesOf(classes)) grades.push_back(grade.number);
     return grades;
 }
 
 }  // namespace
 
+std::vector<GradeName> NamedGradesOf(const std::vector<std::string>& classes) {
+    std::vector<GradeName> grades;
+    for (const std::string& label : classes) {
+        const RosterFilter condition = ClassCondition(label);
+        if (condition.matchesNothing) continue;
+        if (std::none_of(grades.begin(), grades.end(),
+                         [&](const GradeName& g) { return g.number == condition.grade; })) {
+            grades.push_back({condition.grade, label.substr(0, label.find('('))});
+        }
+    }
+    return grades;
+}
+
+std::string NameOfGrade(const std::vector<GradeName>& grades, std::int64_t number) {
+    for (const GradeName& grade : grades) {
+        if (grade.number == number) return grade.name;
+    }
+    return GradeNumeral(number);
+}
+
 DutyExamView ReadDutyExamView(const Exam& exam) {
     DutyExamView view;
     view.hasRoster = exam.HasRoster();
     view.classes = exam.Classes();
-    view.grades = GradesOf(view.classes);
+    view.grades = NamedGradesOf(view.classes);
     const SettingsFile::Snapshot settings = exam.Settings();
     for (const std::string& name : Exam::RoomNames(Exam::RoomCountOf(settings))) {
         std::vector<std::string> classes = RoomClasses(exam, name);

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "exam/GradeName.h"
+
 namespace quarnel {
 
 class Exam;
@@ -20,10 +22,18 @@ struct DutyRoom {
 struct DutyExamView {
     bool hasRoster = false;
     std::vector<std::string> classes;  // 班级组成
-    std::vector<std::int64_t> grades;  // of the classes, in class order, each once
-    std::vector<DutyRoom> rooms;       // rooms holding students, by number
+    // The grades of the classes, in class order, each once, named as the first label of each
+    // names it (一 for 一(3)班, 高一, 初二, 七年级).
+    std::vector<GradeName> grades;
+    std::vector<DutyRoom> rooms;  // rooms holding students, by number
 };
 
 DutyExamView ReadDutyExamView(const Exam& exam);
+
+// The grades of class labels, in label order, each once, with the name of the first label of it.
+std::vector<GradeName> NamedGradesOf(const std::vector<std::string>& classes);
+
+// The name of a grade among grades (高一); its numeral when it is none of them.
+std::string NameOfGrade(const std::vector<GradeName>& grades, std::int64_t number);
 
 }  // namespace quarnel

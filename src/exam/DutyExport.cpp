@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "exam/ClassLabel.h"
 #include "exam/DutyLists.h"
 #include "exam/DutyRules.h"
 #include "exam/DutySchedule.h"
@@ -95,10 +94,11 @@ class SheetWriter {
     SheetAutomation& sheets_;
 };
 
-std::string GradeSubjects(const TimetableSession& session) {
+// One line per grade: 一年级 语文, 高一 数学.
+std::string GradeSubjects(const TimetableSession& session, const std::vector<GradeName>& grades) {
     std::vector<std::string> lines;
     for (const auto& [grade, subject] : session.subjects) {
-        lines.push_back(GradeNumeral(grade) + "年级 " + subject);
+        lines.push_back(GradeShown(NameOfGrade(grades, grade)) + " " + subject);
     }
     return JoinDutyList(lines, "\n");
 }
@@ -128,7 +128,7 @@ void WriteRoomsBySessions(SheetWriter& w, const DutyState& state, std::string_vi
         w.Put(1, col, "第" + std::to_string(sessions[s].number) + "场");
         w.Put(2, col, sessions[s].date);
         w.Put(3, col, SessionTimes(sessions[s]));
-        w.Put(4, col, GradeSubjects(sessions[s]));
+        w.Put(4, col, GradeSubjects(sessions[s], state.exam.grades));
         w.Width(col, 12);
         subjectLines = std::max(subjectLines, sessions[s].subjects.size());
     }

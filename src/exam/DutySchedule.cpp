@@ -28,6 +28,8 @@ std::string Misfit(const DutyState& state, const DutyPlace& place) {
     return {};
 }
 
+}  // namespace
+
 void DropMisfits(DutyState& state) {
     std::vector<DutyPlace> kept;
     for (DutyPlace& place : state.records.places) {
@@ -53,8 +55,6 @@ void DropMisfits(DutyState& state) {
     }
     state.records.places = std::move(kept);
 }
-
-}  // namespace
 
 std::string DutyOpeningRefusal(const Exam& exam, DutyStore& store) {
     if (std::string refusal = exam.NameRefusal(); !refusal.empty()) return refusal;

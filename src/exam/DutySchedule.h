@@ -30,6 +30,10 @@ std::string DutyOpeningRefusal(const Exam& exam, DutyStore& store);
 // The schedule as it stands; the refusal's message when the checks fail or it cannot be read.
 std::variant<DutyState, std::string> ReadDutyState(const Exam& exam, DutyStore& store);
 
+// Drops the state's places that no longer fit the exam, its timetable or its teacher list (a
+// name gone from the list taken off its place, a place left without any dropped), a note for each.
+void DropMisfits(DutyState& state);
+
 // The same, also refused without rooms holding students, a timetable or a teacher list (the
 // operations that place teachers).
 std::variant<DutyState, std::string> ReadPlaceableDutyState(Exam& exam, DutyStore& store);

@@ -1,7 +1,6 @@
 #include "exam/DutyTemplates.h"
 
 #include "base/WholeFile.h"
-#include "exam/ClassLabel.h"
 #include "exam/DutyTexts.h"
 #include "xls/BiffWorkbookWriter.h"
 #include "xls/SheetAutomation.h"
@@ -44,16 +43,16 @@ std::string HeadingWorkbookBytes(const std::vector<Heading>& headings) {
 
 }  // namespace
 
-std::string TimetableTemplateBytes(const std::vector<std::int64_t>& grades) {
+std::string TimetableTemplateBytes(const std::vector<GradeName>& grades) {
     std::vector<Heading> headings = {
         {duty::kSessionHeading, "场次(必填):\n1、2、3…", 6},
         {duty::kDateHeading, "日期(必填):\n如2027-01-12或2027/1/12", 12},
         {duty::kStartHeading, "开始时间(必填):\n如8:00", 8},
         {duty::kEndHeading, "结束时间(必填):\n如9:30", 8},
     };
-    for (const std::int64_t grade : grades) {
+    for (const GradeName& grade : grades) {
         headings.push_back(
-            {GradeNumeral(grade), GradeNumeral(grade) + "年级本场考试的科目;\n不考时留空", 10});
+            {grade.name, GradeShown(grade.name) + "本场考试的科目;\n不考时留空", 10});
     }
     return HeadingWorkbookBytes(headings);
 }

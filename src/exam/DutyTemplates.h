@@ -1,15 +1,17 @@
 #pragma once
 // The blank workbooks the operator fills in: the timetable (场次, 日期, 开始, 结束 and one column
-// per grade of the exam) and the teacher list (姓名 and the optional columns), each a heading row
-// with a note on every heading. The same bytes on every run.
-#include <cstdint>
+// per grade of the exam, headed by the grade's name: 一, 高一, 初二, 七年级) and the teacher list
+// (姓名 and the optional columns), each a heading row with a note on every heading. The same
+// bytes on every run.
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "exam/GradeName.h"
+
 namespace quarnel {
 
-std::string TimetableTemplateBytes(const std::vector<std::int64_t>& grades);
+std::string TimetableTemplateBytes(const std::vector<GradeName>& grades);
 std::string TeacherListTemplateBytes();
 
 // Writes the bytes to the file, replacing it atomically; false when it could not be written.

@@ -6,8 +6,11 @@
 #include <map>
 #include <optional>
 
+#include "exam/ClassLabel.h"
+#include "exam/ClassText.h"
 #include "exam/DutyLists.h"
 #include "exam/DutyTexts.h"
+#include "exam/NearestNames.h"
 #include "exam/RosterText.h"
 
 namespace quarnel {
@@ -51,11 +54,38 @@ std::variant<Columns, std::string> ReadHeading(const CellGrid& grid) {
     return columns;
 }
 
+// The exam's label that a 任教班级 entry names: the label itself, with brackets of either width,
+// or another spelling the roster import reads as the same grade and class; nullopt for none.
+std::optional<std::string> ClassNamed(std::string_view entry,
+                                      const std::vector<std::string>& classes) {
+    std::string label = PlainClassLabel(entry);
+    if (std::find(classes.begin(), classes.end(), label) != classes.end()) return label;
+    const std::optional<ClassText> parsed = ParseClassText(entry);
+    if (!parsed || !parsed->grade) return std::nullopt;
+    for (const std::string& known : classes) {
+        const RosterFilter filter = ClassCondition(known);
+        if (!filter.matchesNothing && filter.grade == parsed->grade->number &&
+            filter.classNumber == parsed->classNumber) {
+            return known;
+        }
+    }
+    return std::nullopt;
+}
+
+// ",最接近的是: 数学" when the exam has names near the text; empty otherwise.
+std::string NearestOf(std::string_view text, const std::vector<std::string>& names) {
+    const std::vector<std::string> nearest = NearestNames(text, names);
+    return nearest.empty() ? std::string() : ",最接近的是: " + JoinDutyList(nearest);
+}
+
 }  // namespace
 
-std::variant<std::vector<Teacher>, std::string> ParseTeacherList(
-    const CellGrid& grid, const std::vector<std::string>& classes,
-    const std::vector<int>& sessions) {
+std::variant<TeacherList, std::string> ParseTeacherList(const CellGrid& grid,
+                                                        const TeacherListTargets& targets) {
+    const std::vector<std::string>& classes = targets.classes;
+    const std::vector<int>& sessions = targets.sessions;
+    const std::string noTimetable =
+        sessions.empty() ? std::string("(尚未导入考试场次)") : std::string();
     auto heading = ReadHeading(grid);
     if (auto* refusal = std::get_if<std::string>(&heading)) return std::move(*refusal);
     const Columns& columns = std::get<Columns>(heading);
@@ -65,7 +95,21 @@ std::variant<std::vector<Teacher>, std::string> ParseTeacherList(
     const auto refusal = [&](std::size_t row, Field field, const std::string& what) {
         return "教师名单" + CellName(row, *columns[field]) + what;
     };
-    std::vector<Teacher> teachers;
+    TeacherList list;
+    std::vector<Teacher>& teachers = list.teachers;
+    // Each subject is one the timetable's sessions sit, or listed as unknown.
+    const auto checkSubjects = [&](std::size_t row, Field field, const char* what,
+                                   const std::vector<std::string>& subjects) {
+        for (const std::string& subject : subjects) {
+            if (std::find(targets.subjects.begin(), targets.subjects.end(), subject) ==
+                targets.subjects.end()) {
+                list.unknown.push_back(refusal(row, field,
+                                               std::string("的") + what + "\"" + subject +
+                                                   "\"不是考试场次表中的科目" + noTimetable +
+                                                   NearestOf(subject, targets.subjects)));
+            }
+        }
+    };
     std::map<std::string, std::size_t> rowOf;  // name -> its row
     for (std::size_t row = 1; row < grid.rows.size(); ++row) {
         Teacher teacher;
@@ -84,23 +128,26 @@ std::variant<std::vector<Teacher>, std::string> ParseTeacherList(
                                "行重复,教师姓名不能重复!");
         }
         teacher.subjects = SplitDutyList(cell(row, kSubjects));
-        teacher.excludedSubjects = SplitDutyList(cell(row, kExcludedSubjects));
+        checkSubjects(row, kSubjects, duty::kSubjectsHeading, teacher.subjects);
         for (const std::string& entry : SplitDutyList(cell(row, kClasses))) {
-            std::string label = PlainClassLabel(entry);
-            if (std::find(classes.begin(), classes.end(), label) == classes.end()) {
-                return refusal(row, kClasses,
-                               "的任教班级\"" + entry + "\"不是本次考试的班级,应写作一(1)班");
+            std::optional<std::string> label = ClassNamed(entry, classes);
+            if (!label) {
+                label = PlainClassLabel(entry);
+                list.unknown.push_back(refusal(
+                    row, kClasses,
+                    "的任教班级\"" + entry + "\"不是本次考试的班级" + NearestOf(*label, classes)));
             }
-            teacher.classes.push_back(std::move(label));
+            teacher.classes.push_back(std::move(*label));
         }
+        teacher.excludedSubjects = SplitDutyList(cell(row, kExcludedSubjects));
+        checkSubjects(row, kExcludedSubjects, duty::kExcludedSubjectsHeading,
+                      teacher.excludedSubjects);
         for (const std::string& entry : SplitDutyList(cell(row, kExcludedSessions))) {
             const std::optional<int> number = WholeNumber(entry, 999);
             if (!number || std::find(sessions.begin(), sessions.end(), *number) == sessions.end()) {
                 return refusal(
                     row, kExcludedSessions,
-                    "的不监考场次\"" + entry + "\"不是考试场次表中的场次号" +
-                        (sessions.empty() ? std::string("(尚未导入考试场次)") : std::string()) +
-                        "!");
+                    "的不监考场次\"" + entry + "\"不是考试场次表中的场次号" + noTimetable + "!");
             }
             teacher.excludedSessions.push_back(*number);
         }
@@ -113,7 +160,7 @@ std::variant<std::vector<Teacher>, std::string> ParseTeacherList(
         teachers.push_back(std::move(teacher));
     }
     if (teachers.empty()) return std::string("教师名单第2行起没有教师,请至少填写一位教师!");
-    return teachers;
+    return list;
 }
 
 CellGrid TeacherListGrid(const std::vector<Teacher>& teachers) {

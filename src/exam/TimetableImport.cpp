@@ -5,20 +5,19 @@
 #include <map>
 #include <optional>
 
-#include "exam/ClassLabel.h"
 #include "exam/DutyClock.h"
+#include "exam/DutyExamView.h"
 #include "exam/DutyLists.h"
 #include "exam/DutyTexts.h"
 
 namespace quarnel {
 namespace {
 
-// The grade a heading such as 一 or 二年级 names; nullopt for any other text.
-std::optional<std::int64_t> GradeOfHeading(std::string heading) {
-    if (heading.size() > 6 && heading.ends_with("年级")) heading.resize(heading.size() - 6);
-    const std::string digits = NumeralsToDigits(heading);
-    if (digits.size() != 1 || digits[0] < '1' || digits[0] > '9') return std::nullopt;
-    return digits[0] - '0';
+// The exam's grade names joined by separator (高一、高二); 一、二、三… for an exam without any.
+std::string GradeNames(const std::vector<GradeName>& grades, std::string_view separator) {
+    std::vector<std::string> names;
+    for (const GradeName& grade : grades) names.push_back(grade.name);
+    return names.empty() ? "一" + std::string(separator) + "二…" : JoinDutyList(names, separator);
 }
 
 std::optional<int> SessionNumber(std::string_view text) {
@@ -36,7 +35,7 @@ struct Columns {
 };
 
 std::variant<Columns, std::string> ReadHeading(const CellGrid& grid,
-                                               const std::vector<std::int64_t>& grades) {
+                                               const std::vector<GradeName>& grades) {
     Columns columns;
     const std::pair<const char*, std::optional<std::size_t>*> fixed[] = {
         {duty::kSessionHeading, &columns.session},
@@ -49,11 +48,11 @@ std::variant<Columns, std::string> ReadHeading(const CellGrid& grid,
         const auto named = std::find_if(std::begin(fixed), std::end(fixed),
                                         [&](const auto& f) { return heading == f.first; });
         std::optional<std::size_t>* slot = named != std::end(fixed) ? named->second : nullptr;
-        const std::optional<std::int64_t> grade = slot ? std::nullopt : GradeOfHeading(heading);
+        const std::optional<GradeName> grade = slot ? std::nullopt : ParseGradeName(heading);
         const bool repeated =
             slot ? slot->has_value()
                  : grade && std::any_of(columns.grades.begin(), columns.grades.end(),
-                                        [&](const auto& g) { return g.second == *grade; });
+                                        [&](const auto& g) { return g.second == grade->number; });
         if (repeated) {
             return "考试场次表" + CellName(0, col) + "的标题\"" + heading + "\"重复了!";
         }
@@ -61,17 +60,20 @@ std::variant<Columns, std::string> ReadHeading(const CellGrid& grid,
             *slot = col;
         } else if (!grade) {
             return "考试场次表" + CellName(0, col) + "的标题\"" + heading +
-                   "\"不是年级,年级列的标题应为一、二、三…";
-        } else if (std::find(grades.begin(), grades.end(), *grade) == grades.end()) {
-            return "考试场次表" + CellName(0, col) + "的年级\"" + heading + "\"不是本次考试的年级!";
+                   "\"不是年级,年级列的标题应为本次考试的年级: " + GradeNames(grades, "、");
+        } else if (std::none_of(grades.begin(), grades.end(),
+                                [&](const GradeName& g) { return g.number == grade->number; })) {
+            return "考试场次表" + CellName(0, col) + "的年级\"" + heading +
+                   "\"不是本次考试的年级!本次考试的年级为: " + GradeNames(grades, "、");
         } else {
-            columns.grades.emplace_back(col, *grade);
+            columns.grades.emplace_back(col, grade->number);
         }
     }
     for (const auto& [name, slot] : fixed) {
         if (!slot->has_value()) {
             return std::string("考试场次表第1行没有\"") + name +
-                   "\"列!第1行应为: 场次,日期,开始,结束,然后每个年级一列(一,二…).";
+                   "\"列!第1行应为: 场次,日期,开始,结束,然后每个年级一列(" +
+                   GradeNames(grades, ",") + ").";
         }
     }
     return columns;
@@ -83,7 +85,8 @@ std::string Refusal(std::size_t row, std::size_t col, const std::string& what) {
 
 // The first pair of sessions in which one grade sits twice at overlapping times.
 std::optional<std::string> Overlap(const std::vector<TimetableSession>& sessions,
-                                   const std::map<int, std::size_t>& rowOf) {
+                                   const std::map<int, std::size_t>& rowOf,
+                                   const std::vector<GradeName>& grades) {
     for (std::size_t i = 0; i < sessions.size(); ++i) {
         for (std::size_t j = i + 1; j < sessions.size(); ++j) {
             const TimetableSession& a = sessions[i];
@@ -95,8 +98,9 @@ std::optional<std::string> Overlap(const std::vector<TimetableSession>& sessions
             for (const auto& [grade, subject] : a.subjects) {
                 if (!b.subjects.contains(grade)) continue;
                 return "考试场次表第" + std::to_string(rowOf.at(a.number) + 1) + "行和第" +
-                       std::to_string(rowOf.at(b.number) + 1) + "行: " + GradeNumeral(grade) +
-                       "年级的" + duty::SessionName(a.number) + "和" + duty::SessionName(b.number) +
+                       std::to_string(rowOf.at(b.number) + 1) +
+                       "行: " + GradeShown(NameOfGrade(grades, grade)) + "的" +
+                       duty::SessionName(a.number) + "和" + duty::SessionName(b.number) +
                        "时间重叠!";
             }
         }
@@ -107,7 +111,7 @@ std::optional<std::string> Overlap(const std::vector<TimetableSession>& sessions
 }  // namespace
 
 std::variant<std::vector<TimetableSession>, std::string> ParseTimetable(
-    const CellGrid& grid, const std::vector<std::int64_t>& grades) {
+    const CellGrid& grid, const std::vector<GradeName>& grades) {
     auto heading = ReadHeading(grid, grades);
     if (auto* refusal = std::get_if<std::string>(&heading)) return std::move(*refusal);
     const Columns& columns = std::get<Columns>(heading);
@@ -128,6 +132,11 @@ std::variant<std::vector<TimetableSession>, std::string> ParseTimetable(
         }
         const std::string date = TrimBlanks(grid.At(row, *columns.date));
         const std::optional<std::string> day = ParseSessionDate(date);
+        if (const std::optional<std::string> time = TimeBesideDate(date)) {
+            return Refusal(row, *columns.date,
+                           "的日期\"" + date + "\"带有时刻" + *time +
+                               ",日期列只填日期,考试时间请填在开始、结束列!");
+        }
         if (!day) {
             return Refusal(row, *columns.date,
                            "的日期\"" + date + "\"不是日期,应写作2027-01-12或2027/1/12");
@@ -154,7 +163,8 @@ std::variant<std::vector<TimetableSession>, std::string> ParseTimetable(
         sessions.push_back(std::move(session));
     }
     if (sessions.empty()) return std::string("考试场次表第2行起没有场次,请至少填写一场考试!");
-    if (const std::optional<std::string> overlap = Overlap(sessions, rowOf)) return *overlap;
+    if (const std::optional<std::string> overlap = Overlap(sessions, rowOf, grades))
+        return *overlap;
     std::sort(
         sessions.begin(), sessions.end(),
         [](const TimetableSession& a, const TimetableSession& b) { return a.number < b.number; });
@@ -162,18 +172,18 @@ std::variant<std::vector<TimetableSession>, std::string> ParseTimetable(
 }
 
 CellGrid TimetableGrid(const std::vector<TimetableSession>& sessions,
-                       const std::vector<std::int64_t>& grades) {
+                       const std::vector<GradeName>& grades) {
     CellGrid grid;
     std::vector<std::string> heading = {duty::kSessionHeading, duty::kDateHeading,
                                         duty::kStartHeading, duty::kEndHeading};
-    for (const std::int64_t grade : grades) heading.push_back(GradeNumeral(grade));
+    for (const GradeName& grade : grades) heading.push_back(grade.name);
     grid.rows.push_back(std::move(heading));
     for (const TimetableSession& session : sessions) {
         std::vector<std::string> row = {std::to_string(session.number), session.date,
                                         TimeText(session.startMinutes),
                                         TimeText(session.endMinutes)};
-        for (const std::int64_t grade : grades) {
-            const auto subject = session.subjects.find(grade);
+        for (const GradeName& grade : grades) {
+            const auto subject = session.subjects.find(grade.number);
             row.push_back(subject != session.subjects.end() ? subject->second : std::string());
         }
         grid.rows.push_back(std::move(row));

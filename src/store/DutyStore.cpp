@@ -203,7 +203,18 @@ bool DutyStore::SaveSessions(const std::vector<TimetableSession>& sessions) {
 
 bool DutyStore::SaveTeachers(const std::vector<Teacher>& teachers) {
     Transaction transaction(db_);
-    if (!transaction.Begun() || !MakeTables() || !Exec(db_, "DELETE FROM 教师名单")) return false;
+    return transaction.Begun() && MakeTables() && WriteTeachers(teachers) && transaction.Commit();
+}
+
+bool DutyStore::SaveTeachersAndPlaces(const std::vector<Teacher>& teachers,
+                                      const std::vector<DutyPlace>& places) {
+    Transaction transaction(db_);
+    return transaction.Begun() && MakeTables() && WriteTeachers(teachers) &&
+           WritePlaces(kPlaces, places) && transaction.Commit();
+}
+
+bool DutyStore::WriteTeachers(const std::vector<Teacher>& teachers) {
+    if (!Exec(db_, "DELETE FROM 教师名单")) return false;
     SqlStatement insert(
         db_,
         "INSERT INTO 教师名单(序号,姓名,学科,任教班级,不监考科目,不监考场次,监考上限) "
@@ -225,7 +236,7 @@ bool DutyStore::SaveTeachers(const std::vector<Teacher>& teachers) {
         }
         if (!insert.Run()) return false;
     }
-    return transaction.Commit();
+    return true;
 }
 
 bool DutyStore::WritePlaces(const char* table, const std::vector<DutyPlace>& places) {

@@ -34,6 +34,9 @@ class DutyStore {
     [[nodiscard]] bool SaveSessions(const std::vector<TimetableSession>& sessions);
     [[nodiscard]] bool SaveTeachers(const std::vector<Teacher>& teachers);
     [[nodiscard]] bool SavePlaces(const std::vector<DutyPlace>& places);
+    // A new teacher list and the places as they stand with it, in one transaction.
+    [[nodiscard]] bool SaveTeachersAndPlaces(const std::vector<Teacher>& teachers,
+                                             const std::vector<DutyPlace>& places);
     // The places of an automatic assignment and its choices; the places stored until now are
     // kept, so that RestorePlacesBeforeAutomatic can put them back.
     [[nodiscard]] bool SaveAutomaticPlaces(const std::vector<DutyPlace>& places,
@@ -45,6 +48,7 @@ class DutyStore {
   private:
     class Transaction;
     bool MakeTables();
+    bool WriteTeachers(const std::vector<Teacher>& teachers);
     bool WritePlaces(const char* table, const std::vector<DutyPlace>& places);
     bool WriteOptions(const DutyOptions& options, bool hasUndo);
     std::optional<std::vector<DutyPlace>> ReadPlaces(const char* table);

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <deque>
 
 #include "app/Controls.h"
 #include "app/DutyDialog.h"
@@ -214,6 +215,44 @@ TEST_F(DutyWindow, MissingPlacesAreAskedAboutAndNoChangesNothing) {
         t.desktop.yesNoAnswers = {true};
         w.按钮12->click();
         EXPECT_NE(w.标签3->text(), "共需10人次,已安排0,缺10; 每人0场");
+    });
+}
+
+// Saving the teacher table asks before it takes a name the exam does not have and before it
+// leaves a planned place short; No keeps the schedule as it was.
+TEST_F(DutyWindow, ATeacherListWithUnknownNamesOrWithoutPlannedTeachersIsAskedAboutFirst) {
+    InWindow([&](DutyDialog& w) {
+        FillLists(w);
+        ASSERT_TRUE(SetDutyPlace(t->CurrentExam(), 1, "第2考场", {"王芳"}, false).outcome.ok);
+        ASSERT_TRUE(w.Reload());
+        w.表格2->item(1, 0)->setText(Q("孙丽"));  // 王芳 is no longer on the list
+        w.表格2->item(2, 1)->setText(Q("数字"));  // 李娜's subject mistyped
+        const std::string unknown =
+            "教师名单中以下名称与本次考试不符:\n"
+            "教师名单第4行B列的学科\"数字\"不是考试场次表中的科目,最接近的是: 数学";
+        const std::string short_ =
+            "新的教师名单中没有已安排监考的王芳,以下1处监考将缺人:\n第1场第2考场: 王芳";
+        const std::pair<std::deque<bool>, QStringList> refused[] = {
+            {{false}, {Q(unknown + "\n仍要保存吗?")}},
+            {{true, false}, {Q(unknown + "\n仍要保存吗?"), Q(short_ + "\n仍要保存吗?")}},
+        };
+        for (const auto& [answers, questions] : refused) {
+            t.desktop.questions.clear();
+            t.desktop.yesNoAnswers = answers;
+            w.按钮10->click();
+            EXPECT_EQ(t.desktop.questions, questions);
+            EXPECT_EQ(t.desktop.messages, QStringList());
+            EXPECT_EQ(CellText(w.表格3, 1, 0), "王芳 缺1人 [锁]");
+        }
+        t.desktop.yesNoAnswers = {true, true};
+        w.按钮10->click();
+        EXPECT_EQ(t.desktop.messages,
+                  QStringList{Q("已保存教师4人\n教师名单中以下名称与本次考试不符,已照原样保存:\n"
+                                "教师名单第4行B列的学科\"数字\"不是考试场次表中的科目,最接近的是: "
+                                "数学\n新的教师名单中没有已安排监考的王芳,以下1处监考现在缺人:\n"
+                                "第1场第2考场: 王芳")});
+        EXPECT_EQ(CellText(w.表格3, 1, 0), "缺2人");
+        EXPECT_EQ(CellText(w.表格2, 1, 0), "孙丽");
     });
 }
 

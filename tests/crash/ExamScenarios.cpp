@@ -112,7 +112,7 @@ void SeedWithSchedule(const fs::path& programFolder) {
     const CellGrid teachers{
         {{"姓名", "学科"}, {"甲", "语文"}, {"乙", "数学"}, {"丙"}, {"丁"}, {"戊"}, {"己"}}};
     EXPECT_TRUE(SaveTimetable(exam, timetable).ok);
-    EXPECT_TRUE(SaveTeacherList(exam, teachers).ok);
+    EXPECT_TRUE(SaveTeacherList(exam, teachers).outcome.ok);
     EXPECT_TRUE(SetDutyPlace(exam, 1, "第3考场", {"丙", "丁"}, false).outcome.ok);
 }
 

@@ -52,7 +52,7 @@ class DutySchedule : public ::testing::Test {
                   {{"一(1)班,", "", ""}, {"一(2)班,", "", ""}, {"二(1)班,", "", ""}},
                   "一(1)班,一(2)班,二(1)班,");
         ASSERT_EQ(SaveTimetable(s.Reopen(), kTimetable).message, "已保存考试场次3场");
-        ASSERT_EQ(SaveTeacherList(s.Reopen(), kTeachers).message, "已保存教师6人");
+        ASSERT_EQ(SaveTeacherList(s.Reopen(), kTeachers).outcome.message, "已保存教师6人");
     }
     DutyState State() {
         DutyStore store;
@@ -74,7 +74,7 @@ TEST_F(DutySchedule, AutomaticAssignmentFillsEveryPlaceByTheRulesAndSaysWhatItDi
     CellGrid more = kTeachers;
     more.rows.push_back({"孙丽", "", "", "", ""});
     more.rows.push_back({"周军", "", "", "", ""});
-    ASSERT_TRUE(SaveTeacherList(s.Reopen(), more).ok);
+    ASSERT_TRUE(SaveTeacherList(s.Reopen(), more).outcome.ok);
     const DutyAutoResult done = ApplyDutyAuto(s.Reopen(), {2, true, true}, false);
     ASSERT_TRUE(done.outcome.ok) << done.outcome.message;
     // 8 places of 2: 16 duties over 8 teachers, 赵敏 capped at 1: the others 2 or 3.
@@ -95,7 +95,7 @@ TEST_F(DutySchedule, AutomaticAssignmentFillsEveryPlaceByTheRulesAndSaysWhatItDi
 }
 
 TEST_F(DutySchedule, MissingPlacesRefuseUnlessAllowedAndChangeNothing) {
-    ASSERT_TRUE(SaveTeacherList(s.Reopen(), CellGrid{{{"姓名"}, {"甲"}, {"乙"}}}).ok);
+    ASSERT_TRUE(SaveTeacherList(s.Reopen(), CellGrid{{{"姓名"}, {"甲"}, {"乙"}}}).outcome.ok);
     const std::string before = DatabaseBytes();
     const DutyAutoResult refused = ApplyDutyAuto(s.Reopen(), {2, true, true}, false);
     EXPECT_FALSE(refused.outcome.ok);
@@ -181,17 +181,44 @@ TEST_F(DutySchedule, SwappingMovesTheTeachersOnlyWhereTheRulesLetThem) {
 
 TEST_F(DutySchedule, PlacesThatNoLongerFitAreDroppedAndSaidSoAtTheNextView) {
     ASSERT_TRUE(SetDutyPlace(s.Reopen(), 1, "第3考场", {"李娜"}, false).outcome.ok);
-    ASSERT_TRUE(SetDutyPlace(s.Reopen(), 2, "第2考场", {"赵敏"}, false).outcome.ok);
     ASSERT_TRUE(ClearRoom(s.Reopen(), "第3考场").ok);
-    ASSERT_TRUE(SaveTeacherList(s.Reopen(), CellGrid{{{"姓名"}, {"李娜"}}}).ok);
     DutyState state = State();
     EXPECT_EQ(state.notes,
-              std::vector<std::string>({"第1场第3考场的监考安排已删除: 该考场已没有学生",
-                                        "第2场第2考场的赵敏已删除: 教师名单中已没有赵敏"}));
+              std::vector<std::string>({"第1场第3考场的监考安排已删除: 该考场已没有学生"}));
     EXPECT_TRUE(state.records.places.empty());
     // The next write keeps the schedule without them.
     ASSERT_TRUE(SetDutyPlace(s.Reopen(), 1, "第1考场", {"李娜"}, false).outcome.ok);
     EXPECT_EQ(State().notes, std::vector<std::string>());
+}
+
+// A new teacher list takes the places of the teachers it no longer has at once and says so in
+// its own message, so no later view repeats it; other places that no longer fit go with them.
+TEST_F(DutySchedule, ATeacherListWithoutPlannedTeachersEmptiesTheirPlacesOnceAndSaysSo) {
+    ASSERT_TRUE(SetDutyPlace(s.Reopen(), 1, "第3考场", {"李娜"}, false).outcome.ok);
+    ASSERT_TRUE(SetDutyPlace(s.Reopen(), 2, "第2考场", {"赵敏", "李娜"}, false).outcome.ok);
+    ASSERT_TRUE(SetDutyPlace(s.Reopen(), 1, "第2考场", {"王芳"}, false).outcome.ok);
+    ASSERT_TRUE(ClearRoom(s.Reopen(), "第3考场").ok);
+    const CellGrid onlyLiNa{{{"姓名"}, {"李娜"}}};
+    const std::string before = DatabaseBytes();
+    const TeacherListSaving asked = SaveTeacherList(s.Reopen(), onlyLiNa, {.emptyPlaces = false});
+    EXPECT_FALSE(asked.outcome.ok);
+    EXPECT_TRUE(asked.plannedPlaces);
+    EXPECT_EQ(asked.outcome.message,
+              "新的教师名单中没有已安排监考的王芳、赵敏,以下2处监考将缺人:\n"
+              "第1场第2考场: 王芳\n第2场第2考场: 赵敏");
+    EXPECT_EQ(DatabaseBytes(), before);
+
+    const TeacherListSaving saved = SaveTeacherList(s.Reopen(), onlyLiNa);
+    EXPECT_EQ(saved.outcome.message,
+              "已保存教师1人\n第1场第3考场的监考安排已删除: 该考场已没有学生\n"
+              "新的教师名单中没有已安排监考的王芳、赵敏,以下2处监考现在缺人:\n"
+              "第1场第2考场: 王芳\n第2场第2考场: 赵敏");
+    const DutyState state = State();
+    EXPECT_EQ(state.notes, std::vector<std::string>());
+    EXPECT_EQ(state.records.places,
+              std::vector<DutyPlace>({{2, "第2考场", {"李娜"}, true, true, {}}}));
+    // 第3考场 has no students now: two rooms sit each of the three sessions.
+    EXPECT_EQ(DutySummaryLine(state), "共需12人次,已安排1,缺11; 每人1场");
 }
 
 TEST_F(DutySchedule, ImportsAndTemplatesNeedARosterAndSayWhatIsWrong) {

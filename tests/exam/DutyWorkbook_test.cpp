@@ -52,7 +52,8 @@ class DutyWorkbook : public ::testing::Test {
             teachers.rows.push_back({"教师" + std::to_string(t + 1), subjects[t % 6],
                                      "一(" + std::to_string(1 + t % 20) + ")班"});
         }
-        ASSERT_TRUE(SaveTeacherList(s.Reopen(), teachers).ok);
+        // No session sits 体育: its teachers are taken as the list has them.
+        ASSERT_TRUE(SaveTeacherList(s.Reopen(), teachers, {.allowUnknown = true}).outcome.ok);
         const DutyAutoResult planned = ApplyDutyAuto(s.Reopen(), {1, true, true}, false);
         ASSERT_TRUE(planned.outcome.ok) << planned.outcome.message;
         ASSERT_EQ(WriteDutySchedule(s.Reopen(), file, file.string()).message, "导出完毕");
