@@ -74,13 +74,14 @@ TEST_F(RosterChangesWindow, AnUpdateAsksFirstShowsWhatChangesAndKeepsTheRooms) {
     ASSERT_EQ(t.desktop.choiceQuestions.size(), 1);
     EXPECT_EQ(
         t.desktop.choiceQuestions[0],
-        Q("本次考试已有3名学生.\n更新名册: 按考号或姓名对应新名册,已安排的学生考场和座位不变,"
-          "新学生待安排考场,新名册中没有的学生标为退出考试.\n追加: 把新名册的学生加到现有学生之后."
+        Q("本次考试已有3名学生.\n更新名册: 按考号、学号或姓名对应新名册,已安排的学生考场和座位不变,"
+          "新学生待安排考场,新名册中没有的学生标为退出考试,手工添加或退出的学生保持不变.\n"
+          "追加: 把新名册的学生加到现有学生之后."
           "|更新名册|追加|取消"));
     ASSERT_EQ(t.desktop.questions.size(), 1);
     EXPECT_EQ(t.desktop.questions[0],
-              Q("更新名册将:\n新增 1 人: 一(1)班 刘九\n退出 1 人: 一(1)班 王五\n"
-                "修改 1 人: 一(1)班 张叁(姓名 张三→张叁)\n确定要更新名册吗?"));
+              Q("更新名册将:\n新增 1 人:\n  一(1)班 刘九\n退出 1 人:\n  一(1)班 王五\n"
+                "修改 1 人:\n  一(1)班 张叁(姓名 张三→张叁)\n确定要更新名册吗?"));
     EXPECT_EQ(t.desktop.messages, QStringList{Q("名册更新完毕!新增1人,退出1人,修改1人.")});
     EXPECT_EQ(t->标签16->text(), Q("全校共有学生 4 人"));
     EXPECT_EQ(ItemTexts(t->列表框2), QStringList{Q("一(1)班")});
