@@ -103,7 +103,9 @@ void UpdateRoster(MainWindow& window, Exam& exam) {
         return;
     }
     if (preview.plan.ChangesNothing()) {
-        Message(window, "新名册与本次考试的名册相同,没有需要更新的学生.");
+        const std::string kept = KeptPreviewText(preview.plan, kStudentsShown);
+        Message(window, "新名册与本次考试的名册相同,没有需要更新的学生." +
+                            (kept.empty() ? "" : "\n" + kept));
         return;
     }
     if (!window.desktop.AskYesNo(&window, Qs(UpdateQuestion(preview.plan, preview.warnings)))) {

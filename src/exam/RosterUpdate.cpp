@@ -140,7 +140,7 @@ std::string ImportModeQuestion(int students) {
 }
 
 std::string UpdateQuestion(const RosterUpdatePlan& plan, const std::vector<std::string>& warnings) {
-    std::string question = "更新名册将:\n" + UpdatePreviewText(plan, 20) + "\n";
+    std::string question = "更新名册将:\n" + UpdatePreviewText(plan, kStudentsShown) + "\n";
     for (const std::string& warning : warnings) question += "请注意: " + warning + "\n";
     return question + "确定要更新名册吗?";
 }

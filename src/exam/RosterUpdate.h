@@ -34,6 +34,9 @@ struct RosterUpdatePreview {
 RosterUpdatePreview PreviewRosterUpdate(Exam& exam, const std::filesystem::path& file,
                                         const RosterImportChoices& choices = {});
 
+// How many students of each kind the window's questions name.
+constexpr std::size_t kStudentsShown = 20;
+
 // The window's question before an import into an exam with students: 更新名册, 追加 or 取消.
 std::string ImportModeQuestion(int students);
 

@@ -250,8 +250,13 @@ std::string UpdatePreviewText(const RosterUpdatePlan& plan, std::size_t namesSho
     std::string text = KindLines("新增", plan.added, namesShown, Detail::None) + "\n" +
                        KindLines("退出", plan.withdrawn, namesShown, Detail::None) + "\n" +
                        KindLines("修改", plan.changed, namesShown, Detail::Change);
-    if (!plan.kept.empty()) text += "\n" + KindLines("保留", plan.kept, namesShown, Detail::Reason);
+    if (!plan.kept.empty()) text += "\n" + KeptPreviewText(plan, namesShown);
     return text;
+}
+
+std::string KeptPreviewText(const RosterUpdatePlan& plan, std::size_t namesShown) {
+    return plan.kept.empty() ? std::string()
+                             : KindLines("保留", plan.kept, namesShown, Detail::Reason);
 }
 
 }  // namespace quarnel

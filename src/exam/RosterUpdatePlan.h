@@ -102,5 +102,7 @@ RosterUpdatePlan PlanRosterUpdate(const std::vector<StoredClass>& stored,
 // says what changes, a kept student why). At most namesShown students a kind, then 等N人; 0
 // shows them all.
 std::string UpdatePreviewText(const RosterUpdatePlan& plan, std::size_t namesShown = 0);
+// Only its 保留 part; empty when nobody is kept.
+std::string KeptPreviewText(const RosterUpdatePlan& plan, std::size_t namesShown = 0);
 
 }  // namespace quarnel
