@@ -71,8 +71,9 @@ void BM_UpdateRoster(benchmark::State& state) {
         Exam exam(program.path(), kExam);
         state.ResumeTiming();
         const Clock::time_point started = Clock::now();
-        const RosterUpdatePreview preview = PreviewRosterUpdate(exam, program / "更正名册.xls");
-        const RosterImported updated = ApplyRosterUpdate(exam, preview.plan);
+        const std::filesystem::path roster = program / "更正名册.xls";
+        const RosterUpdatePreview preview = PreviewRosterUpdate(exam, roster);
+        const RosterImported updated = ApplyRosterUpdate(exam, preview.plan, roster);
         const Clock::time_point done = Clock::now();
         if (!preview.outcome.ok || !updated.outcome.ok) {
             state.SkipWithError("the update was refused");

@@ -15,12 +15,13 @@
 namespace quarnel {
 namespace {
 
-constexpr RosterField kFields[kRosterFieldCount] = {RosterField::Name, RosterField::Class,
-                                                    RosterField::Grade, RosterField::ExamNumber,
-                                                    RosterField::Seat};
-const char* const kBoxNames[kRosterFieldCount] = {"组合框1", "组合框2", "组合框3", "组合框4",
-                                                  "组合框5"};
-const char* const kLabelNames[kRosterFieldCount] = {"标签2", "标签3", "标签4", "标签5", "标签6"};
+constexpr RosterField kFields[ColumnMappingDialog::kShownFields] = {
+    RosterField::Name, RosterField::Class, RosterField::Grade, RosterField::ExamNumber,
+    RosterField::Seat};
+const char* const kBoxNames[ColumnMappingDialog::kShownFields] = {"组合框1", "组合框2", "组合框3",
+                                                                  "组合框4", "组合框5"};
+const char* const kLabelNames[ColumnMappingDialog::kShownFields] = {"标签2", "标签3", "标签4",
+                                                                    "标签5", "标签6"};
 const char* const kNone = "(无)";
 const char* const kColumns[] = {"姓名", "班级", "考号", "座号"};
 constexpr int kPreviewRows = 8;
@@ -58,7 +59,7 @@ void ColumnMappingDialog::BuildControls() {
     标签1 = PlaceControl<QLabel>(this, "标签1", "表头所在行:", {12, 12, 88, 24});
     组合框6 = PlaceControl<QComboBox>(this, "组合框6", "", {104, 14, 64, 20});
     for (int r = 1; r <= kHeaderRowsLookedAt; ++r) 组合框6->addItem(QString::number(r));
-    for (std::size_t i = 0; i < kRosterFieldCount; ++i) {
+    for (std::size_t i = 0; i < kShownFields; ++i) {
         const int x = 12 + static_cast<int>(i % 2) * 212;
         const int y = 44 + static_cast<int>(i / 2) * 28;
         fieldLabels[i] = PlaceControl<QLabel>(this, kLabelNames[i],
@@ -110,7 +111,7 @@ void ColumnMappingDialog::FillHeaders(const RosterImportChoices& chosen) {
             if (!text.empty()) headers.push_back(Qs(std::string(text)));
         }
     }
-    for (std::size_t i = 0; i < kRosterFieldCount; ++i) {
+    for (std::size_t i = 0; i < kShownFields; ++i) {
         QComboBox* box = fieldBoxes[i];
         box->clear();
         box->addItem(QString::fromUtf8(kNone));
@@ -127,7 +128,7 @@ void ColumnMappingDialog::FillHeaders(const RosterImportChoices& chosen) {
 RosterImportChoices ColumnMappingDialog::Choices() const {
     RosterImportChoices choices;
     choices.columns.headerRow = 组合框6->currentIndex() + 1;
-    for (std::size_t i = 0; i < kRosterFieldCount; ++i) {
+    for (std::size_t i = 0; i < kShownFields; ++i) {
         if (fieldBoxes[i]->currentIndex() > 0) {
             choices.columns.headers.emplace_back(kFields[i],
                                                  fieldBoxes[i]->currentText().toStdString());

@@ -37,9 +37,12 @@ class ColumnMappingDialog : public QDialog {
 
     QLabel* 标签1;
     QComboBox* 组合框6;  // 表头所在行, 1 to 10
-    std::array<QLabel*, kRosterFieldCount> fieldLabels;
+    // The fields the window offers: 姓名, 班级, 年级, 考号, 座号 (a 学号 column is found by its
+    // name, or named on the command line).
+    static constexpr std::size_t kShownFields = 5;
+    std::array<QLabel*, kShownFields> fieldLabels;
     // 组合框1 to 组合框5: 姓名, 班级, 年级, 考号, 座号; item 0 is "(无)".
-    std::array<QComboBox*, kRosterFieldCount> fieldBoxes;
+    std::array<QComboBox*, kShownFields> fieldBoxes;
     QLabel* 标签7;
     QLineEdit* 编辑框1;   // the class of a list without a class column
     QTableWidget* 表格1;  // the first rows as they would be stored

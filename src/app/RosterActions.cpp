@@ -73,6 +73,7 @@ std::optional<RosterImportChoices> ChooseColumns(MainWindow& window,
     return dialog.Choices();
 }
 
+constexpr const char* kChoicesNotSaved = "\n(所选的列没能保存,下次导入时需重新选择.)";
 constexpr const char* kFixBeforePrinting = "请在生成标签和导出名册前改正.";
 
 void ShowImported(MainWindow& window, const RosterImported& imported) {
@@ -85,24 +86,36 @@ void OpenTemplate(MainWindow& window, const std::filesystem::path& file) {
     if (!file.empty()) window.desktop.OpenDocument(QFile::decodeName(file.c_str()));
 }
 
-// 更新名册: the new roster chosen, what it changes shown, and written on Yes.
+// 更新名册: the new roster chosen (its columns too, where their names do not tell), what it
+// changes shown, and written on Yes.
 void UpdateRoster(MainWindow& window, Exam& exam) {
     const std::optional<std::filesystem::path> file = ChooseRosterFile(window);
     if (!file) return;
-    const RosterUpdatePreview preview = PreviewRosterUpdate(exam, *file);
+    RosterUpdatePreview preview = PreviewRosterUpdate(exam, *file);
+    std::optional<RosterImportChoices> chosen;
+    if (preview.columnsToChoose) {
+        chosen = ChooseColumns(window, *file, preview.outcome.message);
+        if (chosen) preview = PreviewRosterUpdate(exam, *file, *chosen);
+    }
     if (!preview.outcome.ok) {
         Message(window, preview.outcome.message);
         OpenTemplate(window, preview.templateToOpen);
         return;
     }
     if (preview.plan.ChangesNothing()) {
-        Message(window, "新名册与本次考试的名册相同,没有需要更新的学生.");
+        const std::string kept = KeptPreviewText(preview.plan, kStudentsShown);
+        Message(window, "新名册与本次考试的名册相同,没有需要更新的学生." +
+                            (kept.empty() ? "" : "\n" + kept));
         return;
     }
     if (!window.desktop.AskYesNo(&window, Qs(UpdateQuestion(preview.plan, preview.warnings)))) {
         return;
     }
-    ShowImported(window, ApplyRosterUpdate(exam, preview.plan));
+    RosterImported updated = ApplyRosterUpdate(exam, preview.plan, *file);
+    if (updated.outcome.ok && chosen && !RememberChoices(exam, *chosen)) {
+        updated.outcome.message += kChoicesNotSaved;
+    }
+    ShowImported(window, updated);
 }
 
 }  // namespace
@@ -148,7 +161,7 @@ void ImportRoster(MainWindow& window) {
         if (const auto chosen = ChooseColumns(window, *file, imported.outcome.message)) {
             imported = quarnel::ImportRoster(exam, *file, *chosen);
             if (imported.outcome.ok && !RememberChoices(exam, *chosen)) {
-                imported.outcome.message += "\n(所选的列没能保存,下次导入时需重新选择.)";
+                imported.outcome.message += kChoicesNotSaved;
             }
         }
     }

@@ -74,16 +74,44 @@ std::string ImportModeRefusal(int students) {
 }
 
 // import EXAM FILE --update [--dry-run]: the preview, then the update unless it is a dry run.
-int UpdateRoster(const Invocation& call, Exam& exam) {
-    const RosterUpdatePreview preview = PreviewRosterUpdate(exam, call.operands[1]);
+int UpdateRoster(const Invocation& call, Exam& exam, const RosterImportChoices& choices) {
+    const RosterUpdatePreview preview = PreviewRosterUpdate(exam, call.operands[1], choices);
     if (!preview.outcome.ok) return Report(call, preview.outcome);
     call.out << UpdatePreviewText(preview.plan) << '\n';
     for (const std::string& warning : preview.warnings) call.out << warning << '\n';
     if (call.Has(kDryRunOption)) return kExitDone;
-    const RosterImported updated = ApplyRosterUpdate(exam, preview.plan);
+    const RosterImported updated = ApplyRosterUpdate(exam, preview.plan, call.operands[1]);
     const int status = Report(call, updated.outcome);
     if (updated.outcome.ok) call.out << exam::RosterCountText(updated.studentCount) << '\n';
     return status;
+}
+
+// What --map, --header-row and --class choose of the roster's columns; the refusal of a choice
+// that reads as none.
+std::string ReadImportChoices(const Invocation& call, RosterImportChoices& choices) {
+    if (const auto map = call.options.find(kMapOption); map != call.options.end()) {
+        if (std::string refusal = ParseColumnMapping(map->second, choices.columns);
+            !refusal.empty()) {
+            return refusal;
+        }
+    }
+    if (const auto row = call.options.find(kHeaderRowOption); row != call.options.end()) {
+        const std::int64_t number = TextToInteger(row->second);
+        if (row->second.empty() || row->second.size() > 5 ||
+            row->second.find_first_not_of("0123456789") != std::string::npos || number < 1 ||
+            number > kMaxRows) {
+            return "表头所在行应为1到" + std::to_string(kMaxRows) + "之间的整数!";
+        }
+        choices.columns.headerRow = static_cast<int>(number);
+    }
+    if (const auto given = call.options.find(kClassOption); given != call.options.end()) {
+        const std::optional<ClassText> parsed = ParseClassText(given->second);
+        if (!parsed || !parsed->grade) {
+            return "班级\"" + given->second + "\"无法识别,应写作如高一(3)班!";
+        }
+        choices.className = given->second;
+    }
+    return {};
 }
 
 }  // namespace
@@ -112,34 +140,13 @@ int Import(const Invocation& call) {
     if (students > 0 && !update && !call.Has(kAppendOption)) {
         return Report(call, Outcome::Refused(ImportModeRefusal(students)));
     }
-    if (update) return UpdateRoster(call, exam);
+    RosterImportChoices choices;
+    if (std::string refusal = ReadImportChoices(call, choices); !refusal.empty()) {
+        return Report(call, Outcome::Refused(refusal));
+    }
+    if (update) return UpdateRoster(call, exam, choices);
     if (const Outcome prepared = PrepareRosterImport(exam); !prepared.ok) {
         return Report(call, prepared);
-    }
-    RosterImportChoices choices;
-    if (const auto map = call.options.find(kMapOption); map != call.options.end()) {
-        if (std::string refusal = ParseColumnMapping(map->second, choices.columns);
-            !refusal.empty()) {
-            return Report(call, Outcome::Refused(refusal));
-        }
-    }
-    if (const auto row = call.options.find(kHeaderRowOption); row != call.options.end()) {
-        const std::int64_t number = TextToInteger(row->second);
-        if (row->second.empty() || row->second.size() > 5 ||
-            row->second.find_first_not_of("0123456789") != std::string::npos || number < 1 ||
-            number > kMaxRows) {
-            return Report(call, Outcome::Refused("表头所在行应为1到" + std::to_string(kMaxRows) +
-                                                 "之间的整数!"));
-        }
-        choices.columns.headerRow = static_cast<int>(number);
-    }
-    if (const auto given = call.options.find(kClassOption); given != call.options.end()) {
-        const std::optional<ClassText> parsed = ParseClassText(given->second);
-        if (!parsed || !parsed->grade) {
-            return Report(
-                call, Outcome::Refused("班级\"" + given->second + "\"无法识别,应写作如高一(3)班!"));
-        }
-        choices.className = given->second;
     }
     const RosterImported imported = ImportRoster(exam, call.operands[1], choices);
     const int status = Report(call, imported.outcome);

@@ -19,6 +19,7 @@ constexpr std::array<FieldWords, kRosterFieldCount> kFieldWords = {{
     {RosterField::Grade, {"年级", "年级名称"}},
     {RosterField::ExamNumber, {"考号", "准考证号", "考生号", "考试号"}},
     {RosterField::Seat, {"座号", "座位号", "班内学号"}},
+    {RosterField::StudentId, {"学号"}},
 }};
 
 std::size_t IndexOf(RosterField field) { return static_cast<std::size_t>(field); }

@@ -12,10 +12,12 @@
 
 namespace quarnel {
 
-enum class RosterField { Name, Class, Grade, ExamNumber, Seat };
-constexpr std::size_t kRosterFieldCount = 5;
+// StudentId is the column a corrected roster's rows are matched by after 考号 (学号, or any
+// column the operator names so, such as 学籍号); it is kept beside the roster, never printed.
+enum class RosterField { Name, Class, Grade, ExamNumber, Seat, StudentId };
+constexpr std::size_t kRosterFieldCount = 6;
 
-// The field's own word: 姓名, 班级, 年级, 考号, 座号.
+// The field's own word: 姓名, 班级, 年级, 考号, 座号, 学号.
 std::string_view FieldWord(RosterField field);
 // The field a word names: its own word or a header that means it (学生姓名, 行政班, 准考证号, …);
 // nullopt for none.
@@ -35,7 +37,7 @@ std::string FormatColumnMapping(const ColumnChoices& choices);
 
 struct RosterColumns {
     int headerRow = -1;  // 0-based; -1 when no header was found
-    std::array<int, kRosterFieldCount> column{-1, -1, -1, -1, -1};  // 0-based; -1 when absent
+    std::array<int, kRosterFieldCount> column{-1, -1, -1, -1, -1, -1};  // 0-based; -1 when absent
     std::vector<std::string> warnings;  // duplicate columns, the first one used
     std::string error;                  // why no header was found
 

@@ -1,5 +1,6 @@
 #include "exam/RosterImport.h"
 
+#include <algorithm>
 #include <array>
 #include <future>
 #include <string_view>
@@ -16,6 +17,7 @@
 #include "exam/RosterOpenMessages.h"
 #include "exam/RosterRows.h"
 #include "exam/RosterTemplate.h"
+#include "exam/RosterUpdateNotes.h"
 #include "store/CommaList.h"
 #include "xls/WorkbookFile.h"
 
@@ -57,6 +59,19 @@ bool AppendRecords(RosterStore& store, const std::vector<RosterRecord>& records)
             {record.grade, record.classNumber, record.name, record.seat, record.examNumber});
     }
     return store.AppendRecords(students);
+}
+
+// Keeps the 学号 of the appended records beside the roster, each at the position it takes in its
+// class; nothing to write for a roster without 学号. False when the roster cannot be counted or
+// a write fails.
+bool KeepStudentIds(RosterStore& store, const std::vector<RosterRecord>& records,
+                    const std::optional<std::vector<RosterClass>>& headCounts) {
+    return headCounts && store.WriteStudentNotes(StudentIdNotes(*headCounts, records));
+}
+
+bool AnyStudentId(const std::vector<RosterRecord>& records) {
+    return std::any_of(records.begin(), records.end(),
+                       [](const RosterRecord& r) { return !r.studentId.empty(); });
 }
 
 // RosterRowWarnings on a thread of its own, while the records are written; found then and there
@@ -230,7 +245,10 @@ RosterImported ImportRoster(Exam& exam, const std::filesystem::path& file,
     }
     // The class index is made after the records are in: one sort instead of an index insert
     // per record.
-    if (!AppendRecords(store, rows.records) || !store.EnsureClassIndex() || !store.Update()) {
+    const std::optional<std::vector<RosterClass>> headCounts =
+        AnyStudentId(rows.records) ? store.CountClasses() : std::vector<RosterClass>();
+    if (!AppendRecords(store, rows.records) || !KeepStudentIds(store, rows.records, headCounts) ||
+        !store.EnsureClassIndex() || !store.Update()) {
         store.RollbackBatch();
         return refuse(kDatabaseWriteFailed);
     }

@@ -26,6 +26,7 @@ struct RosterRecord {
     std::string name;
     std::string seat;
     std::string examNumber;
+    std::string studentId;  // 学号 of a school's list; empty for the template's rows
 };
 
 // The record of a row, or, when error is not empty, why the row cannot be imported

@@ -88,7 +88,7 @@ class SchoolRowReader {
             };
             for (const RosterField field :
                  {RosterField::Name, RosterField::Class, RosterField::Grade,
-                  RosterField::ExamNumber, RosterField::Seat}) {
+                  RosterField::ExamNumber, RosterField::Seat, RosterField::StudentId}) {
                 if (std::string fault =
                         CellFault(cell(field), row + 1, field == RosterField::ExamNumber);
                     !fault.empty()) {
@@ -110,6 +110,7 @@ class SchoolRowReader {
             if (!record) return false;
             record->examNumber = NumberCellText(text(RosterField::ExamNumber));
             record->seat = NumberCellText(text(RosterField::Seat));
+            record->studentId = NumberCellText(text(RosterField::StudentId));
             if (seen_.insert(record->classLabel).second) {
                 result.composition = CommaList::Append(result.composition, record->classLabel);
             }

@@ -9,7 +9,8 @@
 #include "exam/ExamTexts.h"
 #include "exam/RosterText.h"
 #include "exam/RosterUpdate.h"
-#include "exam/StoredClasses.h"
+#include "exam/RosterUpdateMatch.h"
+#include "exam/RosterUpdateNotes.h"
 
 namespace quarnel {
 namespace {
@@ -37,7 +38,12 @@ ExamStudents ReadForChange(Exam& exam, std::string_view classLabel) {
         read.refusal = exam::kNoRoster;
         return read;
     }
-    read.classes = ReadStoredClasses(exam, exam.Classes());
+    std::optional<std::vector<StoredClass>> classes = ReadStoredStudents(exam);
+    if (!classes) {
+        read.refusal = "无法读取本次考试的名册数据库mingce.mdb,学生没有修改!";
+        return read;
+    }
+    read.classes = std::move(*classes);
     const auto found = std::find_if(read.classes.begin(), read.classes.end(),
                                     [&](const StoredClass& c) { return c.label == classLabel; });
     if (found == read.classes.end()) {
@@ -86,7 +92,7 @@ std::string TakenNumberRefusal(const std::string& number, const std::string& hol
 }
 
 RosterImported Applied(Exam& exam, const RosterUpdatePlan& plan, std::string done) {
-    RosterImported result = ApplyRosterUpdate(exam, plan);
+    RosterImported result = ApplyRosterUpdate(exam, plan, {});
     if (result.outcome.ok) result.outcome.message = std::move(done);
     return result;
 }
@@ -94,6 +100,16 @@ RosterImported Applied(Exam& exam, const RosterUpdatePlan& plan, std::string don
 PlannedStudent Stored(const StoredClass& stored, int position) {
     const StudentFields& fields = stored.students[position - 1].fields;
     return {stored.label, position, fields, fields};
+}
+
+// Remembers what the office did by hand, so that the next roster keeps it: a change that puts
+// the student back as the last roster has him only forgets the earlier one.
+StudentNote HandNote(const StoredClass& stored, int position, HandChange change) {
+    const StoredStudent& student = stored.students[position - 1];
+    const bool undoes = (change == HandChange::Withdrawn && SitsByHand(student)) ||
+                        (change == HandChange::Restored && WithdrawnByHand(student));
+    return {stored.grade, stored.classNumber, position, student.studentId,
+            undoes ? HandChange::None : change};
 }
 
 }  // namespace
@@ -122,6 +138,8 @@ RosterImported AddStudent(Exam& exam, std::string_view classLabel, const Student
     RosterUpdatePlan plan;
     plan.added.push_back(
         {target.label, position, {}, fields, false, target.grade, target.classNumber});
+    plan.notes.push_back(
+        {target.grade, target.classNumber, position, std::string(), HandChange::Added});
     std::string done =
         "已添加学生" + fields.name + ",为" + target.label + "第" + std::to_string(position) + "人";
     if (!late.number.empty()) done += ",考号" + late.number;
@@ -173,6 +191,7 @@ RosterImported WithdrawStudent(Exam& exam, std::string_view classLabel, int posi
     }
     RosterUpdatePlan plan;
     plan.withdrawn.push_back(student);
+    plan.notes.push_back(HandNote(target, position, HandChange::Withdrawn));
     return Applied(exam, plan,
                    student.before.name + "已退出考试,座位留空,其他学生的考场和座位不变");
 }
@@ -196,6 +215,7 @@ RosterImported RestoreStudent(Exam& exam, std::string_view classLabel, int posit
     student.restored = true;
     RosterUpdatePlan plan;
     plan.changed.push_back(student);
+    plan.notes.push_back(HandNote(target, position, HandChange::Restored));
     return Applied(exam, plan, student.before.name + "已恢复参加考试");
 }
 

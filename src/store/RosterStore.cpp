@@ -812,6 +812,22 @@ void RosterStore::RollbackBatch() {
     }
 }
 
+std::optional<std::vector<StudentNote>> RosterStore::ReadStudentNotes() {
+    if (db_ == nullptr) return std::vector<StudentNote>();
+    SavePending();
+    FinishImplicit();
+    EnsureReadTransaction();
+    return student_notes::Read(db_);
+}
+
+bool RosterStore::WriteStudentNotes(std::span<const StudentNote> notes) {
+    if (db_ == nullptr || transaction_ != Transaction::Batch || batchFailed_) return false;
+    SavePending();
+    if (student_notes::Write(db_, notes)) return true;
+    NoteWriteFailure();
+    return false;
+}
+
 bool RosterStore::AppendRecords(std::span<const NewStudentRecord> records) {
     if (db_ == nullptr || transaction_ != Transaction::Batch || batchFailed_) return false;
     SavePending();

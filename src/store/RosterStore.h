@@ -19,6 +19,8 @@
 #include <variant>
 #include <vector>
 
+#include "store/StudentNotes.h"
+
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -160,6 +162,12 @@ class RosterStore {
     // when the batch ends. For many records at a time (the roster import). False when no batch
     // is open or an insert fails; the batch then accepts no more writes and commits nothing.
     [[nodiscard]] bool AppendRecords(std::span<const NewStudentRecord> records);
+
+    // The notes kept beside the roster (store/StudentNotes.h): read without touching the open set
+    // (nullopt when they cannot be read), and written inside the open batch (false when no batch
+    // is open or a write fails; the batch then commits nothing).
+    std::optional<std::vector<StudentNote>> ReadStudentNotes();
+    [[nodiscard]] bool WriteStudentNotes(std::span<const StudentNote> notes);
 
     // The reads of one operation that reads many times (the label workbook, the roster export)
     // share one read transaction, begun by the first: SQLite then locks the file and looks for a

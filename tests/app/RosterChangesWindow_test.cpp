@@ -74,13 +74,14 @@ TEST_F(RosterChangesWindow, AnUpdateAsksFirstShowsWhatChangesAndKeepsTheRooms) {
     ASSERT_EQ(t.desktop.choiceQuestions.size(), 1);
     EXPECT_EQ(
         t.desktop.choiceQuestions[0],
-        Q("本次考试已有3名学生.\n更新名册: 按考号或姓名对应新名册,已安排的学生考场和座位不变,"
-          "新学生待安排考场,新名册中没有的学生标为退出考试.\n追加: 把新名册的学生加到现有学生之后."
+        Q("本次考试已有3名学生.\n更新名册: 按考号、学号或姓名对应新名册,已安排的学生考场和座位不变,"
+          "新学生待安排考场,新名册中没有的学生标为退出考试,手工添加或退出的学生保持不变.\n"
+          "追加: 把新名册的学生加到现有学生之后."
           "|更新名册|追加|取消"));
     ASSERT_EQ(t.desktop.questions.size(), 1);
     EXPECT_EQ(t.desktop.questions[0],
-              Q("更新名册将:\n新增 1 人: 一(1)班 刘九\n退出 1 人: 一(1)班 王五\n"
-                "修改 1 人: 一(1)班 张叁(姓名 张三→张叁)\n确定要更新名册吗?"));
+              Q("更新名册将:\n新增 1 人:\n  一(1)班 刘九\n退出 1 人:\n  一(1)班 王五\n"
+                "修改 1 人:\n  一(1)班 张叁(姓名 张三→张叁)\n确定要更新名册吗?"));
     EXPECT_EQ(t.desktop.messages, QStringList{Q("名册更新完毕!新增1人,退出1人,修改1人.")});
     EXPECT_EQ(t->标签16->text(), Q("全校共有学生 4 人"));
     EXPECT_EQ(ItemTexts(t->列表框2), QStringList{Q("一(1)班")});
@@ -90,6 +91,42 @@ TEST_F(RosterChangesWindow, AnUpdateAsksFirstShowsWhatChangesAndKeepsTheRooms) {
     t.SelectText(t->列表框2, "一(1)班");
     EXPECT_EQ(t->编辑框3->text(), Q("4"));
     EXPECT_EQ(t->编辑框4->text(), Q("4"));
+}
+
+TEST_F(RosterChangesWindow, AnUpdateKeepsWhatTheRosterWindowChangedAndSaysWhy) {
+    t.desktop.modalScripts.push_back([](QDialog& dialog) {
+        auto& roster = static_cast<RosterDialog&>(dialog);
+        roster.nameBox->setText(Q("赵六"));
+        roster.examNumberBox->setText(Q("1009"));
+        roster.addButton->click();
+        roster.students->selectRow(1);  // 李四
+        roster.withdrawButton->click();
+    });
+    t.Click(t->按钮12);
+    t.desktop.messages.clear();
+    t.desktop.yesNoAnswers = {true};
+    Import(kCorrected, {0});
+    ASSERT_EQ(t.desktop.questions.size(), 1);
+    EXPECT_EQ(t.desktop.questions[0],
+              Q("更新名册将:\n新增 1 人:\n  一(1)班 刘九\n退出 1 人:\n  一(1)班 王五\n"
+                "修改 1 人:\n  一(1)班 张叁(姓名 张三→张叁)\n保留 2 人:\n"
+                "  一(1)班 李四(手工退出考试,新名册中仍有,仍退出考试)\n"
+                "  一(1)班 赵六(手工添加,不在新名册中,仍参加考试)\n确定要更新名册吗?"));
+    EXPECT_EQ(t.desktop.messages, QStringList{Q("名册更新完毕!新增1人,退出1人,修改1人,保留2人.")});
+    std::vector<std::string> sitting;
+    for (const Student& s : ReadRoster(t.programFolder(), kExam)) {
+        if (s.status.empty()) sitting.push_back(s.name);
+    }
+    EXPECT_EQ(sitting, (std::vector<std::string>{"张叁", "赵六", "刘九"}));
+
+    // The same list again changes nothing and still says whom it leaves as the office set them.
+    t.desktop.messages.clear();
+    Import(kCorrected, {0});
+    EXPECT_EQ(t.desktop.questions.size(), 1);
+    EXPECT_EQ(t.desktop.messages,
+              QStringList{Q("新名册与本次考试的名册相同,没有需要更新的学生.\n保留 2 人:\n"
+                            "  一(1)班 李四(手工退出考试,新名册中仍有,仍退出考试)\n"
+                            "  一(1)班 赵六(手工添加,不在新名册中,仍参加考试)")});
 }
 
 TEST_F(RosterChangesWindow, CancelledOrRefusedUpdatesChangeNothing) {

@@ -26,9 +26,9 @@ const std::vector<SheetRow> kCorrected = {
 };
 
 const char* const kPreview =
-    "新增 1 人: 一(1)班 刘九\n"
-    "退出 1 人: 一(1)班 王五\n"
-    "修改 2 人: 一(1)班 张叁(姓名 张三→张叁), 一(1)班 李四(考号 2024102→2024199)\n";
+    "新增 1 人:\n  一(1)班 刘九\n"
+    "退出 1 人:\n  一(1)班 王五\n"
+    "修改 2 人:\n  一(1)班 张叁(姓名 张三→张叁)\n  一(1)班 李四(考号 2024102→2024199)\n";
 
 class CliRosterUpdate : public ::testing::Test, public CliSession {
   protected:

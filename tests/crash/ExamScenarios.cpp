@@ -145,10 +145,10 @@ Outcome ImportIntoFilledExam(Exam& exam) {
 }
 
 Outcome UpdateRoster(Exam& exam) {
-    const RosterUpdatePreview preview =
-        PreviewRosterUpdate(exam, exam.ProgramFolder() / kCorrectedRoster);
+    const fs::path roster = exam.ProgramFolder() / kCorrectedRoster;
+    const RosterUpdatePreview preview = PreviewRosterUpdate(exam, roster);
     if (!preview.outcome.ok) return preview.outcome;
-    return ApplyRosterUpdate(exam, preview.plan).outcome;
+    return ApplyRosterUpdate(exam, preview.plan, roster).outcome;
 }
 
 Outcome LabelWorkbook(Exam& exam) {

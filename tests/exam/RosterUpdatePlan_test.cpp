@@ -37,12 +37,16 @@ std::vector<IncomingStudent> Rows(
     return incoming;
 }
 
-// A plan's students as "班级 位置 姓名" (and "+" for a restored one).
+// A plan's students as "班级 位置 姓名" (and "+" for a restored one, "<班级 位置" for one who
+// left that place for another class).
 std::vector<std::string> Shown(const std::vector<PlannedStudent>& students) {
     std::vector<std::string> shown;
     for (const PlannedStudent& s : students) {
         shown.push_back(s.classLabel + " " + std::to_string(s.position) + " " + s.after.name +
-                        (s.restored ? "+" : ""));
+                        (s.restored ? "+" : "") +
+                        (s.movedFrom ? "<" + s.movedFrom->classLabel + " " +
+                                           std::to_string(s.movedFrom->position)
+                                     : ""));
     }
     return shown;
 }
@@ -116,16 +120,17 @@ INSTANTIATE_TEST_SUITE_P(
                    {"一(1)班 1 甲甲", "一(1)班 2 乙"},
                    {},
                    3},
-        UpdateCase{"a name twice in a class is matched in order, a missing student withdraws",
+        UpdateCase{"a name twice in a class is matched in order, a blank 考号 keeps the stored "
+                   "one, a missing student withdraws",
                    Rows({{"一(1)班", 1, 1, "甲/1/1001"},
                          {"一(1)班", 1, 1, "丙/3/"},
                          {"一(1)班", 1, 1, "丙/9/"},
                          {"一(2)班", 1, 2, "丁/1/2001"}}),
                    {},
                    {"一(1)班 2 乙"},
-                   {"一(1)班 3 丙", "一(1)班 4 丙"},
+                   {"一(1)班 4 丙"},
                    {},
-                   2},
+                   3},
         UpdateCase{"a 考号 matches before any name, so two students swapping names stay put",
                    Rows({{"一(1)班", 1, 1, "乙/1/1001"},
                          {"一(1)班", 1, 1, "甲/2/1002"},
@@ -146,15 +151,16 @@ INSTANTIATE_TEST_SUITE_P(
                    {"一(2)班 2 戊+"},
                    {"二(1)班"},
                    0},
-        UpdateCase{"a student moved to another class withdraws from one and joins the other",
+        UpdateCase{"a student moved to another class is one change: he leaves his place and "
+                   "joins the other class at its end",
                    Rows({{"一(1)班", 1, 1, "甲/1/1001"},
                          {"一(1)班", 1, 1, "丙/3/1003"},
                          {"一(1)班", 1, 1, "丙/4/"},
                          {"一(2)班", 1, 2, "丁/1/2001"},
                          {"一(2)班", 1, 2, "乙/2/1002"}}),
-                   {"一(2)班 3 乙"},
-                   {"一(1)班 2 乙"},
                    {},
+                   {},
+                   {"一(2)班 3 乙<一(1)班 2"},
                    {},
                    4}),
     [](const testing::TestParamInfo<UpdateCase>& test) {
@@ -178,14 +184,15 @@ TEST(RosterUpdatePlan, ThePreviewCountsAndNamesEachKind) {
                                                                 {"一(2)班", 1, 2, "戊/2/2009"},
                                                                 {"一(2)班", 1, 2, "壬/3/"},
                                                                 {"一(2)班", 1, 2, "癸/4/"}}));
-    EXPECT_EQ(UpdatePreviewText(plan),
-              "新增 2 人: 一(2)班 壬, 一(2)班 癸\n"
-              "退出 1 人: 一(2)班 丁\n"
-              "修改 2 人: 一(1)班 甲甲(姓名 甲→甲甲), 一(2)班 戊(考号 2002→2009; 恢复参加考试)");
+    EXPECT_EQ(
+        UpdatePreviewText(plan),
+        "新增 2 人:\n  一(2)班 壬\n  一(2)班 癸\n"
+        "退出 1 人:\n  一(2)班 丁\n"
+        "修改 2 人:\n  一(1)班 甲甲(姓名 甲→甲甲)\n  一(2)班 戊(考号 2002→2009; 恢复参加考试)");
     EXPECT_EQ(UpdatePreviewText(plan, 1),
-              "新增 2 人: 一(2)班 壬 等2人\n"
-              "退出 1 人: 一(2)班 丁\n"
-              "修改 2 人: 一(1)班 甲甲(姓名 甲→甲甲) 等2人");
+              "新增 2 人:\n  一(2)班 壬\n  等2人\n"
+              "退出 1 人:\n  一(2)班 丁\n"
+              "修改 2 人:\n  一(1)班 甲甲(姓名 甲→甲甲)\n  等2人");
     EXPECT_EQ(UpdatePreviewText(PlanRosterUpdate({}, {})), "新增 0 人\n退出 0 人\n修改 0 人");
 }
 
