@@ -71,9 +71,9 @@ void BM_UpdateRoster(benchmark::State& state) {
         Exam exam(program.path(), kExam);
         state.ResumeTiming();
         const Clock::time_point started = Clock::now();
-        const std::filesystem::path roster = program / "更正名册.xls";
-        const RosterUpdatePreview preview = PreviewRosterUpdate(exam, roster);
-        const RosterImported updated = ApplyRosterUpdate(exam, preview.plan, roster);
+        const std::filesystem::path update = program / "更正名册.xls";
+        const RosterUpdatePreview preview = PreviewRosterUpdate(exam, update);
+        const RosterImported updated = ApplyRosterUpdate(exam, preview.plan, update);
         const Clock::time_point done = Clock::now();
         if (!preview.outcome.ok || !updated.outcome.ok) {
             state.SkipWithError("the update was refused");

@@ -196,8 +196,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "新增 0 人\n退出 0 人\n修改 0 人\n保留 1 人:\n"
                   "  一(1)班 王五(手工恢复参加考试,不在新名册中,仍参加考试)",
                   kFirstRoster}),
-    [](const testing::TestParamInfo<MatchCase>& info) {
-        return "Case" + std::to_string(info.index);
+    [](const testing::TestParamInfo<MatchCase>& test) {
+        return "Case" + std::to_string(test.index);
     });
 
 class CliRosterMatchInputs : public ::testing::Test, public CliSession {};
