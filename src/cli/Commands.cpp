@@ -18,6 +18,7 @@
 #include "exam/RoomCount.h"
 #include "exam/RosterExport.h"
 #include "exam/RosterImport.h"
+#include "exam/RosterStatusLine.h"
 #include "exam/RosterTemplate.h"
 #include "exam/RosterUpdate.h"
 #include "exam/WorkbookWriting.h"
@@ -82,7 +83,7 @@ int UpdateRoster(const Invocation& call, Exam& exam) {
     if (call.Has(kDryRunOption)) return kExitDone;
     const RosterImported updated = ApplyRosterUpdate(exam, preview.plan);
     const int status = Report(call, updated.outcome);
-    if (updated.outcome.ok) call.out << exam::RosterCountText(updated.studentCount) << '\n';
+    if (updated.outcome.ok) call.out << RosterStatusLine(exam) << '\n';
     return status;
 }
 
@@ -144,7 +145,7 @@ int Import(const Invocation& call) {
     const RosterImported imported = ImportRoster(exam, call.operands[1], choices);
     const int status = Report(call, imported.outcome);
     if (imported.outcome.ok) {
-        call.out << exam::RosterCountText(imported.studentCount) << '\n';
+        call.out << RosterStatusLine(exam) << '\n';
         for (const std::string& warning : imported.warnings) call.out << warning << '\n';
     }
     return status;
