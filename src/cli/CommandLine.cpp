@@ -56,6 +56,7 @@ int RunCommandLine(const std::vector<std::string>& arguments, const ProgramPlace
 
     Invocation call{{}, {}, {}, out, err, date};
     bool writes = command->writes;
+    int operandCount = command->operandCount;
     for (++next; next < arguments.size(); ++next) {
         const auto option =
             std::find_if(command->options.begin(), command->options.end(),
@@ -73,8 +74,9 @@ int RunCommandLine(const std::vector<std::string>& arguments, const ProgramPlace
         }
         call.options[std::string(option->name)] = value;
         if (option->dryRun) writes = false;
+        if (option->dropsLastOperand) --operandCount;
     }
-    if (call.operands.size() != static_cast<std::size_t>(command->operandCount)) {
+    if (call.operands.size() != static_cast<std::size_t>(operandCount)) {
         return UsageError(err, std::string(command->name) +
                                    " 的参数应为: " + std::string(command->operandsShown));
     }

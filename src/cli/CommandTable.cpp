@@ -28,6 +28,7 @@ constexpr Option kDutyAutoOptions[] = {{kPerRoomOption, true},
                                        {kAllowMissingOption}};
 constexpr Option kDutySetOptions[] = {{kForceOption}};
 constexpr Option kTeachersOptions[] = {{kAllowUnknownOption}};
+constexpr Option kInvigilateOptions[] = {{kLocationOnlyOption, false, false, true}};
 constexpr Option kDutyStatusOptions[] = {{kJsonOption}};
 
 constexpr Option kImportOptions[] = {{kMapOption, true},   {kHeaderRowOption, true},
@@ -46,7 +47,9 @@ constexpr std::array kCommands = {
     Command{"rooms", "考试名称 考场数", 2, {}, true, &SetRooms},
     Command{"assign", "考试名称 考场 班级 起始人数 终止人数", 5, {}, true, &Assign},
     Command{"clear", "考试名称 考场", 2, {}, true, &Clear},
-    Command{"invigilate", "考试名称 考场 考场地点 监考老师[,监考老师]", 4, {}, true, &Invigilate},
+    Command{"invigilate",
+            "考试名称 考场 考场地点 监考老师[,监考老师] | 考试名称 考场 考场地点 --location-only",
+            4, kInvigilateOptions, true, &Invigilate},
     Command{"auto",
             "考试名称 --per-room 每考场人数 [--single] [--fill] [--mixed-grades] [--grades 一,二] "
             "[--dry-run]",
@@ -109,7 +112,8 @@ std::string UsageText() {
         text += "  " + std::string(command.name) + " " + std::string(command.operandsShown) + "\n";
     }
     text +=
-        "考场写作第3考场或3; 班级如一(2)班; 考场地点为\"\"时不改变考场地点; "
+        "考场写作第3考场或3; 班级如一(2)班; 考场地点为\"\"时不改变考场地点, invigilate 加 "
+        "--location-only 时只设置考场地点(不改变监考老师); "
         "labels 遇到\"未设置完考场\"或\"未设置监考老师\"的提问时只有加 --yes 才继续导出; "
         "auto 加 --single 时每考场只排一个班级, 加 --fill 时尽量坐满, 加 --mixed-grades 时"
         "不同年级可同考场, 加 --dry-run 时只显示编排方案; "

@@ -195,11 +195,15 @@ int Invigilate(const Invocation& call) {
     if (const InvigilationOpening opening = CheckInvigilationOpening(exam); !opening.outcome.ok) {
         return Report(call, opening.outcome);
     }
+    const std::string& roomOperand = call.operands[1];
+    const std::string room = SelectRoom(exam, roomOperand);
+    if (call.Has(kLocationOnlyOption)) {
+        return Report(
+            call, NamingOperands(exam, SetRoomLocation(exam, room, call.operands[2]), roomOperand));
+    }
     const std::optional<Invigilators> names = SplitInvigilators(call.operands[3]);
     if (!names) return Report(call, Outcome::Refused("每个考场最多填入两位监考老师!"));
-    const std::string& roomOperand = call.operands[1];
-    const Outcome set = SetInvigilation(exam, SelectRoom(exam, roomOperand), names->first,
-                                        names->second, call.operands[2]);
+    const Outcome set = SetInvigilation(exam, room, names->first, names->second, call.operands[2]);
     return Report(call, NamingOperands(exam, set, roomOperand));
 }
 

@@ -10,7 +10,8 @@ int Import(const Invocation& call);        // import EXAM ROSTER
 int SetRooms(const Invocation& call);      // rooms EXAM N
 int Assign(const Invocation& call);        // assign EXAM ROOM CLASS A B
 int Clear(const Invocation& call);         // clear EXAM ROOM
-int Invigilate(const Invocation& call);    // invigilate EXAM ROOM LOCATION NAMES
+// invigilate EXAM ROOM LOCATION NAMES | invigilate EXAM ROOM LOCATION --location-only
+int Invigilate(const Invocation& call);
 // auto EXAM --per-room N [--single] [--grades 一,二] [--dry-run]
 int AutoAllocate(const Invocation& call);
 int UndoAutoAllocate(const Invocation& call);  // undo-auto EXAM
