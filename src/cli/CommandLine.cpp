@@ -53,6 +53,13 @@ int RunCommandLine(const std::vector<std::string>& arguments, const ProgramPlace
     }
     const Command* command = FindCommand(arguments[next]);
     if (!command) return UsageError(err, "没有命令 " + arguments[next] + ".");
+    // A command of two words (student list) goes before the one of its first word.
+    if (next + 1 < arguments.size()) {
+        if (const Command* twoWords = FindCommand(arguments[next] + " " + arguments[next + 1])) {
+            command = twoWords;
+            ++next;
+        }
+    }
 
     Invocation call{{}, {}, {}, out, err, date};
     bool writes = command->writes;

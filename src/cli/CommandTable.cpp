@@ -60,6 +60,7 @@ constexpr std::array kCommands = {
         "考试名称 add 班级 姓名 [--exam-number 考号] [--seat 座号] | edit 班级 位置 [--name 姓名] "
         "[--seat 座号] [--exam-number 考号] | withdraw 班级 位置 | restore 班级 位置",
         4, kStudentOptions, true, &Student},
+    Command{"student list", "考试名称 班级", 2, {}, false, &ListStudents},
     Command{"numbers",
             "考试名称 [--pattern {年2}{考场2}{座号2}] [--replace] [--year 26] [--dry-run]", 1,
             kNumbersOptions, true, &MakeNumbers},
@@ -119,7 +120,8 @@ std::string UsageText() {
         "不同年级可同考场, 加 --dry-run 时只显示编排方案; "
         "考试已有学生时 import 须加 --update (按考号或姓名对应更新名册, 已安排的学生考场不变) 或 "
         "--append (追加); "
-        "student 的位置是学生在班级中的序号(第几人), withdraw 使学生退出考试(座位留空), restore "
+        "student 的位置是学生在班级中的第几人(退出考试的学生也计在内; student list "
+        "列出各人的位置及其在导出名册中的序号), withdraw 使学生退出考试(座位留空), restore "
         "恢复; "
         "remove-exam 把考试的文件夹移到程序文件夹的已删除文件夹中, 须加 --yes; "
         "场次写作3或第3场; duty-auto 有空缺时只有加 --allow-missing 才安排, "

@@ -31,7 +31,7 @@ struct Command {
 };
 
 std::span<const Command> Commands();
-// The command of that name; nullptr for none.
+// The command of that name (a command of two words, student list, by both); nullptr for none.
 const Command* FindCommand(std::string_view name);
 
 // The usage text: the form of the command line and every command's line.

@@ -25,6 +25,8 @@ int Status(const Invocation& call);  // status EXAM
 // student EXAM add CLASS NAME [--exam-number N] [--seat S] | edit CLASS POSITION [--name ...]
 // [--seat ...] [--exam-number ...] | withdraw CLASS POSITION | restore CLASS POSITION
 int Student(const Invocation& call);
+// student list EXAM CLASS: the class's students with the positions the above take
+int ListStudents(const Invocation& call);
 int ListExams(const Invocation& call);   // exams
 int RemoveExam(const Invocation& call);  // remove-exam EXAM --yes
 // check EXAM: the warnings before printing on standard output, exit status 1 when there are any

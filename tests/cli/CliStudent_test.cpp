@@ -120,6 +120,48 @@ TEST_F(CliStudent, EditWithdrawAndRestoreKeepEveryoneAtHisDesk) {
     EXPECT_EQ(ReadRoster(programFolder.path(), kExam)[4].status, "");
 }
 
+// student list shows the positions that edit, withdraw and restore take, withdrawn students
+// counted, beside the 序号 the roster export prints, which numbers only those who sit the exam.
+TEST_F(CliStudent, TheListShowsThePositionsEditTakesBesideTheExportNumbers) {
+    ExpectDone({"student", kExam, "withdraw", "一(1)班", "3"},
+               "王五已退出考试,座位留空,其他学生的考场和座位不变\n");
+    ExpectDone({"student", kExam, "add", "一(1)班", "刘九"}, "已添加学生刘九,为一(1)班第7人\n");
+    const auto before = SnapshotTree(programFolder.path());
+    ExpectDone({"student", "list", kExam, "一(1)班"},
+               "位置  序号  姓名  座号  考号  考场\n"
+               "1  1  张三  1  2024101  第1考场\n"
+               "2  2  李四  2  2024102  第1考场\n"
+               "3  -  王五  3  2024103  已退出考试\n"
+               "4  3  赵六  4  2024104  第1考场\n"
+               "5  4  钱七  5  2024105  第1考场\n"
+               "6  5  孙八  6  2024106  第1考场\n"
+               "7  6  刘九  -  -  未设置\n");
+    EXPECT_TRUE(SnapshotTree(programFolder.path()) == before);
+
+    // The export's rows: 序号 and 姓名 as the list pairs them, the withdrawn one unnumbered last.
+    const std::filesystem::path exported = files / "导出.xls";
+    ExpectDone({"export", kExam, exported.string()}, "导出完毕\n");
+    const std::vector<SheetTexts> sheets = ReadTextsWithXlrd(exported);
+    ASSERT_FALSE(sheets.empty());
+    const std::pair<std::string, std::string> exportRows[] = {
+        {"1", "张三"}, {"2", "李四"}, {"3", "赵六"}, {"4", "钱七"},
+        {"5", "孙八"}, {"6", "刘九"}, {"", "王五"}};
+    for (std::size_t i = 0; i < std::size(exportRows); ++i) {
+        const std::vector<std::string> row = sheets[0].Row(static_cast<int>(i) + 3);
+        ASSERT_GE(row.size(), 3u);
+        EXPECT_EQ(std::make_pair(row[0], row[2]), exportRows[i]) << "row " << i + 3;
+    }
+
+    // Position 4 is 赵六, whom the export numbers 3.
+    ExpectDone({"student", kExam, "edit", "一(1)班", "4", "--seat", "14"},
+               "已修改一(1)班第4人赵六\n");
+    EXPECT_EQ(ReadRoster(programFolder.path(), kExam)[6].seat, "14");
+
+    ExpectRefused({"student", "list", kExam, "三(1)班"}, "本次考试没有班级三(1)班!");
+    ExpectRefused({"student", "list", "期末", "一(1)班"},
+                  "未导入学生名册,不能设置考场,请先导入名册!");
+}
+
 TEST_F(CliStudent, RefusalsChangeNothing) {
     const auto before = SnapshotTree(programFolder.path());
     ExpectRefused({"student", kExam, "add", "三(1)班", "刘九"}, "本次考试没有班级三(1)班!");
