@@ -32,6 +32,8 @@ constexpr const char* kPlaces = "监考安排";
 constexpr const char* kPlacesBefore = "监考安排撤销";
 constexpr const char* kOptions = "监考选项";
 constexpr const char* kOptionsBefore = "监考选项撤销";
+constexpr bool kUndoable = true;
+constexpr bool kNotUndoable = false;
 
 std::string ListText(const std::vector<std::string>& entries) {
     std::string list;
@@ -263,23 +265,15 @@ bool DutyStore::WritePlaces(const char* table, const std::vector<DutyPlace>& pla
     return true;
 }
 
-bool DutyStore::WriteOptions(const DutyOptions& options, bool hasUndo) {
-    SqlStatement insert(
-        db_, "INSERT INTO 监考选项(每考场人数,本班回避,本学科回避,可撤销) VALUES(?,?,?,?)");
-    return Exec(db_, "DELETE FROM 监考选项") && insert.Bind(1, options.perRoom)
-                                                    .Bind(2, std::int64_t{options.classRule})
-                                                    .Bind(3, std::int64_t{options.subjectRule})
-                                                    .Bind(4, std::int64_t{hasUndo})
-                                                    .Run();
-}
-
-bool DutyStore::WriteOptionsBefore(const DutyOptions& options) {
-    SqlStatement insert(db_,
-                        "INSERT INTO 监考选项撤销(每考场人数,本班回避,本学科回避) VALUES(?,?,?)");
-    return Exec(db_, "DELETE FROM 监考选项撤销") && insert.Bind(1, options.perRoom)
-                                                        .Bind(2, std::int64_t{options.classRule})
-                                                        .Bind(3, std::int64_t{options.subjectRule})
-                                                        .Run();
+bool DutyStore::WriteOptions(const char* table, const DutyOptions& options, const bool* hasUndo) {
+    SqlStatement insert(db_, std::string("INSERT INTO ") + table +
+                                 "(每考场人数,本班回避,本学科回避" +
+                                 (hasUndo ? ",可撤销) VALUES(?,?,?,?)" : ") VALUES(?,?,?)"));
+    insert.Bind(1, options.perRoom)
+        .Bind(2, std::int64_t{options.classRule})
+        .Bind(3, std::int64_t{options.subjectRule});
+    if (hasUndo) insert.Bind(4, std::int64_t{*hasUndo});
+    return Exec(db_, std::string("DELETE FROM ") + table) && insert.Run();
 }
 
 bool DutyStore::SavePlaces(const std::vector<DutyPlace>& places) {
@@ -295,8 +289,9 @@ bool DutyStore::SaveAutomaticPlaces(const std::vector<DutyPlace>& places,
     const std::optional<std::vector<DutyPlace>> before = ReadPlaces(kPlaces);
     DutyOptions optionsBefore;
     return before && ReadOptions(kOptions, optionsBefore, nullptr) &&
-           WritePlaces(kPlacesBefore, *before) && WriteOptionsBefore(optionsBefore) &&
-           WritePlaces(kPlaces, places) && WriteOptions(options, true) && transaction.Commit();
+           WritePlaces(kPlacesBefore, *before) &&
+           WriteOptions(kOptionsBefore, optionsBefore, nullptr) && WritePlaces(kPlaces, places) &&
+           WriteOptions(kOptions, options, &kUndoable) && transaction.Commit();
 }
 
 bool DutyStore::RestorePlacesBeforeAutomatic() {
@@ -310,8 +305,8 @@ bool DutyStore::RestorePlacesBeforeAutomatic() {
     DutyOptions optionsBefore = records->options;
     return before && ReadOptions(kOptionsBefore, optionsBefore, nullptr) && MakeTables() &&
            WritePlaces(kPlaces, *before) && WritePlaces(kPlacesBefore, {}) &&
-           Exec(db_, "DELETE FROM 监考选项撤销") && WriteOptions(optionsBefore, false) &&
-           transaction.Commit();
+           Exec(db_, "DELETE FROM 监考选项撤销") &&
+           WriteOptions(kOptions, optionsBefore, &kNotUndoable) && transaction.Commit();
 }
 
 }  // namespace quarnel

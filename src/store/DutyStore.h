@@ -51,10 +51,10 @@ class DutyStore {
     bool MakeTables();
     bool WriteTeachers(const std::vector<Teacher>& teachers);
     bool WritePlaces(const char* table, const std::vector<DutyPlace>& places);
-    bool WriteOptions(const DutyOptions& options, bool hasUndo);
-    bool WriteOptionsBefore(const DutyOptions& options);
-    // The choices a table holds (options unchanged without the table or a row); with hasUndo,
-    // also its 可撤销. False when the table cannot be read.
+    // The one row of choices of a table (监考选项 with its 可撤销, given as hasUndo; 监考选项撤销
+    // without) replaced, and read: options unchanged without the table or a row. False when the
+    // table cannot be written or read.
+    bool WriteOptions(const char* table, const DutyOptions& options, const bool* hasUndo);
     bool ReadOptions(const char* table, DutyOptions& options, bool* hasUndo);
     std::optional<std::vector<DutyPlace>> ReadPlaces(const char* table);
 
