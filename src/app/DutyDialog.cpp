@@ -156,11 +156,15 @@ bool DutyDialog::Reload() {
 
 bool DutyDialog::Open() {
     if (!Reload()) return false;
+    ShowStoredOptions();
+    return true;
+}
+
+void DutyDialog::ShowStoredOptions() {
     const DutyOptions& options = state_.records.options;
     组合框1->setCurrentIndex(options.perRoom == 1 ? 0 : 1);
     选择框1->setChecked(options.classRule);
     选择框2->setChecked(options.subjectRule);
-    return true;
 }
 
 void DutyDialog::ShowGrid(QTableWidget* table, const CellGrid& grid) {
@@ -414,7 +418,10 @@ void DutyDialog::ClearPlace() {
 void DutyDialog::Undo() {
     if (!state_.records.hasUndo) return Tell(duty::kNoDutyUndo);
     if (!window.desktop.AskYesNo(this, QStringLiteral("确定要撤销上一次自动安排吗?"))) return;
-    Done(UndoDutyAuto(window.CurrentExam()));
+    const Outcome undone = UndoDutyAuto(window.CurrentExam());
+    Done(undone);
+    // The places put back come with the choices they were made with.
+    if (undone.ok) ShowStoredOptions();
 }
 
 void DutyDialog::Export() {

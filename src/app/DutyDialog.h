@@ -87,6 +87,8 @@ class DutyDialog : public QDialog {
     CellGrid GridOf(const QTableWidget* table) const;
     void ShowSchedule();
     void ShowChoices();
+    // The choices of the stored schedule: those of its last automatic assignment.
+    void ShowStoredOptions();
     // The selected cell of 表格3 as a place: session number and room; nullopt for none.
     std::optional<std::pair<int, std::string>> SelectedPlace() const;
     DutyOptions Options() const;

@@ -15,6 +15,7 @@
 #include "exam/PlanSync.h"
 #include "exam/ProgramFolder.h"
 #include "exam/RoomCount.h"
+#include "exam/RosterStatusLine.h"
 
 namespace quarnel {
 namespace {
@@ -28,7 +29,7 @@ void ShowExam(MainWindow& window) {
     ShowItems(window.列表框1, Exam::RoomNames(rooms));
     RefreshPendingClasses(window);
     if (exam.HasDatabase()) {
-        ShowRosterCount(window, exam.StudentCount());
+        ShowRosterCount(window);
     } else {
         window.标签16->clear();
     }
@@ -87,8 +88,8 @@ void RefreshExamNames(MainWindow& window) {
     model->setStringList(names);
 }
 
-void ShowRosterCount(MainWindow& window, int records) {
-    window.标签16->setText(Qs(exam::RosterCountText(records)));
+void ShowRosterCount(MainWindow& window) {
+    window.标签16->setText(Qs(RosterStatusLine(window.CurrentExam())));
 }
 
 }  // namespace quarnel

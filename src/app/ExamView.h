@@ -17,7 +17,7 @@ void ShowWholeExam(MainWindow& window);
 void RefreshPendingClasses(MainWindow& window);
 // The exams of the program folder, which 编辑框1 offers as a name is typed.
 void RefreshExamNames(MainWindow& window);
-// The roster status line 标签16 for a table of records students.
-void ShowRosterCount(MainWindow& window, int records);
+// The roster status line 标签16 for the exam's roster as it stands.
+void ShowRosterCount(MainWindow& window);
 
 }  // namespace quarnel

@@ -77,7 +77,7 @@ constexpr const char* kChoicesNotSaved = "\n(所选的列没能保存,下次导�
 constexpr const char* kFixBeforePrinting = "请在生成标签和导出名册前改正.";
 
 void ShowImported(MainWindow& window, const RosterImported& imported) {
-    if (imported.countChanged) ShowRosterCount(window, imported.studentCount);
+    if (imported.countChanged) ShowRosterCount(window);
     if (imported.outcome.ok) ShowItems(window.列表框2, imported.classes);
     Message(window, imported.outcome.message);
 }

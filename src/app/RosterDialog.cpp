@@ -11,10 +11,8 @@
 #include "app/ExamView.h"
 #include "app/FormBuilding.h"
 #include "app/MainWindow.h"
-#include "exam/AllocationList.h"
+#include "exam/ClassStudentList.h"
 #include "exam/ExamList.h"
-#include "exam/ExamTexts.h"
-#include "exam/StoredClasses.h"
 #include "exam/StudentEdit.h"
 
 namespace quarnel {
@@ -93,25 +91,18 @@ void RosterDialog::ShowClass() {
     students->setRowCount(0);
     const std::string label = ClassShown();
     if (label.empty()) return;
-    Exam& exam = window.CurrentExam();
-    const std::vector<StoredClass> classes = ReadStoredClasses(exam, {label});
-    const std::vector<std::string> rooms =
-        RoomsOfPositions(AllocationEntries(exam.Settings().Read(exam::kAllocations, label)),
-                         static_cast<int>(classes.front().students.size()));
-    const std::vector<StoredStudent>& shown = classes.front().students;
-    students->setRowCount(static_cast<int>(shown.size()));
-    for (int row = 0; row < static_cast<int>(shown.size()); ++row) {
-        const StoredStudent& s = shown[static_cast<std::size_t>(row)];
-        const std::string& room = rooms[static_cast<std::size_t>(row)];
+    const ClassStudentList shown = ListClassStudents(window.CurrentExam(), label);
+    students->setRowCount(static_cast<int>(shown.students.size()));
+    for (const ListedStudent& s : shown.students) {
         const QString texts[kColumns] = {
-            QString::number(row + 1),
+            QString::number(s.position),
             Qs(s.fields.name),
             Qs(s.fields.seat),
             Qs(s.fields.examNumber),
             s.withdrawn ? QStringLiteral("已退出") : QStringLiteral("参加"),
-            s.withdrawn ? QString() : Qs(room)};
+            s.withdrawn ? QString() : Qs(s.room)};
         for (int column = 0; column < kColumns; ++column) {
-            students->setItem(row, column, new QTableWidgetItem(texts[column]));
+            students->setItem(s.position - 1, column, new QTableWidgetItem(texts[column]));
         }
     }
     students->resizeColumnsToContents();

@@ -53,9 +53,17 @@ int RunCommandLine(const std::vector<std::string>& arguments, const ProgramPlace
     }
     const Command* command = FindCommand(arguments[next]);
     if (!command) return UsageError(err, "没有命令 " + arguments[next] + ".");
+    // A command of two words (student list) goes before the one of its first word.
+    if (next + 1 < arguments.size()) {
+        if (const Command* twoWords = FindCommand(arguments[next] + " " + arguments[next + 1])) {
+            command = twoWords;
+            ++next;
+        }
+    }
 
     Invocation call{{}, {}, {}, out, err, date};
     bool writes = command->writes;
+    int operandCount = command->operandCount;
     for (++next; next < arguments.size(); ++next) {
         const auto option =
             std::find_if(command->options.begin(), command->options.end(),
@@ -73,8 +81,9 @@ int RunCommandLine(const std::vector<std::string>& arguments, const ProgramPlace
         }
         call.options[std::string(option->name)] = value;
         if (option->dryRun) writes = false;
+        if (option->dropsLastOperand) --operandCount;
     }
-    if (call.operands.size() != static_cast<std::size_t>(command->operandCount)) {
+    if (call.operands.size() != static_cast<std::size_t>(operandCount)) {
         return UsageError(err, std::string(command->name) +
                                    " 的参数应为: " + std::string(command->operandsShown));
     }

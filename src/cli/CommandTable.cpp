@@ -28,6 +28,7 @@ constexpr Option kDutyAutoOptions[] = {{kPerRoomOption, true},
                                        {kAllowMissingOption}};
 constexpr Option kDutySetOptions[] = {{kForceOption}};
 constexpr Option kTeachersOptions[] = {{kAllowUnknownOption}};
+constexpr Option kInvigilateOptions[] = {{kLocationOnlyOption, false, false, true}};
 constexpr Option kDutyStatusOptions[] = {{kJsonOption}};
 
 constexpr Option kImportOptions[] = {{kMapOption, true},   {kHeaderRowOption, true},
@@ -46,7 +47,9 @@ constexpr std::array kCommands = {
     Command{"rooms", "考试名称 考场数", 2, {}, true, &SetRooms},
     Command{"assign", "考试名称 考场 班级 起始人数 终止人数", 5, {}, true, &Assign},
     Command{"clear", "考试名称 考场", 2, {}, true, &Clear},
-    Command{"invigilate", "考试名称 考场 考场地点 监考老师[,监考老师]", 4, {}, true, &Invigilate},
+    Command{"invigilate",
+            "考试名称 考场 考场地点 监考老师[,监考老师] | 考试名称 考场 考场地点 --location-only",
+            4, kInvigilateOptions, true, &Invigilate},
     Command{"auto",
             "考试名称 --per-room 每考场人数 [--single] [--fill] [--mixed-grades] [--grades 一,二] "
             "[--dry-run]",
@@ -57,6 +60,7 @@ constexpr std::array kCommands = {
         "考试名称 add 班级 姓名 [--exam-number 考号] [--seat 座号] | edit 班级 位置 [--name 姓名] "
         "[--seat 座号] [--exam-number 考号] | withdraw 班级 位置 | restore 班级 位置",
         4, kStudentOptions, true, &Student},
+    Command{"student list", "考试名称 班级", 2, {}, false, &ListStudents},
     Command{"numbers",
             "考试名称 [--pattern {年2}{考场2}{座号2}] [--replace] [--year 26] [--dry-run]", 1,
             kNumbersOptions, true, &MakeNumbers},
@@ -109,14 +113,16 @@ std::string UsageText() {
         text += "  " + std::string(command.name) + " " + std::string(command.operandsShown) + "\n";
     }
     text +=
-        "考场写作第3考场或3; 班级如一(2)班; 考场地点为\"\"时不改变考场地点; "
+        "考场写作第3考场或3; 班级如一(2)班; 考场地点为\"\"时不改变考场地点, invigilate 加 "
+        "--location-only 时只设置考场地点(不改变监考老师); "
         "labels 遇到\"未设置完考场\"或\"未设置监考老师\"的提问时只有加 --yes 才继续导出; "
         "auto 加 --single 时每考场只排一个班级, 加 --fill 时尽量坐满, 加 --mixed-grades 时"
         "不同年级可同考场, 加 --dry-run 时只显示编排方案; "
         "考试已有学生时 import 须加 --update (按考号、学号或姓名对应更新名册, "
         "已安排的学生考场不变, 手工添加或退出的学生保持不变) 或 "
         "--append (追加); "
-        "student 的位置是学生在班级中的序号(第几人), withdraw 使学生退出考试(座位留空), restore "
+        "student 的位置是学生在班级中的第几人(退出考试的学生也计在内; student list "
+        "列出各人的位置及其在导出名册中的序号), withdraw 使学生退出考试(座位留空), restore "
         "恢复; "
         "remove-exam 把考试的文件夹移到程序文件夹的已删除文件夹中, 须加 --yes; "
         "场次写作3或第3场; duty-auto 有空缺时只有加 --allow-missing 才安排, "

@@ -13,8 +13,9 @@ namespace quarnel::cli {
 // An option a command takes, such as --yes or --per-room 30.
 struct Option {
     std::string_view name;
-    bool takesValue = false;  // the argument after it is its value
-    bool dryRun = false;      // given, the command changes nothing even when its row writes
+    bool takesValue = false;        // the argument after it is its value
+    bool dryRun = false;            // given, the command changes nothing even when its row writes
+    bool dropsLastOperand = false;  // given, the command takes one operand fewer
 };
 
 struct Command {
@@ -30,7 +31,7 @@ struct Command {
 };
 
 std::span<const Command> Commands();
-// The command of that name; nullptr for none.
+// The command of that name (a command of two words, student list, by both); nullptr for none.
 const Command* FindCommand(std::string_view name);
 
 // The usage text: the form of the command line and every command's line.

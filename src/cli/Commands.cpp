@@ -18,6 +18,7 @@
 #include "exam/RoomCount.h"
 #include "exam/RosterExport.h"
 #include "exam/RosterImport.h"
+#include "exam/RosterStatusLine.h"
 #include "exam/RosterTemplate.h"
 #include "exam/RosterUpdate.h"
 #include "exam/WorkbookWriting.h"
@@ -82,7 +83,7 @@ int UpdateRoster(const Invocation& call, Exam& exam, const RosterImportChoices& 
     if (call.Has(kDryRunOption)) return kExitDone;
     const RosterImported updated = ApplyRosterUpdate(exam, preview.plan, call.operands[1]);
     const int status = Report(call, updated.outcome);
-    if (updated.outcome.ok) call.out << exam::RosterCountText(updated.studentCount) << '\n';
+    if (updated.outcome.ok) call.out << RosterStatusLine(exam) << '\n';
     return status;
 }
 
@@ -151,7 +152,7 @@ int Import(const Invocation& call) {
     const RosterImported imported = ImportRoster(exam, call.operands[1], choices);
     const int status = Report(call, imported.outcome);
     if (imported.outcome.ok) {
-        call.out << exam::RosterCountText(imported.studentCount) << '\n';
+        call.out << RosterStatusLine(exam) << '\n';
         for (const std::string& warning : imported.warnings) call.out << warning << '\n';
     }
     return status;
@@ -201,11 +202,15 @@ int Invigilate(const Invocation& call) {
     if (const InvigilationOpening opening = CheckInvigilationOpening(exam); !opening.outcome.ok) {
         return Report(call, opening.outcome);
     }
+    const std::string& roomOperand = call.operands[1];
+    const std::string room = SelectRoom(exam, roomOperand);
+    if (call.Has(kLocationOnlyOption)) {
+        return Report(
+            call, NamingOperands(exam, SetRoomLocation(exam, room, call.operands[2]), roomOperand));
+    }
     const std::optional<Invigilators> names = SplitInvigilators(call.operands[3]);
     if (!names) return Report(call, Outcome::Refused("每个考场最多填入两位监考老师!"));
-    const std::string& roomOperand = call.operands[1];
-    const Outcome set = SetInvigilation(exam, SelectRoom(exam, roomOperand), names->first,
-                                        names->second, call.operands[2]);
+    const Outcome set = SetInvigilation(exam, room, names->first, names->second, call.operands[2]);
     return Report(call, NamingOperands(exam, set, roomOperand));
 }
 

@@ -10,7 +10,8 @@ int Import(const Invocation& call);        // import EXAM ROSTER
 int SetRooms(const Invocation& call);      // rooms EXAM N
 int Assign(const Invocation& call);        // assign EXAM ROOM CLASS A B
 int Clear(const Invocation& call);         // clear EXAM ROOM
-int Invigilate(const Invocation& call);    // invigilate EXAM ROOM LOCATION NAMES
+// invigilate EXAM ROOM LOCATION NAMES | invigilate EXAM ROOM LOCATION --location-only
+int Invigilate(const Invocation& call);
 // auto EXAM --per-room N [--single] [--grades 一,二] [--dry-run]
 int AutoAllocate(const Invocation& call);
 int UndoAutoAllocate(const Invocation& call);  // undo-auto EXAM
@@ -24,6 +25,8 @@ int Status(const Invocation& call);  // status EXAM
 // student EXAM add CLASS NAME [--exam-number N] [--seat S] | edit CLASS POSITION [--name ...]
 // [--seat ...] [--exam-number ...] | withdraw CLASS POSITION | restore CLASS POSITION
 int Student(const Invocation& call);
+// student list EXAM CLASS: the class's students with the positions the above take
+int ListStudents(const Invocation& call);
 int ListExams(const Invocation& call);   // exams
 int RemoveExam(const Invocation& call);  // remove-exam EXAM --yes
 // check EXAM: the warnings before printing on standard output, exit status 1 when there are any

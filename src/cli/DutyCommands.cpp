@@ -85,16 +85,19 @@ int ImportTeachers(const Invocation& call) {
 }
 
 int DutyAuto(const Invocation& call) {
+    Exam& exam = *call.exam;
     DutyOptions options;
     if (const auto perRoom = call.options.find(kPerRoomOption); perRoom != call.options.end()) {
         if (perRoom->second != "1" && perRoom->second != "2") {
             return Report(call, Outcome::Refused("每考场监考人数只能是1或2!"));
         }
         options.perRoom = perRoom->second == "1" ? 1 : 2;
+    } else {
+        // The exam keeps the number its last assignment was given.
+        options.perRoom = StoredDutyPerRoom(exam);
     }
     options.classRule = !call.Has(kNoClassRuleOption);
     options.subjectRule = !call.Has(kNoSubjectRuleOption);
-    Exam& exam = *call.exam;
     if (call.Has(kDryRunOption)) {
         const DutyAutoResult planned = PlanDutyAuto(exam, options);
         if (!planned.outcome.ok) return Report(call, planned.outcome);

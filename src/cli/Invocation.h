@@ -39,6 +39,7 @@ inline constexpr std::string_view kNoSubjectRuleOption = "--no-subject-rule";
 inline constexpr std::string_view kAllowMissingOption = "--allow-missing";
 inline constexpr std::string_view kAllowUnknownOption = "--allow-unknown";  // teachers
 inline constexpr std::string_view kForceOption = "--force";
+inline constexpr std::string_view kLocationOnlyOption = "--location-only";  // invigilate
 inline constexpr std::string_view kJsonOption = "--json";
 inline constexpr std::string_view kMapOption = "--map";  // import: 姓名=学生姓名,班级=行政班
 inline constexpr std::string_view kHeaderRowOption = "--header-row";

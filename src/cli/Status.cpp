@@ -11,6 +11,7 @@
 #include "exam/ExamTexts.h"
 #include "exam/Invigilation.h"
 #include "exam/PlanSync.h"
+#include "exam/RosterStatusLine.h"
 #include "store/CommaList.h"
 
 namespace quarnel::cli {
@@ -44,20 +45,22 @@ std::int64_t PlacedCount(const std::vector<AllocationEntry>& entries) {
     return placed;
 }
 
-// A room: 第1考场  考场地点: 一(1)班  监考老师: 张老师,李老师, then a line per class: its range.
+// A room: 第1考场  考场地点: 一(1)班  监考老师: 张老师,李老师, then a line per class: its ranges
+// in the room, 一(1)班 1-30, 41-42.
 void WriteRoom(std::ostream& out, const Exam& exam, const SettingsFile::Snapshot& settings,
                const std::string& room) {
     const RoomInvigilation shown = ReadRoomInvigilation(exam, room);
     out << room << "  考场地点: " << (shown.location.empty() ? kNotSet : shown.location)
         << "  监考老师: " << Joined(shown.invigilators, ",", kNotSet) << '\n';
     if (shown.classes.empty()) out << "    " << kNone << "班级\n";
+    // A class may have several ranges in one room (late students seated beside the class).
     for (const std::string& label : shown.classes) {
-        std::string range = kNotSet;
+        std::vector<std::string> ranges;
         for (const AllocationEntry& entry :
              AllocationEntries(settings.Read(exam::kAllocations, label))) {
-            if (EntryNamesRoom(entry.text, room)) range = entry.range;
+            if (EntryNamesRoom(entry.text, room)) ranges.push_back(entry.range);
         }
-        out << "    " << label << " " << range << '\n';
+        out << "    " << label << " " << Joined(ranges, ", ", kNotSet) << '\n';
     }
 }
 
@@ -93,8 +96,7 @@ int Status(const Invocation& call) {
     const SettingsFile::Snapshot& settings = exam.Settings();
     const std::int64_t roomCount = Exam::RoomCountOf(settings);
     std::ostream& out = call.out;
-    out << "考试名称: " << exam.Name() << '\n'
-        << exam::RosterCountText(exam.StudentCount()) << '\n';
+    out << "考试名称: " << exam.Name() << '\n' << RosterStatusLine(exam) << '\n';
     out << "考场数: " << roomCount << '\n';
     for (const std::string& room : Exam::RoomNames(roomCount)) {
         WriteRoom(out, exam, settings, room);

@@ -1,10 +1,11 @@
 // student EXAM add|edit|withdraw|restore ...: one student added to the end of a class, edited,
-// withdrawn from the exam or taken back.
+// withdrawn from the exam or taken back; student list EXAM CLASS: the positions those take.
 #include <algorithm>
 #include <optional>
 
 #include "base/TextNumber.h"
 #include "cli/Commands.h"
+#include "exam/ClassStudentList.h"
 #include "exam/Exam.h"
 #include "exam/StudentEdit.h"
 
@@ -26,7 +27,28 @@ std::optional<int> Position(std::string_view text) {
     return static_cast<int>(TextToInteger(text));
 }
 
+// An empty field shows as "-", so that every line has its six columns.
+std::string_view Shown(std::string_view text) { return text.empty() ? "-" : text; }
+
 }  // namespace
+
+int ListStudents(const Invocation& call) {
+    Exam& exam = *call.exam;
+    const ClassStudentList list = ListClassStudents(exam, call.operands[1]);
+    if (!list.outcome.ok) return Report(call, list.outcome);
+    call.out << "位置  序号  姓名  座号  考号  考场\n";
+    for (const ListedStudent& s : list.students) {
+        call.out << s.position << "  "
+                 << (s.withdrawn ? std::string("-") : std::to_string(s.exportNumber)) << "  "
+                 << s.fields.name << "  " << Shown(s.fields.seat) << "  "
+                 << Shown(s.fields.examNumber) << "  "
+                 << (s.withdrawn      ? "已退出考试"
+                     : s.room.empty() ? "未设置"
+                                      : s.room)
+                 << '\n';
+    }
+    return kExitDone;
+}
 
 int Student(const Invocation& call) {
     Exam& exam = *call.exam;

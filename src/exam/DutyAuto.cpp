@@ -1,5 +1,7 @@
 #include "exam/DutyAuto.h"
 
+#include <optional>
+
 #include "exam/DutySchedule.h"
 #include "exam/DutyTexts.h"
 #include "exam/Exam.h"
@@ -30,6 +32,13 @@ DutyAutoResult Planned(Exam& exam, DutyStore& store, const DutyOptions& options)
 }
 
 }  // namespace
+
+int StoredDutyPerRoom(const Exam& exam) {
+    DutyStore store;
+    if (!DutyOpeningRefusal(exam, store).empty()) return DutyOptions{}.perRoom;
+    const std::optional<DutyRecords> records = store.Load();
+    return (records ? records->options : DutyOptions{}).perRoom;
+}
 
 DutyAutoResult PlanDutyAuto(Exam& exam, const DutyOptions& options) {
     DutyStore store;

@@ -24,6 +24,11 @@ struct DutyAutoResult {
 // roster, rooms, timetable or teachers) and for a number per room other than 1 or 2.
 DutyAutoResult PlanDutyAuto(Exam& exam, const DutyOptions& options);
 
+// The exam's number of invigilators per room: what its last automatic assignment used (or the one
+// undo went back to), 2 before any. Also 2 when the schedule cannot be read; planning then says
+// why.
+int StoredDutyPerRoom(const Exam& exam);
+
 // Plans and saves the plan. A plan with places missing is saved only with allowMissing;
 // without it the refusal names every session with places missing and nothing changes.
 DutyAutoResult ApplyDutyAuto(Exam& exam, const DutyOptions& options, bool allowMissing);

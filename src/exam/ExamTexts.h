@@ -52,9 +52,13 @@ inline std::string NamesForMessage(const std::vector<std::string>& names, std::s
 // The room name of room n: 第n考场.
 inline std::string RoomName(long long n) { return "第" + std::to_string(n) + "考场"; }
 
-// The roster status line for a table of records students.
-inline std::string RosterCountText(long long records) {
-    return records != 0 ? "全校共有学生 " + std::to_string(records) + " 人" : "没有学生名册";
+// The roster status line for a table of records students, withdrawn of whom have withdrawn from
+// the exam: it counts those who sit it, and names the withdrawn apart.
+inline std::string RosterCountText(long long records, long long withdrawn) {
+    if (records == 0) return "没有学生名册";
+    std::string line = "全校共有学生 " + std::to_string(records - withdrawn) + " 人";
+    if (withdrawn > 0) line += "(另有退出考试 " + std::to_string(withdrawn) + " 人)";
+    return line;
 }
 
 // Messages

@@ -36,6 +36,17 @@ std::string WithoutOne(std::string_view list, std::string_view location) {
     return kept;
 }
 
+// The room's location replaced: the used-location list drops the room's earlier one and takes the
+// new one.
+void SetLocationChanges(const Exam& exam, std::string_view room, std::string_view location,
+                        SettingsFile::Changes& changes) {
+    const SettingsFile::Snapshot& settings = exam.Settings();
+    const std::string used = WithoutOne(settings.Read(exam::kLocations, exam::kUsedLocations),
+                                        settings.Read(exam::kLocations, room));
+    changes.Set(exam::kLocations, exam::kUsedLocations, CommaList::Append(used, location));
+    changes.Set(exam::kLocations, room, location);
+}
+
 Outcome Written(const Exam& exam, const SettingsFile::Changes& changes, std::string message) {
     if (!exam.Write(changes)) return Outcome::Refused(exam::kSettingsNotSaved);
     return Outcome::Done(std::move(message));
@@ -73,6 +84,10 @@ RoomInvigilation ReadRoomInvigilation(const Exam& exam, std::string_view room) {
 
 Outcome SetInvigilation(const Exam& exam, std::string_view room, std::string_view first,
                         std::string_view second, std::string_view location) {
+    // No names at all with a location: the location alone, the invigilators kept.
+    if (first.empty() && second.empty() && !location.empty()) {
+        return SetRoomLocation(exam, room, location);
+    }
     if (first.empty()) return Outcome::Refused("请填入监考老师!");
     if (room.empty()) return Outcome::Refused(exam::kNoRoomSelected);
     if (const std::string refusal = RefusalOfTexts({first, second, location}); !refusal.empty()) {
@@ -82,13 +97,18 @@ Outcome SetInvigilation(const Exam& exam, std::string_view room, std::string_vie
     if (!second.empty()) teachers = CommaList::Append(teachers, second);
     SettingsFile::Changes changes;
     changes.Set(exam::kInvigilators, exam::InvigilatorKey(room), teachers);
-    if (!location.empty()) {
-        const SettingsFile::Snapshot settings = exam.Settings();
-        const std::string used = WithoutOne(settings.Read(exam::kLocations, exam::kUsedLocations),
-                                            settings.Read(exam::kLocations, room));
-        changes.Set(exam::kLocations, exam::kUsedLocations, CommaList::Append(used, location));
-        changes.Set(exam::kLocations, room, location);
+    if (!location.empty()) SetLocationChanges(exam, room, location, changes);
+    return Written(exam, changes, "设置成功");
+}
+
+Outcome SetRoomLocation(const Exam& exam, std::string_view room, std::string_view location) {
+    if (location.empty()) return Outcome::Refused("请填入考场地点!");
+    if (room.empty()) return Outcome::Refused(exam::kNoRoomSelected);
+    if (const std::string refusal = RefusalOfTexts({location}); !refusal.empty()) {
+        return Outcome::Refused(refusal);
     }
+    SettingsFile::Changes changes;
+    SetLocationChanges(exam, room, location, changes);
     return Written(exam, changes, "设置成功");
 }
 

@@ -29,9 +29,11 @@ struct RoomInvigilation {
 RoomInvigilation ReadRoomInvigilation(const Exam& exam, std::string_view room);
 
 // Stores one or two invigilators (first required) and, when given, the location of the room;
-// "设置成功" on success.
+// "设置成功" on success. With no name at all but a location it is SetRoomLocation.
 Outcome SetInvigilation(const Exam& exam, std::string_view room, std::string_view first,
                         std::string_view second, std::string_view location);
+// Stores the location of the room alone (required); its invigilators stay as they are.
+Outcome SetRoomLocation(const Exam& exam, std::string_view room, std::string_view location);
 // Empties the room's invigilators and, when the shown location is not empty, its location.
 Outcome ClearInvigilation(const Exam& exam, std::string_view room, std::string_view location);
 // Removes every room's invigilators and locations.

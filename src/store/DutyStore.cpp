@@ -26,9 +26,14 @@ constexpr const char* kCreateTables[] = {
     "CREATE TABLE IF NOT EXISTS 监考安排撤销(场次 INT,考场 TEXT,监考老师 TEXT,锁定 INT,手工 INT,"
     "强制 TEXT)",
     "CREATE TABLE IF NOT EXISTS 监考选项(每考场人数 INT,本班回避 INT,本学科回避 INT,可撤销 INT)",
+    "CREATE TABLE IF NOT EXISTS 监考选项撤销(每考场人数 INT,本班回避 INT,本学科回避 INT)",
 };
 constexpr const char* kPlaces = "监考安排";
 constexpr const char* kPlacesBefore = "监考安排撤销";
+constexpr const char* kOptions = "监考选项";
+constexpr const char* kOptionsBefore = "监考选项撤销";
+constexpr bool kUndoable = true;
+constexpr bool kNotUndoable = false;
 
 std::string ListText(const std::vector<std::string>& entries) {
     std::string list;
@@ -166,16 +171,19 @@ std::optional<DutyRecords> DutyStore::Load() {
     auto places = ReadPlaces(kPlaces);
     if (!places) return std::nullopt;
     records.places = std::move(*places);
-    if (TableExists(db_, "监考选项")) {
-        SqlStatement options(db_, "SELECT 每考场人数,本班回避,本学科回避,可撤销 FROM 监考选项");
-        if (options.Next()) {
-            records.options = {static_cast<int>(options.Int(0)), options.Int(1) != 0,
-                               options.Int(2) != 0};
-            records.hasUndo = options.Int(3) != 0;
-        }
-        if (options.Failed()) return std::nullopt;
-    }
+    if (!ReadOptions(kOptions, records.options, &records.hasUndo)) return std::nullopt;
     return records;
+}
+
+bool DutyStore::ReadOptions(const char* table, DutyOptions& options, bool* hasUndo) {
+    if (!TableExists(db_, table)) return true;
+    SqlStatement row(db_, std::string("SELECT 每考场人数,本班回避,本学科回避") +
+                              (hasUndo ? ",可撤销" : "") + " FROM " + table);
+    if (row.Next()) {
+        options = {static_cast<int>(row.Int(0)), row.Int(1) != 0, row.Int(2) != 0};
+        if (hasUndo) *hasUndo = row.Int(3) != 0;
+    }
+    return !row.Failed();
 }
 
 bool DutyStore::SaveSessions(const std::vector<TimetableSession>& sessions) {
@@ -257,14 +265,15 @@ bool DutyStore::WritePlaces(const char* table, const std::vector<DutyPlace>& pla
     return true;
 }
 
-bool DutyStore::WriteOptions(const DutyOptions& options, bool hasUndo) {
-    SqlStatement insert(
-        db_, "INSERT INTO 监考选项(每考场人数,本班回避,本学科回避,可撤销) VALUES(?,?,?,?)");
-    return Exec(db_, "DELETE FROM 监考选项") && insert.Bind(1, options.perRoom)
-                                                    .Bind(2, std::int64_t{options.classRule})
-                                                    .Bind(3, std::int64_t{options.subjectRule})
-                                                    .Bind(4, std::int64_t{hasUndo})
-                                                    .Run();
+bool DutyStore::WriteOptions(const char* table, const DutyOptions& options, const bool* hasUndo) {
+    SqlStatement insert(db_, std::string("INSERT INTO ") + table +
+                                 "(每考场人数,本班回避,本学科回避" +
+                                 (hasUndo ? ",可撤销) VALUES(?,?,?,?)" : ") VALUES(?,?,?)"));
+    insert.Bind(1, options.perRoom)
+        .Bind(2, std::int64_t{options.classRule})
+        .Bind(3, std::int64_t{options.subjectRule});
+    if (hasUndo) insert.Bind(4, std::int64_t{*hasUndo});
+    return Exec(db_, std::string("DELETE FROM ") + table) && insert.Run();
 }
 
 bool DutyStore::SavePlaces(const std::vector<DutyPlace>& places) {
@@ -278,8 +287,11 @@ bool DutyStore::SaveAutomaticPlaces(const std::vector<DutyPlace>& places,
     Transaction transaction(db_);
     if (!transaction.Begun() || !MakeTables()) return false;
     const std::optional<std::vector<DutyPlace>> before = ReadPlaces(kPlaces);
-    return before && WritePlaces(kPlacesBefore, *before) && WritePlaces(kPlaces, places) &&
-           WriteOptions(options, true) && transaction.Commit();
+    DutyOptions optionsBefore;
+    return before && ReadOptions(kOptions, optionsBefore, nullptr) &&
+           WritePlaces(kPlacesBefore, *before) &&
+           WriteOptions(kOptionsBefore, optionsBefore, nullptr) && WritePlaces(kPlaces, places) &&
+           WriteOptions(kOptions, options, &kUndoable) && transaction.Commit();
 }
 
 bool DutyStore::RestorePlacesBeforeAutomatic() {
@@ -288,8 +300,13 @@ bool DutyStore::RestorePlacesBeforeAutomatic() {
     Transaction transaction(db_);
     if (!transaction.Begun()) return false;
     const std::optional<std::vector<DutyPlace>> before = ReadPlaces(kPlacesBefore);
-    return before && WritePlaces(kPlaces, *before) && WritePlaces(kPlacesBefore, {}) &&
-           WriteOptions(records->options, false) && transaction.Commit();
+    // The places come back with the choices they were made with; an undo an earlier version
+    // recorded kept no choices, and the present ones stay.
+    DutyOptions optionsBefore = records->options;
+    return before && ReadOptions(kOptionsBefore, optionsBefore, nullptr) && MakeTables() &&
+           WritePlaces(kPlaces, *before) && WritePlaces(kPlacesBefore, {}) &&
+           Exec(db_, "DELETE FROM 监考选项撤销") &&
+           WriteOptions(kOptions, optionsBefore, &kNotUndoable) && transaction.Commit();
 }
 
 }  // namespace quarnel

@@ -1,7 +1,8 @@
 #pragma once
 // The invigilation schedule in the exam's database (mingce.mdb), in tables of its own beside the
 // roster: 考试场次 and 场次科目 (the timetable), 教师名单, 监考安排 (the places), 监考安排撤销 (the
-// places as they were before the last automatic assignment) and 监考选项 (its choices).
+// places as they were before the last automatic assignment), 监考选项 (its choices) and
+// 监考选项撤销 (the choices before it).
 //
 // Every save is one transaction: it is written whole or not at all, and a save that fails leaves
 // the tables as they were. Every value is bound as a parameter. Lists (subjects, classes, names)
@@ -41,8 +42,8 @@ class DutyStore {
     // kept, so that RestorePlacesBeforeAutomatic can put them back.
     [[nodiscard]] bool SaveAutomaticPlaces(const std::vector<DutyPlace>& places,
                                            const DutyOptions& options);
-    // The places kept by the last automatic assignment put back, and the record of them
-    // dropped; false when there is none or it cannot be written.
+    // The places kept by the last automatic assignment put back with the choices they were made
+    // with, and the record of them dropped; false when there is none or it cannot be written.
     [[nodiscard]] bool RestorePlacesBeforeAutomatic();
 
   private:
@@ -50,7 +51,11 @@ class DutyStore {
     bool MakeTables();
     bool WriteTeachers(const std::vector<Teacher>& teachers);
     bool WritePlaces(const char* table, const std::vector<DutyPlace>& places);
-    bool WriteOptions(const DutyOptions& options, bool hasUndo);
+    // The one row of choices of a table (监考选项 with its 可撤销, given as hasUndo; 监考选项撤销
+    // without) replaced, and read: options unchanged without the table or a row. False when the
+    // table cannot be written or read.
+    bool WriteOptions(const char* table, const DutyOptions& options, const bool* hasUndo);
+    bool ReadOptions(const char* table, DutyOptions& options, bool* hasUndo);
     std::optional<std::vector<DutyPlace>> ReadPlaces(const char* table);
 
     sqlite3* db_ = nullptr;

@@ -193,7 +193,9 @@ TEST_F(DutyWindow, AssignsChoosesForcesLocksClearsUndoesAndExports) {
         t.desktop.yesNoAnswers = {true};
         w.按钮15->click();
         EXPECT_EQ(t.desktop.messages.back(), "已撤销自动安排");
-        EXPECT_EQ(w.标签3->text(), "共需5人次,已安排1,缺4; 每人0-1场");  // as before it
+        // As before it: its one place, counted with the two per room the exam had then.
+        EXPECT_EQ(w.标签3->text(), "共需10人次,已安排1,缺9; 每人0-1场");
+        EXPECT_EQ(w.组合框1->currentText(), "2");
 
         const std::filesystem::path file = t.programFolder() / "监考安排表.xls";
         t.desktop.fileAnswers.push_back(Q(file.string()));

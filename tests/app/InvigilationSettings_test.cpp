@@ -148,6 +148,30 @@ TEST_F(InvigilationTest, SetWithoutALocationKeepsTheStoredOne) {
     EXPECT_EQ(Setting("考场地点", "已经设置"), "三楼,");
 }
 
+// No name at all but a location: the location alone is set, the stored invigilators stay.
+TEST_F(InvigilationTest, SetWithoutNamesStoresTheLocationAlone) {
+    StartExam();
+    Seed("监考设置", "第1考场老师", "A,B,");
+    Seed("考场地点", "第1考场", "三楼");
+    Seed("考场地点", "已经设置", "三楼,");
+    InWindow([&](InvigilationDialog& d) {
+        SelectRoom(d, "第1考场");
+        Type(d, "", "", "");
+        ChooseOffered(d, "一(2)班");
+        d.按钮2->click();
+        EXPECT_EQ(t.desktop.messages, QStringList{Q("设置成功")});
+        EXPECT_EQ(Items(d.组合框1), (QStringList{Q("一(1)班"), Q("二(1)班")}));
+        SelectRoom(d, "第2考场");
+        SelectRoom(d, "第1考场");
+        EXPECT_EQ(d.编辑框1->text(), Q("A"));
+        EXPECT_EQ(d.编辑框2->text(), Q("B"));
+        EXPECT_EQ(d.组合框1->currentText(), Q("一(2)班"));
+    });
+    EXPECT_EQ(Setting("监考设置", "第1考场老师"), "A,B,");
+    EXPECT_EQ(Setting("考场地点", "第1考场"), "一(2)班");
+    EXPECT_EQ(Setting("考场地点", "已经设置"), "一(2)班,");
+}
+
 struct RefusedSet {
     const char* what;
     const char* first;
@@ -161,6 +185,9 @@ TEST_F(InvigilationTest, RefusedSetWritesNothing) {
     const char* kControl = "监考老师姓名和考场地点不能含有换行等控制字符!";
     const RefusedSet cases[] = {
         {"first empty", "", "B", "一(1)班", true, "请填入监考老师!"},
+        {"no name and no location", "", "", "", true, "请填入监考老师!"},
+        {"location alone, no room selected", "", "", "一(1)班", false, "未选择考场!"},
+        {"location alone with a line break", "", "", "一楼\n", true, kControl},
         {"no room selected", "A", "B", "一(1)班", false, "未选择考场!"},
         {"line break in a name", "A\nB", "", "", true, kControl},
         {"tab in the second name", "A", "B\tC", "", true, kControl},

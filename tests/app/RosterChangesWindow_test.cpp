@@ -83,7 +83,7 @@ TEST_F(RosterChangesWindow, AnUpdateAsksFirstShowsWhatChangesAndKeepsTheRooms) {
               Q("更新名册将:\n新增 1 人:\n  一(1)班 刘九\n退出 1 人:\n  一(1)班 王五\n"
                 "修改 1 人:\n  一(1)班 张叁(姓名 张三→张叁)\n确定要更新名册吗?"));
     EXPECT_EQ(t.desktop.messages, QStringList{Q("名册更新完毕!新增1人,退出1人,修改1人.")});
-    EXPECT_EQ(t->标签16->text(), Q("全校共有学生 4 人"));
+    EXPECT_EQ(t->标签16->text(), Q("全校共有学生 3 人(另有退出考试 1 人)"));
     EXPECT_EQ(ItemTexts(t->列表框2), QStringList{Q("一(1)班")});
     EXPECT_EQ(RoomsOfClass(t.programFolder(), kExam, 1, 1), RoomsOf(4, {{1, 3, "第1考场"}}));
 
@@ -186,7 +186,7 @@ TEST_F(RosterChangesWindow, TheRosterWindowChangesOneStudentAndRemovesTheExam) {
               QStringList({Q("已添加学生赵六,为一(1)班第4人"),
                            Q("王五已退出考试,座位留空,其他学生的考场和座位不变")}));
     EXPECT_EQ(ItemTexts(t->列表框2), QStringList{Q("一(1)班")});
-    EXPECT_EQ(t->标签16->text(), Q("全校共有学生 4 人"));
+    EXPECT_EQ(t->标签16->text(), Q("全校共有学生 3 人(另有退出考试 1 人)"));
 
     t.desktop.messages.clear();
     t.desktop.yesNoAnswers = {true};

@@ -116,6 +116,30 @@ TEST_F(CliDuty, MissingPlacesAreRefusedUnlessAllowedAndTheDryRunChangesNothing) 
                                missing.substr(missing.find('\n') + 1) + "\n");
 }
 
+// The last --per-room is the exam's: the next assignment without it takes the same number, and an
+// undo goes back to the number its places were made with, so that the schedule it puts back
+// counts nothing missing.
+TEST_F(CliDuty, TheNumberPerRoomIsKeptAndUndoGoesBackToThatOfItsPlaces) {
+    ImportBoth();
+    const std::string onePerRoom = "共需8人次,已安排8,缺0; 每人1-2场";
+    const std::string twoPerRoom = "共需16人次,已安排10,缺6; 每人1-2场";
+    const auto summary = [&](const std::vector<std::string>& arguments) {
+        const SeparateOutputs run = Call(arguments);
+        EXPECT_EQ(run.exitCode, 0) << Shown(arguments) << run.err;
+        return run.out.substr(0, run.out.find('\n'));
+    };
+    EXPECT_EQ(summary({"duty-auto", kExam, "--per-room", "1"}), onePerRoom);
+    EXPECT_EQ(summary({"duty-auto", kExam}), onePerRoom);
+    EXPECT_EQ(summary({"duty-auto", kExam, "--dry-run"}), onePerRoom);
+    EXPECT_EQ(summary({"duty-status", kExam}), onePerRoom);
+
+    EXPECT_EQ(summary({"duty-auto", kExam, "--per-room", "2", "--allow-missing"}), twoPerRoom);
+    EXPECT_EQ(summary({"duty-status", kExam}), twoPerRoom);
+    ExpectDone({"duty-undo", kExam}, "已撤销自动安排\n");
+    EXPECT_EQ(summary({"duty-status", kExam}), onePerRoom);
+    EXPECT_EQ(summary({"duty-auto", kExam, "--dry-run"}), onePerRoom);
+}
+
 TEST_F(CliDuty, BadInputIsRefusedNamingWhatIsWrongAndChangesNothing) {
     ExpectRefused({"duty-auto", kExam}, duty::kNoSessions);
     ExpectRefused({"sessions", kExam,

@@ -129,6 +129,32 @@ TEST_F(CliExamLife, FromTheTemplateToBothWorkbooks) {
     EXPECT_FALSE(fs::exists(files / "输出.xlsx"));
 }
 
+// Locations of many rooms are set before anyone knows who invigilates: --location-only sets the
+// location alone and keeps the invigilators a room already has.
+TEST_F(CliExamLife, ALocationIsSetWithoutInvigilators) {
+    ImportAndPlaceSmallRoster(kExam);
+    ExpectDone({"invigilate", kExam, "2", "", "王老师"}, "设置成功\n");
+    ExpectDone({"invigilate", kExam, "1", "一(1)班", "--location-only"}, "设置成功\n");
+    ExpectDone({"invigilate", kExam, "第2考场", "二(1)班", "--location-only"}, "设置成功\n");
+    EXPECT_EQ(Setting(kExam, "监考设置", "第1考场老师"), "");
+    EXPECT_EQ(Setting(kExam, "监考设置", "第2考场老师"), "王老师,");
+    EXPECT_EQ(Setting(kExam, "考场地点", "第1考场"), "一(1)班");
+    EXPECT_EQ(Setting(kExam, "考场地点", "第2考场"), "二(1)班");
+    // Moving a room elsewhere frees its earlier location.
+    ExpectDone({"invigilate", kExam, "1", "操场", "--location-only"}, "设置成功\n");
+    EXPECT_EQ(Setting(kExam, "考场地点", "已经设置"), "二(1)班,操场,");
+
+    const auto before = SnapshotTree(programFolder.path());
+    ExpectRefused({"invigilate", kExam, "1", "", "--location-only"}, "请填入考场地点!");
+    ExpectRefused({"invigilate", kExam, "3", "三楼", "--location-only"},
+                  "本次考试没有第3考场,共有2个考场!");
+    const SeparateOutputs withNames =
+        Call({"invigilate", kExam, "1", "三楼", "张老师", "--location-only"});
+    EXPECT_EQ(withNames.exitCode, 2);
+    EXPECT_TRUE(withNames.err.starts_with("invigilate 的参数应为: ")) << withNames.err;
+    EXPECT_TRUE(SnapshotTree(programFolder.path()) == before);
+}
+
 TEST_F(CliExamLife, StatusOfAnExamThatDoesNotExistIsRefused) {
     const auto before = SnapshotTree(programFolder.path());
     ExpectRefused({"status", "期末"}, "没有名为期末的考试,请先导入该考试的学生名册!");

@@ -55,7 +55,8 @@ TEST_F(CliRosterUpdate, TheDryRunShowsWhatChangesAndChangesNothing) {
 TEST_F(CliRosterUpdate, PlacedStudentsKeepTheirDesksAndThePrintsShowWhoSits) {
     ExpectDone(
         {"import", kExam, corrected, "--update"},
-        std::string(kPreview) + "名册更新完毕!新增1人,退出1人,修改2人.\n全校共有学生 12 人\n");
+        std::string(kPreview) +
+            "名册更新完毕!新增1人,退出1人,修改2人.\n全校共有学生 11 人(另有退出考试 1 人)\n");
     const std::vector<Student> roster = ReadRoster(programFolder.path(), kExam);
     ASSERT_EQ(roster.size(), 12u);
     EXPECT_EQ(roster.front().name, "张叁");

@@ -45,6 +45,7 @@ TEST_F(CliCommandTable, EveryCommandChangesTheProgramFolderExactlyWhenItsRowSays
         {"status", {"status", "期中"}},
         {"check", {"check", "期中"}},
         {"student", {"student", "期中", "add", "一(2)班", "刘九", "--exam-number", "2024999"}},
+        {"student list", {"student", "list", "期中", "一(1)班"}},
         {"exams", {"exams"}},
         {"remove-exam", {"remove-exam", "期中", "--yes"}},
         {"sessions-template", {"sessions-template", "期中", (files / "空场次.xls").string()}},
@@ -120,6 +121,7 @@ TEST_F(CliCommandTable, WritingCommandsDoNotRunBesideTheWindow) {
     EXPECT_EQ(Call({"status", "期中"}).exitCode, 0);
     EXPECT_EQ(Call({"exams"}).out, "期中  9人\n");
     EXPECT_EQ(Call({"check", "期中"}).exitCode, 0);
+    EXPECT_EQ(Call({"student", "list", "期中", "一(1)班"}).exitCode, 0);
     EXPECT_TRUE(SnapshotTree(programFolder.path()) == before);
 }
 
