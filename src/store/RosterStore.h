@@ -19,6 +19,8 @@
 #include <variant>
 #include <vector>
 
+#include "store/RosterStoreClassRuns.h"
+
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -90,8 +92,11 @@ class RosterStore {
     // Makes the roster's table, and with it the (empty) tables of its summary, in one
     // transaction: into a new database file.
     [[nodiscard]] bool CreateTables();
-    // Adds the index that class lookups use when the table lacks it: a write, made by the
-    // writers that bring an exam in line, never by opening it.
+    // Adds the index that class lookups use when the table lacks it: a write, never made by
+    // opening or reading. Besides the import, which calls it once its records are in, every
+    // write of records (Update, a move, DeleteAll, KeepNotedSummary) adds it inside its own
+    // transaction, so that it commits or rolls back with that write. Until then class lookups
+    // read the table through runs learnt in one pass (RosterStoreClassRuns), writing nothing.
     [[nodiscard]] bool EnsureClassIndex();
     // Whether the table has that index.
     bool HasClassIndex();
@@ -243,11 +248,28 @@ class RosterStore {
     bool notedIsStored_ = false;  // the noted summary is the one the file holds
     std::int64_t DataVersion();
     bool NotedSummaryHolds();
+    // How class lookups find a class's records in the file as it is now: through the class
+    // index, or through runs learnt in one pass when the table has none. Kept while this
+    // connection changes nothing and no other commits (as the noted summary); dropped when the
+    // schema may have changed (an index made, a rollback). nullptr when the table cannot be read.
+    struct ClassLookup {
+        bool indexed = false;
+        RosterStoreClassRuns runs;
+        std::int64_t atChanges = 0;
+        std::int64_t atVersion = 0;
+    };
+    const ClassLookup* CurrentClassLookup();
+    std::optional<ClassLookup> classLookup_;
+    // Inside a write transaction, before its first write of records: makes the class index
+    // there when the table lacks it. False when it cannot be made (the write is then refused).
+    bool IndexWithWrite();
+    bool indexedInTransaction_ = false;  // the open write transaction has the index
     // Prepared once per set of written fields (bit i: field i) and reused.
     std::array<Statement, 1u << kFieldCount> insertStatements_;
     std::array<Statement, 1u << kFieldCount> updateStatements_;
-    // The open set's query: whole table, one class, one class in one room.
-    std::array<Statement, 3> openStatements_;
+    // The open set's query: whole table, one class, one class in one room; the last two again
+    // for a table without the class index.
+    std::array<Statement, 5> openStatements_;
     // ReadWhere's queries, by their text.
     std::map<std::string, Statement> readWhereStatements_;
     // AppendRecords's: one record, and kRowsPerAppend records.
@@ -257,6 +279,7 @@ class RosterStore {
     Statement countStatement_;
     Statement classCountStatement_;
     Statement deleteStatement_;
+    Statement dataVersionStatement_;
     mutable Statement selectStatement_;
 };
 
