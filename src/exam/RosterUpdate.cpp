@@ -58,7 +58,7 @@ void WriteStoredChanges(RosterStore& store, const RosterUpdatePlan& plan) {
 }
 
 void AppendAddedStudents(RosterStore& store, const RosterUpdatePlan& plan) {
-    store.OpenTable(RosterStore::kTable);
+    store.OpenForAdding();
     for (const PlannedStudent& s : plan.added) {
         store.AddRecord();
         store.WriteInt("年级", s.grade);

@@ -591,6 +591,34 @@ std::vector<std::vector<RosterStore::RecordTexts>> RosterStore::ReadWhere(
     return groups;
 }
 
+std::vector<RosterStore::RecordTexts> RosterStore::ReadWithText(
+    std::string_view field, std::string_view text, std::span<const std::string_view> fields) {
+    std::vector<RecordTexts> records;
+    const std::optional<std::size_t> compared = FieldIndex(field);
+    if (db_ == nullptr || !compared) return records;
+    SavePending();
+    FinishImplicit();
+    std::string sql = "SELECT ";
+    for (std::size_t f = 0; f < fields.size(); ++f) {
+        const std::optional<std::size_t> index = FieldIndex(fields[f]);
+        if (f > 0) sql += ",";
+        sql += index ? SelectedFields(1u << *index) : std::string("NULL");
+    }
+    if (fields.empty()) sql += "NULL";
+    sql += " FROM 基本情况 WHERE " + SelectedFields(1u << *compared) + "=?1 ORDER BY rowid";
+    EnsureReadTransaction();
+    SqlStatement query(db_, sql);
+    query.Bind(1, text);
+    while (query.Next()) {
+        RecordTexts& record = records.emplace_back();
+        for (std::size_t f = 0; f < fields.size(); ++f) {
+            record.push_back(query.Text(static_cast<int>(f)));
+        }
+    }
+    if (query.Failed()) readFailed_ = true;
+    return records;
+}
+
 bool RosterStore::UsableFromAnotherThread() { return sqlite3_threadsafe() != 0; }
 
 void RosterStore::ForgetFields() {

@@ -126,6 +126,9 @@ class RosterStore {
 
     void OpenTable(std::string_view table);
     void OpenWhere(std::string_view table, const RosterFilter& filter);
+    // Opens a set of no records of the table, to add records to (AddRecord) without reading
+    // the records there.
+    void OpenForAdding() { Open(RosterFilter{.matchesNothing = true}); }
     int RecordCount() const;
 
     // The texts of `fields` (empty for a name that is no field of the table) of every record of
@@ -139,6 +142,11 @@ class RosterStore {
     static bool UsableFromAnotherThread();
     std::vector<std::vector<RecordTexts>> ReadWhere(std::span<const RosterFilter> filters,
                                                     std::span<const std::string_view> fields);
+    // The texts of `fields` of every record whose field `field` holds exactly `text`, in
+    // insertion order, past the open set (which stays as it is); a failed query gives what was
+    // read and makes ReadFailed() true. For the few records of one value (an exam number).
+    std::vector<RecordTexts> ReadWithText(std::string_view field, std::string_view text,
+                                          std::span<const std::string_view> fields);
     // Whether a read since connecting failed part way: what it gave is not the whole roster.
     bool ReadFailed() const { return readFailed_; }
 
