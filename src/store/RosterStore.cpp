@@ -274,6 +274,17 @@ std::optional<std::vector<RosterClass>> RosterStore::CountClasses() {
         for (const ClassSummary& entry : *summary) classes.push_back(entry.counted);
         return classes;
     }
+    // Without the class index the runs of one pass count the classes too, with no sort.
+    SavePending();
+    FinishImplicit();
+    EnsureReadTransaction();
+    if (const ClassLookup* lookup = CurrentClassLookup();
+        lookup != nullptr && !lookup->indexed && lookup->runs.Counted()) {
+        for (const auto& [key, count] : *lookup->runs.Counted()) {
+            classes.push_back({key.first, key.second, count});
+        }
+        return classes;
+    }
     sqlite3_stmt* query = Prepared(classCountStatement_, [] {
         return std::string(
             "SELECT 年级,班号,COUNT(*) FROM 基本情况 GROUP BY 年级,班号 ORDER BY MIN(rowid)");
@@ -534,6 +545,11 @@ bool InFilter(sqlite3_stmt* statement, int column, std::int64_t position,
 // the index the class is read run by run along the row ids (ClassLookup).
 std::vector<std::vector<RosterStore::RecordTexts>> RosterStore::ReadWhere(
     std::span<const RosterFilter> filters, std::span<const std::string_view> fields) {
+    // The queries of one call read one snapshot under one lock, however many classes they read.
+    if (!readScope_) {
+        const ReadScope scope(*this);
+        return ReadWhere(filters, fields);
+    }
     std::vector<std::vector<RecordTexts>> groups(filters.size());
     if (db_ == nullptr) return groups;
     SavePending();

@@ -30,6 +30,9 @@ std::optional<std::int64_t> WholeNumber(sqlite3_stmt* statement, int column) {
 
 bool RosterStoreClassRuns::Read(sqlite3* db) {
     runs_.clear();
+    counted_.emplace();
+    // Each class's place in counted_, by its key.
+    std::map<ClassKey, std::size_t> countAt;
     sqlite3_stmt* raw = nullptr;
     if (sqlite3_prepare_v2(db, "SELECT rowid,年级,班号 FROM 基本情况 ORDER BY rowid", -1, &raw,
                            nullptr) != SQLITE_OK) {
@@ -44,6 +47,10 @@ bool RosterStoreClassRuns::Read(sqlite3* db) {
         const std::int64_t rowid = sqlite3_column_int64(raw, 0);
         const std::optional<std::int64_t> grade = WholeNumber(raw, 1);
         const std::optional<std::int64_t> classNumber = WholeNumber(raw, 2);
+        if (sqlite3_column_type(raw, 1) != SQLITE_INTEGER ||
+            sqlite3_column_type(raw, 2) != SQLITE_INTEGER) {
+            counted_.reset();
+        }
         if (!grade || !classNumber) {
             open = nullptr;
             continue;
@@ -51,7 +58,13 @@ bool RosterStoreClassRuns::Read(sqlite3* db) {
         const ClassKey key{*grade, *classNumber};
         if (open != nullptr && key == openKey) {
             open->back().last = rowid;
+            if (counted_) ++(*counted_)[countAt[key]].second;
             continue;
+        }
+        if (counted_) {
+            const auto [at, added] = countAt.try_emplace(key, counted_->size());
+            if (added) counted_->push_back({key, 0});
+            ++(*counted_)[at->second].second;
         }
         open = &runs_[key];
         openKey = key;
@@ -60,6 +73,7 @@ bool RosterStoreClassRuns::Read(sqlite3* db) {
     sqlite3_finalize(raw);
     if (rc != SQLITE_DONE) {
         runs_.clear();
+        counted_.reset();
         return false;
     }
     return true;

@@ -9,6 +9,7 @@
 // bound matches it: both fields hold numbers of those values (a text never equals a number).
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <span>
 #include <utility>
 #include <vector>
@@ -32,9 +33,14 @@ class RosterStoreClassRuns {
     [[nodiscard]] bool Read(sqlite3* db);
     // The runs of the class in row-id order; none for a class without records.
     std::span<const Run> RunsOf(const ClassKey& key) const;
+    // The classes in the order of their first record, each with its count of records, as
+    // GROUP BY 年级,班号 ORDER BY MIN(rowid) counts them; nullopt when a record's 年级 or 班号 is
+    // not an integer (that grouping then keeps values apart which no class lookup matches).
+    const std::optional<std::vector<std::pair<ClassKey, int>>>& Counted() const { return counted_; }
 
   private:
     std::map<ClassKey, std::vector<Run>> runs_;
+    std::optional<std::vector<std::pair<ClassKey, int>>> counted_;
 };
 
 }  // namespace quarnel
