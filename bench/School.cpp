@@ -51,7 +51,8 @@ void SeedSchool(const std::filesystem::path& programFolder, int students) {
     std::vector<test::PlannedRoom> rooms;
     for (int r = 0; r < classes; ++r) {
         rooms.push_back({ClassLabelOf((r + classes - 1) % classes) + "," + ClassLabelOf(r) + ",",
-                         "张老师" + std::to_string(r) + ",李老师,", ClassLabelOf(r)});
+                         "张老师" + std::to_string(r) + ",李老师" + std::to_string(r) + ",",
+                         ClassLabelOf(r)});
     }
     test::PlanRooms(programFolder, kSchoolExam, rooms, placed);
     // With the roster's summary the first writing command leaves, as every exam worked on has.

@@ -81,7 +81,7 @@ void AppendNewRecords(RosterStore& store, const RosterUpdatePlan& plan) {
     std::stable_sort(
         records.begin(), records.end(),
         [](const PlannedStudent* a, const PlannedStudent* b) { return a->position < b->position; });
-    store.OpenTable(RosterStore::kTable);
+    store.OpenForAdding();
     for (const PlannedStudent* s : records) {
         store.AddRecord();
         store.WriteInt("年级", s->grade);
@@ -118,7 +118,7 @@ RosterUpdatePreview PreviewRosterUpdate(Exam& exam, const std::filesystem::path&
         preview.outcome = std::move(read.outcome);
         return preview;
     }
-    const std::optional<std::vector<StoredClass>> stored = ReadStoredStudents(exam);
+    const std::optional<std::vector<StoredClass>> stored = ReadStoredStudents(exam, exam.Classes());
     if (!stored) {
         preview.outcome = Outcome::Refused(kNotesUnread);
         return preview;

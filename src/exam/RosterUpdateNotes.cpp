@@ -13,8 +13,9 @@ using ClassKey = std::pair<std::int64_t, std::int64_t>;  // 年级, 班号
 
 }  // namespace
 
-std::optional<std::vector<StoredClass>> ReadStoredStudents(Exam& exam) {
-    std::vector<StoredClass> classes = ReadStoredClasses(exam, exam.Classes());
+std::optional<std::vector<StoredClass>> ReadStoredStudents(Exam& exam,
+                                                           const std::vector<std::string>& labels) {
+    std::vector<StoredClass> classes = ReadStoredClasses(exam, labels);
     const std::optional<std::vector<StudentNote>> notes = exam.Store().ReadStudentNotes();
     if (!notes) return std::nullopt;
     std::map<ClassKey, std::size_t> classOfKey;

@@ -25,4 +25,16 @@ std::vector<StoredClass> ReadStoredClasses(Exam& exam, const std::vector<std::st
     return classes;
 }
 
+std::vector<ExamNumberHolder> ReadExamNumberHolders(Exam& exam, std::string_view examNumber) {
+    static constexpr std::string_view kFields[] = {"年级", "班号", "姓名",
+                                                   RosterStore::kStatusField};
+    std::vector<ExamNumberHolder> holders;
+    for (RosterStore::RecordTexts& record :
+         exam.Store().ReadWithText("考号", examNumber, kFields)) {
+        holders.push_back({std::move(record[0]), std::move(record[1]), std::move(record[2]),
+                           record[3] == exam::kWithdrawnStatus});
+    }
+    return holders;
+}
+
 }  // namespace quarnel

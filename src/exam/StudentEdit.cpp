@@ -11,6 +11,7 @@
 #include "exam/RosterUpdate.h"
 #include "exam/RosterUpdateMatch.h"
 #include "exam/RosterUpdateNotes.h"
+#include "exam/StoredClasses.h"
 
 namespace quarnel {
 namespace {
@@ -21,36 +22,32 @@ RosterImported Refused(std::string message) {
     return refused;
 }
 
-// The class's students and every class's, for the checks; refusal when the exam cannot take the
-// change at all.
-struct ExamStudents {
+// The students of the class changed; refusal when the exam cannot take the change at all. Only
+// that class is read: a change of one student costs no read of the whole roster.
+struct ClassStudents {
     std::string refusal;
-    std::vector<StoredClass> classes;
-    std::size_t target = 0;  // the class changed, in classes
-
-    const StoredClass& Target() const { return classes[target]; }
+    StoredClass target;
 };
 
-ExamStudents ReadForChange(Exam& exam, std::string_view classLabel) {
-    ExamStudents read;
+ClassStudents ReadForChange(Exam& exam, std::string_view classLabel) {
+    ClassStudents read;
     if (read.refusal = exam.NameRefusal(); !read.refusal.empty()) return read;
     if (!exam.HasRoster()) {
         read.refusal = exam::kNoRoster;
         return read;
     }
-    std::optional<std::vector<StoredClass>> classes = ReadStoredStudents(exam);
-    if (!classes) {
-        read.refusal = "无法读取本次考试的名册数据库mingce.mdb,学生没有修改!";
-        return read;
-    }
-    read.classes = std::move(*classes);
-    const auto found = std::find_if(read.classes.begin(), read.classes.end(),
-                                    [&](const StoredClass& c) { return c.label == classLabel; });
-    if (found == read.classes.end()) {
+    const std::vector<std::string>& labels = exam.Classes();
+    if (std::find(labels.begin(), labels.end(), classLabel) == labels.end()) {
         read.refusal = "本次考试没有班级" + std::string(classLabel) + "!";
         return read;
     }
-    read.target = static_cast<std::size_t>(found - read.classes.begin());
+    std::optional<std::vector<StoredClass>> stored =
+        ReadStoredStudents(exam, {std::string(classLabel)});
+    if (!stored) {
+        read.refusal = "无法读取本次考试的名册数据库mingce.mdb,学生没有修改!";
+        return read;
+    }
+    read.target = std::move(stored->front());
     return read;
 }
 
@@ -72,16 +69,31 @@ std::string NumberText(std::string_view typed) {
     return WithoutBlanks(FullWidthDigitsToAscii(typed));
 }
 
-// Another student who sits the exam with that 考号; empty when none has it.
-std::string ExamNumberHolder(const std::vector<StoredClass>& classes, const std::string& number,
-                             const StoredClass* exceptClass, int exceptPosition) {
+// Another student who sits the exam with that 考号, the first in class order and then in
+// position order; empty when none has it. exceptPosition: the target's student changed (0 for
+// none).
+std::string ExamNumberHolderOf(Exam& exam, const std::string& number, const StoredClass& target,
+                               int exceptPosition) {
     if (number.empty()) return {};
-    for (const StoredClass& c : classes) {
-        for (std::size_t i = 0; i < c.students.size(); ++i) {
-            const StoredStudent& s = c.students[i];
-            if (s.withdrawn || s.fields.examNumber != number) continue;
-            if (&c == exceptClass && static_cast<int>(i) + 1 == exceptPosition) continue;
-            return c.label + " " + s.fields.name;
+    const std::vector<ExamNumberHolder> holders = ReadExamNumberHolders(exam, number);
+    if (holders.empty()) return {};
+    for (const std::string& label : exam.Classes()) {
+        if (label == target.label) {
+            for (std::size_t i = 0; i < target.students.size(); ++i) {
+                const StoredStudent& s = target.students[i];
+                if (s.withdrawn || s.fields.examNumber != number) continue;
+                if (static_cast<int>(i) + 1 == exceptPosition) continue;
+                return label + " " + s.fields.name;
+            }
+            continue;
+        }
+        const RosterFilter filter = ClassCondition(label);
+        if (filter.matchesNothing) continue;
+        for (const ExamNumberHolder& holder : holders) {
+            if (!holder.withdrawn && holder.grade == std::to_string(filter.grade) &&
+                holder.classNumber == std::to_string(filter.classNumber)) {
+                return label + " " + holder.name;
+            }
         }
     }
     return {};
@@ -115,12 +127,12 @@ StudentNote HandNote(const StoredClass& stored, int position, HandChange change)
 }  // namespace
 
 RosterImported AddStudent(Exam& exam, std::string_view classLabel, const StudentInput& student) {
-    const ExamStudents read = ReadForChange(exam, classLabel);
+    const ClassStudents read = ReadForChange(exam, classLabel);
     if (!read.refusal.empty()) return Refused(read.refusal);
     if (std::string refusal = NameRefusal(student.name); !refusal.empty()) {
         return Refused(std::move(refusal));
     }
-    const StoredClass& target = read.Target();
+    const StoredClass& target = read.target;
     const int position = static_cast<int>(target.students.size()) + 1;
     StudentFields fields{WithoutBlanks(student.name), NumberText(student.seat),
                          NumberText(student.examNumber)};
@@ -131,7 +143,7 @@ RosterImported AddStudent(Exam& exam, std::string_view classLabel, const Student
         if (!late.refusal.empty()) return Refused(std::move(late.refusal));
         fields.examNumber = late.number;
     }
-    if (const std::string holder = ExamNumberHolder(read.classes, fields.examNumber, nullptr, 0);
+    if (const std::string holder = ExamNumberHolderOf(exam, fields.examNumber, target, 0);
         !holder.empty()) {
         return Refused(TakenNumberRefusal(fields.examNumber, holder));
     }
@@ -149,9 +161,9 @@ RosterImported AddStudent(Exam& exam, std::string_view classLabel, const Student
 
 RosterImported EditStudent(Exam& exam, std::string_view classLabel, int position,
                            const StudentEdits& edits) {
-    const ExamStudents read = ReadForChange(exam, classLabel);
+    const ClassStudents read = ReadForChange(exam, classLabel);
     if (!read.refusal.empty()) return Refused(read.refusal);
-    const StoredClass& target = read.Target();
+    const StoredClass& target = read.target;
     if (std::string refusal = PositionRefusal(target, position); !refusal.empty()) {
         return Refused(std::move(refusal));
     }
@@ -166,7 +178,7 @@ RosterImported EditStudent(Exam& exam, std::string_view classLabel, int position
     if (edits.examNumber) {
         changed.after.examNumber = NumberText(*edits.examNumber);
         if (const std::string holder =
-                ExamNumberHolder(read.classes, changed.after.examNumber, &target, position);
+                ExamNumberHolderOf(exam, changed.after.examNumber, target, position);
             !holder.empty()) {
             return Refused(TakenNumberRefusal(changed.after.examNumber, holder));
         }
@@ -179,9 +191,9 @@ RosterImported EditStudent(Exam& exam, std::string_view classLabel, int position
 }
 
 RosterImported WithdrawStudent(Exam& exam, std::string_view classLabel, int position) {
-    const ExamStudents read = ReadForChange(exam, classLabel);
+    const ClassStudents read = ReadForChange(exam, classLabel);
     if (!read.refusal.empty()) return Refused(read.refusal);
-    const StoredClass& target = read.Target();
+    const StoredClass& target = read.target;
     if (std::string refusal = PositionRefusal(target, position); !refusal.empty()) {
         return Refused(std::move(refusal));
     }
@@ -197,9 +209,9 @@ RosterImported WithdrawStudent(Exam& exam, std::string_view classLabel, int posi
 }
 
 RosterImported RestoreStudent(Exam& exam, std::string_view classLabel, int position) {
-    const ExamStudents read = ReadForChange(exam, classLabel);
+    const ClassStudents read = ReadForChange(exam, classLabel);
     if (!read.refusal.empty()) return Refused(read.refusal);
-    const StoredClass& target = read.Target();
+    const StoredClass& target = read.target;
     if (std::string refusal = PositionRefusal(target, position); !refusal.empty()) {
         return Refused(std::move(refusal));
     }
@@ -208,7 +220,7 @@ RosterImported RestoreStudent(Exam& exam, std::string_view classLabel, int posit
         return Refused(student.before.name + "没有退出考试!");
     }
     if (const std::string holder =
-            ExamNumberHolder(read.classes, student.before.examNumber, &target, position);
+            ExamNumberHolderOf(exam, student.before.examNumber, target, position);
         !holder.empty()) {
         return Refused(TakenNumberRefusal(student.before.examNumber, holder));
     }

@@ -19,6 +19,8 @@ namespace {
 constexpr std::array<std::string_view, 8> kFields = {
     "序号", "姓名", "年级", "班号", "座号", "考号", "考场", RosterStore::kStatusField};
 constexpr std::size_t kStatusIndex = kFields.size() - 1;
+constexpr const char* kMakeClassIndex =
+    "CREATE INDEX IF NOT EXISTS 基本情况_年级班号 ON 基本情况(年级,班号)";
 
 std::optional<std::size_t> FieldIndex(std::string_view field) {
     for (std::size_t i = 0; i < kFields.size(); ++i) {
@@ -59,6 +61,35 @@ std::string ColumnTextOf(sqlite3_stmt* statement, int column) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
     if (text == nullptr) return {};
     return std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column)));
+}
+
+// The condition of a class's records: 年级 and 班号 bound as ?1 and ?2, and without the class
+// index a run of row ids bound as ?3 and ?4 (RosterStoreClassRuns).
+const char* ClassWhere(bool indexed) {
+    return indexed ? "年级=?1 AND 班号=?2" : "rowid BETWEEN ?3 AND ?4 AND 年级=?1 AND 班号=?2";
+}
+
+// Steps query, prepared with ClassWhere, through every record of the class in row-id order,
+// calling onRecord at each: once with the class index (runs nullptr), else once per run. The
+// bindings of other parameters stay. False when a step fails.
+bool StepThroughClass(sqlite3_stmt* query, const RosterStoreClassRuns* runs,
+                      const RosterStoreClassRuns::ClassKey& key,
+                      const std::function<void()>& onRecord) {
+    const auto stepAll = [&] {
+        int rc = SQLITE_ROW;
+        while ((rc = sqlite3_step(query)) == SQLITE_ROW) onRecord();
+        sqlite3_reset(query);
+        return rc == SQLITE_DONE;
+    };
+    sqlite3_bind_int64(query, 1, key.first);
+    sqlite3_bind_int64(query, 2, key.second);
+    if (runs == nullptr) return stepAll();
+    for (const RosterStoreClassRuns::Run& run : runs->RunsOf(key)) {
+        sqlite3_bind_int64(query, 3, run.first);
+        sqlite3_bind_int64(query, 4, run.last);
+        if (!stepAll()) return false;
+    }
+    return true;
 }
 
 // An SQLite database file starts with this text; an empty file is an empty database.
@@ -155,7 +186,33 @@ bool RosterStore::EnsureClassIndex() {
     SavePending();
     FinishImplicit();
     EndReadTransaction();
-    return Run("CREATE INDEX IF NOT EXISTS 基本情况_年级班号 ON 基本情况(年级,班号)");
+    classLookup_.reset();
+    return Run(kMakeClassIndex);
+}
+
+bool RosterStore::IndexWithWrite() {
+    if (indexedInTransaction_) return true;
+    if (!HasClassIndex()) {
+        if (!Run(kMakeClassIndex)) return false;
+        classLookup_.reset();
+    }
+    indexedInTransaction_ = true;
+    return true;
+}
+
+const RosterStore::ClassLookup* RosterStore::CurrentClassLookup() {
+    const std::int64_t changes = sqlite3_total_changes64(db_);
+    const std::int64_t version = DataVersion();
+    if (classLookup_ && classLookup_->atChanges == changes && classLookup_->atVersion == version) {
+        return &*classLookup_;
+    }
+    classLookup_.reset();
+    ClassLookup lookup;
+    lookup.indexed = HasClassIndex();
+    if (!lookup.indexed && !lookup.runs.Read(db_)) return nullptr;
+    lookup.atChanges = changes;
+    lookup.atVersion = version;
+    return &classLookup_.emplace(std::move(lookup));
 }
 
 bool RosterStore::HasClassIndex() {
@@ -217,6 +274,17 @@ std::optional<std::vector<RosterClass>> RosterStore::CountClasses() {
         for (const ClassSummary& entry : *summary) classes.push_back(entry.counted);
         return classes;
     }
+    // Without the class index the runs of one pass count the classes too, with no sort.
+    SavePending();
+    FinishImplicit();
+    EnsureReadTransaction();
+    if (const ClassLookup* lookup = CurrentClassLookup();
+        lookup != nullptr && !lookup->indexed && lookup->runs.Counted()) {
+        for (const auto& [key, count] : *lookup->runs.Counted()) {
+            classes.push_back({key.first, key.second, count});
+        }
+        return classes;
+    }
     sqlite3_stmt* query = Prepared(classCountStatement_, [] {
         return std::string(
             "SELECT 年级,班号,COUNT(*) FROM 基本情况 GROUP BY 年级,班号 ORDER BY MIN(rowid)");
@@ -249,8 +317,11 @@ std::optional<std::vector<ClassSummary>> RosterStore::ReadSummary() {
 }
 
 std::int64_t RosterStore::DataVersion() {
-    SqlStatement version(db_, "PRAGMA data_version");
-    return version.Next() ? version.Int(0) : -1;
+    sqlite3_stmt* version =
+        Prepared(dataVersionStatement_, [] { return std::string("PRAGMA data_version"); });
+    if (version == nullptr) return -1;
+    StatementUse use(version);
+    return sqlite3_step(version) == SQLITE_ROW ? sqlite3_column_int64(version, 0) : -1;
 }
 
 bool RosterStore::NotedSummaryHolds() {
@@ -281,7 +352,7 @@ void RosterStore::KeepNotedSummary() {
     }
     const std::vector<ClassSummary> noted = std::move(*notedSummary_);
     notedSummary_.reset();
-    if (!roster_summary::Write(db_, noted) || !CommitBatch()) RollbackBatch();
+    if (!IndexWithWrite() || !roster_summary::Write(db_, noted) || !CommitBatch()) RollbackBatch();
 }
 
 void RosterStore::Disconnect() {
@@ -303,6 +374,8 @@ void RosterStore::Disconnect() {
     classCountStatement_.reset();
     deleteStatement_.reset();
     selectStatement_.reset();
+    dataVersionStatement_.reset();
+    classLookup_.reset();
     sqlite3_close(db_);
     db_ = nullptr;
     notedSummary_.reset();
@@ -335,6 +408,7 @@ bool RosterStore::Execute(std::string_view sql) {
     int rc = SQLITE_ROW;
     while (rc == SQLITE_ROW) rc = sqlite3_step(raw);
     ForgetFields();
+    classLookup_.reset();
     if (rc != SQLITE_DONE) return false;
     ReadColumns();
     return true;
@@ -346,6 +420,7 @@ bool RosterStore::CreateTables() {
         RollbackBatch();
         return false;
     }
+    classLookup_.reset();
     ReadColumns();
     return true;
 }
@@ -393,42 +468,50 @@ void RosterStore::Open(std::optional<RosterFilter> filter) {
     current_ = 0;
 }
 
-// Reads the open set's row ids and fields in one statement, so reads need no query of their own.
+// Reads the open set's row ids and fields in one statement (one per run of the class without
+// the class index), so reads need no query of their own.
 void RosterStore::LoadOpenSet() {
     records_.clear();
     current_ = 0;
     currentIsNew_ = false;
     pending_ = {};
     if (db_ == nullptr || !setOpen_ || (openFilter_ && openFilter_->matchesNothing)) return;
-    const std::size_t shape = !openFilter_ ? 0 : !openFilter_->room ? 1 : 2;
-    sqlite3_stmt* query = Prepared(openStatements_[shape], [this, shape] {
+    EnsureReadTransaction();
+    const ClassLookup* lookup = openFilter_ ? CurrentClassLookup() : nullptr;
+    if (openFilter_ && lookup == nullptr) return;
+    const bool inRoom = openFilter_ && openFilter_->room;
+    const bool indexed = lookup == nullptr || lookup->indexed;
+    // Slots: the whole table; one class; one class in one room; the same two by runs.
+    const std::size_t shape = !openFilter_ ? 0 : (inRoom ? 2 : 1) + (indexed ? 0 : 2);
+    sqlite3_stmt* query = Prepared(openStatements_[shape], [&] {
         std::string sql = "SELECT rowid,";
         sql += SelectedFields((1u << kFieldCount) - 1);
         sql += " FROM 基本情况";
-        if (shape > 0) sql += " WHERE 年级=?1 AND 班号=?2";
-        if (shape > 1) sql += " AND 考场=?3";
+        if (openFilter_) sql += std::string(" WHERE ") + ClassWhere(indexed);
+        if (inRoom) sql += " AND 考场=?5";
         sql += " ORDER BY rowid";
         return sql;
     });
     if (query == nullptr) return;
-    EnsureReadTransaction();
-    StatementUse use(query);
-    if (openFilter_) {
-        sqlite3_bind_int64(query, 1, openFilter_->grade);
-        sqlite3_bind_int64(query, 2, openFilter_->classNumber);
-        if (openFilter_->room) {
-            sqlite3_bind_text(query, 3, openFilter_->room->data(),
-                              static_cast<int>(openFilter_->room->size()), SQLITE_TRANSIENT);
-        }
-    }
-    while (sqlite3_step(query) == SQLITE_ROW) {
+    const auto take = [&] {
         OpenRecord& record = records_.emplace_back();
         record.rowid = sqlite3_column_int64(query, 0);
         record.fields.emplace();
         for (std::size_t i = 0; i < kFieldCount; ++i) {
             (*record.fields)[i] = ColumnTextOf(query, static_cast<int>(i) + 1);
         }
+    };
+    if (!openFilter_) {
+        StatementUse use(query);
+        while (sqlite3_step(query) == SQLITE_ROW) take();
+        return;
     }
+    if (inRoom) {
+        sqlite3_bind_text(query, 5, openFilter_->room->data(),
+                          static_cast<int>(openFilter_->room->size()), SQLITE_TRANSIENT);
+    }
+    (void)StepThroughClass(query, indexed ? nullptr : &lookup->runs,
+                           {openFilter_->grade, openFilter_->classNumber}, take);
 }
 
 namespace {
@@ -458,9 +541,15 @@ bool InFilter(sqlite3_stmt* statement, int column, std::int64_t position,
 // One query per class for all the filters of that class, so that a class split over several
 // rooms is read once however many of its rooms are asked for; the room of each record is
 // compared here. The records come in insertion order: the class index holds a class's records
-// by row id, and ORDER BY rowid keeps that order without a sort when the index is used.
+// by row id, and ORDER BY rowid keeps that order without a sort when the index is used; without
+// the index the class is read run by run along the row ids (ClassLookup).
 std::vector<std::vector<RosterStore::RecordTexts>> RosterStore::ReadWhere(
     std::span<const RosterFilter> filters, std::span<const std::string_view> fields) {
+    // The queries of one call read one snapshot under one lock, however many classes they read.
+    if (!readScope_) {
+        const ReadScope scope(*this);
+        return ReadWhere(filters, fields);
+    }
     std::vector<std::vector<RecordTexts>> groups(filters.size());
     if (db_ == nullptr) return groups;
     SavePending();
@@ -471,70 +560,79 @@ std::vector<std::vector<RosterStore::RecordTexts>> RosterStore::ReadWhere(
         const std::optional<std::size_t> index = FieldIndex(field);
         columns += index ? SelectedFields(1u << *index) : std::string("NULL");
     }
-    // With the class index, one query per class; without it (a roster an older version made),
-    // one pass over the table, so that reading every class stays linear.
-    const bool perClass = HasClassIndex();
+    EnsureReadTransaction();
+    const ClassLookup* lookup = CurrentClassLookup();
     sqlite3_stmt* query =
-        Prepared(readWhereStatements_[columns + (perClass ? "" : "*")], [&columns, perClass] {
-            return perClass ? "SELECT 考场" + columns +
-                                  ",年级,班号 FROM 基本情况 WHERE "
-                                  "年级=?1 AND 班号=?2 ORDER BY rowid"
-                            : "SELECT 考场" + columns +
-                                  ",年级,班号 FROM 基本情况 ORDER BY "
-                                  "rowid";
-        });
+        lookup == nullptr ? nullptr
+                          : Prepared(readWhereStatements_[columns + (lookup->indexed ? "" : "*")],
+                                     [&columns, lookup] {
+                                         return "SELECT 考场" + columns + " FROM 基本情况 WHERE " +
+                                                ClassWhere(lookup->indexed) + " ORDER BY rowid";
+                                     });
     if (query == nullptr) {
         readFailed_ = true;
         return groups;
     }
-    EnsureReadTransaction();
-    using ClassKey = std::pair<std::int64_t, std::int64_t>;
-    // The filters of each class, in the order they were given, and how many of the class's
-    // records were met so far.
+    using ClassKey = RosterStoreClassRuns::ClassKey;
+    // The filters of each class, in the order they were given.
     std::map<ClassKey, std::vector<std::size_t>> byClass;
     for (std::size_t i = 0; i < filters.size(); ++i) {
         if (!filters[i].matchesNothing) {
             byClass[{filters[i].grade, filters[i].classNumber}].push_back(i);
         }
     }
-    std::map<ClassKey, std::int64_t> positions;
     const auto fieldCount = static_cast<int>(fields.size());
     std::vector<std::size_t> matched;
-    const auto take = [&](const std::vector<std::size_t>& classFilters, std::int64_t position) {
-        matched.clear();
-        for (const std::size_t i : classFilters) {
-            if (InFilter(query, 0, position, filters[i])) matched.push_back(i);
-        }
-        if (matched.empty()) return;
-        RecordTexts record;
-        record.reserve(fields.size());
-        for (int f = 0; f < fieldCount; ++f) record.push_back(ColumnTextOf(query, f + 1));
-        for (std::size_t k = 0; k + 1 < matched.size(); ++k) groups[matched[k]].push_back(record);
-        groups[matched.back()].push_back(std::move(record));
-    };
-    if (!perClass) {
-        StatementUse use(query);
-        int rc = SQLITE_ROW;
-        while ((rc = sqlite3_step(query)) == SQLITE_ROW) {
-            const ClassKey key{sqlite3_column_int64(query, fieldCount + 1),
-                               sqlite3_column_int64(query, fieldCount + 2)};
-            const auto found = byClass.find(key);
-            const std::int64_t position = ++positions[key];
-            if (found != byClass.end()) take(found->second, position);
-        }
-        if (rc != SQLITE_DONE) readFailed_ = true;
-        return groups;
-    }
     for (const auto& [classKey, classFilters] : byClass) {
-        StatementUse use(query);
-        sqlite3_bind_int64(query, 1, classKey.first);
-        sqlite3_bind_int64(query, 2, classKey.second);
         std::int64_t position = 0;
-        int rc = SQLITE_ROW;
-        while ((rc = sqlite3_step(query)) == SQLITE_ROW) take(classFilters, ++position);
-        if (rc != SQLITE_DONE) readFailed_ = true;
+        const auto take = [&] {
+            ++position;
+            matched.clear();
+            for (const std::size_t i : classFilters) {
+                if (InFilter(query, 0, position, filters[i])) matched.push_back(i);
+            }
+            if (matched.empty()) return;
+            RecordTexts record;
+            record.reserve(fields.size());
+            for (int f = 0; f < fieldCount; ++f) record.push_back(ColumnTextOf(query, f + 1));
+            for (std::size_t k = 0; k + 1 < matched.size(); ++k) {
+                groups[matched[k]].push_back(record);
+            }
+            groups[matched.back()].push_back(std::move(record));
+        };
+        if (!StepThroughClass(query, lookup->indexed ? nullptr : &lookup->runs, classKey, take)) {
+            readFailed_ = true;
+        }
     }
     return groups;
+}
+
+std::vector<RosterStore::RecordTexts> RosterStore::ReadWithText(
+    std::string_view field, std::string_view text, std::span<const std::string_view> fields) {
+    std::vector<RecordTexts> records;
+    const std::optional<std::size_t> compared = FieldIndex(field);
+    if (db_ == nullptr || !compared) return records;
+    SavePending();
+    FinishImplicit();
+    std::string sql = "SELECT ";
+    for (std::size_t f = 0; f < fields.size(); ++f) {
+        const std::optional<std::size_t> index = FieldIndex(fields[f]);
+        if (f > 0) sql += ",";
+        sql += index ? SelectedFields(1u << *index) : std::string("NULL");
+    }
+    if (fields.empty()) sql += "NULL";
+    sql += " FROM 基本情况 WHERE " + SelectedFields(1u << *compared) + "=?1 ORDER BY rowid";
+    EnsureReadTransaction();
+    SqlStatement query(db_, sql);
+    query.Bind(1, text);
+    while (query.Next()) {
+        RecordTexts& record = records.emplace_back();
+        for (std::size_t f = 0; f < fields.size(); ++f) {
+            record.push_back(query.Text(static_cast<int>(f)));
+        }
+    }
+    if (query.Failed()) readFailed_ = true;
+    return records;
 }
 
 bool RosterStore::UsableFromAnotherThread() { return sqlite3_threadsafe() != 0; }
@@ -590,6 +688,11 @@ bool RosterStore::SavePending() {
     if (batchFailed_ || !EnsureTransaction() ||
         ((fieldMask & (1u << kStatusIndex)) != 0 && !EnsureStatusColumn())) {
         DropPending();
+        return false;
+    }
+    if (!IndexWithWrite()) {
+        DropPending();
+        NoteWriteFailure();
         return false;
     }
     const bool saved = currentIsNew_ ? SaveNewRecord(fieldMask) : SaveChangedFields(fieldMask);
@@ -669,6 +772,7 @@ bool RosterStore::EnsureTransaction() {
     if (transaction_ != Transaction::None) return true;
     if (!Run("BEGIN")) return false;
     transaction_ = Transaction::Implicit;
+    indexedInTransaction_ = false;
     return true;
 }
 
@@ -689,6 +793,7 @@ bool RosterStore::FinishImplicit() {
     transaction_ = Transaction::None;
     if (Run("COMMIT")) return true;
     if (!sqlite3_get_autocommit(db_)) Run("ROLLBACK");
+    classLookup_.reset();
     ReadColumns();
     LoadOpenSet();
     return false;
@@ -702,6 +807,7 @@ void RosterStore::NoteWriteFailure() {
         ForgetFields();
     } else if (transaction_ == Transaction::Implicit && sqlite3_get_autocommit(db_)) {
         transaction_ = Transaction::None;
+        classLookup_.reset();
         ReadColumns();
         LoadOpenSet();
     }
@@ -713,7 +819,7 @@ void RosterStore::DeleteAll() {
     if (!batchFailed_ && EnsureTransaction()) {
         sqlite3_stmt* statement = Prepared(
             deleteStatement_, [] { return std::string("DELETE FROM 基本情况 WHERE rowid=?"); });
-        bool deleted = statement != nullptr;
+        bool deleted = statement != nullptr && IndexWithWrite();
         for (std::size_t i = 0; deleted && i < records_.size(); ++i) {
             StatementUse use(statement);
             sqlite3_bind_int64(statement, 1, records_[i].rowid);
@@ -777,6 +883,7 @@ bool RosterStore::BeginBatch() {
     if (!Run("PRAGMA cache_size=-262144") || !Run("BEGIN")) return false;
     transaction_ = Transaction::Batch;
     batchFailed_ = false;
+    indexedInTransaction_ = false;
     return true;
 }
 
@@ -803,6 +910,7 @@ void RosterStore::RollbackBatch() {
     if (!sqlite3_get_autocommit(db_)) Run("ROLLBACK");
     transaction_ = Transaction::None;
     batchFailed_ = false;
+    classLookup_.reset();
     ReadColumns();
     appended_ = false;
     const std::int64_t currentRowid = HasCurrent() ? records_[current_].rowid : 0;

@@ -19,6 +19,7 @@
 #include <variant>
 #include <vector>
 
+#include "store/RosterStoreClassRuns.h"
 #include "store/StudentNotes.h"
 
 struct sqlite3;
@@ -92,8 +93,11 @@ class RosterStore {
     // Makes the roster's table, and with it the (empty) tables of its summary, in one
     // transaction: into a new database file.
     [[nodiscard]] bool CreateTables();
-    // Adds the index that class lookups use when the table lacks it: a write, made by the
-    // writers that bring an exam in line, never by opening it.
+    // Adds the index that class lookups use when the table lacks it: a write, never made by
+    // opening or reading. Besides the import, which calls it once its records are in, every
+    // write of records (Update, a move, DeleteAll, KeepNotedSummary) adds it inside its own
+    // transaction, so that it commits or rolls back with that write. Until then class lookups
+    // read the table through runs learnt in one pass (RosterStoreClassRuns), writing nothing.
     [[nodiscard]] bool EnsureClassIndex();
     // Whether the table has that index.
     bool HasClassIndex();
@@ -123,6 +127,9 @@ class RosterStore {
 
     void OpenTable(std::string_view table);
     void OpenWhere(std::string_view table, const RosterFilter& filter);
+    // Opens a set of no records of the table, to add records to (AddRecord) without reading
+    // the records there.
+    void OpenForAdding() { Open(RosterFilter{.matchesNothing = true}); }
     int RecordCount() const;
 
     // The texts of `fields` (empty for a name that is no field of the table) of every record of
@@ -136,6 +143,11 @@ class RosterStore {
     static bool UsableFromAnotherThread();
     std::vector<std::vector<RecordTexts>> ReadWhere(std::span<const RosterFilter> filters,
                                                     std::span<const std::string_view> fields);
+    // The texts of `fields` of every record whose field `field` holds exactly `text`, in
+    // insertion order, past the open set (which stays as it is); a failed query gives what was
+    // read and makes ReadFailed() true. For the few records of one value (an exam number).
+    std::vector<RecordTexts> ReadWithText(std::string_view field, std::string_view text,
+                                          std::span<const std::string_view> fields);
     // Whether a read since connecting failed part way: what it gave is not the whole roster.
     bool ReadFailed() const { return readFailed_; }
 
@@ -251,11 +263,28 @@ class RosterStore {
     bool notedIsStored_ = false;  // the noted summary is the one the file holds
     std::int64_t DataVersion();
     bool NotedSummaryHolds();
+    // How class lookups find a class's records in the file as it is now: through the class
+    // index, or through runs learnt in one pass when the table has none. Kept while this
+    // connection changes nothing and no other commits (as the noted summary); dropped when the
+    // schema may have changed (an index made, a rollback). nullptr when the table cannot be read.
+    struct ClassLookup {
+        bool indexed = false;
+        RosterStoreClassRuns runs;
+        std::int64_t atChanges = 0;
+        std::int64_t atVersion = 0;
+    };
+    const ClassLookup* CurrentClassLookup();
+    std::optional<ClassLookup> classLookup_;
+    // Inside a write transaction, before its first write of records: makes the class index
+    // there when the table lacks it. False when it cannot be made (the write is then refused).
+    bool IndexWithWrite();
+    bool indexedInTransaction_ = false;  // the open write transaction has the index
     // Prepared once per set of written fields (bit i: field i) and reused.
     std::array<Statement, 1u << kFieldCount> insertStatements_;
     std::array<Statement, 1u << kFieldCount> updateStatements_;
-    // The open set's query: whole table, one class, one class in one room.
-    std::array<Statement, 3> openStatements_;
+    // The open set's query: whole table, one class, one class in one room; the last two again
+    // for a table without the class index.
+    std::array<Statement, 5> openStatements_;
     // ReadWhere's queries, by their text.
     std::map<std::string, Statement> readWhereStatements_;
     // AppendRecords's: one record, and kRowsPerAppend records.
@@ -265,6 +294,7 @@ class RosterStore {
     Statement countStatement_;
     Statement classCountStatement_;
     Statement deleteStatement_;
+    Statement dataVersionStatement_;
     mutable Statement selectStatement_;
 };
 

@@ -185,5 +185,50 @@ TEST_F(CliStudent, RefusalsChangeNothing) {
     EXPECT_TRUE(SnapshotTree(programFolder.path()) == before);
 }
 
+// No two students who sit the exam share a 考号: another class's holder is named, a withdrawn
+// holder does not count, a student keeps his own number, and a student taken back finds his
+// number taken.
+TEST(CliStudentNumbers, AnExamNumberIsTakenOnlyByAnotherStudentWhoSits) {
+    using Call = std::vector<std::string>;
+    struct Case {
+        std::vector<Call> before;
+        Call call;
+        int exitCode;
+        std::string out, err;
+    };
+    const Call withdrawZhengBing = {"student", kExam, "withdraw", "一(2)班", "3"};
+    const Call takeZhengBingsNumber = {"student", kExam,           "edit",   "二(1)班",
+                                       "1",       "--exam-number", "2024203"};
+    const Case cases[] = {
+        {{}, takeZhengBingsNumber, 1, "", "考号2024203已是一(2)班 郑丙的考号,请换一个考号!\n"},
+        {{withdrawZhengBing}, takeZhengBingsNumber, 0, "已修改二(1)班第1人冯丁\n", ""},
+        {{},
+         {"student", kExam, "edit", "一(1)班", "2", "--name", "李肆", "--exam-number", "2024102"},
+         0,
+         "已修改一(1)班第2人李肆\n",
+         ""},
+        {{},
+         {"student", kExam, "add", "一(1)班", "刘九", "--exam-number", "2024302"},
+         1,
+         "",
+         "考号2024302已是二(1)班 陈戊的考号,请换一个考号!\n"},
+        {{withdrawZhengBing, takeZhengBingsNumber},
+         {"student", kExam, "restore", "一(2)班", "3"},
+         1,
+         "",
+         "考号2024203已是二(1)班 冯丁的考号,请换一个考号!\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Shown(c.call));
+        CliSession session;
+        session.ImportAndPlaceSmallRoster(kExam);
+        for (const Call& call : c.before) {
+            const SeparateOutputs run = session.Call(call);
+            ASSERT_EQ(run.exitCode, 0) << Shown(call) << run.err;
+        }
+        session.Expect(c.call, c.exitCode, c.out, c.err);
+    }
+}
+
 }  // namespace
 }  // namespace quarnel::test

@@ -555,25 +555,120 @@ TEST(RosterStore, MovesStopAtTheEnd) {
     EXPECT_EQ(StoredColumn(path, "姓名"), (Texts{"甲", "乙"}));
 }
 
-// A roster an older version made has no class index: ReadWhere then reads the table in one pass
-// and gives exactly what the per-class queries give once the index is there.
-TEST(RosterStore, ReadWhereWithoutTheIndexGivesWhatTheIndexedQueriesGive) {
-    TempFolder folder;
-    RosterStore store;
-    ASSERT_TRUE(store.Connect(MakeRoster(folder, kSchool)));
-    ASSERT_FALSE(store.HasClassIndex());
-    std::vector<RosterFilter> filters = {{1, 1}, {1, 2}, {2, 1}, {9, 9}, {1, 1}};
+// A roster an older version or another program wrote has no class index: class lookups then
+// go along runs of row ids learnt in one pass, give exactly what the indexed queries give, in
+// whatever order the classes lie and whatever kinds of values the fields hold, and write no
+// byte of the file.
+TEST(RosterStore, ClassLookupsWithoutTheIndexGiveWhatTheIndexGivesAndWriteNothing) {
+    struct Case {
+        const char* what;
+        const char* rows;   // VALUES of (年级, 班号, 姓名, 考场), in insertion order
+        const char* after;  // SQL run once they are in; nullptr for none
+        Texts firstClass;   // the names of class (1, 1), in order
+    };
+    const Case cases[] = {
+        {"classes one after the other",
+         "(1,1,'甲','第1考场'),(1,1,'乙','第1考场'),(1,2,'丙','第2考场'),(2,1,'丁','第2考场')",
+         nullptr,
+         {"甲", "乙"}},
+        {"classes interleaved, a record deleted between",
+         "(1,1,'甲','第1考场'),(1,2,'乙','第1考场'),(1,1,'丙','第2考场'),(2,1,'丁',NULL),"
+         "(1,2,'删','第2考场'),(1,1,'戊','第2考场'),(1,1,'己','第2考场')",
+         "DELETE FROM 基本情况 WHERE 姓名='删'",
+         {"甲", "丙", "戊", "己"}},
+        {"fields of other kinds",
+         "(1,1,'甲','第1考场'),('1',1,'乙','第1考场'),('一',1,'丙','第1考场'),"
+         "(1.0,'1','丁','第2考场'),(1.5,1,'戊','第2考场'),(NULL,1,'己','第2考场'),"
+         "(1,1,'庚',2),(1,X'01','辛','第2考场')",
+         nullptr,
+         {"甲", "乙", "丁", "庚"}},
+    };
+    std::vector<RosterFilter> filters = {{1, 1}, {1, 2}, {2, 1}, {9, 9}, {1, 1}, {1, 1}, {1, 1}};
     filters[4].positions = {{2, 3}};
-    constexpr std::string_view kFields[] = {"姓名", "年级"};
-    const auto scanned = store.ReadWhere(filters, kFields);
-    EXPECT_FALSE(store.ReadFailed());
-    ASSERT_TRUE(store.EnsureClassIndex());
-    ASSERT_TRUE(store.HasClassIndex());
-    EXPECT_EQ(store.ReadWhere(filters, kFields), scanned);
-    using Records = std::vector<RosterStore::RecordTexts>;
-    EXPECT_EQ(scanned[0], (Records{{"甲", "1"}, {"丙", "1"}, {"戊", "1"}}));
-    EXPECT_EQ(scanned[4], (Records{{"丙", "1"}, {"戊", "1"}}));
-    EXPECT_TRUE(scanned[3].empty());
+    filters[5].room = "第2考场";
+    filters[6].room = "第1考场";
+    filters[6].positions = {{1, 1}, {3, 4}};
+    constexpr std::string_view kFields[] = {"姓名", "考场", "年级"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        const auto path = folder / "mingce.mdb";
+        {
+            sqlite3* db = nullptr;
+            ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+            const std::string sql = std::string(RosterStore::kCreateTableStatement) +
+                                    ";INSERT INTO 基本情况(年级,班号,姓名,考场) VALUES " + c.rows +
+                                    ";" + (c.after ? c.after : "");
+            EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+            sqlite3_close(db);
+        }
+        const std::string bytes = ReadFileBytes(path);
+        RosterStore store;
+        ASSERT_TRUE(store.Connect(path));
+        ASSERT_FALSE(store.HasClassIndex());
+        // Twice: the second read goes along the runs the first learnt.
+        const auto scanned = store.ReadWhere(filters, kFields);
+        EXPECT_EQ(store.ReadWhere(filters, kFields), scanned);
+        std::vector<Texts> opened;
+        for (RosterFilter filter : filters) {
+            filter.positions.clear();  // OpenWhere takes no position condition
+            store.OpenWhere(RosterStore::kTable, filter);
+            opened.push_back(Column(store, "姓名"));
+        }
+        EXPECT_FALSE(store.ReadFailed());
+        EXPECT_EQ(ReadFileBytes(path), bytes);
+        Texts firstClass;
+        for (const RosterStore::RecordTexts& record : scanned[0]) firstClass.push_back(record[0]);
+        EXPECT_EQ(firstClass, c.firstClass);
+        EXPECT_EQ(opened[0], c.firstClass);
+
+        ASSERT_TRUE(store.EnsureClassIndex());
+        ASSERT_TRUE(store.HasClassIndex());
+        EXPECT_EQ(store.ReadWhere(filters, kFields), scanned);
+        for (std::size_t i = 0; i < filters.size(); ++i) {
+            RosterFilter filter = filters[i];
+            filter.positions.clear();
+            store.OpenWhere(RosterStore::kTable, filter);
+            EXPECT_EQ(Column(store, "姓名"), opened[i]) << "filter " << i;
+        }
+    }
+}
+
+// Every write of records adds the class index inside its own transaction: committed with the
+// write, rolled back with it.
+TEST(RosterStore, TheFirstWriteAddsTheClassIndexInItsTransaction) {
+    TempFolder folder;
+    const auto path = MakeRoster(folder, kSchool);
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db, "DROP INDEX 基本情况_年级班号", nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(db);
+    }
+    RosterStore store;
+    ASSERT_TRUE(store.Connect(path));
+    ASSERT_FALSE(store.HasClassIndex());
+    store.OpenWhere(RosterStore::kTable, RosterFilter{1, 1});
+    ASSERT_TRUE(store.BeginBatch());
+    store.WriteText("考场", "第1考场");
+    ASSERT_TRUE(store.Update());
+    EXPECT_TRUE(store.HasClassIndex());
+    store.RollbackBatch();
+    EXPECT_FALSE(store.HasClassIndex());
+    EXPECT_EQ(StoredColumn(path, "考场"), (Texts{"", "", "", "", ""}));
+
+    store.OpenWhere(RosterStore::kTable, RosterFilter{1, 1});
+    store.Skip(1);
+    store.WriteText("考场", "第2考场");
+    ASSERT_TRUE(store.Update());
+    EXPECT_TRUE(store.HasClassIndex());
+    RosterStore other;
+    ASSERT_TRUE(other.Connect(path));
+    EXPECT_TRUE(other.HasClassIndex());
+    EXPECT_EQ(StoredColumn(path, "考场"), (Texts{"", "", "第2考场", "", ""}));
+    other.OpenWhere(RosterStore::kTable, RosterFilter{1, 1, "第2考场"});
+    EXPECT_EQ(Column(other, "姓名"), Texts{"丙"});
 }
 
 }  // namespace
