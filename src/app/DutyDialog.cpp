@@ -25,7 +25,6 @@
 #include "exam/DutyTexts.h"
 #include "exam/TeacherListImport.h"
 #include "exam/TimetableImport.h"
-#include "store/DutyStore.h"
 
 namespace quarnel {
 namespace {
@@ -141,8 +140,7 @@ void DutyDialog::Tell(std::string_view text) {
 }
 
 bool DutyDialog::Reload() {
-    DutyStore store;
-    auto read = ReadDutyState(window.CurrentExam(), store);
+    auto read = ReadDutyState(window.CurrentExam());
     if (const std::string* refusal = std::get_if<std::string>(&read)) {
         Tell(*refusal);
         return false;

@@ -15,7 +15,6 @@
 #include "exam/Exam.h"
 #include "exam/ExamTexts.h"
 #include "exam/OutputFile.h"
-#include "store/DutyStore.h"
 
 namespace quarnel::cli {
 namespace {
@@ -147,8 +146,7 @@ int DutyUndo(const Invocation& call) {
 
 int DutyStatus(const Invocation& call) {
     Exam& exam = *call.exam;
-    DutyStore store;
-    const auto read = ReadDutyState(exam, store);
+    const auto read = ReadDutyState(exam);
     if (const std::string* refusal = std::get_if<std::string>(&read)) {
         return Report(call, Outcome::Refused(*refusal));
     }

@@ -12,7 +12,6 @@
 #include "exam/Invigilation.h"
 #include "exam/PlanSync.h"
 #include "exam/RosterStatusLine.h"
-#include "store/CommaList.h"
 
 namespace quarnel::cli {
 namespace {

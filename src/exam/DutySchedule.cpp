@@ -72,6 +72,11 @@ std::variant<DutyState, std::string> ReadDutyState(const Exam& exam, DutyStore& 
     return state;
 }
 
+std::variant<DutyState, std::string> ReadDutyState(const Exam& exam) {
+    DutyStore store;
+    return ReadDutyState(exam, store);
+}
+
 std::variant<DutyState, std::string> ReadPlaceableDutyState(Exam& exam, DutyStore& store) {
     auto read = ReadDutyState(exam, store);
     if (const DutyState* state = std::get_if<DutyState>(&read)) {

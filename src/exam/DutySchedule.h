@@ -29,6 +29,9 @@ std::string DutyOpeningRefusal(const Exam& exam, DutyStore& store);
 
 // The schedule as it stands; the refusal's message when the checks fail or it cannot be read.
 std::variant<DutyState, std::string> ReadDutyState(const Exam& exam, DutyStore& store);
+// The same through a connection of its own, for the front ends, which reach the database only
+// through the exam's operations.
+std::variant<DutyState, std::string> ReadDutyState(const Exam& exam);
 
 // Drops the state's places that no longer fit the exam, its timetable or its teacher list (a
 // name gone from the list taken off its place, a place left without any dropped), a note for each.
