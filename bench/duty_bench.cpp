@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "Bench.h"
-#include "exam/DutyExport.h"
-#include "exam/DutyPlanner.h"
-#include "exam/DutySchedule.h"
+#include "rota/DutyExport.h"
+#include "rota/DutyPlanner.h"
+#include "rota/DutySchedule.h"
 #include "xls/BiffWorkbookWriter.h"
 #include "xls/SheetAutomation.h"
 #include "xls/SpreadsheetSession.h"

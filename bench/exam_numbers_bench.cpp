@@ -5,7 +5,7 @@
 #include "Bench.h"
 #include "School.h"
 #include "exam/Exam.h"
-#include "exam/ExamNumbers.h"
+#include "roster/ExamNumbers.h"
 #include "support/FixedToday.h"
 #include "support/TempFolder.h"
 

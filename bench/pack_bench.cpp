@@ -9,7 +9,7 @@
 #include "Bench.h"
 #include "School.h"
 #include "exam/Exam.h"
-#include "exam/RoomPack.h"
+#include "pack/RoomPack.h"
 #include "print/PdfFile.h"
 #include "support/TempFolder.h"
 

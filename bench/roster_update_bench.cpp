@@ -12,8 +12,8 @@
 #include "exam/AutoAllocationApply.h"
 #include "exam/ClassLabel.h"
 #include "exam/Exam.h"
-#include "exam/RosterImport.h"
-#include "exam/RosterUpdate.h"
+#include "roster/RosterImport.h"
+#include "roster/RosterUpdate.h"
 #include "support/SheetRows.h"
 #include "support/TempFolder.h"
 

@@ -26,7 +26,8 @@ cmake --build "$build" -j"$(nproc)"
 # ThreadSanitizer.
 tsan="$here/build-tsan"
 cmake -S "$here" -B "$tsan" -DCMAKE_BUILD_TYPE=Debug -DQUARNEL_TSAN=ON -DQUARNEL_WERROR=ON >/dev/null
-cmake --build "$tsan" -j"$(nproc)" --target quarnel_base_tests quarnel_xls_tests quarnel_exam_tests
+cmake --build "$tsan" -j"$(nproc)" --target quarnel_base_tests quarnel_xls_tests quarnel_exam_tests \
+    quarnel_roster_tests quarnel_rota_tests quarnel_sheets_tests quarnel_pack_tests
 (cd "$tsan" && TSAN_OPTIONS=halt_on_error=1 QT_QPA_PLATFORM=offscreen \
     ctest --output-on-failure -j"$(nproc)" -E '_NOT_BUILT$')
 

@@ -10,7 +10,7 @@
 #include "app/Controls.h"
 #include "app/FormBuilding.h"
 #include "app/MainWindow.h"
-#include "exam/RosterCellText.h"
+#include "roster/RosterCellText.h"
 
 namespace quarnel {
 namespace {

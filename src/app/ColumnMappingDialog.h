@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "exam/RosterRows.h"
+#include "roster/RosterRows.h"
 
 class QComboBox;
 class QLabel;

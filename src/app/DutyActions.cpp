@@ -4,7 +4,7 @@
 #include "app/Desktop.h"
 #include "app/DutyDialog.h"
 #include "app/MainWindow.h"
-#include "exam/DutyEdits.h"
+#include "rota/DutyEdits.h"
 
 namespace quarnel::actions {
 

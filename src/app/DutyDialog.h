@@ -16,9 +16,9 @@
 #include <functional>
 
 #include "exam/CellGrid.h"
-#include "exam/DutyImports.h"
-#include "exam/DutySchedule.h"
 #include "exam/Outcome.h"
+#include "rota/DutyImports.h"
+#include "rota/DutySchedule.h"
 
 class QCheckBox;
 class QComboBox;

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string_view>
 
-#include "exam/ExamNumbers.h"
+#include "roster/ExamNumbers.h"
 
 class QCheckBox;
 class QLabel;

@@ -15,7 +15,7 @@
 #include "exam/PlanSync.h"
 #include "exam/ProgramFolder.h"
 #include "exam/RoomCount.h"
-#include "exam/RosterStatusLine.h"
+#include "roster/RosterStatusLine.h"
 
 namespace quarnel {
 namespace {

@@ -9,13 +9,13 @@
 #include "app/ProgressLabel.h"
 #include "app/RoomPackDialog.h"
 #include "app/SaveDialog.h"
-#include "exam/ExamChecks.h"
 #include "exam/Invigilation.h"
-#include "exam/LabelWorkbook.h"
 #include "exam/PrintChecks.h"
-#include "exam/RosterExport.h"
 #include "exam/WorkbookWriting.h"
 #include "print/PdfFile.h"
+#include "sheets/ExamChecks.h"
+#include "sheets/LabelWorkbook.h"
+#include "sheets/RosterExport.h"
 
 namespace quarnel::actions {
 namespace {

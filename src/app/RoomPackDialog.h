@@ -9,7 +9,7 @@
 #include <array>
 #include <optional>
 
-#include "exam/RoomPack.h"
+#include "pack/RoomPack.h"
 
 class QCheckBox;
 class QGroupBox;

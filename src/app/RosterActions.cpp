@@ -12,13 +12,13 @@
 #include "app/SaveDialog.h"
 #include "base/TextNumber.h"
 #include "exam/Exam.h"
-#include "exam/ExamNumbers.h"
 #include "exam/ExamTexts.h"
 #include "exam/PrintChecks.h"
-#include "exam/RosterImport.h"
-#include "exam/RosterTemplate.h"
-#include "exam/RosterUpdate.h"
 #include "exam/WorkbookWriting.h"
+#include "roster/ExamNumbers.h"
+#include "roster/RosterImport.h"
+#include "roster/RosterTemplate.h"
+#include "roster/RosterUpdate.h"
 #include "xls/WorkbookFile.h"
 
 namespace quarnel::actions {

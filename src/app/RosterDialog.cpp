@@ -11,9 +11,9 @@
 #include "app/ExamView.h"
 #include "app/FormBuilding.h"
 #include "app/MainWindow.h"
-#include "exam/ClassStudentList.h"
 #include "exam/ExamList.h"
-#include "exam/StudentEdit.h"
+#include "roster/ClassStudentList.h"
+#include "roster/StudentEdit.h"
 
 namespace quarnel {
 namespace {

@@ -6,15 +6,15 @@
 #include "base/TextNumber.h"
 #include "cli/Commands.h"
 #include "cli/DutyStatusText.h"
-#include "exam/DutyAuto.h"
-#include "exam/DutyEdits.h"
-#include "exam/DutyExport.h"
-#include "exam/DutyImports.h"
-#include "exam/DutyLists.h"
-#include "exam/DutySchedule.h"
 #include "exam/Exam.h"
 #include "exam/ExamTexts.h"
 #include "exam/OutputFile.h"
+#include "rota/DutyAuto.h"
+#include "rota/DutyEdits.h"
+#include "rota/DutyExport.h"
+#include "rota/DutyImports.h"
+#include "rota/DutyLists.h"
+#include "rota/DutySchedule.h"
 
 namespace quarnel::cli {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
-#include "exam/DutyClock.h"
-#include "exam/DutyLists.h"
-#include "exam/DutyRules.h"
-#include "exam/DutySchedule.h"
+#include "rota/DutyClock.h"
+#include "rota/DutyLists.h"
+#include "rota/DutyRules.h"
+#include "rota/DutySchedule.h"
 
 namespace quarnel::cli {
 namespace {

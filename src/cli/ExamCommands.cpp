@@ -2,9 +2,9 @@
 // before printing.
 #include "cli/Commands.h"
 #include "exam/Exam.h"
-#include "exam/ExamChecks.h"
 #include "exam/ExamList.h"
 #include "exam/ExamTexts.h"
+#include "sheets/ExamChecks.h"
 
 namespace quarnel::cli {
 

@@ -1,7 +1,7 @@
 // numbers: 生成考号, each student's exam number from a pattern.
 #include "cli/Commands.h"
 #include "exam/Exam.h"
-#include "exam/ExamNumbers.h"
+#include "roster/ExamNumbers.h"
 
 namespace quarnel::cli {
 

@@ -7,7 +7,7 @@
 #include "cli/PrintingChecks.h"
 #include "exam/Exam.h"
 #include "exam/OutputFile.h"
-#include "exam/RoomPack.h"
+#include "pack/RoomPack.h"
 #include "print/PdfFile.h"
 
 namespace quarnel::cli {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "cli/Invocation.h"
-#include "exam/LabelWorkbook.h"
+#include "sheets/LabelWorkbook.h"
 
 namespace quarnel::cli {
 

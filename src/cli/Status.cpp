@@ -11,7 +11,7 @@
 #include "exam/ExamTexts.h"
 #include "exam/Invigilation.h"
 #include "exam/PlanSync.h"
-#include "exam/RosterStatusLine.h"
+#include "roster/RosterStatusLine.h"
 
 namespace quarnel::cli {
 namespace {

@@ -5,9 +5,9 @@
 
 #include "base/TextNumber.h"
 #include "cli/Commands.h"
-#include "exam/ClassStudentList.h"
 #include "exam/Exam.h"
-#include "exam/StudentEdit.h"
+#include "roster/ClassStudentList.h"
+#include "roster/StudentEdit.h"
 
 namespace quarnel::cli {
 namespace {

@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "exam/ExamWorkspace.h"
-#include "exam/RosterTemplate.h"
+#include "roster/RosterTemplate.h"
 #include "support/TestWindow.h"
 
 namespace quarnel::test {

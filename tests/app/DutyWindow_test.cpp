@@ -14,9 +14,9 @@
 
 #include "app/Controls.h"
 #include "app/DutyDialog.h"
-#include "exam/DutyEdits.h"
 #include "exam/Exam.h"
 #include "exam/ExamTexts.h"
+#include "rota/DutyEdits.h"
 #include "support/ExamFixture.h"
 #include "support/TestWindow.h"
 

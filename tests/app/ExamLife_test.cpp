@@ -15,7 +15,7 @@
 
 #include "app/AllocationFixture.h"
 #include "app/InvigilationDialog.h"
-#include "exam/RosterTemplate.h"
+#include "roster/RosterTemplate.h"
 #include "store/SettingsFile.h"
 #include "support/ExternalTools.h"
 #include "support/SheetRows.h"

@@ -18,7 +18,7 @@
 #include "exam/Exam.h"
 #include "exam/ExamWorkspace.h"
 #include "exam/ImportedRosters.h"
-#include "exam/RosterTemplate.h"
+#include "roster/RosterTemplate.h"
 #include "store/SettingsFile.h"
 #include "support/ExamFixture.h"
 #include "support/ExternalTools.h"

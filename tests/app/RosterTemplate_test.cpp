@@ -1,5 +1,5 @@
 // The blank roster template as readers we did not write see it.
-#include "exam/RosterTemplate.h"
+#include "roster/RosterTemplate.h"
 
 #include <gtest/gtest.h>
 

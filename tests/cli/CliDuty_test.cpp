@@ -5,7 +5,7 @@
 
 #include "cli/CliSession.h"
 #include "exam/CellGrid.h"
-#include "exam/DutyTexts.h"
+#include "rota/DutyTexts.h"
 #include "support/ExternalTools.h"
 #include "support/GridWorkbook.h"
 

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "cli/CliSession.h"
-#include "exam/RosterTemplate.h"
+#include "roster/RosterTemplate.h"
 #include "support/ExamFixture.h"
 
 namespace quarnel::test {

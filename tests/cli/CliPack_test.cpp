@@ -11,7 +11,7 @@
 #include "base/WholeFile.h"
 #include "cli/CliSession.h"
 #include "exam/Exam.h"
-#include "exam/RoomPack.h"
+#include "pack/RoomPack.h"
 #include "store/DutyStore.h"
 #include "support/ExamFixture.h"
 #include "support/PdfPages.h"

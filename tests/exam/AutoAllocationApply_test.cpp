@@ -13,10 +13,10 @@
 #include "exam/ClearRoom.h"
 #include "exam/ExamTexts.h"
 #include "exam/ExamWorkspace.h"
-#include "exam/LabelWorkbook.h"
 #include "exam/Progress.h"
 #include "exam/RoomCount.h"
-#include "exam/RosterExport.h"
+#include "sheets/LabelWorkbook.h"
+#include "sheets/RosterExport.h"
 #include "support/ExamSession.h"
 #include "support/SheetRows.h"
 

@@ -7,9 +7,9 @@
 #include <random>
 
 #include "exam/Progress.h"
-#include "exam/RoomPack.h"
+#include "pack/RoomPack.h"
 
-#include "exam/RosterExport.h"
+#include "sheets/RosterExport.h"
 
 #include "exam/PlanSync.h"
 
@@ -18,8 +18,8 @@
 #include "exam/ClearRoom.h"
 #include "exam/ExamTexts.h"
 #include "exam/ExamWorkspace.h"
-#include "exam/LabelWorkbook.h"
-#include "exam/RosterImport.h"
+#include "roster/RosterImport.h"
+#include "sheets/LabelWorkbook.h"
 #include "support/ExamSession.h"
 #include "support/SheetRows.h"
 

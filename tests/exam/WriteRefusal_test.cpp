@@ -9,7 +9,7 @@
 #include "exam/ExamTexts.h"
 #include "exam/ExamWorkspace.h"
 #include "exam/Invigilation.h"
-#include "exam/RosterImport.h"
+#include "roster/RosterImport.h"
 #include "support/ExamSession.h"
 #include "support/FullDisk.h"
 #include "support/SheetRows.h"

@@ -1,0 +1,40 @@
+#include "roster/StoredClasses.h"
+
+#include "exam/ClassLabel.h"
+#include "exam/Exam.h"
+#include "exam/ExamTexts.h"
+
+namespace quarnel {
+
+std::vector<StoredClass> ReadStoredClasses(Exam& exam, const std::vector<std::string>& labels) {
+    std::vector<RosterFilter> filters;
+    std::vector<StoredClass> classes;
+    for (const std::string& label : labels) {
+        const RosterFilter& filter = filters.emplace_back(ClassCondition(label));
+        classes.push_back({label, filter.grade, filter.classNumber, {}});
+    }
+    static constexpr std::string_view kFields[] = {"姓名", "座号", "考号",
+                                                   RosterStore::kStatusField};
+    const auto groups = exam.Store().ReadWhere(filters, kFields);
+    for (std::size_t c = 0; c < classes.size(); ++c) {
+        for (const RosterStore::RecordTexts& record : groups[c]) {
+            classes[c].students.push_back(
+                {{record[0], record[1], record[2]}, record[3] == exam::kWithdrawnStatus});
+        }
+    }
+    return classes;
+}
+
+std::vector<ExamNumberHolder> ReadExamNumberHolders(Exam& exam, std::string_view examNumber) {
+    static constexpr std::string_view kFields[] = {"年级", "班号", "姓名",
+                                                   RosterStore::kStatusField};
+    std::vector<ExamNumberHolder> holders;
+    for (RosterStore::RecordTexts& record :
+         exam.Store().ReadWithText("考号", examNumber, kFields)) {
+        holders.push_back({std::move(record[0]), std::move(record[1]), std::move(record[2]),
+                           record[3] == exam::kWithdrawnStatus});
+    }
+    return holders;
+}
+
+}  // namespace quarnel

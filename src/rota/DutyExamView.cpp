@@ -1,0 +1,60 @@
+#include "rota/DutyExamView.h"
+
+#include <algorithm>
+
+#include "exam/ClassLabel.h"
+#include "exam/ClassLists.h"
+#include "exam/Exam.h"
+#include "exam/ExamTexts.h"
+
+namespace quarnel {
+namespace {
+
+std::vector<std::int64_t> GradesOf(const std::vector<std::string>& classes) {
+    std::vector<std::int64_t> grades;
+    for (const GradeName& grade : NamedGradesOf(classes)) grades.push_back(grade.number);
+    return grades;
+}
+
+}  // namespace
+
+std::vector<GradeName> NamedGradesOf(const std::vector<std::string>& classes) {
+    std::vector<GradeName> grades;
+    for (const std::string& label : classes) {
+        const RosterFilter condition = ClassCondition(label);
+        if (condition.matchesNothing) continue;
+        if (std::none_of(grades.begin(), grades.end(),
+                         [&](const GradeName& g) { return g.number == condition.grade; })) {
+            grades.push_back({condition.grade, label.substr(0, label.find('('))});
+        }
+    }
+    return grades;
+}
+
+std::string NameOfGrade(const std::vector<GradeName>& grades, std::int64_t number) {
+    for (const GradeName& grade : grades) {
+        if (grade.number == number) return grade.name;
+    }
+    return GradeNumeral(number);
+}
+
+DutyExamView ReadDutyExamView(const Exam& exam) {
+    DutyExamView view;
+    view.hasRoster = exam.HasRoster();
+    view.classes = exam.Classes();
+    view.grades = NamedGradesOf(view.classes);
+    const SettingsFile::Snapshot settings = exam.Settings();
+    for (const std::string& name : Exam::RoomNames(Exam::RoomCountOf(settings))) {
+        std::vector<std::string> classes = RoomClasses(exam, name);
+        if (classes.empty()) continue;
+        DutyRoom room;
+        room.name = name;
+        room.location = settings.Read(exam::kLocations, name);
+        room.grades = GradesOf(classes);
+        room.classes = std::move(classes);
+        view.rooms.push_back(std::move(room));
+    }
+    return view;
+}
+
+}  // namespace quarnel

@@ -1,0 +1,212 @@
+#include "rota/DutySchedule.h"
+
+#include <algorithm>
+
+#include "exam/Exam.h"
+#include "exam/ExamTexts.h"
+#include "rota/DutyLists.h"
+#include "rota/DutyRules.h"
+#include "rota/DutyTexts.h"
+#include "store/DutyStore.h"
+
+namespace quarnel {
+namespace {
+
+std::size_t IndexOf(const std::vector<DutyRoom>& rooms, std::string_view name) {
+    const auto found = std::find_if(rooms.begin(), rooms.end(),
+                                    [&](const DutyRoom& room) { return room.name == name; });
+    return static_cast<std::size_t>(found - rooms.begin());
+}
+
+// Why a place no longer fits the exam; empty when it does.
+std::string Misfit(const DutyState& state, const DutyPlace& place) {
+    const TimetableSession* session = FindSession(state, place.session);
+    if (!session) return "考试场次表中已没有" + duty::SessionName(place.session);
+    const DutyRoom* room = FindRoom(state, place.room);
+    if (!room) return "该考场已没有学生";
+    if (RoomSubjects(*room, *session).empty()) return "该考场本场没有考试";
+    return {};
+}
+
+}  // namespace
+
+void DropMisfits(DutyState& state) {
+    std::vector<DutyPlace> kept;
+    for (DutyPlace& place : state.records.places) {
+        const std::string where = duty::SessionName(place.session) + place.room;
+        if (const std::string misfit = Misfit(state, place); !misfit.empty()) {
+            state.notes.push_back(where + "的监考安排已删除: " + misfit);
+            continue;
+        }
+        std::vector<std::string> names;
+        for (std::string& name : place.names) {
+            if (FindTeacher(state, name)) {
+                names.push_back(std::move(name));
+            } else {
+                state.notes.push_back(where + "的" + name + "已删除: 教师名单中已没有" + name);
+            }
+        }
+        if (names.empty()) continue;
+        std::erase_if(place.forced, [&](const std::string& name) {
+            return std::find(names.begin(), names.end(), name) == names.end();
+        });
+        place.names = std::move(names);
+        kept.push_back(std::move(place));
+    }
+    state.records.places = std::move(kept);
+}
+
+std::string DutyOpeningRefusal(const Exam& exam, DutyStore& store) {
+    if (std::string refusal = exam.NameRefusal(); !refusal.empty()) return refusal;
+    if (!exam.HasRoster()) return quarnel::exam::kNoRoster;
+    if (!store.Open(exam.Database())) return "无法打开本次考试的名册数据库mingce.mdb!";
+    return {};
+}
+
+std::variant<DutyState, std::string> ReadDutyState(const Exam& exam, DutyStore& store) {
+    if (std::string refusal = DutyOpeningRefusal(exam, store); !refusal.empty()) return refusal;
+    std::optional<DutyRecords> records = store.Load();
+    if (!records) return std::string("无法读取名册数据库mingce.mdb中的监考安排!");
+    DutyState state{ReadDutyExamView(exam), std::move(*records), {}};
+    DropMisfits(state);
+    return state;
+}
+
+std::variant<DutyState, std::string> ReadDutyState(const Exam& exam) {
+    DutyStore store;
+    return ReadDutyState(exam, store);
+}
+
+std::variant<DutyState, std::string> ReadPlaceableDutyState(Exam& exam, DutyStore& store) {
+    auto read = ReadDutyState(exam, store);
+    if (const DutyState* state = std::get_if<DutyState>(&read)) {
+        if (state->exam.rooms.empty()) return std::string(duty::kNoRooms);
+        if (state->records.sessions.empty()) return std::string(duty::kNoSessions);
+        if (state->records.teachers.empty()) return std::string(duty::kNoTeachers);
+    }
+    return read;
+}
+
+const TimetableSession* FindSession(const DutyState& state, int number) {
+    for (const TimetableSession& session : state.records.sessions) {
+        if (session.number == number) return &session;
+    }
+    return nullptr;
+}
+
+const Teacher* FindTeacher(const DutyState& state, std::string_view name) {
+    for (const Teacher& teacher : state.records.teachers) {
+        if (teacher.name == name) return &teacher;
+    }
+    return nullptr;
+}
+
+const DutyRoom* FindRoom(const DutyState& state, std::string_view name) {
+    const std::size_t index = IndexOf(state.exam.rooms, name);
+    return index < state.exam.rooms.size() ? &state.exam.rooms[index] : nullptr;
+}
+
+const DutyPlace* FindPlace(const DutyState& state, int session, std::string_view room) {
+    for (const DutyPlace& place : state.records.places) {
+        if (place.session == session && place.room == room) return &place;
+    }
+    return nullptr;
+}
+
+std::map<std::string, int> DutyLoads(const DutyState& state) {
+    std::map<std::string, int> loads;
+    for (const Teacher& teacher : state.records.teachers) loads[teacher.name] = 0;
+    for (const DutyPlace& place : state.records.places) {
+        for (const std::string& name : place.names) ++loads[name];
+    }
+    return loads;
+}
+
+std::vector<MissingPlaces> MissingOf(const DutyState& state) {
+    std::vector<MissingPlaces> missing;
+    for (const TimetableSession& session : state.records.sessions) {
+        for (const DutyRoom& room : state.exam.rooms) {
+            if (RoomSubjects(room, session).empty()) continue;
+            const DutyPlace* place = FindPlace(state, session.number, room.name);
+            const int count =
+                state.records.options.perRoom - (place ? static_cast<int>(place->names.size()) : 0);
+            if (count > 0) missing.push_back({session.number, room.name, count});
+        }
+    }
+    return missing;
+}
+
+std::string DutySummaryLine(const DutyState& state) {
+    int filled = 0, missing = 0;
+    for (const DutyPlace& place : state.records.places) filled += int(place.names.size());
+    for (const MissingPlaces& m : MissingOf(state)) missing += m.count;
+    std::string line = "共需" + std::to_string(filled + missing) + "人次,已安排" +
+                       std::to_string(filled) + ",缺" + std::to_string(missing);
+    const std::map<std::string, int> loads = DutyLoads(state);
+    if (!loads.empty()) {
+        const auto [lowest, highest] = std::minmax_element(
+            loads.begin(), loads.end(), [](auto& a, auto& b) { return a.second < b.second; });
+        line += "; 每人" + std::to_string(lowest->second);
+        if (highest->second != lowest->second) line += "-" + std::to_string(highest->second);
+        line += "场";
+    }
+    return line;
+}
+
+std::vector<TeacherChoice> ChoicesFor(const DutyState& state, int session, std::string_view room) {
+    const std::vector<TimetableSession>& sessions = state.records.sessions;
+    const std::vector<Teacher>& teachers = state.records.teachers;
+    const std::vector<DutyRoom>& rooms = state.exam.rooms;
+    const std::size_t s = static_cast<std::size_t>(
+        std::find_if(sessions.begin(), sessions.end(),
+                     [&](const TimetableSession& x) { return x.number == session; }) -
+        sessions.begin());
+    const std::size_t r = IndexOf(rooms, room);
+    if (s >= sessions.size() || r >= rooms.size()) return {};
+    const DutyRules rules(sessions, teachers, rooms, state.records.options);
+    const std::map<std::string, int> loads = DutyLoads(state);
+    std::vector<TeacherChoice> eligible, others;
+    for (std::size_t t = 0; t < teachers.size(); ++t) {
+        const Teacher& teacher = teachers[t];
+        TeacherChoice choice{teacher.name, loads.at(teacher.name),
+                             DutyRules::ReasonTexts(rules.Breaks(t, s, r))};
+        bool here = false;
+        for (const DutyPlace& place : state.records.places) {
+            if (place.session != session || std::find(place.names.begin(), place.names.end(),
+                                                      teacher.name) == place.names.end()) {
+                continue;
+            }
+            if (place.room == room) {
+                here = true;
+            } else {
+                choice.reasons.push_back(duty::AlreadyPlaced(place.room));
+            }
+        }
+        if (teacher.cap && choice.load - (here ? 1 : 0) >= *teacher.cap) {
+            choice.reasons.push_back(duty::kCapReached);
+        }
+        (choice.reasons.empty() ? eligible : others).push_back(std::move(choice));
+    }
+    std::stable_sort(
+        eligible.begin(), eligible.end(),
+        [](const TeacherChoice& a, const TeacherChoice& b) { return a.load < b.load; });
+    eligible.insert(eligible.end(), others.begin(), others.end());
+    return eligible;
+}
+
+std::vector<DutyPlace> WithPlace(const DutyState& state, int session, std::string_view room,
+                                 const DutyPlace* place) {
+    std::vector<DutyPlace> places;
+    for (const DutyPlace& p : state.records.places) {
+        if (p.session != session || p.room != room) places.push_back(p);
+    }
+    if (place && !place->names.empty()) places.push_back(*place);
+    const std::vector<DutyRoom>& rooms = state.exam.rooms;
+    std::stable_sort(places.begin(), places.end(), [&](const DutyPlace& a, const DutyPlace& b) {
+        return std::pair(a.session, IndexOf(rooms, a.room)) <
+               std::pair(b.session, IndexOf(rooms, b.room));
+    });
+    return places;
+}
+
+}  // namespace quarnel
