@@ -1,7 +1,9 @@
 #pragma once
 // One program per program folder: two copies writing the same settings files and roster without
-// knowing of each other lose writes and place classes twice. The lock is a lock file in the
-// folder held with flock(2), so a copy that ends, however it ends, frees it at once.
+// knowing of each other lose writes and place classes twice. The lock is flock(2) on the program
+// folder itself, held through an open descriptor, so a copy that ends, however it ends, frees it
+// at once, and deleting any file in the folder (the lock file included) lets no second copy in.
+// The lock file is locked too, for copies of earlier releases that know only that file.
 #include <filesystem>
 
 namespace quarnel {
@@ -11,7 +13,7 @@ class ProgramFolderLock {
     enum class State {
         Held,           // this program holds the folder
         HeldByAnother,  // another program holds it: this one must not run beside it
-        Unavailable,    // no lock file can be made (a folder that cannot be written)
+        Unavailable,    // the folder cannot be opened or locked (a folder that is not there)
     };
 
     explicit ProgramFolderLock(const std::filesystem::path& programFolder);
@@ -25,7 +27,10 @@ class ProgramFolderLock {
     static constexpr const char* kFileName = "quarnel.lock";
 
   private:
-    int fd_ = -1;
+    void Release();
+
+    int folderFd_ = -1;
+    int fileFd_ = -1;
     State state_ = State::Unavailable;
 };
 

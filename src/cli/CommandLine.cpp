@@ -24,6 +24,12 @@ int UsageError(std::ostream& err, const std::string& problem) {
 
 }  // namespace
 
+std::string FolderInUseMessage(const std::filesystem::path& programFolder) {
+    return "程序文件夹 " + programFolder.string() +
+           " 正由本程序的窗口或另一条写入的命令使用,同一时间只能有一个写入者;请关闭窗口或等该命令"
+           "结束后再运行此命令.";
+}
+
 int RunCommandLine(const std::vector<std::string>& arguments, const ProgramPlace& place,
                    const CalendarDate& today, std::ostream& out, std::ostream& err) {
     std::size_t next = 0;
@@ -102,7 +108,7 @@ int RunCommandLine(const std::vector<std::string>& arguments, const ProgramPlace
     if (writes) {
         const ProgramFolderLock lock(programFolder);
         if (lock.state() == ProgramFolderLock::State::HeldByAnother) {
-            err << exam::kProgramAlreadyOpen << '\n';
+            err << FolderInUseMessage(programFolder) << '\n';
             return kExitRefused;
         }
         // Holding the folder, a temporary file found now is a killed run's, as at the window's

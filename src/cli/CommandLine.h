@@ -16,6 +16,10 @@ namespace quarnel::cli {
 // text on err and returns kExitUsage; a program folder that cannot be used (or only read, for a
 // writing command) is refused with kExitRefused. today is the clock's date, which --today
 // replaces (to repeat a run as it went on another day).
+// The refusal of a writing command while the window or another writing command holds the
+// program folder: what holds it, and that the command can be run again once it has ended.
+std::string FolderInUseMessage(const std::filesystem::path& programFolder);
+
 int RunCommandLine(const std::vector<std::string>& arguments, const ProgramPlace& place,
                    const CalendarDate& today, std::ostream& out, std::ostream& err);
 

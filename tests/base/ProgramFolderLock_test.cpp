@@ -3,6 +3,8 @@
 #include "base/ProgramFolderLock.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -50,6 +52,29 @@ TEST(ProgramFolderLock, AKilledCopyLeavesTheFolderFree) {
     EXPECT_EQ(ProgramFolderLock(folder.path()).state(), State::Held);
     ::close(ready[0]);
     ::close(ready[1]);
+}
+
+TEST(ProgramFolderLock, DeletingTheLockFileLetsNoSecondCopyIn) {
+    TempFolder folder;
+    const ProgramFolderLock first(folder.path());
+    ASSERT_EQ(first.state(), State::Held);
+    ASSERT_TRUE(std::filesystem::remove(folder.path() / ProgramFolderLock::kFileName));
+    EXPECT_EQ(ProgramFolderLock(folder.path()).state(), State::HeldByAnother);
+    // Nor when the file is made again, as a new file that nobody holds.
+    test::WriteFileBytes(folder.path() / ProgramFolderLock::kFileName, "");
+    EXPECT_EQ(ProgramFolderLock(folder.path()).state(), State::HeldByAnother);
+}
+
+// A copy of an earlier release locks only the lock file.
+TEST(ProgramFolderLock, ACopyHoldingOnlyTheLockFileKeepsTheFolder) {
+    TempFolder folder;
+    const int earlier =
+        ::open((folder.path() / ProgramFolderLock::kFileName).c_str(), O_RDWR | O_CREAT, 0666);
+    ASSERT_GE(earlier, 0);
+    ASSERT_EQ(::flock(earlier, LOCK_EX | LOCK_NB), 0);
+    EXPECT_EQ(ProgramFolderLock(folder.path()).state(), State::HeldByAnother);
+    ::close(earlier);
+    EXPECT_EQ(ProgramFolderLock(folder.path()).state(), State::Held);
 }
 
 TEST(ProgramFolderLock, FolderWithoutRoomForTheLockIsUnavailable) {

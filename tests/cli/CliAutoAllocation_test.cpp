@@ -6,6 +6,7 @@
 
 #include "base/ProgramFolderLock.h"
 #include "cli/CliSession.h"
+#include "cli/CommandLine.h"
 #include "exam/AutoAllocationApply.h"
 #include "exam/ExamTexts.h"
 #include "support/ExamFixture.h"
@@ -117,8 +118,8 @@ TEST_F(CliAutoAllocation, OnlyTheDryRunRunsBesideTheWindow) {
     const ProgramFolderLock window(programFolder.path());
     ASSERT_EQ(window.state(), ProgramFolderLock::State::Held);
     ExpectDone({"auto", kExam, "--per-room", "4", "--dry-run"}, kPlan);
-    ExpectRefused({"auto", kExam, "--per-room", "4"}, exam::kProgramAlreadyOpen);
-    ExpectRefused({"undo-auto", kExam}, exam::kProgramAlreadyOpen);
+    ExpectRefused({"auto", kExam, "--per-room", "4"}, cli::FolderInUseMessage(programFolder.path()));
+    ExpectRefused({"undo-auto", kExam}, cli::FolderInUseMessage(programFolder.path()));
 }
 
 }  // namespace

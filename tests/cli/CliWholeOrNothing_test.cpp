@@ -7,6 +7,7 @@
 
 #include "base/ProgramFolderLock.h"
 #include "cli/CliSession.h"
+#include "cli/CommandLine.h"
 #include "exam/ExamTexts.h"
 #include "support/PdfPages.h"
 #include "support/SheetRows.h"
@@ -83,7 +84,7 @@ TEST(CliWholeOrNothing, ReadingCommandsAnswerFromThePlanAndWriteNothingBesideALo
         EXPECT_EQ(dryRun.exitCode, 0) << dryRun.err;
 
         // A writing command waits for nobody: it is refused and changes nothing either.
-        s.ExpectRefused({"rooms", kExam, "3"}, exam::kProgramAlreadyOpen);
+        s.ExpectRefused({"rooms", kExam, "3"}, cli::FolderInUseMessage(s.programFolder.path()));
         EXPECT_EQ(SnapshotTree(s.programFolder.path()), before);
     }
     // Free again, the next writer brings the exam in line before its own change.

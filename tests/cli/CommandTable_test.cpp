@@ -7,6 +7,7 @@
 
 #include "base/ProgramFolderLock.h"
 #include "cli/CliSession.h"
+#include "cli/CommandLine.h"
 #include "cli/CommandTable.h"
 #include "exam/ExamTexts.h"
 #include "exam/ExamWorkspace.h"
@@ -116,8 +117,13 @@ TEST_F(CliCommandTable, WritingCommandsDoNotRunBesideTheWindow) {
         SCOPED_TRACE(arguments[0]);
         const SeparateOutputs refused = Call(arguments);
         EXPECT_EQ(refused.exitCode, 1);
-        EXPECT_EQ(refused.err, std::string(exam::kProgramAlreadyOpen) + "\n");
+        EXPECT_EQ(refused.err, cli::FolderInUseMessage(programFolder.path()) + "\n");
     }
+    // The lock is the window's hold on the folder, not the lock file's existence.
+    ASSERT_TRUE(std::filesystem::remove(programFolder.path() / ProgramFolderLock::kFileName));
+    const SeparateOutputs withoutLockFile = Call({"rooms", "期中", "3"});
+    EXPECT_EQ(withoutLockFile.exitCode, 1);
+    EXPECT_EQ(withoutLockFile.err, cli::FolderInUseMessage(programFolder.path()) + "\n");
     EXPECT_EQ(Call({"status", "期中"}).exitCode, 0);
     EXPECT_EQ(Call({"exams"}).out, "期中  9人\n");
     EXPECT_EQ(Call({"check", "期中"}).exitCode, 0);
