@@ -2,9 +2,9 @@
 
 #include <fcntl.h>
 #include <pwd.h>
-#include <stdlib.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <system_error>
 #include <vector>
@@ -34,13 +34,18 @@ fs::path HomeFolder() {
     return {};
 }
 
+// Whether a file can be made in folder, tested without leaving one behind however the program
+// ends: an unnamed file (O_TMPFILE) vanishes with its descriptor. A file system without unnamed
+// files is asked for the permission instead (which also says no for a read-only mount or an
+// immutable folder).
 bool CanMakeFileIn(const fs::path& folder) {
-    std::string probe = (folder / ".quarnel-write-test-XXXXXX").string();
-    const int fd = ::mkostemp(probe.data(), O_CLOEXEC);
-    if (fd < 0) return false;
-    ::close(fd);
-    ::unlink(probe.c_str());
-    return true;
+    const int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+        ::close(fd);
+        return true;
+    }
+    if (errno != EOPNOTSUPP && errno != EISDIR) return false;
+    return ::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
 }
 
 bool SameFolder(const fs::path& a, const fs::path& b) {
