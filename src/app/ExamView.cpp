@@ -50,8 +50,8 @@ void BringShownExamInLine(MainWindow& window) {
 }  // namespace
 
 void RunStartup(MainWindow& window) {
-    // Before the exam is opened and anything written: a temporary file now is a killed run's.
-    RemoveLeftoverTemporaryFiles(window.programFolder);
+    // Before the exam is opened and anything written: what a killed run left is put right.
+    RecoverKilledRuns(window.programFolder);
     window.编辑框1->setText(Qs(Exam::LastExamName(window.programFolder)));
     for (int i = 1; i <= kRoomCountChoices; ++i) window.组合框1->addItem(QString::number(i));
     BringShownExamInLine(window);

@@ -111,9 +111,8 @@ int RunCommandLine(const std::vector<std::string>& arguments, const ProgramPlace
             err << FolderInUseMessage(programFolder) << '\n';
             return kExitRefused;
         }
-        // Holding the folder, a temporary file found now is a killed run's, as at the window's
-        // start.
-        RemoveLeftoverTemporaryFiles(programFolder);
+        // Holding the folder, what a killed run left is put right first, as at the window's start.
+        RecoverKilledRuns(programFolder);
         if (!command->namesExam) return command->run(call);
         Exam exam(programFolder, call.operands.front());
         if (const Outcome inLine = BringExamInLine(exam); !inLine.ok) return Report(call, inLine);

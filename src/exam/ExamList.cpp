@@ -4,10 +4,10 @@
 #include <system_error>
 
 #include "base/WholeFile.h"
+#include "exam/ExamRemovalJournal.h"
 #include "exam/ExamTexts.h"
 #include "exam/ExamWorkspace.h"
 #include "store/RosterStore.h"
-#include "store/SettingsFile.h"
 
 namespace quarnel {
 namespace {
@@ -77,31 +77,41 @@ Outcome RemoveExam(const std::filesystem::path& programFolder, const std::string
     if (!IsExamFolder(programFolder, name)) {
         return Outcome::Refused("程序文件夹中没有考试" + name + "!");
     }
-    const std::filesystem::path jilu = ExamWorkspace::JiluIni(programFolder);
-    const std::optional<std::string> jiluBefore = ReadWholeFile(jilu);
-    if (!jiluBefore) return Outcome::Refused("无法读取程序文件夹中的jilu.ini,考试没有删除!");
+    if (!ReadWholeFile(ExamWorkspace::JiluIni(programFolder)))
+        return Outcome::Refused("无法读取程序文件夹中的jilu.ini,考试没有删除!");
 
-    // The exam is forgotten first: a crash before the move leaves an exam without its class
-    // list, which opening it rebuilds from its roster; never a class list waiting for an exam of
-    // the same name made later.
-    SettingsFile::Changes forget;
-    forget.RemoveSection(name);
-    if (SettingsFile::ReadItem(jilu, exam::kOperationRecord, exam::kLastExam) == name) {
-        forget.Set(exam::kOperationRecord, exam::kLastExam, "");
-    }
-    if (!SettingsFile::Apply(jilu, forget)) {
-        return Outcome::Refused("无法保存程序文件夹中的jilu.ini,考试没有删除!");
-    }
     std::error_code ec;
     const std::filesystem::path removed = programFolder / kRemovedExamsFolder;
-    std::filesystem::create_directory(removed, ec);
+    const std::filesystem::path folder = ExamWorkspace::Folder(programFolder, name);
     const std::filesystem::path place = FreeRemovedPlace(removed, name);
-    std::filesystem::rename(ExamWorkspace::Folder(programFolder, name), place, ec);
-    if (ec) {
-        const bool putBack = ReplaceWholeFile(jilu, *jiluBefore);
-        return Outcome::Refused("无法移动考试" + name + "的文件夹,考试没有删除!" +
-                                (putBack ? "" : "程序文件夹中的jilu.ini也没能恢复."));
+    // The journal first, then the move, then the record: a kill at any point leaves what the
+    // next writer's start completes (the folder moved) or finds untouched (not moved).
+    const RemovalJournal journal{name, folder.filename().string(), place.filename().string()};
+    if (!WriteRemovalJournal(programFolder, journal)) {
+        return Outcome::Refused("无法写入程序文件夹,考试" + name + "没有删除!");
     }
+    std::filesystem::create_directory(removed, ec);
+    std::filesystem::rename(folder, place, ec);
+    if (ec) {
+        const bool journalGone = RemoveRemovalJournal(programFolder);
+        return Outcome::Refused("无法移动考试" + name + "的文件夹,考试没有删除!" +
+                                (journalGone ? "" : "下次启动时会再检查一次."));
+    }
+    if (!ForgetRemovedExam(programFolder, name)) {
+        std::filesystem::rename(place, folder, ec);
+        if (ec) {
+            return Outcome::Refused("无法保存程序文件夹中的jilu.ini,考试" + name +
+                                    "的文件夹已移到" + kRemovedExamsFolder + "/" +
+                                    place.filename().string() +
+                                    ",下一个写入的命令或窗口启动时会完成删除.");
+        }
+        const bool journalGone = RemoveRemovalJournal(programFolder);
+        return Outcome::Refused("无法保存程序文件夹中的jilu.ini,考试没有删除!" +
+                                std::string(journalGone ? "" : "下次启动时会再检查一次."));
+    }
+    // A journal left now describes a removal already complete: finishing it again changes
+    // nothing.
+    static_cast<void>(RemoveRemovalJournal(programFolder));
     return Outcome::Done("已删除考试" + name + ",文件夹已移到" + kRemovedExamsFolder + "/" +
                          place.filename().string());
 }

@@ -30,8 +30,9 @@ std::string RemoveExamQuestion(const ExamSummary& exam);
 
 // Moves program folder/name into 已删除 (as 已删除/name, or name(2), name(3), ... when an earlier
 // removal took that name) and forgets the exam in jilu.ini (its class list, and the last exam
-// when it was this one). Refused, with nothing changed, for a name that is no exam of the folder
-// or when a file cannot be moved or written. "已删除考试X,文件夹已移到已删除/X" on success.
+// when it was this one), under a journal (ExamRemovalJournal.h) that a kill leaves for the next
+// writer's start. Refused, with nothing changed, for a name that is no exam of the folder or when
+// a file cannot be moved or written. "已删除考试X,文件夹已移到已删除/X" on success.
 Outcome RemoveExam(const std::filesystem::path& programFolder, const std::string& name);
 
 }  // namespace quarnel

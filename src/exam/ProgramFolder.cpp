@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "base/WholeFile.h"
+#include "exam/ExamRemovalJournal.h"
 #include "exam/ExamWorkspace.h"
 
 namespace quarnel {
@@ -35,6 +36,11 @@ void RemoveLeftoverTemporaryFiles(const fs::path& programFolder) {
             RemoveTemporaryFilesIn(it->path());
         }
     }
+}
+
+void RecoverKilledRuns(const fs::path& programFolder) {
+    RemoveLeftoverTemporaryFiles(programFolder);
+    CompleteInterruptedRemoval(programFolder);
 }
 
 }  // namespace quarnel

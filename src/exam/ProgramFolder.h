@@ -10,4 +10,9 @@ namespace quarnel {
 // whose writes in progress have such files too.
 void RemoveLeftoverTemporaryFiles(const std::filesystem::path& programFolder);
 
+// What runs killed mid-way left behind, put right by a writer holding the lock before it does
+// anything else: the temporary files removed and an exam's removal that was cut short completed
+// (or found not begun).
+void RecoverKilledRuns(const std::filesystem::path& programFolder);
+
 }  // namespace quarnel

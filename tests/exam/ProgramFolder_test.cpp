@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "exam/ExamList.h"
+#include "exam/ExamRemovalJournal.h"
+#include "exam/ExamWorkspace.h"
+#include "store/SettingsFile.h"
 #include "support/TempFolder.h"
 
 namespace quarnel {
@@ -42,6 +46,51 @@ TEST(ProgramFolder, AMissingProgramFolderIsLeftAlone) {
     TempFolder scratch;
     RemoveLeftoverTemporaryFiles(scratch / "absent");
     EXPECT_FALSE(fs::exists(scratch / "absent"));
+}
+
+}  // namespace
+}  // namespace quarnel
+
+namespace quarnel {
+namespace {
+
+namespace fs = std::filesystem;
+using test::TempFolder;
+
+// A removal killed between its steps: the start completes it when the folder was moved, and
+// leaves the exam as it was when it was not; a journal naming a path outside is ignored.
+TEST(ProgramFolder, StartCompletesAnInterruptedRemovalOrFindsItNotBegun) {
+    const struct {
+        const char* name;
+        RemovalJournal journal;
+        bool moved;
+        bool forgotten;
+    } cases[] = {
+        {"moved", {"期中", "期中", "期中(2)"}, true, true},
+        {"not moved", {"期中", "期中", "期中(2)"}, false, false},
+        {"outside", {"期中", "..", "期中(2)"}, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder program;
+        const fs::path jilu = ExamWorkspace::JiluIni(program.path());
+        ASSERT_TRUE(SettingsFile::WriteItem(jilu, "期中", "班级组成", "初一(1)班,"));
+        ASSERT_TRUE(SettingsFile::WriteItem(jilu, "操作记录", "最后操作考试", "期中"));
+        fs::create_directories(program / "期中");
+        if (c.moved) {
+            fs::create_directories(program / kRemovedExamsFolder);
+            fs::rename(program / "期中", program / kRemovedExamsFolder / "期中(2)");
+        }
+        ASSERT_TRUE(WriteRemovalJournal(program.path(), c.journal));
+
+        RecoverKilledRuns(program.path());
+        EXPECT_FALSE(fs::exists(RemovalJournalFile(program.path())));
+        EXPECT_EQ(SettingsFile::ReadItem(jilu, "期中", "班级组成"),
+                  c.forgotten ? "" : "初一(1)班,");
+        EXPECT_EQ(SettingsFile::ReadItem(jilu, "操作记录", "最后操作考试"),
+                  c.forgotten ? "" : "期中");
+        EXPECT_EQ(fs::exists(program / kRemovedExamsFolder), c.moved);
+    }
 }
 
 }  // namespace
