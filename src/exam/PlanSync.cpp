@@ -13,6 +13,7 @@
 #include "exam/ClassLabel.h"
 #include "exam/Exam.h"
 #include "exam/ExamTexts.h"
+#include "exam/ImportedRosters.h"
 #include "store/CommaList.h"
 #include "store/RosterStore.h"
 
@@ -331,6 +332,7 @@ bool SyncStudentRooms(Exam& exam, const SettingsFile::Snapshot& settings,
 }
 
 Outcome BringExamInLine(Exam& exam) {
+    SettleRosterImportRecord(exam);
     if (!exam.HasDatabase() || !exam.HasWorkspace()) {
         exam.MarkInLine();
         return Outcome::Done();

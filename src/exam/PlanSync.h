@@ -33,8 +33,9 @@ ExamPlan ReadExamPlan(const Exam& exam, RosterStore& store, bool withRepairs);
 SettingsFile::Changes PlacedClassesInLine(const Exam& exam);
 
 // Writes the repairs the plan names (班级组成, set.ini's lists, every student's 考场), all or
-// nothing: a writer holding the program folder's lock runs it before it changes the exam, which
-// then reads as in line (Exam::MarkInLine). Done when nothing had to change.
+// nothing, after settling the record of an import a kill cut short (ImportedRosters.h): a writer
+// holding the program folder's lock runs it before it changes the exam, which then reads as in line
+// (Exam::MarkInLine). Done when nothing had to change.
 [[nodiscard]] Outcome BringExamInLine(Exam& exam);
 
 // Whether the files or the students' rooms differ from the plan: the next writer brings them in

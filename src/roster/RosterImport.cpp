@@ -120,7 +120,8 @@ std::optional<RosterWriteBefore> CaptureBeforeRosterWrite(const Exam& exam) {
 bool PutBackRosterWrite(Exam& exam, const RosterWriteBefore& before) {
     bool restored = RestoreFile(ExamWorkspace::JiluIni(exam.ProgramFolder()), before.jilu) &&
                     exam.RestoreSettings(before.settings) &&
-                    (!before.folderExisted || RestoreImportedRosters(exam, before.rosters));
+                    (!before.folderExisted || (RestoreImportedRosters(exam, before.rosters) &&
+                                               AbandonRosterImportRecord(exam)));
     std::error_code ec;
     if (!before.databaseExisted) {
         exam.Store().Disconnect();
@@ -223,9 +224,15 @@ RosterImported ImportRoster(Exam& exam, const std::filesystem::path& file,
         return result;
     };
     if (!exam.CreateRosterDatabase()) return refuse(kDatabaseUnusable);
-    // The roster file is remembered first, so that no output is ever saved over it.
-    if (!RememberImportedRoster(exam, file)) return refuse(kRosterListNotSaved);
     RosterStore& store = exam.Store();
+    // The roster file is guarded from the start, so that no output is ever saved over it; it
+    // joins the list of imported rosters once its rows are committed.
+    const std::optional<int> recordsBefore = store.CountRecords();
+    if (!recordsBefore) return refuse(kDatabaseUnusable);
+    if (!BeginRosterImportRecord(exam, file, *recordsBefore,
+                                 *recordsBefore + static_cast<int>(rows.records.size()))) {
+        return refuse(kRosterListNotSaved);
+    }
     if (!store.BeginBatch()) return refuse(kDatabaseWriteFailed);
     // The class list (and, for the exam's first roster, the last exam) and set.ini are stored
     // before the records are committed, and put back when the commit fails. The classes of
@@ -261,6 +268,7 @@ RosterImported ImportRoster(Exam& exam, const std::filesystem::path& file,
         return refuse(exam::kSettingsNotSaved);
     }
     if (!store.CommitBatch()) return refuse(kDatabaseWriteFailed);
+    CompleteRosterImportRecord(exam);
     exam.Forget();
     result.studentCount = exam.StudentCount();
     result.classes = exam.PendingClasses();
