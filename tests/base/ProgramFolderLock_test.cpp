@@ -2,8 +2,8 @@
 // even killed, leaves it free for the next.
 #include "base/ProgramFolderLock.h"
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>

@@ -118,7 +118,8 @@ TEST_F(CliAutoAllocation, OnlyTheDryRunRunsBesideTheWindow) {
     const ProgramFolderLock window(programFolder.path());
     ASSERT_EQ(window.state(), ProgramFolderLock::State::Held);
     ExpectDone({"auto", kExam, "--per-room", "4", "--dry-run"}, kPlan);
-    ExpectRefused({"auto", kExam, "--per-room", "4"}, cli::FolderInUseMessage(programFolder.path()));
+    ExpectRefused({"auto", kExam, "--per-room", "4"},
+                  cli::FolderInUseMessage(programFolder.path()));
     ExpectRefused({"undo-auto", kExam}, cli::FolderInUseMessage(programFolder.path()));
 }
 

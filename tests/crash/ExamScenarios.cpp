@@ -28,7 +28,6 @@ namespace {
 namespace fs = std::filesystem;
 using test::Student;
 
-constexpr const char* kImportedRoster = "新名册.xls";
 constexpr const char* kCorrectedRoster = "更正名册.xls";
 constexpr int kImportedRows = 45;  // four or five more students in each of 一(1)班 … 一(10)班
 constexpr const char* kLabelWorkbook = "考场安排.xls";
@@ -72,12 +71,6 @@ void SeedPlannedExam(const fs::path& programFolder, bool secondHalfPlaced) {
 }
 
 void SeedHalfPlaced(const fs::path& programFolder) { SeedPlannedExam(programFolder, false); }
-void SeedPlanned(const fs::path& programFolder) { SeedPlannedExam(programFolder, true); }
-
-void SeedWithRosterToImport(const fs::path& programFolder) {
-    SeedPlanned(programFolder);
-    WriteRosterWorkbook(programFolder / kImportedRoster, kImportedRows);
-}
 
 // The planned exam's roster corrected: in 一(1)班 student 3 renamed, student 5 gone and a late
 // student at the end; in 一(2)班 student 2 renumbered; 一(3)班 as it was.
@@ -164,6 +157,13 @@ Outcome RosterExport(Exam& exam) {
 }
 
 }  // namespace
+
+void SeedPlanned(const fs::path& programFolder) { SeedPlannedExam(programFolder, true); }
+
+void SeedWithRosterToImport(const fs::path& programFolder) {
+    SeedPlanned(programFolder);
+    WriteRosterWorkbook(programFolder / kImportedRoster, kImportedRows);
+}
 
 const std::vector<ExamScenario>& ExamScenarios() {
     static const std::vector<ExamScenario> scenarios = {

@@ -33,6 +33,13 @@ struct ExamScenario {
 };
 
 const std::vector<ExamScenario>& ExamScenarios();
+
+// The exam most scenarios start from: three classes placed in three rooms (一(1)班 split over
+// 第1考场 and 第2考场), every room with invigilators.
+void SeedPlanned(const std::filesystem::path& programFolder);
+// It, and a roster workbook of rows more students of 一(1)班 to 一(10)班 in the program folder.
+void SeedWithRosterToImport(const std::filesystem::path& programFolder);
+inline constexpr const char* kImportedRoster = "新名册.xls";
 // nullptr for a name no scenario has.
 const ExamScenario* FindExamScenario(std::string_view name);
 

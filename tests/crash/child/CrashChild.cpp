@@ -4,17 +4,23 @@
 //   quarnel_crash_child import <program folder> <roster workbook>
 //   quarnel_crash_child save <workbook>
 //   quarnel_crash_child exam <scenario> <program folder>
+//   quarnel_crash_child cli <program folder> <command> <operands...>
 #include <QApplication>
 #include <QPushButton>
 #include <cstdio>
+#include <iostream>
 #include <string>
 #include <string_view>
 
 #include "CrashScenarios.h"
 #include "ExamScenarios.h"
+#include "base/ProgramFolderChoice.h"
+#include "base/Today.h"
 #include "child/StateChangeStops.h"
+#include "cli/CommandLine.h"
 #include "exam/Exam.h"
 #include "store/SettingsFile.h"
+#include "support/FixedToday.h"
 #include "support/TestWindow.h"
 #include "xls/SheetAutomation.h"
 
@@ -69,6 +75,16 @@ int ExamOperation(std::string_view scenarioName, const std::filesystem::path& pr
     return 1;
 }
 
+// One quarnel-cli command on the folder, whole: its start (the folder's checks, the lock, what
+// earlier kills left) is counted too.
+int Command(int argc, char** argv) {
+    std::vector<std::string> arguments = {"--folder", argv[2]};
+    arguments.insert(arguments.end(), argv + 3, argv + argc);
+    const std::optional<CalendarDate> today = ParseIsoDate(test::kFixedTodayText);
+    if (!today || !crash::StopBeforeEachStateChange()) return 2;
+    return cli::RunCommandLine(arguments, ThisProgramPlace(), *today, std::cout, std::cerr);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -77,6 +93,7 @@ int main(int argc, char** argv) {
     if (scenario == "import" && argc == 4) return Import(argc, argv, argv[2], argv[3]);
     if (scenario == "save" && argc == 3) return Save(argv[2]);
     if (scenario == "exam" && argc == 4) return ExamOperation(argv[2], argv[3]);
-    std::fprintf(stderr, "usage: quarnel_crash_child settings|import|save|exam <arguments>\n");
+    if (scenario == "cli" && argc >= 4) return Command(argc, argv);
+    std::fprintf(stderr, "usage: quarnel_crash_child settings|import|save|exam|cli <arguments>\n");
     return 64;
 }
