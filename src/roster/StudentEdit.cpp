@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "base/TextChecks.h"
 #include "exam/ClassLabel.h"
 #include "exam/Exam.h"
 #include "exam/ExamTexts.h"
@@ -59,9 +60,7 @@ std::string PositionRefusal(const StoredClass& stored, int position) {
 
 std::string NameRefusal(const std::string& typed) {
     if (IsBlankCell(typed)) return "请填入学生姓名!";
-    if (std::any_of(typed.begin(), typed.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-        return "姓名不能含有阿拉伯数字!";
-    }
+    if (HasAsciiDigit(typed)) return "姓名不能含有阿拉伯数字!";
     return {};
 }
 
