@@ -64,18 +64,7 @@ class AutoAllocationWindow : public ::testing::Test, public AllocationSession {
   protected:
     // Clicks 按钮8 and runs script inside the window it opens.
     void InWindow(const std::function<void(AutoAllocationDialog&)>& script) {
-        const int shown = t.desktop.modalCount;
-        bool ran = false;
-        t.desktop.modalScripts.push_back([&](QDialog& dialog) {
-            auto* window = dynamic_cast<AutoAllocationDialog*>(&dialog);
-            ASSERT_NE(window, nullptr);
-            ran = true;
-            script(*window);
-        });
-        t.Click(t->按钮8);
-        EXPECT_EQ(t.desktop.modalCount, shown + 1);
-        EXPECT_TRUE(ran);
-        t.desktop.modalScripts.clear();
+        t.InDialog(t->按钮8, script);
     }
     QStringList Items(const QListWidget* list) const { return ItemTexts(list); }
 };

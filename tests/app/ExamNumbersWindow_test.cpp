@@ -47,16 +47,7 @@ class ExamNumbersWindow : public ::testing::Test, public AllocationSession {
         t.Start();
     }
     void InWindow(const std::function<void(ExamNumbersDialog&)>& script) {
-        bool ran = false;
-        t.desktop.modalScripts.push_back([&](QDialog& dialog) {
-            auto* window = dynamic_cast<ExamNumbersDialog*>(&dialog);
-            ASSERT_NE(window, nullptr);
-            ran = true;
-            script(*window);
-        });
-        t.Click(t->按钮10);
-        EXPECT_TRUE(ran);
-        t.desktop.modalScripts.clear();
+        t.InDialog(t->按钮10, script);
     }
     std::vector<std::string> StoredNumbers() const {
         std::vector<std::string> numbers;

@@ -64,18 +64,7 @@ class RoomPackWindow : public ::testing::Test {
     }
     // Clicks 按钮9 and runs script inside the window it opens.
     void InWindow(const std::function<void(RoomPackDialog&)>& script) {
-        const int shown = t.desktop.modalCount;
-        bool ran = false;
-        t.desktop.modalScripts.push_back([&](QDialog& dialog) {
-            auto* window = dynamic_cast<RoomPackDialog*>(&dialog);
-            ASSERT_NE(window, nullptr);
-            ran = true;
-            script(*window);
-        });
-        t.Click(t->按钮9);
-        EXPECT_EQ(t.desktop.modalCount, shown + 1);
-        EXPECT_TRUE(ran);
-        t.desktop.modalScripts.clear();
+        t.InDialog(t->按钮9, script);
     }
     std::filesystem::path Target() const { return files / "考务材料.pdf"; }
 
