@@ -1,6 +1,16 @@
 #include "base/TextChecks.h"
 
+#include <algorithm>
+
 namespace quarnel {
+
+bool IsAsciiDigits(std::string_view text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), IsAsciiDigit);
+}
+
+bool HasAsciiDigit(std::string_view text) {
+    return std::any_of(text.begin(), text.end(), IsAsciiDigit);
+}
 
 bool HasLineBreakingCharacter(std::string_view text) {
     for (std::size_t i = 0; i < text.size(); ++i) {

@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "base/TextChecks.h"
+
 namespace quarnel {
 
 std::int64_t TextToInteger(std::string_view text) {
@@ -14,7 +16,7 @@ std::int64_t TextToInteger(std::string_view text) {
     }
     std::int64_t value = 0;
     constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+    for (; i < text.size() && IsAsciiDigit(text[i]); ++i) {
         const int digit = text[i] - '0';
         if (value > (kMax - digit) / 10) return negative ? -kMax : kMax;  // saturate
         value = value * 10 + digit;

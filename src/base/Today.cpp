@@ -2,6 +2,8 @@
 
 #include <ctime>
 
+#include "base/TextChecks.h"
+
 namespace quarnel {
 
 CalendarDate TodayFromClock() {
@@ -18,7 +20,7 @@ std::optional<CalendarDate> ParseIsoDate(std::string_view text) {
     const auto number = [&](std::size_t from, std::size_t count) -> std::optional<int> {
         int value = 0;
         for (std::size_t i = from; i < from + count; ++i) {
-            if (text[i] < '0' || text[i] > '9') return std::nullopt;
+            if (!IsAsciiDigit(text[i])) return std::nullopt;
             value = value * 10 + (text[i] - '0');
         }
         return value;

@@ -5,10 +5,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <string>
+
+#include "base/TextChecks.h"
 
 namespace quarnel {
 namespace {
@@ -61,11 +62,6 @@ int CreateTemporaryBeside(const std::filesystem::path& target, std::filesystem::
         if (fd >= 0 || errno != EEXIST) return fd;
     }
     return -1;
-}
-
-bool AllDigits(std::string_view text) {
-    return !text.empty() &&
-           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // The process id in a temporary file name of ReplaceWholeFile's, 0 when it is none.
@@ -199,8 +195,8 @@ bool IsReplacementTemporaryName(std::string_view fileName) {
     if (mark == std::string_view::npos || mark < 2) return false;  // the target has a name
     const std::string_view numbers = fileName.substr(mark + kMark.size());
     const std::size_t dash = numbers.find('-');
-    return dash != std::string_view::npos && AllDigits(numbers.substr(0, dash)) &&
-           AllDigits(numbers.substr(dash + 1));
+    return dash != std::string_view::npos && IsAsciiDigits(numbers.substr(0, dash)) &&
+           IsAsciiDigits(numbers.substr(dash + 1));
 }
 
 }  // namespace quarnel

@@ -1,7 +1,7 @@
 // auto and undo-auto: the automatic allocation window's 预览, 确定 and 撤销自动编排.
-#include <algorithm>
 #include <limits>
 
+#include "base/TextChecks.h"
 #include "base/TextNumber.h"
 #include "cli/Commands.h"
 #include "exam/AutoAllocationApply.h"
@@ -12,17 +12,12 @@
 namespace quarnel::cli {
 namespace {
 
-bool PlainDigits(std::string_view text) {
-    return !text.empty() &&
-           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
 // The options as the window's controls would give them; the refusal's message otherwise.
 std::variant<AutoAllocationOptions, std::string> OptionsOf(const Invocation& call) {
     AutoAllocationOptions options;
     const auto perRoom = call.options.find(kPerRoomOption);
     if (perRoom == call.options.end() || perRoom->second.empty()) return "请填入每考场人数!";
-    if (!PlainDigits(perRoom->second)) return "每考场人数只能填写数字!";
+    if (!IsAsciiDigits(perRoom->second)) return "每考场人数只能填写数字!";
     // Longer than any int: a size that no room has, refused rather than cut to another number.
     const std::int64_t perRoomNumber = TextToInteger(perRoom->second);
     if (perRoom->second.size() > 10 || perRoomNumber > std::numeric_limits<int>::max()) {
@@ -39,8 +34,8 @@ std::variant<AutoAllocationOptions, std::string> OptionsOf(const Invocation& cal
             const std::size_t comma = list.find(',');
             const std::string grade = NumeralsToDigits(list.substr(0, comma));
             const std::optional<GradeName> named = ParseGradeName(list.substr(0, comma));
-            if (!PlainDigits(grade) && !named) return "年级应写作一,二或1,2!";
-            options.grades.push_back(PlainDigits(grade) ? TextToInteger(grade) : named->number);
+            if (!IsAsciiDigits(grade) && !named) return "年级应写作一,二或1,2!";
+            options.grades.push_back(IsAsciiDigits(grade) ? TextToInteger(grade) : named->number);
             if (comma == std::string_view::npos) break;
             list.remove_prefix(comma + 1);
         }

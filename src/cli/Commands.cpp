@@ -1,8 +1,8 @@
 #include "cli/Commands.h"
 
-#include <algorithm>
 #include <optional>
 
+#include "base/TextChecks.h"
 #include "base/TextNumber.h"
 #include "cli/PrintingChecks.h"
 #include "cli/Selection.h"
@@ -27,19 +27,18 @@
 namespace quarnel::cli {
 namespace {
 
-bool AllDigits(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
 // The window's range boxes take digits only; an empty box is the operation's own refusal.
 std::optional<std::string> RangeTextRefusal(std::string_view start, std::string_view end) {
-    if (AllDigits(start) && AllDigits(end)) return std::nullopt;
+    const auto digitsOrEmpty = [](std::string_view text) {
+        return text.empty() || IsAsciiDigits(text);
+    };
+    if (digitsOrEmpty(start) && digitsOrEmpty(end)) return std::nullopt;
     return "起止人数只能填写数字!";
 }
 
 // The room count as one of the window's choices "1" to "100", exactly as its items read.
 bool IsRoomCountChoice(std::string_view text) {
-    return !text.empty() && text.size() <= 3 && text.front() != '0' && AllDigits(text) &&
+    return IsAsciiDigits(text) && text.size() <= 3 && text.front() != '0' &&
            std::stoi(std::string(text)) <= kRoomCountChoices;
 }
 
@@ -98,8 +97,7 @@ std::string ReadImportChoices(const Invocation& call, RosterImportChoices& choic
     }
     if (const auto row = call.options.find(kHeaderRowOption); row != call.options.end()) {
         const std::int64_t number = TextToInteger(row->second);
-        if (row->second.empty() || row->second.size() > 5 ||
-            row->second.find_first_not_of("0123456789") != std::string::npos || number < 1 ||
+        if (!IsAsciiDigits(row->second) || row->second.size() > 5 || number < 1 ||
             number > kMaxRows) {
             return "表头所在行应为1到" + std::to_string(kMaxRows) + "之间的整数!";
         }

@@ -1,8 +1,8 @@
 // The invigilation schedule's commands: the timetable and teacher list with their blank
 // workbooks, the automatic assignment, hand edits of one place, undo, status and the export.
-#include <algorithm>
 #include <optional>
 
+#include "base/TextChecks.h"
 #include "base/TextNumber.h"
 #include "cli/Commands.h"
 #include "cli/DutyStatusText.h"
@@ -19,10 +19,7 @@
 namespace quarnel::cli {
 namespace {
 
-bool PlainDigits(std::string_view text) {
-    return !text.empty() && text.size() <= 4 &&
-           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
+bool PlainDigits(std::string_view text) { return IsAsciiDigits(text) && text.size() <= 4; }
 
 // 3 or 第3场; nullopt for anything else.
 std::optional<int> SessionOperand(std::string_view operand) {

@@ -1,4 +1,5 @@
 // numbers: 生成考号, each student's exam number from a pattern.
+#include "base/TextChecks.h"
 #include "cli/Commands.h"
 #include "exam/Exam.h"
 #include "roster/ExamNumbers.h"
@@ -15,7 +16,7 @@ int MakeNumbers(const Invocation& call) {
         if (year->second.size() != 2 && year->second.size() != 4) {
             return Report(call, Outcome::Refused("年份应写作26或2026!"));
         }
-        if (year->second.find_first_not_of("0123456789") != std::string::npos) {
+        if (!IsAsciiDigits(year->second)) {
             return Report(call, Outcome::Refused("年份应写作26或2026!"));
         }
         request.year = std::stoi(year->second);

@@ -1,8 +1,8 @@
 // pack: the room pack as one PDF, as the window's 打印考务材料 writes it.
-#include <algorithm>
 #include <optional>
 #include <variant>
 
+#include "base/TextChecks.h"
 #include "cli/Commands.h"
 #include "cli/PrintingChecks.h"
 #include "exam/Exam.h"
@@ -19,10 +19,7 @@ std::optional<int> LineCount(const Invocation& call, std::string_view option) {
     const auto given = call.options.find(option);
     if (given == call.options.end()) return std::nullopt;
     const std::string& text = given->second;
-    const bool digits =
-        !text.empty() && text.size() <= 3 &&
-        std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-    return digits ? std::stoi(text) : -1;
+    return IsAsciiDigits(text) && text.size() <= 3 ? std::stoi(text) : -1;
 }
 
 // The request the options make; the refusal's message when they make none.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "base/TextChecks.h"
 #include "base/TextNumber.h"
 #include "exam/Exam.h"
 #include "exam/ExamTexts.h"
@@ -21,9 +22,7 @@ std::optional<std::int64_t> RoomNumber(std::string_view operand) {
         digits = digits.substr(kRoomPrefix.size(),
                                digits.size() - kRoomPrefix.size() - kRoomSuffix.size());
     }
-    const bool allDigits =
-        std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
-    if (digits.empty() || digits.size() > 18 || !allDigits) return std::nullopt;
+    if (!IsAsciiDigits(digits) || digits.size() > 18) return std::nullopt;
     return TextToInteger(digits);
 }
 

@@ -1,8 +1,8 @@
 // student EXAM add|edit|withdraw|restore ...: one student added to the end of a class, edited,
 // withdrawn from the exam or taken back; student list EXAM CLASS: the positions those take.
-#include <algorithm>
 #include <optional>
 
+#include "base/TextChecks.h"
 #include "base/TextNumber.h"
 #include "cli/Commands.h"
 #include "exam/Exam.h"
@@ -20,10 +20,7 @@ std::optional<std::string> OptionValue(const Invocation& call, std::string_view 
 
 // The position operand as a number from 1; nullopt for anything but plain digits.
 std::optional<int> Position(std::string_view text) {
-    if (text.empty() || text.size() > 9 ||
-        !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-        return std::nullopt;
-    }
+    if (!IsAsciiDigits(text) || text.size() > 9) return std::nullopt;
     return static_cast<int>(TextToInteger(text));
 }
 

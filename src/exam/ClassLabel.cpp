@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "base/TextChecks.h"
 #include "base/TextNumber.h"
 #include "exam/GradeName.h"
 
@@ -11,18 +12,10 @@ namespace {
 constexpr std::array<std::string_view, 9> kNumerals = {"一", "二", "三", "四", "五",
                                                        "六", "七", "八", "九"};
 
-bool IsPlainDecimal(std::string_view text) {
-    if (text.empty()) return false;
-    for (char c : text) {
-        if (c < '0' || c > '9') return false;
-    }
-    return true;
-}
-
 // Decimal digits with an optional leading "-", as GradeNumeral writes grades outside 1..9.
 bool IsSignedDecimal(std::string_view text) {
     if (!text.empty() && text.front() == '-') text.remove_prefix(1);
-    return IsPlainDecimal(text);
+    return IsAsciiDigits(text);
 }
 
 }  // namespace
@@ -69,7 +62,7 @@ RosterFilter ClassCondition(std::string_view label) {
     // The template's labels hold the grade's number; a school's labels its name (高一, 七年级).
     const std::optional<GradeName> named =
         IsSignedDecimal(gradeDigits) ? std::nullopt : ParseGradeName(gradePart);
-    if ((!IsSignedDecimal(gradeDigits) && !named) || !IsPlainDecimal(classText)) {
+    if ((!IsSignedDecimal(gradeDigits) && !named) || !IsAsciiDigits(classText)) {
         filter.matchesNothing = true;
         return filter;
     }

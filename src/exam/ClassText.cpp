@@ -1,7 +1,6 @@
 #include "exam/ClassText.h"
 
-#include <cctype>
-
+#include "base/TextChecks.h"
 #include "base/TextEdit.h"
 #include "exam/RosterText.h"
 
@@ -36,7 +35,7 @@ std::string WholeNumberText(std::string_view text) {
     if (point == std::string_view::npos || point == 0) return std::string(text);
     const std::string_view whole = text.substr(0, point);
     const std::string_view fraction = text.substr(point + 1);
-    const bool digits = whole.find_first_not_of("0123456789") == std::string_view::npos;
+    const bool digits = IsAsciiDigits(whole);
     const bool zeros =
         !fraction.empty() && fraction.find_first_not_of('0') == std::string_view::npos;
     return digits && zeros ? std::string(whole) : std::string(text);
@@ -57,8 +56,7 @@ std::optional<ClassText> ParseClassText(std::string_view raw) {
     }
     // 初二3班, 2024级3班, 3, 3.0: the digits at the end are the class.
     std::size_t start = rest.size();
-    while (start > 0 &&
-           (std::isdigit(static_cast<unsigned char>(rest[start - 1])) || rest[start - 1] == '.')) {
+    while (start > 0 && (IsAsciiDigit(rest[start - 1]) || rest[start - 1] == '.')) {
         --start;
     }
     if (start == rest.size()) {

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "base/TextChecks.h"
 #include "exam/ClassLabel.h"
 #include "exam/RosterText.h"
 
@@ -17,10 +18,6 @@ constexpr std::int64_t kJuniorFirst = 7;   // 初一
 constexpr std::int64_t kSeniorFirst = 10;  // 高一
 constexpr std::int64_t kStageYears = 3;
 constexpr std::int64_t kSchoolYears = 12;
-
-bool IsDigits(std::string_view text) {
-    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
-}
 
 // 1 … 9 for one numeral; 0 for anything else.
 int NumeralValue(std::string_view text) {
@@ -50,7 +47,7 @@ constexpr std::array<Stage, 4> kStages = {
 }  // namespace
 
 std::optional<std::int64_t> SmallNumberOf(std::string_view text) {
-    if (IsDigits(text)) {
+    if (IsAsciiDigits(text)) {
         if (text.size() > 18) return std::nullopt;
         std::int64_t value = 0;
         for (const char c : text) value = value * 10 + (c - '0');
@@ -76,7 +73,7 @@ std::optional<GradeName> ParseGradeName(std::string_view raw) {
     // 2024级: the year the grade started.
     if (rest.ends_with(kStartYear) && !rest.ends_with(kYearOfGrade)) {
         const std::string_view year = rest.substr(0, rest.size() - kStartYear.size());
-        if (year.size() != 4 || !IsDigits(year)) return std::nullopt;
+        if (year.size() != 4 || !IsAsciiDigits(year)) return std::nullopt;
         return GradeName{*SmallNumberOf(year), std::string(year) + std::string(kStartYear)};
     }
     const bool ofYears = rest.ends_with(kYearOfGrade);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "base/TextChecks.h"
+
 namespace quarnel {
 namespace {
 
@@ -88,7 +90,7 @@ PatternParse ParseExamNumberPattern(std::string_view text) {
     }
     std::vector<ExamNumberPattern::Piece>& pieces = result.pattern.pieces;
     while (!text.empty()) {
-        if (text.front() >= '0' && text.front() <= '9') {
+        if (IsAsciiDigit(text.front())) {
             if (pieces.empty() || pieces.back().part != Part::Digits) {
                 pieces.push_back({Part::Digits, 0, {}, {}});
             }
@@ -143,10 +145,9 @@ bool NeedsRoom(const ExamNumberPattern& pattern) {
 int ExamYearOf(std::string_view examName, int fallbackYear) {
     for (std::size_t i = 0; i + 4 <= examName.size(); ++i) {
         const std::string_view four = examName.substr(i, 4);
-        const bool digits = four.find_first_not_of("0123456789") == std::string_view::npos;
-        const bool before = i > 0 && examName[i - 1] >= '0' && examName[i - 1] <= '9';
-        const bool after =
-            i + 4 < examName.size() && examName[i + 4] >= '0' && examName[i + 4] <= '9';
+        const bool digits = IsAsciiDigits(four);
+        const bool before = i > 0 && IsAsciiDigit(examName[i - 1]);
+        const bool after = i + 4 < examName.size() && IsAsciiDigit(examName[i + 4]);
         if (digits && !before && !after && (four.starts_with("19") || four.starts_with("20"))) {
             return (four[2] - '0') * 10 + (four[3] - '0');
         }

@@ -5,6 +5,7 @@
 #include <span>
 #include <unordered_map>
 
+#include "base/TextChecks.h"
 #include "base/TextNumber.h"
 #include "exam/AllocationList.h"
 #include "exam/ClassLabel.h"
@@ -93,7 +94,7 @@ std::optional<StoredNumbering> ReadStoredNumbering(const Exam& exam) {
     const SettingsFile::Snapshot& settings = exam.Settings();
     StoredNumbering stored{settings.Read(kNumberingSection, kNumberingPatternKey), 0};
     const std::string year = settings.Read(kNumberingSection, kNumberingYearKey);
-    if (year.size() != 2 || year.find_first_not_of("0123456789") != std::string::npos ||
+    if (year.size() != 2 || !IsAsciiDigits(year) ||
         !ParseExamNumberPattern(stored.pattern).error.empty()) {
         return std::nullopt;
     }

@@ -26,17 +26,9 @@ std::string BlankRequiredCells(int rowNumber, const RosterRowCells& cells) {
     return blank.empty() ? blank : "第" + std::to_string(rowNumber) + "行中" + blank + "为空!";
 }
 
-bool HasAsciiDigit(std::string_view text) {
-    return text.find_first_of("0123456789") != std::string_view::npos;
-}
-
 // ",", "|", "=", "[", "]" and line breaks end or split a settings entry, list entry or key.
 bool BreaksSettingsLine(std::string_view text) {
     return text.find_first_of(",|=[]") != std::string_view::npos || HasLineBreakingCharacter(text);
-}
-
-bool IsDecimalNumber(std::string_view text) {
-    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
 std::string SettingsCharacterError(int rowNumber, std::string_view column) {
@@ -59,7 +51,7 @@ CleanedRosterRow CleanRosterRow(int rowNumber, const RosterRowCells& cells) {
     }
     // A class text that is no number selects no student: its class could never be placed.
     const std::string classText = NumberText(NumeralsToDigits(cells.classNumber));
-    if (!IsDecimalNumber(classText)) {
+    if (!IsAsciiDigits(classText)) {
         result.error = "第" + std::to_string(rowNumber) + "行中班号应为数字,而这里是\"" +
                        cells.classNumber + "\"!";
         return result;

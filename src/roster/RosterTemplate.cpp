@@ -1,69 +1,35 @@
 #include "roster/RosterTemplate.h"
 
-#include <array>
+#include <vector>
 
 #include "base/WholeFile.h"
+#include "exam/BlankTemplate.h"
 #include "exam/ExamWorkspace.h"
-#include "xls/BiffWorkbookWriter.h"
-#include "xls/SheetAutomation.h"
-#include "xls/SpreadsheetSession.h"
 
 namespace quarnel {
-
 namespace {
 
-struct Heading {
-    const char* cell;
-    const char* text;
-    const char* note;
-    bool required;  // required columns have red headings
-};
+constexpr double kDefaultColumnWidth = 9;
 
-constexpr std::array<Heading, 5> kHeadings = {{
-    {"A1", "年级", "年级(必填):\n填入中文小写数字,如\"一\",\"二\"...", true},
-    {"B1", "班号", "班号(必填):\n填入阿拉伯数字,如\"1\",\"2\"...", true},
-    {"C1", "姓名", "姓名(必填):\n不能含有阿拉伯数字.", true},
-    {"D1", "座号", "座号(可选):\n填入阿拉伯数字", false},
-    {"E1", "考号", "考号(必填):\n填入阿拉伯数字", true},
-}};
-
-void BuildTemplate(SheetAutomation& sheet) {
-    sheet.SelectSheet(1);
-    sheet.DefaultColumnWidth(9);
-    sheet.SetRange("A1", "E1");
-    sheet.FontName("宋体");
-    sheet.FontSize(12);
-    sheet.HorizontalAlignment(xl::kCenter);
-    sheet.VerticalAlignment(xl::kCenter);
-    sheet.SetCellBorders(xl::kContinuous, xl::kThin, xl::kAutomatic);
-    sheet.FillColour(192, 192, 192);
-    sheet.RowHeight(19.5);
-    sheet.SetRange("A1", "D1");
-    sheet.ColumnWidth(9);
-    sheet.SetRange("E1", "E1");
-    sheet.ColumnWidth(9.5);
-    for (const Heading& h : kHeadings) {
-        sheet.SetRange(h.cell, h.cell);
-        sheet.SetValue(h.text);
-        sheet.AddNote(h.note);
-        if (h.required) sheet.FontColour(255, 0, 0);
-    }
-    const AutomationObject page = sheet.WorksheetObject().Property("PageSetup");
-    page.Put("PaperSize", 9.0);
-    page.Put("Orientation", 1.0);
+// Red headings are the columns the import requires.
+std::vector<TemplateHeading> RosterHeadings() {
+    return {
+        {"年级", "年级(必填):\n填入中文小写数字,如\"一\",\"二\"...", 9, true},
+        {"班号", "班号(必填):\n填入阿拉伯数字,如\"1\",\"2\"...", 9, true},
+        {"姓名", "姓名(必填):\n不能含有阿拉伯数字.", 9, true},
+        {"座号", "座号(可选):\n填入阿拉伯数字", 9, false},
+        {"考号", "考号(必填):\n填入阿拉伯数字", 9.5, true},
+    };
 }
 
 }  // namespace
 
 std::string RosterTemplateBytes() {
-    SpreadsheetSession session;
-    BuildTemplate(session.sheets);
-    return XlsFileBytes(*session.sheets.CurrentWorkbook()).value_or(std::string());
+    return BlankTemplateBytes(RosterHeadings(), kDefaultColumnWidth);
 }
 
 bool WriteRosterTemplate(const std::filesystem::path& file) {
-    const std::string bytes = RosterTemplateBytes();
-    return !bytes.empty() && ReplaceWholeFile(file, bytes);
+    return WriteTemplateFile(file, RosterTemplateBytes());
 }
 
 bool SaveRosterTemplate(const std::filesystem::path& programFolder,

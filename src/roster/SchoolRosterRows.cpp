@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "base/TextChecks.h"
 #include "exam/ClassText.h"
 #include "roster/RosterCellFaults.h"
 #include "roster/RosterCellText.h"
@@ -13,10 +14,6 @@
 
 namespace quarnel {
 namespace {
-
-bool HasAsciiDigit(std::string_view text) {
-    return text.find_first_of("0123456789") != std::string_view::npos;
-}
 
 // The grade names of the exam: one name per grade number, the first one met (an earlier
 // import's, else this roster's first), so that 七年级 and 初一 written in one roster stay one

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "base/TextChecks.h"
 #include "exam/ClassLabel.h"
 #include "exam/Exam.h"
 #include "exam/ExamTexts.h"
@@ -57,11 +58,16 @@ std::string PositionRefusal(const StoredClass& stored, int position) {
            std::to_string(position) + "人!";
 }
 
+// The class read and the student at position (from 1) in it; refusal when there is none.
+ClassStudents ReadStudentAt(Exam& exam, std::string_view classLabel, int position) {
+    ClassStudents read = ReadForChange(exam, classLabel);
+    if (read.refusal.empty()) read.refusal = PositionRefusal(read.target, position);
+    return read;
+}
+
 std::string NameRefusal(const std::string& typed) {
     if (IsBlankCell(typed)) return "请填入学生姓名!";
-    if (std::any_of(typed.begin(), typed.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-        return "姓名不能含有阿拉伯数字!";
-    }
+    if (HasAsciiDigit(typed)) return "姓名不能含有阿拉伯数字!";
     return {};
 }
 
@@ -161,12 +167,9 @@ RosterImported AddStudent(Exam& exam, std::string_view classLabel, const Student
 
 RosterImported EditStudent(Exam& exam, std::string_view classLabel, int position,
                            const StudentEdits& edits) {
-    const ClassStudents read = ReadForChange(exam, classLabel);
+    const ClassStudents read = ReadStudentAt(exam, classLabel, position);
     if (!read.refusal.empty()) return Refused(read.refusal);
     const StoredClass& target = read.target;
-    if (std::string refusal = PositionRefusal(target, position); !refusal.empty()) {
-        return Refused(std::move(refusal));
-    }
     PlannedStudent changed = Stored(target, position);
     if (edits.name) {
         if (std::string refusal = NameRefusal(*edits.name); !refusal.empty()) {
@@ -191,12 +194,9 @@ RosterImported EditStudent(Exam& exam, std::string_view classLabel, int position
 }
 
 RosterImported WithdrawStudent(Exam& exam, std::string_view classLabel, int position) {
-    const ClassStudents read = ReadForChange(exam, classLabel);
+    const ClassStudents read = ReadStudentAt(exam, classLabel, position);
     if (!read.refusal.empty()) return Refused(read.refusal);
     const StoredClass& target = read.target;
-    if (std::string refusal = PositionRefusal(target, position); !refusal.empty()) {
-        return Refused(std::move(refusal));
-    }
     PlannedStudent student = Stored(target, position);
     if (target.students[position - 1].withdrawn) {
         return Refused(student.before.name + "已经退出考试!");
@@ -209,12 +209,9 @@ RosterImported WithdrawStudent(Exam& exam, std::string_view classLabel, int posi
 }
 
 RosterImported RestoreStudent(Exam& exam, std::string_view classLabel, int position) {
-    const ClassStudents read = ReadForChange(exam, classLabel);
+    const ClassStudents read = ReadStudentAt(exam, classLabel, position);
     if (!read.refusal.empty()) return Refused(read.refusal);
     const StoredClass& target = read.target;
-    if (std::string refusal = PositionRefusal(target, position); !refusal.empty()) {
-        return Refused(std::move(refusal));
-    }
     PlannedStudent student = Stored(target, position);
     if (!target.students[position - 1].withdrawn) {
         return Refused(student.before.name + "没有退出考试!");

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <iterator>
 
+#include "base/TextChecks.h"
+
 namespace quarnel {
 
 std::optional<CellAddress> ParseCellAddress(std::string_view text) {
@@ -19,7 +21,7 @@ std::optional<CellAddress> ParseCellAddress(std::string_view text) {
     long row = 0;
     for (std::size_t i = pos; i < text.size(); ++i) {
         const char c = text[i];
-        if (c < '0' || c > '9' || (i == pos && c == '0') || i - pos >= 6) return std::nullopt;
+        if (!IsAsciiDigit(c) || (i == pos && c == '0') || i - pos >= 6) return std::nullopt;
         row = row * 10 + (c - '0');
     }
     if (col > kMaxColumns || row > kMaxRows) return std::nullopt;

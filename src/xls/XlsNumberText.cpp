@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "base/TextChecks.h"
+
 namespace quarnel {
 
 namespace {
@@ -158,7 +160,7 @@ std::string IsoDurationText(std::string_view duration) {
     int parts[3] = {0, 0, 0};  // hours, minutes, seconds
     int value = 0;
     for (const char c : duration.substr(2)) {
-        if (c >= '0' && c <= '9') {
+        if (IsAsciiDigit(c)) {
             value = std::min(value * 10 + (c - '0'), 1'000'000);
         } else if (c == 'H' || c == 'M' || c == 'S') {
             parts[c == 'H' ? 0 : c == 'M' ? 1 : 2] = value;

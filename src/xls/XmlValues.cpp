@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "base/TextChecks.h"
+
 namespace quarnel {
 
 namespace {
@@ -13,7 +15,7 @@ std::optional<std::int64_t> ParseXmlCount(std::string_view text) {
     if (text.empty() || text.size() > 13) return std::nullopt;
     std::int64_t value = 0;
     for (const char c : text) {
-        if (c < '0' || c > '9') return std::nullopt;
+        if (!IsAsciiDigit(c)) return std::nullopt;
         value = value * 10 + (c - '0');
     }
     if (value > kLargestCount) return std::nullopt;

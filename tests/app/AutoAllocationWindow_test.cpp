@@ -64,18 +64,7 @@ class AutoAllocationWindow : public ::testing::Test, public AllocationSession {
   protected:
     // Clicks 按钮8 and runs script inside the window it opens.
     void InWindow(const std::function<void(AutoAllocationDialog&)>& script) {
-        const int shown = t.desktop.modalCount;
-        bool ran = false;
-        t.desktop.modalScripts.push_back([&](QDialog& dialog) {
-            auto* window = dynamic_cast<AutoAllocationDialog*>(&dialog);
-            ASSERT_NE(window, nullptr);
-            ran = true;
-            script(*window);
-        });
-        t.Click(t->按钮8);
-        EXPECT_EQ(t.desktop.modalCount, shown + 1);
-        EXPECT_TRUE(ran);
-        t.desktop.modalScripts.clear();
+        t.InDialog(t->按钮8, script);
     }
     QStringList Items(const QListWidget* list) const { return ItemTexts(list); }
 };
@@ -106,15 +95,7 @@ TEST_F(AutoAllocationWindow, FormDefaultsAndGrades) {
         EXPECT_EQ(d.windowTitle(), Q("自动编排"));
         EXPECT_EQ(d.parentWidget(), &t.window());
         EXPECT_EQ(d.minimumSize(), d.maximumSize());
-        for (const ControlRow& row : kForm) {
-            SCOPED_TRACE(row.name);
-            auto* w = d.findChild<QWidget*>(Q(row.name));
-            ASSERT_NE(w, nullptr);
-            EXPECT_STREQ(w->metaObject()->className(), row.kind);
-            EXPECT_EQ(CaptionOf(w), Q(row.caption));
-            EXPECT_EQ(QRect(w->mapTo(&d, QPoint(0, 0)), w->size()), row.geometry);
-            EXPECT_TRUE(d.rect().contains(row.geometry));
-        }
+        ExpectControls(d, kForm);
         EXPECT_EQ(d.框架1->title(), Q("编排方式"));
         EXPECT_EQ(d.框架2->title(), Q("编排班级"));
         EXPECT_TRUE(d.单选框1->isChecked());

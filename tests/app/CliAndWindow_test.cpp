@@ -113,8 +113,7 @@ TEST_F(CliAndWindow, DryRunPrintsWhatTheWindowPreviews) {
     for (const bool single : {false, true}) {
         SCOPED_TRACE(single);
         std::string previewed;
-        t.desktop.modalScripts.push_back([&](QDialog& dialog) {
-            auto& d = dynamic_cast<AutoAllocationDialog&>(dialog);
+        t.InDialog<AutoAllocationDialog>(t->按钮8, [&](AutoAllocationDialog& d) {
             d.编辑框1->setText(QStringLiteral("24"));
             if (single) d.单选框2->click();
             t.Click(d.按钮1);
@@ -133,7 +132,6 @@ TEST_F(CliAndWindow, DryRunPrintsWhatTheWindowPreviews) {
             }
             previewed += Utf8(d.标签2->text()) + "\n";
         });
-        t.Click(t->按钮8);
         ASSERT_GT(previewed.size(), 1u);
         std::vector<std::string> arguments = {"auto", kExam, "--per-room", "24", "--dry-run"};
         if (single) arguments.push_back("--single");

@@ -33,13 +33,7 @@ class ColumnMappingWindow : public ::testing::Test {
     }
     void ImportWith(const std::function<void(ColumnMappingDialog&)>& script) {
         t.desktop.fileAnswers.push_back(QString::fromStdString(roster.string()));
-        t.desktop.modalScripts.push_back([&](QDialog& dialog) {
-            auto* window = dynamic_cast<ColumnMappingDialog*>(&dialog);
-            ASSERT_NE(window, nullptr);
-            script(*window);
-        });
-        t.Click(t->按钮1);
-        t.desktop.modalScripts.clear();
+        t.InDialog(t->按钮1, script);
     }
     std::string Jilu(const char* key) const {
         return SettingsFile::ReadItem(ExamWorkspace::JiluIni(t.programFolder()), kExam, key);
@@ -79,7 +73,8 @@ TEST_F(ColumnMappingWindow, ChoicesPreviewedImportedAndRemembered) {
     EXPECT_EQ(Jilu("表头行"), "2");
     EXPECT_EQ(Jilu("名单班级"), "高一(1)班");
 
-    // The next list of the kind opens with those choices.
+    // The next list of the kind, the exam's roster to update, opens with those choices.
+    t.desktop.choiceAnswers.push_back(0);  // 更新名册
     ImportWith([&](ColumnMappingDialog& d) {
         EXPECT_EQ(d.组合框6->currentIndex(), 1);
         EXPECT_EQ(d.fieldBoxes[0]->currentText(), Q("名字"));

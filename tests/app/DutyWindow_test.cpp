@@ -73,17 +73,7 @@ class DutyWindow : public ::testing::Test {
         t.Start();
     }
     // Clicks 按钮11 and runs script inside the window it opens.
-    void InWindow(const std::function<void(DutyDialog&)>& script) {
-        const int shown = t.desktop.modalCount;
-        t.desktop.modalScripts.push_back([&](QDialog& dialog) {
-            auto* window = dynamic_cast<DutyDialog*>(&dialog);
-            ASSERT_NE(window, nullptr);
-            script(*window);
-        });
-        t.Click(t->按钮11);
-        EXPECT_EQ(t.desktop.modalCount, shown + 1);
-        t.desktop.modalScripts.clear();
-    }
+    void InWindow(const std::function<void(DutyDialog&)>& script) { t.InDialog(t->按钮11, script); }
     void FillLists(DutyDialog& w) {
         Type(w.按钮3, w.表格1,
              {{"1", "2027-01-12", "8:00", "9:30", "语文", "数学"},

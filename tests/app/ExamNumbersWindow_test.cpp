@@ -47,16 +47,7 @@ class ExamNumbersWindow : public ::testing::Test, public AllocationSession {
         t.Start();
     }
     void InWindow(const std::function<void(ExamNumbersDialog&)>& script) {
-        bool ran = false;
-        t.desktop.modalScripts.push_back([&](QDialog& dialog) {
-            auto* window = dynamic_cast<ExamNumbersDialog*>(&dialog);
-            ASSERT_NE(window, nullptr);
-            ran = true;
-            script(*window);
-        });
-        t.Click(t->按钮10);
-        EXPECT_TRUE(ran);
-        t.desktop.modalScripts.clear();
+        t.InDialog(t->按钮10, script);
     }
     std::vector<std::string> StoredNumbers() const {
         std::vector<std::string> numbers;
@@ -86,14 +77,7 @@ TEST_F(ExamNumbersWindow, PreviewThenCancelChangesNothingAndConfirmWrites) {
     InWindow([&](ExamNumbersDialog& d) {
         EXPECT_EQ(d.windowTitle(), Q("生成考号"));
         EXPECT_EQ(d.minimumSize(), d.maximumSize());
-        for (const ControlRow& row : kForm) {
-            SCOPED_TRACE(row.name);
-            auto* w = d.findChild<QWidget*>(Q(row.name));
-            ASSERT_NE(w, nullptr);
-            EXPECT_STREQ(w->metaObject()->className(), row.kind);
-            EXPECT_EQ(CaptionOf(w), Q(row.caption));
-            EXPECT_EQ(QRect(w->mapTo(&d, QPoint(0, 0)), w->size()), row.geometry);
-        }
+        ExpectControls(d, kForm);
         QTest::keyClicks(d.编辑框2, "2026x");
         EXPECT_EQ(d.编辑框2->text(), "2026");
         t.Click(d.按钮1);  // the numbers there are kept

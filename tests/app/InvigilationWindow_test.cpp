@@ -37,17 +37,12 @@ TEST_F(InvigilationTest, FormHasEveryControlWithItsNameKindCaptionAndGeometry) {
         EXPECT_EQ(d.windowTitle(), Q("监考设置"));
         EXPECT_EQ(d.parentWidget(), &t.window());
         EXPECT_EQ(d.minimumSize(), d.maximumSize());
-        const QRect client(0, 0, d.width(), d.height());
+        ExpectControls(d, kForm);
         for (const ControlRow& row : kForm) {
-            SCOPED_TRACE(row.name);
-            auto* w = d.findChild<QWidget*>(Q(row.name));
-            ASSERT_NE(w, nullptr);
-            EXPECT_STREQ(w->metaObject()->className(), row.kind);
-            EXPECT_EQ(CaptionOf(w), Q(row.caption));
-            EXPECT_EQ(w->geometry(), row.geometry);
-            EXPECT_TRUE(client.contains(w->geometry()));
-            EXPECT_FALSE(w->isHidden());
-            EXPECT_TRUE(w->isEnabled());
+            const QWidget* w = d.findChild<QWidget*>(Q(row.name));
+            ASSERT_NE(w, nullptr) << row.name;
+            EXPECT_FALSE(w->isHidden()) << row.name;
+            EXPECT_TRUE(w->isEnabled()) << row.name;
         }
         EXPECT_EQ(d.findChild<QWidget*>(Q("编辑框1")), d.编辑框1);
         EXPECT_EQ(d.findChild<QWidget*>(Q("组合框1")), d.组合框1);

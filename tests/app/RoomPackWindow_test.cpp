@@ -64,18 +64,7 @@ class RoomPackWindow : public ::testing::Test {
     }
     // Clicks 按钮9 and runs script inside the window it opens.
     void InWindow(const std::function<void(RoomPackDialog&)>& script) {
-        const int shown = t.desktop.modalCount;
-        bool ran = false;
-        t.desktop.modalScripts.push_back([&](QDialog& dialog) {
-            auto* window = dynamic_cast<RoomPackDialog*>(&dialog);
-            ASSERT_NE(window, nullptr);
-            ran = true;
-            script(*window);
-        });
-        t.Click(t->按钮9);
-        EXPECT_EQ(t.desktop.modalCount, shown + 1);
-        EXPECT_TRUE(ran);
-        t.desktop.modalScripts.clear();
+        t.InDialog(t->按钮9, script);
     }
     std::filesystem::path Target() const { return files / "考务材料.pdf"; }
 
@@ -88,19 +77,7 @@ TEST_F(RoomPackWindow, TheWindowShowsEveryFormChosenAndTheDefaultGrid) {
     InWindow([](RoomPackDialog& d) {
         EXPECT_EQ(d.windowTitle(), Q("打印考务材料"));
         EXPECT_EQ(d.minimumSize(), d.maximumSize());
-        for (const ControlRow& row : kForm) {
-            SCOPED_TRACE(row.name);
-            const auto* w = d.findChild<QWidget*>(Q(row.name));
-            ASSERT_NE(w, nullptr);
-            EXPECT_STREQ(w->metaObject()->className(), row.kind);
-            if (const auto* spin = qobject_cast<const QSpinBox*>(w)) {
-                EXPECT_EQ(spin->text(), Q(row.caption));
-            } else {
-                EXPECT_EQ(CaptionOf(w), Q(row.caption));
-            }
-            EXPECT_EQ(QRect(w->mapTo(&d, QPoint(0, 0)), w->size()), row.geometry);
-            EXPECT_TRUE(d.rect().contains(row.geometry));
-        }
+        ExpectControls(d, kForm);
         for (const QCheckBox* box : d.选择框) EXPECT_TRUE(box->isChecked());
         EXPECT_TRUE(d.单选框1->isChecked());
         EXPECT_EQ(d.框架1->title(), Q("打印内容"));

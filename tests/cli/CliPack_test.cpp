@@ -8,6 +8,7 @@
 #include <cmath>
 #include <map>
 
+#include "base/TextChecks.h"
 #include "base/WholeFile.h"
 #include "cli/CliSession.h"
 #include "exam/Exam.h"
@@ -102,10 +103,7 @@ bool InOrder(const std::string& text, const std::vector<std::string>& parts) {
     return true;
 }
 
-bool IsSeatNumber(const std::string& text) {
-    return text.size() == 2 && std::isdigit(static_cast<unsigned char>(text[0])) &&
-           std::isdigit(static_cast<unsigned char>(text[1]));
-}
+bool IsSeatNumber(const std::string& text) { return text.size() == 2 && IsAsciiDigits(text); }
 
 // The ranks (from 0) of a value among the distinct values, values within 5 points counting as one.
 int RankOf(std::vector<double> values, double value) {

@@ -5,8 +5,6 @@
 // room of two grades list and count only the grade that sits.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -16,6 +14,7 @@
 #include <sstream>
 #include <tuple>
 
+#include "base/TextChecks.h"
 #include "cli/CliSession.h"
 #include "exam/Exam.h"
 #include "store/DutyStore.h"
@@ -32,15 +31,11 @@ constexpr const char* kSeatPattern = "{年2}{考场2}{座号3}";
 
 using SeatOf = std::map<std::string, int>;  // exam number -> seat
 
-bool AllDigits(const std::string& text) {
-    return !text.empty() &&
-           std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); });
-}
 bool IsExamNumber(const std::string& text) {
-    return text.size() == 7 && text.starts_with("26") && AllDigits(text);
+    return text.size() == 7 && text.starts_with("26") && IsAsciiDigits(text);
 }
 bool IsSeatText(const std::string& text) {
-    return (text.size() == 2 || text.size() == 3) && AllDigits(text);
+    return (text.size() == 2 || text.size() == 3) && IsAsciiDigits(text);
 }
 
 class CliSeatNumbers : public ::testing::Test, public CliSession {

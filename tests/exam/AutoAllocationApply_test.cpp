@@ -8,6 +8,7 @@
 
 #include <map>
 
+#include "base/TextChecks.h"
 #include "exam/AssignRange.h"
 #include "exam/ClassLabel.h"
 #include "exam/ClearRoom.h"
@@ -234,8 +235,7 @@ TEST(AutoAllocationApply, WorkbooksOfAnAutomaticallyPlacedSchoolCarryEveryStuden
     for (const SheetTexts& sheet : ReadTextsWithXlrd(labels)) {
         const bool door = sheet.name.size() > 6 && sheet.name.ends_with("标签");
         for (const auto& [cell, text] : sheet.cells) {
-            const bool examNumber =
-                text.size() == 6 && text.find_first_not_of("0123456789") == std::string::npos;
+            const bool examNumber = text.size() == 6 && IsAsciiDigits(text);
             if (!door && (cell[0] == 'C' || cell[0] == 'G') && examNumber) {
                 ++seatLabels[text];
                 seatSheetOf[text] = sheet.name;

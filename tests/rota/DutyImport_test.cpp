@@ -373,6 +373,9 @@ TEST(DutyWorkbooks, BlankWorkbooksReadBackAsTheirHeadingsAndTheSameBytesEachTime
     EXPECT_EQ(teachers.rows,
               Rows({{"姓名", "学科", "任教班级", "不监考科目", "不监考场次", "监考上限"}}));
     EXPECT_FALSE(WriteTemplateFile(folder / "没有的文件夹" / "x.xls", TeacherListTemplateBytes()));
+    // A workbook that could not be built writes nothing over the file already there.
+    EXPECT_FALSE(WriteTemplateFile(folder / "教师.xls", ""));
+    EXPECT_EQ(TeacherListTemplateBytes(), ReadFileBytes(folder / "教师.xls"));
 }
 
 TEST(DutyWorkbooks, GridsOfTheStoredListsReadBackAsTheLists) {

@@ -60,20 +60,22 @@ void TestWindow::SelectText(QListWidget* list, std::string_view text) {
     Select(list, list->row(found.front()));
 }
 
-void TestWindow::InInvigilationWindow(QPushButton* opener,
-                                      const std::function<void(InvigilationDialog&)>& script) {
+void TestWindow::InModal(QPushButton* opener, const std::function<void(QDialog&)>& script) {
     const int shown = desktop.modalCount;
     bool ran = false;
     desktop.modalScripts.push_back([&](QDialog& dialog) {
-        auto* window = dynamic_cast<InvigilationDialog*>(&dialog);
-        ASSERT_NE(window, nullptr);
         ran = true;
-        script(*window);
+        script(dialog);
     });
     Click(opener);
     EXPECT_EQ(desktop.modalCount, shown + 1);
     EXPECT_TRUE(ran);
     desktop.modalScripts.clear();
+}
+
+void TestWindow::InInvigilationWindow(QPushButton* opener,
+                                      const std::function<void(InvigilationDialog&)>& script) {
+    InDialog(opener, script);
 }
 
 void TestWindow::SetInvigilation(InvigilationDialog& dialog, std::string_view room,

@@ -1,6 +1,9 @@
 #pragma once
 // The real main window over a temporary program folder and a scripted desktop, as a test drives
 // it: start it (the window-created steps), then act as the operator would.
+#include <gtest/gtest.h>
+
+#include <QDialog>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -36,8 +39,19 @@ class TestWindow {
     void ChooseRoomCount(int count);            // selects item "count" of 组合框1
     void Select(QListWidget* list, int index);  // as a click on the item
     void SelectText(QListWidget* list, std::string_view text);
-    // Clicks opener and runs script inside the invigilation window it opens; fails the current
-    // test when no such window opens.
+    // Clicks opener and runs script inside the modal window it opens; fails the current test
+    // when none opens, or more than one.
+    void InModal(QPushButton* opener, const std::function<void(QDialog&)>& script);
+    // The same for a window of a known kind: fails the current test also when the window that
+    // opens is of another kind.
+    template <class Dialog>
+    void InDialog(QPushButton* opener, const std::function<void(Dialog&)>& script) {
+        InModal(opener, [&](QDialog& dialog) {
+            auto* window = dynamic_cast<Dialog*>(&dialog);
+            ASSERT_NE(window, nullptr);
+            script(*window);
+        });
+    }
     void InInvigilationWindow(QPushButton* opener,
                               const std::function<void(InvigilationDialog&)>& script);
     // Inside the invigilation window: selects the room, types its location and invigilators
