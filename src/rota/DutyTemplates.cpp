@@ -2,7 +2,6 @@
 
 #include "base/WholeFile.h"
 #include "rota/DutyTexts.h"
-#include "xls/BiffWorkbookWriter.h"
 #include "xls/SheetAutomation.h"
 #include "xls/SpreadsheetSession.h"
 
@@ -38,7 +37,7 @@ std::string HeadingWorkbookBytes(const std::vector<Heading>& headings) {
     const AutomationObject page = sheet.WorksheetObject().Property("PageSetup");
     page.Put("PaperSize", 9.0);
     page.Put("Orientation", 1.0);
-    return XlsFileBytes(*sheet.CurrentWorkbook()).value_or(std::string());
+    return sheet.FileBytes().value_or(std::string());
 }
 
 }  // namespace
@@ -68,8 +67,9 @@ std::string TeacherListTemplateBytes() {
     });
 }
 
-bool WriteTemplateFile(const std::filesystem::path& file, const std::string& bytes) {
-    return !bytes.empty() && ReplaceWholeFile(file, bytes);
+WriteResult WriteTemplateFile(const std::filesystem::path& file, const std::string& bytes) {
+    if (bytes.empty()) return WriteResult::Failed(0);
+    return ReplaceWholeFile(file, bytes);
 }
 
 }  // namespace quarnel

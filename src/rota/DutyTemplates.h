@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/WriteResult.h"
 #include "exam/GradeName.h"
 
 namespace quarnel {
@@ -14,7 +15,8 @@ namespace quarnel {
 std::string TimetableTemplateBytes(const std::vector<GradeName>& grades);
 std::string TeacherListTemplateBytes();
 
-// Writes the bytes to the file, replacing it atomically; false when it could not be written.
-[[nodiscard]] bool WriteTemplateFile(const std::filesystem::path& file, const std::string& bytes);
+// Writes the bytes to the file, replacing it atomically; failed, with the cause, when it could not
+// be written (without one for no bytes: a template that could not be built).
+WriteResult WriteTemplateFile(const std::filesystem::path& file, const std::string& bytes);
 
 }  // namespace quarnel

@@ -76,7 +76,7 @@ void SeedPlanned(const fs::path& programFolder) { SeedPlannedExam(programFolder,
 
 void SeedWithRosterToImport(const fs::path& programFolder) {
     SeedPlanned(programFolder);
-    WriteRosterWorkbook(programFolder / kImportedRoster, kImportedRows);
+    EXPECT_TRUE(WriteRosterWorkbook(programFolder / kImportedRoster, kImportedRows));
 }
 
 // The planned exam's roster corrected: in 一(1)班 student 3 renamed, student 5 gone and a late
@@ -98,8 +98,8 @@ void SeedWithCorrectedRoster(const fs::path& programFolder) {
 
 void SeedWithOldWorkbooks(const fs::path& programFolder) {
     SeedPlanned(programFolder);
-    WriteOldWorkbook(programFolder / kLabelWorkbook);
-    WriteOldWorkbook(programFolder / kRosterExport);
+    EXPECT_TRUE(WriteOldWorkbook(programFolder / kLabelWorkbook));
+    EXPECT_TRUE(WriteOldWorkbook(programFolder / kRosterExport));
 }
 
 // The planned exam with a timetable of two sessions, six teachers and one place set by hand.
