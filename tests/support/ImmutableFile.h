@@ -13,9 +13,7 @@ namespace quarnel::test {
 
 class ImmutableFile {
   public:
-    explicit ImmutableFile(const std::filesystem::path& file) : file_(file) {
-        set_ = Flag(true);
-    }
+    explicit ImmutableFile(const std::filesystem::path& file) : file_(file) { set_ = Flag(true); }
     ~ImmutableFile() {
         if (set_) Flag(false);
     }

@@ -125,11 +125,20 @@ TEST(SaveAs, AcceptedPageSetupsAndANewWorkbookSave) {
     NewBook b;
     const AutomationObject page = b.sheet.WorksheetObject().Property("PageSetup");
     const std::pair<const char*, PropertyValue> accepted[] = {
-        {"PaperSize", 9.0},       {"Orientation", 2.0},     {"CenterHorizontally", true},
-        {"TopMargin", 42.0},      {"BottomMargin", 0.0},    {"LeftMargin", 36.0},
-        {"RightMargin", 36.0},    {"FooterMargin", 20.0},   {"CenterFooter", std::string("x")},
-        {"Zoom", false},          {"FitToPagesWide", 1.0},  {"FitToPagesTall", false},
-        {"PrintTitleRows", std::string("$1:$2")},           {"PrintTitleRows", std::string()},
+        {"PaperSize", 9.0},
+        {"Orientation", 2.0},
+        {"CenterHorizontally", true},
+        {"TopMargin", 42.0},
+        {"BottomMargin", 0.0},
+        {"LeftMargin", 36.0},
+        {"RightMargin", 36.0},
+        {"FooterMargin", 20.0},
+        {"CenterFooter", std::string("x")},
+        {"Zoom", false},
+        {"FitToPagesWide", 1.0},
+        {"FitToPagesTall", false},
+        {"PrintTitleRows", std::string("$1:$2")},
+        {"PrintTitleRows", std::string()},
     };
     for (const auto& [name, value] : accepted) {
         page.Put(name, value);
