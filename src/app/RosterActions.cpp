@@ -124,8 +124,9 @@ void CreateRosterSheet(MainWindow& window) {
     const std::optional<QString> chosen =
         ChooseOutputFile(window, kRosterTemplateFile, QStringLiteral("请输入保存名册的文件名"));
     if (!chosen) return;
-    if (!SaveRosterTemplate(window.programFolder, LocalPath(*chosen))) {
-        Message(window, SaveFailedMessage(ShownPath(*chosen)));
+    if (const WriteResult saved = SaveRosterTemplate(window.programFolder, LocalPath(*chosen));
+        !saved) {
+        Message(window, SaveFailedMessage(ShownPath(*chosen), saved));
         return;
     }
     window.desktop.OpenDocument(*chosen);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <exception>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -49,8 +50,17 @@ void ParallelForRanges(std::span<const std::size_t> weights, unsigned threads,
     {
         std::vector<std::jthread> workers;
         workers.reserve(ends.size());
-        for (std::size_t k = 1; k < ends.size(); ++k) workers.emplace_back(runRange, k);
+        // A range whose thread cannot be had (the system's limit of threads) runs on this one.
+        std::vector<std::size_t> unstarted;
+        for (std::size_t k = 1; k < ends.size(); ++k) {
+            try {
+                workers.emplace_back(runRange, k);
+            } catch (const std::system_error&) {
+                unstarted.push_back(k);
+            }
+        }
         if (!ends.empty()) runRange(0);
+        for (std::size_t k : unstarted) runRange(k);
     }
     for (const std::exception_ptr& failure : failures) {
         if (failure) std::rethrow_exception(failure);

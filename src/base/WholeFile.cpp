@@ -124,11 +124,19 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& file, std:
 WholeFileWriter::WholeFileWriter(const std::filesystem::path& file) : file_(file) {
     RemoveDeadWritersTemporaries(file_);
     fd_ = CreateTemporaryBeside(file_, temporary_);
-    failed_ = fd_ < 0;
-    struct stat existing {};
-    if (!failed_ && ::stat(file_.c_str(), &existing) == 0) {
-        failed_ = ::fchmod(fd_, existing.st_mode & 07777) != 0;
+    if (fd_ < 0) {
+        Fail(errno);
+        return;
     }
+    struct stat existing {};
+    if (::stat(file_.c_str(), &existing) == 0 && ::fchmod(fd_, existing.st_mode & 07777) != 0) {
+        Fail(errno);
+    }
+}
+
+void WholeFileWriter::Fail(int error) {
+    if (!failed_) error_ = error;
+    failed_ = true;
 }
 
 WholeFileWriter::~WholeFileWriter() {
@@ -139,33 +147,42 @@ WholeFileWriter::~WholeFileWriter() {
 }
 
 bool WholeFileWriter::Write(std::string_view bytes) {
-    failed_ = failed_ || !WriteAll(fd_, bytes);
+    if (!failed_ && !WriteAll(fd_, bytes)) Fail(errno);
     return !failed_;
 }
 
 bool WholeFileWriter::WriteWith(const std::function<bool(int fd)>& write) {
-    failed_ = failed_ || !write(fd_);
+    if (failed_) return false;
+    // A library writing into fd leaves errno as its failing call set it, or untouched.
+    errno = 0;
+    if (!write(fd_)) Fail(errno);
     return !failed_;
 }
 
-bool WholeFileWriter::Commit() {
-    if (fd_ < 0) return false;
+WriteResult WholeFileWriter::Commit() {
+    if (fd_ < 0) return WriteResult::Failed(error_);
     FileDescriptor fd(fd_);
     fd_ = -1;
-    bool ok = !failed_ && ::fsync(fd.get()) == 0;
-    ok = fd.Close() && ok;
-    ok = ok && ::rename(temporary_.c_str(), file_.c_str()) == 0;
-    if (!ok) {
+    if (!failed_ && ::fsync(fd.get()) != 0) Fail(errno);
+    if (!fd.Close()) Fail(errno);
+    if (!failed_ && ::rename(temporary_.c_str(), file_.c_str()) != 0) Fail(errno);
+    if (failed_) {
         ::unlink(temporary_.c_str());
-        return false;
+        return WriteResult::Failed(error_);
     }
     SyncFolder(file_);
-    return true;
+    return WriteResult::Written();
 }
 
-bool ReplaceWholeFile(const std::filesystem::path& file, std::string_view bytes) {
+WriteResult WholeFileWriter::Abandon() {
+    Fail(0);
+    return Commit();
+}
+
+WriteResult ReplaceWholeFile(const std::filesystem::path& file, std::string_view bytes) {
     WholeFileWriter writer(file);
-    return writer.Write(bytes) && writer.Commit();
+    (void)writer.Write(bytes);  // a failed piece fails the commit, which says why
+    return writer.Commit();
 }
 
 std::optional<FileContent> CaptureFile(const std::filesystem::path& file, std::size_t limit) {
@@ -176,16 +193,18 @@ std::optional<FileContent> CaptureFile(const std::filesystem::path& file, std::s
     return FileContent{true, std::move(*bytes)};
 }
 
-bool RestoreFile(const std::filesystem::path& file, const FileContent& content) {
+WriteResult RestoreFile(const std::filesystem::path& file, const FileContent& content) {
     // A file that is as it was needs no write (which a full disk could refuse).
     const std::optional<FileContent> now = CaptureFile(file, content.bytes.size());
-    if (now && now->present == content.present && now->bytes == content.bytes) return true;
+    if (now && now->present == content.present && now->bytes == content.bytes) {
+        return WriteResult::Written();
+    }
     if (content.present) return ReplaceWholeFile(file, content.bytes);
     std::error_code ec;
     std::filesystem::remove(file, ec);
-    if (ec) return false;
+    if (ec) return WriteResult::Failed(ec.value());
     SyncFolder(file);
-    return true;
+    return WriteResult::Written();
 }
 
 bool IsReplacementTemporaryName(std::string_view fileName) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/WriteResult.h"
+
 namespace quarnel {
 
 inline constexpr std::size_t kNoSizeLimit = static_cast<std::size_t>(-1);
@@ -18,9 +20,9 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& file,
 
 // Writes bytes to a new file in the same folder, flushes it to disk and renames it over file, so
 // readers see either the old or the new content. An existing file keeps its permission bits.
-// Returns false, leaving file unchanged and no temporary file behind, on any failure. The
+// Fails with the cause, leaving file unchanged and no temporary file behind, on any failure. The
 // temporary files an earlier, killed writer of the same file left beside it are removed first.
-[[nodiscard]] bool ReplaceWholeFile(const std::filesystem::path& file, std::string_view bytes);
+WriteResult ReplaceWholeFile(const std::filesystem::path& file, std::string_view bytes);
 
 // A file's content, or that there was none, as taken to be put back exactly.
 struct FileContent {
@@ -31,8 +33,8 @@ struct FileContent {
 std::optional<FileContent> CaptureFile(const std::filesystem::path& file,
                                        std::size_t limit = kNoSizeLimit);
 // Puts the captured content back (replacing the file atomically), or removes the file when
-// there was none; false when that failed.
-[[nodiscard]] bool RestoreFile(const std::filesystem::path& file, const FileContent& content);
+// there was none; failed, with the cause, when that failed.
+WriteResult RestoreFile(const std::filesystem::path& file, const FileContent& content);
 
 // A file written piece by piece that replaces `file` whole when committed: the pieces go into a
 // new file beside it, which Commit flushes to disk and renames over file. Until then readers see
@@ -53,15 +55,22 @@ class WholeFileWriter {
     // not close fd), for writers that seek as they build, such as libgsf's compound files. A false
     // from it fails the writer as a failed Write does.
     [[nodiscard]] bool WriteWith(const std::function<bool(int fd)>& write);
-    // Flushes, closes and renames the temporary file over file; false, file unchanged and the
-    // temporary file removed, on any failure.
-    [[nodiscard]] bool Commit();
+    // Flushes, closes and renames the temporary file over file; failed, with the errno of the
+    // first call that failed (of a Write as well), file unchanged and the temporary file removed,
+    // on any failure.
+    WriteResult Commit();
+    // Gives the write up, file unchanged and the temporary file removed: failed, with the errno
+    // of a failed piece (as Commit after it), or without one when the pieces were written.
+    WriteResult Abandon();
 
   private:
+    void Fail(int error);
+
     std::filesystem::path file_;
     std::filesystem::path temporary_;
     int fd_ = -1;
     bool failed_ = false;
+    int error_ = 0;  // errno of the first failed call; 0 when none said why
 };
 
 // Whether a file name is that of ReplaceWholeFile's temporary file (".<name>.tmp-<pid>-<n>"),

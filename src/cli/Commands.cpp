@@ -117,8 +117,8 @@ std::string ReadImportChoices(const Invocation& call, RosterImportChoices& choic
 
 int SaveTemplate(const Invocation& call) {
     const std::string& file = call.operands[0];
-    if (!SaveRosterTemplate(call.programFolder, file)) {
-        return Report(call, Outcome::Refused(SaveFailedMessage(file)));
+    if (const WriteResult saved = SaveRosterTemplate(call.programFolder, file); !saved) {
+        return Report(call, Outcome::Refused(SaveFailedMessage(file, saved)));
     }
     return kExitDone;
 }

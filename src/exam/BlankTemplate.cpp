@@ -1,7 +1,6 @@
 #include "exam/BlankTemplate.h"
 
 #include "base/WholeFile.h"
-#include "xls/BiffWorkbookWriter.h"
 #include "xls/SheetAutomation.h"
 #include "xls/SpreadsheetSession.h"
 
@@ -33,11 +32,12 @@ std::string BlankTemplateBytes(const std::vector<TemplateHeading>& headings,
     const AutomationObject page = sheet.WorksheetObject().Property("PageSetup");
     page.Put("PaperSize", 9.0);
     page.Put("Orientation", 1.0);
-    return XlsFileBytes(*sheet.CurrentWorkbook()).value_or(std::string());
+    return sheet.FileBytes().value_or(std::string());
 }
 
-bool WriteTemplateFile(const std::filesystem::path& file, const std::string& bytes) {
-    return !bytes.empty() && ReplaceWholeFile(file, bytes);
+WriteResult WriteTemplateFile(const std::filesystem::path& file, const std::string& bytes) {
+    if (bytes.empty()) return WriteResult::Failed(0);
+    return ReplaceWholeFile(file, bytes);
 }
 
 }  // namespace quarnel

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "base/WriteResult.h"
+
 namespace quarnel {
 
 struct TemplateHeading {
@@ -22,8 +24,8 @@ struct TemplateHeading {
 std::string BlankTemplateBytes(const std::vector<TemplateHeading>& headings,
                                std::optional<double> defaultColumnWidth = std::nullopt);
 
-// Writes the bytes to the file, replacing it atomically; false when there are none or they
-// could not be written.
-[[nodiscard]] bool WriteTemplateFile(const std::filesystem::path& file, const std::string& bytes);
+// Writes the bytes to the file, replacing it atomically; failed, with the cause, when it could not
+// be written (without one for no bytes: a template that could not be built).
+WriteResult WriteTemplateFile(const std::filesystem::path& file, const std::string& bytes);
 
 }  // namespace quarnel

@@ -1,7 +1,5 @@
 #include "exam/WorkbookWriting.h"
 
-#include <cassert>
-
 #include "exam/Exam.h"
 #include "exam/ExamTexts.h"
 #include "exam/PlanSync.h"
@@ -16,7 +14,8 @@ Outcome WriteWorkbook(Exam& exam, const std::filesystem::path& target, std::stri
     if (std::string damage = UnprintableExam(exam); !damage.empty()) {
         return Outcome::Refused(std::move(damage));
     }
-    bool saved = false;
+    WriteResult saved;
+    bool refused = false;
     {
         // The target is not opened into the workbook: an earlier file of that name is replaced
         // by the new workbook, so none of its sheets or cells can survive into the export.
@@ -26,12 +25,13 @@ Outcome WriteWorkbook(Exam& exam, const std::filesystem::path& target, std::stri
         if (!writeSheets(sheets)) {
             return Outcome::Refused(DamagedDatabaseMessage(exam));
         }
-        // A refused operation means a value written somewhere else than meant: a fault of the
-        // program, which the tests (built with assertions) catch.
-        assert(sheets.Rejected() == 0 && "a workbook's sheets asked for something refused");
+        // A refused operation means a value written somewhere else than meant, or not at all:
+        // the save refuses such a workbook, in every build.
+        refused = sheets.RefusedInWorkbook();
         saved = sheets.SaveAsAndClose(target);
     }
-    if (!saved) return Outcome::Refused(SaveFailedMessage(targetShown));
+    if (refused) return Outcome::Refused(WorkbookFaultMessage(targetShown));
+    if (!saved) return Outcome::Refused(SaveFailedMessage(targetShown, saved));
     return Outcome::Done(exam::kExported);
 }
 
@@ -44,9 +44,16 @@ std::string DamagedDatabaseMessage(const Exam& exam) {
     return exam::kDamagedDatabase + exam.Database().string() + exam::kDamagedDatabaseEnd;
 }
 
-std::string SaveFailedMessage(std::string_view shownPath) {
+std::string SaveFailedMessage(std::string_view shownPath, const WriteResult& failure) {
+    const std::string_view cause = WriteCauseText(failure);
+    if (!cause.empty())
+        return "无法保存文件" + std::string(shownPath) + "," + std::string(cause) + "!";
     return "无法保存文件" + std::string(shownPath) +
            ",请检查文件夹是否存在、是否有写入权限,或文件是否正被其他程序打开!";
+}
+
+std::string WorkbookFaultMessage(std::string_view shownPath) {
+    return "无法保存文件" + std::string(shownPath) + ",程序生成的工作簿内容有误,文件没有写入!";
 }
 
 }  // namespace quarnel

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/WriteResult.h"
 #include "exam/Outcome.h"
 
 namespace quarnel {
@@ -15,7 +16,8 @@ class Exam;
 class SheetAutomation;
 
 // Writes the workbook that writeSheets fills and saves it over target; "导出完毕" when the file
-// was written, else the message that it could not be saved (targetShown names it). Nothing is
+// was written, else the message that it could not be saved (targetShown names it), which also
+// stands when the sheets asked for an operation the workbook refused. Nothing is
 // written from an exam that cannot be read whole: damaged files, a database that fails its
 // check, ranges that overlap or point past their class, or writeSheets answering false (the
 // roster could not be read to its end).
@@ -29,7 +31,11 @@ std::string UnprintableExam(const Exam& exam);
 // The message for a roster that could not be read to its end.
 std::string DamagedDatabaseMessage(const Exam& exam);
 
-// The message for a file the operator chose that could not be written.
-std::string SaveFailedMessage(std::string_view shownPath);
+// The message for a file the operator chose that could not be written: it names a full disk or a
+// read-only file as such, and otherwise asks the operator to check the folder.
+std::string SaveFailedMessage(std::string_view shownPath, const WriteResult& failure);
+// The message for a workbook that the program asked for something the workbook refused (a fault
+// of the program): nothing was written.
+std::string WorkbookFaultMessage(std::string_view shownPath);
 
 }  // namespace quarnel

@@ -132,7 +132,9 @@ Outcome WriteRoomPack(Exam& exam, const RoomPackRequest& request, std::string_vi
     if (!pack) return Outcome::Refused(DamagedDatabaseMessage(exam));
     const RoomPackBuilt built = BuildRoomPack(*pack, ReadSittings(exam), request);
     if (!built.outcome.ok) return built.outcome;
-    if (!write(built.document)) return Outcome::Refused(SaveFailedMessage(targetShown));
+    if (const WriteResult written = write(built.document); !written) {
+        return Outcome::Refused(SaveFailedMessage(targetShown, written));
+    }
     return Outcome::Done(exam::kExported);
 }
 

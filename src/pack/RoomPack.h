@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/PageLayout.h"
+#include "base/WriteResult.h"
 #include "exam/Outcome.h"
 #include "pack/DeskGrid.h"
 #include "pack/RoomPackData.h"
@@ -66,9 +67,9 @@ RoomPackBuilt BuildRoomPack(const PackExam& exam, std::span<const Sitting> sitti
                             const RoomPackRequest& request);
 
 // Reads the exam, builds the chosen forms and hands the document to `write`, which draws it into
-// the chosen file (false when that file could not be written). "导出完毕" when written; the
-// build's refusal, or the message that targetShown could not be saved.
-using DocumentWriter = std::function<bool(const PageDocument&)>;
+// the chosen file (failed, with the cause, when that file could not be written). "导出完毕" when
+// written; the build's refusal, or the message that targetShown could not be saved.
+using DocumentWriter = std::function<WriteResult(const PageDocument&)>;
 Outcome WriteRoomPack(Exam& exam, const RoomPackRequest& request, std::string_view targetShown,
                       const DocumentWriter& write);
 

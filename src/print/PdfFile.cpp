@@ -69,9 +69,9 @@ void DrawPage(cairo_t* cairo, TextSetter& texts, const Page& page) {
 
 }  // namespace
 
-bool WritePdfFile(const PageDocument& document, const std::filesystem::path& target,
-                  const PagesDrawn& pagesDrawn) {
-    if (document.pages.empty()) return false;
+WriteResult WritePdfFile(const PageDocument& document, const std::filesystem::path& target,
+                         const PagesDrawn& pagesDrawn) {
+    if (document.pages.empty()) return WriteResult::Failed(0);
     WholeFileWriter file(target);
     const Page& first = document.pages.front();
     const std::unique_ptr<cairo_surface_t, SurfaceRelease> surface(
@@ -86,12 +86,12 @@ bool WritePdfFile(const PageDocument& document, const std::filesystem::path& tar
             cairo_pdf_surface_set_size(surface.get(), page.width, page.height);
             DrawPage(cairo.get(), texts, page);
             cairo_show_page(cairo.get());
-            if (cairo_status(cairo.get()) != CAIRO_STATUS_SUCCESS) return false;
+            if (cairo_status(cairo.get()) != CAIRO_STATUS_SUCCESS) return file.Abandon();
             if (pagesDrawn) pagesDrawn(++drawn);
         }
     }
     cairo_surface_finish(surface.get());
-    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return false;
+    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return file.Abandon();
     return file.Commit();
 }
 

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "base/PageLayout.h"
+#include "base/WriteResult.h"
 
 namespace quarnel {
 
@@ -14,9 +15,10 @@ namespace quarnel {
 using PagesDrawn = std::function<void(std::size_t drawn)>;
 
 // Writes the document over target, whole or not at all: the file is written beside it and
-// renamed over it once complete. False, with target as it was and nothing left behind, when the
-// file cannot be written (or the document has no page).
-[[nodiscard]] bool WritePdfFile(const PageDocument& document, const std::filesystem::path& target,
-                                const PagesDrawn& pagesDrawn = {});
+// renamed over it once complete. Failed, with target as it was and nothing left behind, when the
+// file cannot be written (with the errno of the write that failed), or when the document has no
+// page or cairo fails to draw it (without one).
+WriteResult WritePdfFile(const PageDocument& document, const std::filesystem::path& target,
+                         const PagesDrawn& pagesDrawn = {});
 
 }  // namespace quarnel

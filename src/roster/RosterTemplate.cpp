@@ -32,17 +32,19 @@ bool WriteRosterTemplate(const std::filesystem::path& file) {
     return WriteTemplateFile(file, RosterTemplateBytes());
 }
 
-bool SaveRosterTemplate(const std::filesystem::path& programFolder,
-                        const std::filesystem::path& chosen) {
+WriteResult SaveRosterTemplate(const std::filesystem::path& programFolder,
+                               const std::filesystem::path& chosen) {
     const std::string bytes = RosterTemplateBytes();
-    if (bytes.empty()) return false;
+    if (bytes.empty()) return WriteResult::Failed(0);
     // Both or neither: the program folder's copy only once the chosen file is written, and the
     // chosen file put back as it was when that copy cannot be made.
     const std::optional<FileContent> chosenBefore = CaptureFile(chosen);
-    if (!chosenBefore || !ReplaceWholeFile(chosen, bytes)) return false;
-    if (ReplaceWholeFile(ExamWorkspace::TemplateFile(programFolder), bytes)) return true;
+    if (!chosenBefore) return WriteResult::Failed(0);
+    if (const WriteResult written = ReplaceWholeFile(chosen, bytes); !written) return written;
+    const WriteResult copied = ReplaceWholeFile(ExamWorkspace::TemplateFile(programFolder), bytes);
+    if (copied) return copied;
     (void)RestoreFile(chosen, *chosenBefore);  // the refusal is told either way
-    return false;
+    return copied;
 }
 
 }  // namespace quarnel

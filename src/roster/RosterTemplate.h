@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <string>
 
+#include "base/WriteResult.h"
+
 namespace quarnel {
 
 std::string RosterTemplateBytes();
@@ -15,8 +17,9 @@ std::string RosterTemplateBytes();
 // The template saved under the name the operator chose, and beside the program (programFolder/
 // 名册模板.xls), the copy the import's header message points to. The chosen file gets the same
 // bytes directly, so a program folder that cannot be written does not keep the operator's copy
-// from being saved. False when the chosen file could not be written.
-[[nodiscard]] bool SaveRosterTemplate(const std::filesystem::path& programFolder,
-                                      const std::filesystem::path& chosen);
+// from being saved. Failed, with the cause, when the chosen file could not be written, or the
+// program folder's copy could not and the chosen file was put back.
+WriteResult SaveRosterTemplate(const std::filesystem::path& programFolder,
+                               const std::filesystem::path& chosen);
 
 }  // namespace quarnel

@@ -25,6 +25,14 @@ DutyAutoResult Planned(Exam& exam, DutyStore& store, const DutyOptions& options)
         if (place.locked) problem.kept.push_back(place);
     }
     DutyAutoResult result{Outcome::Done(), PlanDuties(problem), std::move(state), {}};
+    if (result.plan.solver != FlowStatus::Optimal) {
+        return {Outcome::Refused("无法编排监考:求解结果为" +
+                                 std::string(FlowStatusText(result.plan.solver)) +
+                                 ",本次操作没有保存."),
+                {},
+                {},
+                {}};
+    }
     result.planned.records.places = result.plan.places;
     result.planned.records.options = options;
     result.summary = DutySummaryLine(result.planned);

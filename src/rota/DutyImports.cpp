@@ -167,15 +167,17 @@ Outcome WriteTimetableTemplate(Exam& exam, const std::filesystem::path& file) {
     if (const std::string* refusal = std::get_if<std::string>(&read)) {
         return Outcome::Refused(*refusal);
     }
-    if (!WriteTemplateFile(file, TimetableTemplateBytes(std::get<DutyState>(read).exam.grades))) {
-        return Outcome::Refused(SaveFailedMessage(file.string()));
+    if (const WriteResult written =
+            WriteTemplateFile(file, TimetableTemplateBytes(std::get<DutyState>(read).exam.grades));
+        !written) {
+        return Outcome::Refused(SaveFailedMessage(file.string(), written));
     }
     return Outcome::Done();
 }
 
 Outcome WriteTeacherListTemplate(const std::filesystem::path& file) {
-    if (!WriteTemplateFile(file, TeacherListTemplateBytes())) {
-        return Outcome::Refused(SaveFailedMessage(file.string()));
+    if (const WriteResult written = WriteTemplateFile(file, TeacherListTemplateBytes()); !written) {
+        return Outcome::Refused(SaveFailedMessage(file.string(), written));
     }
     return Outcome::Done();
 }

@@ -216,8 +216,13 @@ class Planner {
                 for (const int target : cover) network.AddArc(node, target, 1, 0);
             }
         }
-        network.AddArc(source, sink, total, 0);           // places left empty
-        if (!network.Solve(source, sink, total)) return;  // cannot be: the empty plan is a flow
+        network.AddArc(source, sink, total, 0);  // places left empty
+        // Cannot fail (the empty plan is a flow); if it did, the plan says so.
+        if (const FlowStatus status = network.Solve(source, sink, total);
+            status != FlowStatus::Optimal) {
+            solver_ = status;
+            return;
+        }
         for (std::size_t t = 0; t < T_; ++t) {
             for (const auto& [s, arc] : sessionArcs[t]) {
                 if (network.Flow(arc) > 0) inSession_.emplace_back(s, t);
@@ -299,7 +304,12 @@ class Planner {
                 choices[k].moves.emplace_back(target, network.AddArc(node, target, 1, 1));
             }
         }
-        if (!network.Solve(source, sink, static_cast<std::int64_t>(teachers.size()))) return;
+        if (const FlowStatus status =
+                network.Solve(source, sink, static_cast<std::int64_t>(teachers.size()));
+            status != FlowStatus::Optimal) {
+            solver_ = status;
+            return;
+        }
 
         // Who reached which tree node, handed down the tree along its flows to the leaves.
         std::map<int, std::deque<std::size_t>> arrived;
@@ -330,6 +340,7 @@ class Planner {
 
     DutyPlan Result() const {
         DutyPlan plan;
+        plan.solver = solver_;
         for (std::size_t s = 0; s < S_; ++s) {
             const TimetableSession& session = p_.sessions[s];
             int missing = 0, needed = 0;
@@ -384,6 +395,7 @@ class Planner {
     std::vector<int> available_;          // per session: teachers who could take a place
     std::vector<std::pair<std::size_t, std::size_t>> inSession_;  // (s, t) of the first stage
     std::vector<int> roomOf_;  // [t][s]: room of a kept place or the second stage, or -1
+    FlowStatus solver_ = FlowStatus::Optimal;  // the first stage that failed, if one did
 };
 
 }  // namespace

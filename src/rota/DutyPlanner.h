@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "rota/DutyExamView.h"
+#include "rota/FlowNetwork.h"
 #include "store/DutyRecords.h"
 
 namespace quarnel {
@@ -41,6 +42,9 @@ struct DutyPlan {
     // and room order.
     std::vector<MissingPlaces> missing;
     std::vector<std::string> missingLines;  // one per session with places missing
+    // Optimal, or how the solver ended a stage that found no flow: the plan is then not to be
+    // stored.
+    FlowStatus solver = FlowStatus::Optimal;
 };
 
 DutyPlan PlanDuties(const DutyProblem& problem);

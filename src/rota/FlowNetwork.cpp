@@ -13,7 +13,19 @@ int FlowNetwork::AddArc(int from, int to, std::int64_t capacity, std::int64_t co
     return static_cast<int>(arcs_.size()) - 1;
 }
 
-bool FlowNetwork::Solve(int source, int sink, std::int64_t amount) {
+std::string_view FlowStatusText(FlowStatus status) {
+    switch (status) {
+        case FlowStatus::Optimal:
+            return "最优";
+        case FlowStatus::Infeasible:
+            return "无可行解";
+        case FlowStatus::Unbounded:
+            return "费用无下界";
+    }
+    return {};
+}
+
+FlowStatus FlowNetwork::Solve(int source, int sink, std::int64_t amount) {
     // StaticDigraph wants its arcs sorted by source; arcs keep their number through `order`.
     std::vector<std::pair<int, int>> ends;
     std::vector<std::size_t> order(arcs_.size());
@@ -32,12 +44,20 @@ bool FlowNetwork::Solve(int source, int sink, std::int64_t amount) {
     }
     lemon::NetworkSimplex<lemon::StaticDigraph, std::int64_t, std::int64_t> simplex(graph);
     simplex.upperMap(capacity).costMap(cost).stSupply(graph.node(source), graph.node(sink), amount);
-    if (simplex.run() != decltype(simplex)::OPTIMAL) return false;
+    using Simplex = decltype(simplex);
+    switch (simplex.run()) {
+        case Simplex::OPTIMAL:
+            break;
+        case Simplex::INFEASIBLE:
+            return FlowStatus::Infeasible;
+        case Simplex::UNBOUNDED:
+            return FlowStatus::Unbounded;
+    }
     flows_.assign(arcs_.size(), 0);
     for (std::size_t k = 0; k < order.size(); ++k) {
         flows_[order[k]] = simplex.flow(graph.arc(static_cast<int>(k)));
     }
-    return true;
+    return FlowStatus::Optimal;
 }
 
 }  // namespace quarnel

@@ -309,9 +309,9 @@ std::optional<std::string> XlsFileBytes(const Workbook& book) {
     return CompoundFileWithWorkbook(WorkbookStream(book));
 }
 
-bool SaveXlsFile(const Workbook& book, const std::filesystem::path& path,
-                 const std::function<void()>& meanwhile) {
-    if (!FitsBiff8(book)) return false;
+WriteResult SaveXlsFile(const Workbook& book, const std::filesystem::path& path,
+                        const std::function<void()>& meanwhile) {
+    if (!FitsBiff8(book)) return WriteResult::Failed(0);
     // Joined once the file is written, before the save returns. Without a thread to be had, it
     // runs after the writing instead.
     std::jthread alongside;
@@ -327,7 +327,8 @@ bool SaveXlsFile(const Workbook& book, const std::filesystem::path& path,
     };
     const unsigned threads = StreamThreadsFor(book);
     WholeFileWriter file(path);
-    const bool written = file.WriteWith([&](int fd) {
+    // A failed piece fails the commit, which says why.
+    (void)file.WriteWith([&](int fd) {
         return WriteCompoundFileWithWorkbook(fd, [&](CompoundStream& stream) {
             return WriteWorkbookStream(
                 book, threads,
@@ -339,7 +340,8 @@ bool SaveXlsFile(const Workbook& book, const std::filesystem::path& path,
                          return stream.Overwrite(offset, bytes);
                      }});
         });
-    }) && file.Commit();
+    });
+    const WriteResult written = file.Commit();
     if (ran && !alongside.joinable()) meanwhile();
     return written;
 }

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "base/WriteResult.h"
 #include "xls/Workbook.h"
 
 namespace quarnel {
@@ -17,14 +18,14 @@ std::string WorkbookStream(const Workbook& book);
 std::optional<std::string> XlsFileBytes(const Workbook& book);
 // Replaces path with the workbook's .xls as ReplaceWholeFile does, the compound file built
 // straight into the new file a window of sheets at a time, so that neither the stream nor the
-// file is held in memory whole. False, leaving path unchanged, on any failure (a sheet with more
-// rows than an .xls holds included).
+// file is held in memory whole. Failed, leaving path unchanged, on any failure: with the errno of
+// the write that failed, or none for a sheet with more rows than an .xls holds.
 //
 // `meanwhile`, when given, runs on a thread of its own once every sheet is built, while the rest
 // of the file is written and synced: the model is not read after that, so it may free the
 // model. It does not run when the writing fails before that; the save returns once it has
 // finished.
-bool SaveXlsFile(const Workbook& book, const std::filesystem::path& path,
-                 const std::function<void()>& meanwhile = {});
+WriteResult SaveXlsFile(const Workbook& book, const std::filesystem::path& path,
+                        const std::function<void()>& meanwhile = {});
 
 }  // namespace quarnel

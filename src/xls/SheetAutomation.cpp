@@ -189,6 +189,7 @@ void ReplaceWithValues(Workbook& book, std::vector<XlsSheetValues>&& sheets) {
 
 AutomationObject AutomationObject::Property(std::string_view name) const {
     AutomationObject object;
+    object.rejected_ = rejected_;  // a put on what it gives is counted, even on no object
     if (kind_ == Kind::Worksheet && name == "PageSetup" && !book_.expired()) {
         object = *this;
         object.kind_ = Kind::PageSetup;
@@ -198,59 +199,76 @@ AutomationObject AutomationObject::Property(std::string_view name) const {
 
 void AutomationObject::Put(std::string_view name, const PropertyValue& value) const {
     const std::shared_ptr<Workbook> book = book_.lock();
-    if (kind_ != Kind::PageSetup || !book || sheet_ >= static_cast<int>(book->sheets.size())) {
-        return;
-    }
-    PageSetup& page = book->sheets[sheet_].page;
+    const bool accepted = kind_ == Kind::PageSetup && book &&
+                          sheet_ < static_cast<int>(book->sheets.size()) &&
+                          PutPageSetup(book->sheets[sheet_].page, name, value);
+    if (const std::shared_ptr<int> rejected = rejected_.lock(); rejected && !accepted) ++*rejected;
+}
+
+bool AutomationObject::PutPageSetup(PageSetup& page, std::string_view name,
+                                    const PropertyValue& value) {
     const double* number = std::get_if<double>(&value);
     const bool* flag = std::get_if<bool>(&value);
     const std::string* text = std::get_if<std::string>(&value);
+    const auto whole = [&](double low, double high) {
+        return number && InRange(*number, low, high) && std::trunc(*number) == *number;
+    };
     const auto margin = [&](double& field) {
-        if (number && InRange(*number, 0, kMaxMarginPoints)) field = *number;
+        if (!number || !InRange(*number, 0, kMaxMarginPoints)) return false;
+        field = *number;
+        return true;
     };
     // A page count, or false for as many pages as the sheet needs that way.
     const auto fitPages = [&](int& field) {
-        if (number && InRange(*number, 1, kMaxFitPages) && std::trunc(*number) == *number) {
+        if (whole(1, kMaxFitPages)) {
             field = static_cast<int>(*number);
         } else if (flag && !*flag) {
             field = 0;
+        } else {
+            return false;
         }
+        return true;
     };
     if (name == "PaperSize") {
-        if (number && InRange(*number, 1, 0xFFFF) && std::trunc(*number) == *number) {
-            page.paperSize = static_cast<int>(*number);
-        }
+        if (!whole(1, 0xFFFF)) return false;
+        page.paperSize = static_cast<int>(*number);
     } else if (name == "CenterHorizontally") {
-        if (flag) page.centreHorizontally = *flag;
+        if (!flag) return false;
+        page.centreHorizontally = *flag;
     } else if (name == "Orientation") {
-        if (number && (*number == 1 || *number == 2)) page.portrait = *number == 1;
+        if (!number || (*number != 1 && *number != 2)) return false;
+        page.portrait = *number == 1;
     } else if (name == "TopMargin") {
-        margin(page.topMargin);
+        return margin(page.topMargin);
     } else if (name == "BottomMargin") {
-        margin(page.bottomMargin);
+        return margin(page.bottomMargin);
     } else if (name == "LeftMargin") {
-        margin(page.leftMargin);
+        return margin(page.leftMargin);
     } else if (name == "RightMargin") {
-        margin(page.rightMargin);
+        return margin(page.rightMargin);
     } else if (name == "FooterMargin") {
-        margin(page.footerMargin);
+        return margin(page.footerMargin);
     } else if (name == "Zoom") {
-        // False prints the sheet fitted to FitToPagesWide x FitToPagesTall pages.
-        if (flag && !*flag) page.fitToPages = true;
+        // False prints the sheet fitted to FitToPagesWide x FitToPagesTall pages; a zoom
+        // percentage is not kept by the model.
+        if (!flag || *flag) return false;
+        page.fitToPages = true;
     } else if (name == "FitToPagesWide") {
-        fitPages(page.fitPagesWide);
+        return fitPages(page.fitPagesWide);
     } else if (name == "FitToPagesTall") {
-        fitPages(page.fitPagesTall);
+        return fitPages(page.fitPagesTall);
     } else if (name == "CenterFooter") {
-        if (text && biff::CentreSectionCodes(*text).size() <= kMaxFooterCodes) {
-            page.centreFooter = *text;
-        }
-    } else if (name == "PrintTitleRows" && text) {
-        if (const auto rows = TitleRows(*text)) {
-            page.titleFirstRow = rows->first;
-            page.titleLastRow = rows->second;
-        }
+        if (!text || biff::CentreSectionCodes(*text).size() > kMaxFooterCodes) return false;
+        page.centreFooter = *text;
+    } else if (name == "PrintTitleRows") {
+        const auto rows = text ? TitleRows(*text) : std::nullopt;
+        if (!rows) return false;
+        page.titleFirstRow = rows->first;
+        page.titleLastRow = rows->second;
+    } else {
+        return false;
     }
+    return true;
 }
 
 // --- lifecycle
@@ -270,6 +288,7 @@ void SheetAutomation::NewWorkbook() {
     changedBy_ = {};
     for (int i = 1; i <= kNewWorkbookSheets; ++i) book_->sheets.emplace_back(DefaultSheetName(i));
     IndexSheetNames();
+    rejectedBeforeWorkbook_ = *rejected_;
     sheet_ = 0;
     firstRow_ = firstCol_ = lastRow_ = lastCol_ = 0;
 }
@@ -281,6 +300,7 @@ OpenResult SheetAutomation::OpenWorkbook(const std::filesystem::path& path) {
         if (!book_) book_ = std::make_shared<Workbook>();
         ReplaceWithValues(*book_, std::move(read.sheets));
         IndexSheetNames();
+        rejectedBeforeWorkbook_ = *rejected_;
         changedBy_ = {};
         sheet_ = 0;
     }
@@ -305,17 +325,25 @@ void SheetAutomation::ReleaseApplication() {}
 
 const Workbook* SheetAutomation::CurrentWorkbook() const { return book_.get(); }
 
-bool SheetAutomation::SaveAs(const std::filesystem::path& path) {
-    if (!book_) return false;
+WriteResult SheetAutomation::SaveAs(const std::filesystem::path& path) {
+    if (!Savable()) return WriteResult::Failed(0);
     return SaveXlsFile(*book_, path);
 }
 
-bool SheetAutomation::SaveAsAndClose(const std::filesystem::path& path) {
-    if (!book_) return false;
+WriteResult SheetAutomation::SaveAsAndClose(const std::filesystem::path& path) {
+    if (!Savable()) {
+        CloseWorkbook();
+        return WriteResult::Failed(0);
+    }
     // The save reads the model only until the file's bytes are built; the closing runs after.
-    const bool saved = SaveXlsFile(*book_, path, [this] { CloseWorkbook(); });
+    const WriteResult saved = SaveXlsFile(*book_, path, [this] { CloseWorkbook(); });
     CloseWorkbook();  // also when the bytes could not be built
     return saved;
+}
+
+std::optional<std::string> SheetAutomation::FileBytes() const {
+    if (!Savable()) return std::nullopt;
+    return XlsFileBytes(*book_);
 }
 
 // --- sheets
@@ -348,7 +376,8 @@ void SheetAutomation::AddSheet() {
 }
 
 void SheetAutomation::DeleteSheet() {
-    if (!book_ || SheetCount() < 2) return;
+    if (!book_) return Reject();
+    if (SheetCount() < 2) return;
     book_->sheets.erase(book_->sheets.begin() + sheet_);
     IndexSheetNames();
     sheet_ = std::max(sheet_ - 1, 0);
@@ -428,7 +457,8 @@ std::string_view SheetAutomation::ValueAt(CellAddress cell) const {
 void SheetAutomation::MergeRange() {
     Sheet* sheet = CurrentSheet();
     const CellRange area{firstRow_, firstCol_, lastRow_, lastCol_};
-    if (!sheet || (firstRow_ == lastRow_ && firstCol_ == lastCol_)) return;
+    if (!sheet) return Reject();
+    if (firstRow_ == lastRow_ && firstCol_ == lastCol_) return;  // one cell is merged already
     std::erase_if(sheet->merges, [&](const CellRange& m) { return m.Overlaps(area); });
     sheet->merges.push_back(area);
     // The merged cell looks like its top-left cell; every cell keeps a record carrying that
@@ -555,7 +585,7 @@ void SheetAutomation::AutoFitColumns() {
 
 void SheetAutomation::HorizontalAlignment(int xlConstant) {
     const std::optional<HAlign> align = HorizontalCode(xlConstant);
-    if (!align) return;
+    if (!align) return Reject();
     ChangeFormats({firstRow_, firstCol_, lastRow_, lastCol_},
                   {FormatChange::Kind::HAlign, static_cast<std::uint32_t>(*align), {}},
                   [&](CellFormat& f) { f.hAlign = *align; });
@@ -563,7 +593,7 @@ void SheetAutomation::HorizontalAlignment(int xlConstant) {
 
 void SheetAutomation::VerticalAlignment(int xlConstant) {
     const std::optional<VAlign> align = VerticalCode(xlConstant);
-    if (!align) return;
+    if (!align) return Reject();
     ChangeFormats({firstRow_, firstCol_, lastRow_, lastCol_},
                   {FormatChange::Kind::VAlign, static_cast<std::uint32_t>(*align), {}},
                   [&](CellFormat& f) { f.vAlign = *align; });
@@ -577,36 +607,40 @@ void SheetAutomation::WrapText(int on) {
 
 void SheetAutomation::RowHeight(double points) {
     Sheet* sheet = CurrentSheet();
-    if (!sheet || !InRange(points, 0, kMaxPoints)) return;
+    if (!sheet || !InRange(points, 0, kMaxPoints)) return Reject();
     if (static_cast<std::size_t>(lastRow_) >= sheet->rows.size()) sheet->rows.resize(lastRow_ + 1);
     for (int r = firstRow_; r <= lastRow_; ++r) sheet->rows[r].heightPoints = points;
 }
 
 void SheetAutomation::ColumnWidth(double characters) {
     Sheet* sheet = CurrentSheet();
-    if (!sheet || !InRange(characters, 0, kMaxColumnWidth)) return;
+    if (!sheet || !InRange(characters, 0, kMaxColumnWidth)) return Reject();
     for (int c = firstCol_; c <= lastCol_; ++c) sheet->SetColumnWidth(c, characters);
 }
 
 void SheetAutomation::DefaultColumnWidth(double characters) {
     Sheet* sheet = CurrentSheet();
-    if (sheet && InRange(characters, 0, kMaxColumnWidth)) sheet->defaultColumnWidth = characters;
+    if (!sheet || !InRange(characters, 0, kMaxColumnWidth)) return Reject();
+    sheet->defaultColumnWidth = characters;
 }
 
 void SheetAutomation::AddPageBreak() {
     Sheet* sheet = CurrentSheet();
     // A worksheet holds at most 1026 manual page breaks.
     constexpr std::size_t kMostBreaks = 1026;
-    if (!sheet || firstRow_ == 0 || sheet->page.rowBreaks.size() >= kMostBreaks) return;
+    if (!sheet) return Reject();
+    if (firstRow_ == 0) return;  // the first row starts a page without a break
     std::vector<int>& breaks = sheet->page.rowBreaks;
     const auto at = std::lower_bound(breaks.begin(), breaks.end(), firstRow_);
-    if (at == breaks.end() || *at != firstRow_) breaks.insert(at, firstRow_);
+    if (at != breaks.end() && *at == firstRow_) return;
+    if (breaks.size() >= kMostBreaks) return Reject();
+    breaks.insert(at, firstRow_);
 }
 
 void SheetAutomation::FontName(std::string_view name) {
     // As with cell texts, only a name of more bytes than the limit can have too many units.
     if (!book_ || name.empty() || (name.size() > kMaxFontName && Utf16Length(name) > kMaxFontName))
-        return;
+        return Reject();
     ChangeFormats({firstRow_, firstCol_, lastRow_, lastCol_},
                   {FormatChange::Kind::FontName, 0, std::string(name)}, [&](CellFormat& f) {
                       Font font = book_->FontAt(f.font);
@@ -616,7 +650,7 @@ void SheetAutomation::FontName(std::string_view name) {
 }
 
 void SheetAutomation::FontSize(double points) {
-    if (!book_ || !InRange(points, 1, kMaxPoints)) return;
+    if (!book_ || !InRange(points, 1, kMaxPoints)) return Reject();
     const auto twips = static_cast<std::uint16_t>(std::lround(points * 20));
     ChangeFormats({firstRow_, firstCol_, lastRow_, lastCol_},
                   {FormatChange::Kind::FontSize, twips, {}}, [&](CellFormat& f) {
@@ -628,10 +662,10 @@ void SheetAutomation::FontSize(double points) {
 
 void SheetAutomation::FontColour(int red, int green, int blue) {
     if (!book_ || !InRange(red, 0, 255) || !InRange(green, 0, 255) || !InRange(blue, 0, 255)) {
-        return;
+        return Reject();
     }
     const std::uint8_t colour = book_->ColourIndex(red, green, blue);
-    if (colour == 0) return;
+    if (colour == 0) return Reject();  // the palette has no place left
     ChangeFormats({firstRow_, firstCol_, lastRow_, lastCol_},
                   {FormatChange::Kind::FontColour, colour, {}}, [&](CellFormat& f) {
                       Font font = book_->FontAt(f.font);
@@ -642,17 +676,17 @@ void SheetAutomation::FontColour(int red, int green, int blue) {
 
 void SheetAutomation::FillColour(int red, int green, int blue) {
     if (!book_ || !InRange(red, 0, 255) || !InRange(green, 0, 255) || !InRange(blue, 0, 255)) {
-        return;
+        return Reject();
     }
     const std::uint8_t colour = book_->ColourIndex(red, green, blue);
-    if (colour == 0) return;
+    if (colour == 0) return Reject();  // the palette has no place left
     ChangeFormats({firstRow_, firstCol_, lastRow_, lastCol_},
                   {FormatChange::Kind::Fill, colour, {}}, [&](CellFormat& f) { f.fill = colour; });
 }
 
 void SheetAutomation::AddNote(std::string_view text) {
     Sheet* sheet = CurrentSheet();
-    if (!sheet || Utf16Length(text) > kMaxCellText) return;
+    if (!sheet || Utf16Length(text) > kMaxCellText) return Reject();
     std::erase_if(sheet->notes,
                   [&](const Note& n) { return n.row == firstRow_ && n.col == firstCol_; });
     if (text.empty()) return;
@@ -665,6 +699,7 @@ void SheetAutomation::AddNote(std::string_view text) {
 
 AutomationObject SheetAutomation::WorksheetObject() const {
     AutomationObject object;
+    object.rejected_ = rejected_;
     if (sheet_ < SheetCount()) {
         object.book_ = book_;
         object.sheet_ = sheet_;

@@ -4,11 +4,14 @@
 // border, fonts, sizes, page setup), saved by our own BIFF8 .xls writer and filled by our own
 // .xls, .xlsx and .ods value readers. "Start application" and "quit" are cheap lifecycle steps.
 //
-// A failing operation has no effect and the caller goes on; SaveAs and OpenWorkbook also say how
-// they went, so that callers can tell the operator.
+// A refused operation has no effect and the caller goes on, but it is counted, and a workbook
+// that refused anything is never saved: a value or format meant for one place is not written
+// somewhere else, or not at all, without a word. SaveAs and OpenWorkbook also say how they went,
+// so that callers can tell the operator.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -16,6 +19,7 @@
 #include <variant>
 #include <vector>
 
+#include "base/WriteResult.h"
 #include "xls/CellAddress.h"
 #include "xls/OpenResult.h"
 
@@ -25,6 +29,7 @@ class Workbook;  // the model, xls/Workbook.h
 class Sheet;
 struct CellRange;
 struct Line;
+struct PageSetup;
 
 // Constants of the automation interface that callers pass.
 namespace xl {
@@ -41,20 +46,24 @@ using PropertyValue = std::variant<bool, double, std::string>;
 class AutomationObject {
   public:
     AutomationObject() = default;
-    // "PageSetup" of a worksheet object; anything else gives an empty object.
+    // "PageSetup" of a worksheet object; anything else gives an empty object, which refuses puts.
     AutomationObject Property(std::string_view name) const;
     // Writes a property by name: "PaperSize", "CenterHorizontally", "Orientation", "TopMargin",
     // "BottomMargin", "LeftMargin", "RightMargin" (points), "CenterFooter", "FooterMargin"
     // (points), "Zoom" (false: fit to pages), "FitToPagesWide", "FitToPagesTall" (a page count,
     // or false for as many as needed), "PrintTitleRows" (rows repeated on every page, "$1:$2";
-    // "" for none). Unknown names or wrong kinds of value have no effect.
+    // "" for none). An unknown name, a wrong kind of value or one out of range, and a put on an
+    // object that is none of these are refused: no effect, counted by the component.
     void Put(std::string_view name, const PropertyValue& value) const;
 
   private:
     friend class SheetAutomation;
+    // Whether the page setup took the value.
+    static bool PutPageSetup(PageSetup& page, std::string_view name, const PropertyValue& value);
     enum class Kind { None, Worksheet, PageSetup };
     // Weak, so that an object kept past CloseWorkbook refers to nothing instead of freed memory.
     std::weak_ptr<Workbook> book_;
+    std::weak_ptr<int> rejected_;  // the component's count of refused operations
     int sheet_ = 0;
     Kind kind_ = Kind::None;
 };
@@ -118,11 +127,15 @@ class SheetAutomation {
     AutomationObject WorksheetObject() const;
 
     // Writes the workbook as .xls: beside the target first, then renamed over it, so no
-    // half-written file is ever left under the chosen name. Returns whether the file was written;
-    // never for an opened workbook with rows beyond an .xls worksheet's.
-    bool SaveAs(const std::filesystem::path& path);
+    // half-written file is ever left under the chosen name. Failed, with the errno of the write
+    // that failed, when the file could not be written; failed without one, writing nothing, for
+    // no workbook, a workbook that refused an operation (RefusedInWorkbook) and an opened
+    // workbook with rows beyond an .xls worksheet's.
+    WriteResult SaveAs(const std::filesystem::path& path);
     // SaveAs, then CloseWorkbook: the workbook is freed while its file is written and synced.
-    bool SaveAsAndClose(const std::filesystem::path& path);
+    WriteResult SaveAsAndClose(const std::filesystem::path& path);
+    // The workbook's .xls as bytes, as SaveAs would write them; nullopt when SaveAs would refuse.
+    std::optional<std::string> FileBytes() const;
     void CloseWorkbook();
     void ReleaseWorkbook();
     void QuitApplication();
@@ -135,11 +148,16 @@ class SheetAutomation {
     // workbook, a sheet name that cannot be one or is taken, a value too long for a cell, an
     // operation without a workbook. A refused SetRange leaves the previous range current, so the
     // next value lands elsewhere: writing a workbook must refuse nothing.
-    int Rejected() const { return rejected_; }
+    int Rejected() const { return *rejected_; }
+    // Whether the current workbook refused an operation since it was made or opened: it is then
+    // not saved.
+    bool RefusedInWorkbook() const { return *rejected_ > rejectedBeforeWorkbook_; }
 
   private:
     Sheet* CurrentSheet();
-    void Reject() { ++rejected_; }
+    void Reject() { ++*rejected_; }
+    // The workbook is ready to be written: there is one and it refused nothing.
+    bool Savable() const { return book_ && !RefusedInWorkbook(); }
     // Counts the current workbook's sheets by folded name, for new names to be checked there
     // instead of against every sheet.
     void IndexSheetNames();
@@ -168,7 +186,9 @@ class SheetAutomation {
     std::vector<std::uint32_t> changedTo_;
     FormatChange changedBy_;
     std::unordered_map<std::string, int> sheetNames_;  // folded name -> sheets bearing it
-    int rejected_ = 0;
+    // Shared with the automation objects handed out, which count their refusals here too.
+    std::shared_ptr<int> rejected_ = std::make_shared<int>(0);
+    int rejectedBeforeWorkbook_ = 0;
 };
 
 }  // namespace quarnel

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <functional>
+
 #include "support/FullDisk.h"
+#include "support/ImmutableFile.h"
 #include "support/TempFolder.h"
 
 namespace quarnel {
@@ -76,6 +79,73 @@ TEST(WholeFile, WriterReplacesTheFileOnlyWhenCommitted) {
     WholeFileWriter nowhere(folder / "missing" / "pack.pdf");
     EXPECT_FALSE(nowhere.Write("bytes"));
     EXPECT_FALSE(nowhere.Commit());
+}
+
+// A failed write keeps the errno of the call that failed, whichever step it was, and tells the
+// operator's causes apart: a full disk, a file that refuses to be replaced, anything else.
+TEST(WholeFile, FailedWritesKeepTheirCause) {
+    TempFolder folder;
+    const auto file = folder / "f.ini";
+    ASSERT_TRUE(ReplaceWholeFile(file, "earlier"));
+    const std::string big(4096, 'x');
+    struct Case {
+        const char* title;
+        std::function<WriteResult()> write;
+        std::string_view cause;
+    };
+    const Case cases[] = {
+        {"replace on a full disk",
+         [&] {
+             const test::FullDisk full;
+             return ReplaceWholeFile(file, big);
+         },
+         "磁盘已满"},
+        {"a piece on a full disk, committed later",
+         [&] {
+             WholeFileWriter writer(file);
+             {
+                 const test::FullDisk full;
+                 EXPECT_FALSE(writer.Write(big));
+             }
+             EXPECT_FALSE(writer.Write("more"));
+             return writer.Commit();
+         },
+         "磁盘已满"},
+        {"restore on a full disk",
+         [&] {
+             const test::FullDisk full;
+             return RestoreFile(file, {true, big});
+         },
+         "磁盘已满"},
+        {"a folder in the way", [&] { return ReplaceWholeFile(folder / "sub", "bytes"); }, ""},
+        {"a missing folder", [&] { return ReplaceWholeFile(folder / "no" / "f.ini", "x"); }, ""},
+    };
+    std::filesystem::create_directories(folder / "sub" / "inside");
+    for (const Case& c : cases) {
+        const WriteResult result = c.write();
+        EXPECT_FALSE(result.written) << c.title;
+        EXPECT_NE(result.error, 0) << c.title;
+        EXPECT_EQ(WriteCauseText(result), c.cause) << c.title;
+        EXPECT_EQ(ReadWholeFile(file), std::optional<std::string>("earlier")) << c.title;
+    }
+    EXPECT_EQ(EntryCount(folder.path()), 2u);  // f.ini and sub: no temporary file stays
+    EXPECT_EQ(WriteCauseText(ReplaceWholeFile(file, "later")), "");
+}
+
+TEST(WholeFile, AnImmutableFileIsReadOnlyToItsWriter) {
+    TempFolder folder;
+    const auto file = folder / "f.ini";
+    ASSERT_TRUE(ReplaceWholeFile(file, "earlier"));
+    const test::ImmutableFile locked(file);
+    if (!locked.Set()) GTEST_SKIP() << "the immutable flag cannot be set here";
+    const WriteResult replaced = ReplaceWholeFile(file, "later");
+    EXPECT_FALSE(replaced.written);
+    EXPECT_EQ(WriteCauseText(replaced), "文件只读");
+    const WriteResult restored = RestoreFile(file, {false, {}});
+    EXPECT_FALSE(restored.written);
+    EXPECT_EQ(WriteCauseText(restored), "文件只读");
+    EXPECT_EQ(ReadWholeFile(file), std::optional<std::string>("earlier"));
+    EXPECT_EQ(EntryCount(folder.path()), 1u);
 }
 
 TEST(WholeFile, ReadTellsAbsentFromUnreadable) {

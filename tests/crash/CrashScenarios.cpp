@@ -44,7 +44,7 @@ std::vector<SettingWrite> SettingWrites(const std::filesystem::path& programFold
     return writes;
 }
 
-void WriteRosterWorkbook(const std::filesystem::path& file, int rows) {
+bool WriteRosterWorkbook(const std::filesystem::path& file, int rows) {
     SheetAutomation sheets;
     sheets.StartApplication();
     sheets.BindWorkbook();
@@ -60,11 +60,12 @@ void WriteRosterWorkbook(const std::filesystem::path& file, int rows) {
         SetCell(sheets, r, 4, std::to_string(student / 10 + 1));
         SetCell(sheets, r, 5, std::to_string(2024000000 + student));
     }
-    sheets.SaveAs(file);
+    const bool saved = sheets.SaveAs(file);
     sheets.CloseWorkbook();
     sheets.ReleaseWorkbook();
     sheets.QuitApplication();
     sheets.ReleaseApplication();
+    return saved;
 }
 
 bool WriteOldWorkbook(const std::filesystem::path& file) {

@@ -27,11 +27,12 @@ struct SettingWrite {
 // and the exam's set.ini, each value longer than the one before and naming the run's generation.
 std::vector<SettingWrite> SettingWrites(const std::filesystem::path& programFolder, int generation);
 
-// Sheet1 holds the import header and rows students of classes 一(1)班 to 一(10)班.
-void WriteRosterWorkbook(const std::filesystem::path& file, int rows);
+// Sheet1 holds the import header and rows students of classes 一(1)班 to 一(10)班; false when it
+// was not saved.
+[[nodiscard]] bool WriteRosterWorkbook(const std::filesystem::path& file, int rows);
 
 // Saves the workbook that is being replaced: one cell, A1 = "旧"; false when it was not saved.
-bool WriteOldWorkbook(const std::filesystem::path& file);
+[[nodiscard]] bool WriteOldWorkbook(const std::filesystem::path& file);
 // The one that replaces it: three sheets of rows × 5 cells, each "新<sheet>-<row>-<column>".
 void FillNewWorkbook(SheetAutomation& sheets);
 std::string NewCellText(int sheet, int row, int column);  // all from 1

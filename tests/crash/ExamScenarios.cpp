@@ -91,8 +91,8 @@ void SeedWithCorrectedRoster(const fs::path& programFolder) {
 
 void SeedWithOldWorkbooks(const fs::path& programFolder) {
     SeedPlanned(programFolder);
-    WriteOldWorkbook(programFolder / kLabelWorkbook);
-    WriteOldWorkbook(programFolder / kRosterExport);
+    EXPECT_TRUE(WriteOldWorkbook(programFolder / kLabelWorkbook));
+    EXPECT_TRUE(WriteOldWorkbook(programFolder / kRosterExport));
 }
 
 // The planned exam with a timetable of two sessions, six teachers and one place set by hand.
@@ -162,7 +162,7 @@ void SeedPlanned(const fs::path& programFolder) { SeedPlannedExam(programFolder,
 
 void SeedWithRosterToImport(const fs::path& programFolder) {
     SeedPlanned(programFolder);
-    WriteRosterWorkbook(programFolder / kImportedRoster, kImportedRows);
+    EXPECT_TRUE(WriteRosterWorkbook(programFolder / kImportedRoster, kImportedRows));
 }
 
 const std::vector<ExamScenario>& ExamScenarios() {

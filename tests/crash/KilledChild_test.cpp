@@ -144,7 +144,7 @@ int RecordsAfterRecovery(const fs::path& programFolder, const fs::path& checkFol
 TEST(KilledChild, RosterImportAddsEveryStudentOrNone) {
     TempFolder files, scratch, program;
     const fs::path roster = files / "名册.xls";
-    WriteRosterWorkbook(roster, kRosterRows);
+    ASSERT_TRUE(WriteRosterWorkbook(roster, kRosterRows));
     const int total = StateChangesOf({"import", scratch.path().string(), roster.string()});
     const std::string composition =
         SettingsFile::ReadItem(ExamWorkspace::JiluIni(scratch.path()), kExam, "班级组成");

@@ -329,7 +329,10 @@ TEST(PlanMends, DamagedRangesAreNamedAndNothingIsPrinted) {
         // Nor is the room pack drawn.
         bool drawn = false;
         const Outcome pack = WriteRoomPack(exam, {{PackForm::RoomList}, {}}, "考务材料.pdf",
-                                           [&](const PageDocument&) { return drawn = true; });
+                                           [&](const PageDocument&) {
+                                               drawn = true;
+                                               return WriteResult::Written();
+                                           });
         EXPECT_EQ(pack.message, expected);
         EXPECT_FALSE(drawn);
     }

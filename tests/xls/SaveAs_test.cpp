@@ -70,6 +70,91 @@ TEST(SaveAs, SaveAsAndCloseWritesTheSameBytesAndClosesTheWorkbook) {
     EXPECT_EQ(1u, EntriesIn(folder.path()));
 }
 
+// Whatever a writer asked for that the workbook refused, the workbook is not saved, in every
+// build: neither as a file nor as bytes, and an earlier file of the name stays.
+TEST(SaveAs, AWorkbookThatRefusedAnOperationIsNotSaved) {
+    struct Case {
+        const char* title;
+        void (*ask)(SheetAutomation&);
+    };
+    const Case cases[] = {
+        {"an unknown page setup name",
+         [](SheetAutomation& s) { s.WorksheetObject().Property("PageSetup").Put("Paper", 9.0); }},
+        {"a page setup value of the wrong kind",
+         [](SheetAutomation& s) {
+             s.WorksheetObject().Property("PageSetup").Put("Orientation", std::string("1"));
+         }},
+        {"a page setup value out of range",
+         [](SheetAutomation& s) {
+             s.WorksheetObject().Property("PageSetup").Put("TopMargin", -1.0);
+         }},
+        {"a put on what is no page setup",
+         [](SheetAutomation& s) { s.WorksheetObject().Put("PaperSize", 9.0); }},
+        {"a font size out of range", [](SheetAutomation& s) { s.FontSize(0); }},
+        {"a font colour out of range", [](SheetAutomation& s) { s.FontColour(256, 0, 0); }},
+        {"a fill colour out of range", [](SheetAutomation& s) { s.FillColour(0, -1, 0); }},
+        {"an empty font name", [](SheetAutomation& s) { s.FontName(""); }},
+        {"an unknown alignment", [](SheetAutomation& s) { s.HorizontalAlignment(7); }},
+        {"a row too high", [](SheetAutomation& s) { s.RowHeight(410); }},
+        {"a column too wide", [](SheetAutomation& s) { s.ColumnWidth(256); }},
+        {"a cell outside the sheet", [](SheetAutomation& s) { s.SetRange("A0", "A1"); }},
+    };
+    TempFolder folder;
+    const fs::path target = folder / "名册.xls";
+    WriteFileBytes(target, "earlier");
+    for (const Case& c : cases) {
+        NewBook b;
+        b.Range("A1");
+        b.sheet.SetValue("甲");
+        ASSERT_FALSE(b.sheet.RefusedInWorkbook()) << c.title;
+        c.ask(b.sheet);
+        EXPECT_TRUE(b.sheet.RefusedInWorkbook()) << c.title;
+        EXPECT_EQ(b.sheet.Rejected(), 1) << c.title;
+        EXPECT_FALSE(b.sheet.FileBytes()) << c.title;
+        EXPECT_FALSE(b.sheet.SaveAs(target)) << c.title;
+        EXPECT_FALSE(b.sheet.SaveAsAndClose(target)) << c.title;
+        EXPECT_EQ(ReadFileBytes(target), "earlier") << c.title;
+        EXPECT_EQ(1u, EntriesIn(folder.path())) << c.title;
+    }
+}
+
+// Every value the page setup takes is accepted; a new workbook starts without the refusals of
+// the one before.
+TEST(SaveAs, AcceptedPageSetupsAndANewWorkbookSave) {
+    TempFolder folder;
+    NewBook b;
+    const AutomationObject page = b.sheet.WorksheetObject().Property("PageSetup");
+    const std::pair<const char*, PropertyValue> accepted[] = {
+        {"PaperSize", 9.0},
+        {"Orientation", 2.0},
+        {"CenterHorizontally", true},
+        {"TopMargin", 42.0},
+        {"BottomMargin", 0.0},
+        {"LeftMargin", 36.0},
+        {"RightMargin", 36.0},
+        {"FooterMargin", 20.0},
+        {"CenterFooter", std::string("x")},
+        {"Zoom", false},
+        {"FitToPagesWide", 1.0},
+        {"FitToPagesTall", false},
+        {"PrintTitleRows", std::string("$1:$2")},
+        {"PrintTitleRows", std::string()},
+    };
+    for (const auto& [name, value] : accepted) {
+        page.Put(name, value);
+        EXPECT_EQ(b.sheet.Rejected(), 0) << name;
+    }
+    ASSERT_TRUE(b.sheet.FileBytes());
+    EXPECT_TRUE(b.sheet.SaveAs(folder / "a.xls"));
+
+    page.Put("Zoom", true);  // a zoom percentage is not kept
+    EXPECT_FALSE(b.sheet.SaveAs(folder / "b.xls"));
+    b.sheet.NewWorkbook();
+    EXPECT_FALSE(b.sheet.RefusedInWorkbook());
+    EXPECT_TRUE(b.sheet.SaveAs(folder / "b.xls"));
+    EXPECT_EQ(b.sheet.Rejected(), 1);  // counted since the application started
+}
+
 TEST(SaveAs, ReadOnlyFolderIsRefused) {
     if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
     TempFolder folder;
