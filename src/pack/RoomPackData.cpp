@@ -13,7 +13,6 @@
 #include "rota/DutySchedule.h"
 #include "sheets/RosterReadAhead.h"
 #include "store/CommaList.h"
-#include "store/DutyStore.h"
 
 namespace quarnel {
 namespace {
@@ -171,8 +170,7 @@ std::optional<PackExam> ReadPackExam(const Exam& exam) {
 }
 
 std::vector<Sitting> ReadSittings(const Exam& exam) {
-    DutyStore store;
-    const auto read = ReadDutyState(exam, store);
+    const auto read = ReadDutyState(exam);
     const DutyState* state = std::get_if<DutyState>(&read);
     if (!state || state->records.sessions.empty()) return {Sitting{}};
     std::vector<Sitting> sittings;

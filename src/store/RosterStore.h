@@ -19,6 +19,7 @@
 #include <variant>
 #include <vector>
 
+#include "store/ExamDatabase.h"
 #include "store/RosterStoreClassRuns.h"
 #include "store/StudentNotes.h"
 
@@ -85,7 +86,9 @@ class RosterStore {
     // Opens the file; a file that is not an SQLite database is left untouched and the store
     // stays unconnected. Replaces an earlier connection. Connecting writes nothing.
     [[nodiscard]] bool Connect(const std::filesystem::path& path, std::string_view password = {});
-    bool IsConnected() const { return db_ != nullptr; }
+    bool IsConnected() const { return database_.IsOpen(); }
+    // The connection the roster's table lives on, which the exam's other tables share.
+    ExamDatabase& Database() { return database_; }
     // Closes the connection (a batch still open is rolled back); the store is then unconnected.
     void Disconnect();
     // Runs one statement given by the program itself (the CREATE TABLE above).
@@ -238,7 +241,8 @@ class RosterStore {
     std::string SelectedFields(unsigned fieldMask) const;
     void ForgetFields();
 
-    sqlite3* db_ = nullptr;
+    sqlite3* Db() const { return database_.Handle(); }
+    ExamDatabase database_;
     // The open set: whether one is open, which records it asked for (nullopt: the whole table)
     // and its records in insertion order.
     bool setOpen_ = false;
