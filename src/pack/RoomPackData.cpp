@@ -155,7 +155,7 @@ std::optional<PackExam> ReadPackExam(const Exam& exam) {
         }
     }
     RosterReadAhead students(exam.Database(), std::move(placed),
-                             {"姓名", "考号", RosterStore::kStatusField});
+                             {RecordField::Name, RecordField::ExamNumber, RecordField::Status});
     for (PackRoom& room : pack.rooms) {
         RosterReadAhead::Answer answer = students.Take(static_cast<std::size_t>(room.index - 1));
         for (std::size_t c = 0; c < room.classes.size(); ++c) {

@@ -17,8 +17,6 @@
 namespace quarnel {
 namespace {
 
-constexpr std::string_view kExamNumberField = "考号";
-
 // Where a student of a class sits: room, and seat as every printed form numbers it.
 struct Seat {
     std::string room;
@@ -76,9 +74,10 @@ std::map<ClassKey, std::vector<StoredStudent>> ReadStudentsByClass(RosterStore& 
     const int records = store.RecordCount();
     store.MoveFirst();
     for (int i = 0; i < records; ++i, store.MoveNext()) {
-        const ClassKey key{TextToInteger(store.ReadText("年级")),
-                           TextToInteger(store.ReadText("班号"))};
-        byClass[key].push_back({store.ReadText("姓名"), store.ReadText(kExamNumberField)});
+        const ClassKey key{TextToInteger(store.ReadText(RecordField::Grade)),
+                           TextToInteger(store.ReadText(RecordField::ClassNumber))};
+        byClass[key].push_back(
+            {store.ReadText(RecordField::Name), store.ReadText(RecordField::ExamNumber)});
     }
     return byClass;
 }
@@ -240,12 +239,12 @@ ExamNumbersPlan ApplyExamNumbers(Exam& exam, const ExamNumbersRequest& request,
     const int records = store.RecordCount();
     store.MoveFirst();
     for (int i = 0; i < records; ++i, store.MoveNext()) {
-        const ClassKey key{TextToInteger(store.ReadText("年级")),
-                           TextToInteger(store.ReadText("班号"))};
+        const ClassKey key{TextToInteger(store.ReadText(RecordField::Grade)),
+                           TextToInteger(store.ReadText(RecordField::ClassNumber))};
         const auto start = starts.find(key);
         if (start == starts.end()) continue;
         const NumberedStudent& student = plan.students[start->second + met[key]++];
-        if (!student.kept) store.WriteText(kExamNumberField, student.number);
+        if (!student.kept) store.WriteText(RecordField::ExamNumber, student.number);
         ++written;
     }
     if (written != plan.students.size() || !store.Update() || !store.CommitBatch()) {

@@ -33,13 +33,14 @@ struct RecordChange {
 void WriteRecordChange(RosterStore& store, const RecordChange& change) {
     const PlannedStudent* s = change.student;
     if (s == nullptr) {
-        store.WriteText(RosterStore::kStatusField, exam::kWithdrawnStatus);
+        store.WriteText(RecordField::Status, exam::kWithdrawnStatus);
         return;
     }
-    if (s->before.name != s->after.name) store.WriteText("姓名", s->after.name);
-    if (s->before.seat != s->after.seat) store.WriteText("座号", s->after.seat);
-    if (s->before.examNumber != s->after.examNumber) store.WriteText("考号", s->after.examNumber);
-    if (s->restored) store.WriteText(RosterStore::kStatusField, "");
+    if (s->before.name != s->after.name) store.WriteText(RecordField::Name, s->after.name);
+    if (s->before.seat != s->after.seat) store.WriteText(RecordField::Seat, s->after.seat);
+    if (s->before.examNumber != s->after.examNumber)
+        store.WriteText(RecordField::ExamNumber, s->after.examNumber);
+    if (s->restored) store.WriteText(RecordField::Status, "");
 }
 
 // The changes of the stored students, class by class, each walked once in position order. A
@@ -84,11 +85,11 @@ void AppendNewRecords(RosterStore& store, const RosterUpdatePlan& plan) {
     store.OpenForAdding();
     for (const PlannedStudent* s : records) {
         store.AddRecord();
-        store.WriteInt("年级", s->grade);
-        store.WriteInt("班号", s->classNumber);
-        store.WriteText("姓名", s->after.name);
-        store.WriteText("座号", s->after.seat);
-        store.WriteText("考号", s->after.examNumber);
+        store.WriteInt(RecordField::Grade, s->grade);
+        store.WriteInt(RecordField::ClassNumber, s->classNumber);
+        store.WriteText(RecordField::Name, s->after.name);
+        store.WriteText(RecordField::Seat, s->after.seat);
+        store.WriteText(RecordField::ExamNumber, s->after.examNumber);
     }
 }
 

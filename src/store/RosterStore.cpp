@@ -18,12 +18,9 @@ constexpr std::size_t kStatusIndex = kFields.size() - 1;
 constexpr const char* kMakeClassIndex =
     "CREATE INDEX IF NOT EXISTS 基本情况_年级班号 ON 基本情况(年级,班号)";
 
-std::optional<std::size_t> FieldIndex(std::string_view field) {
-    for (std::size_t i = 0; i < kFields.size(); ++i) {
-        if (kFields[i] == field) return i;
-    }
-    return std::nullopt;
-}
+static_assert(kFields.size() == static_cast<std::size_t>(RecordField::Status) + 1);
+
+constexpr std::size_t FieldIndex(RecordField field) { return static_cast<std::size_t>(field); }
 
 std::string FieldList(unsigned fieldMask, std::string_view suffix) {
     std::string list;
@@ -504,7 +501,7 @@ bool InFilter(sqlite3_stmt* statement, int column, std::int64_t position,
 // by row id, and ORDER BY rowid keeps that order without a sort when the index is used; without
 // the index the class is read run by run along the row ids (ClassLookup).
 std::vector<std::vector<RosterStore::RecordTexts>> RosterStore::ReadWhere(
-    std::span<const RosterFilter> filters, std::span<const std::string_view> fields) {
+    std::span<const RosterFilter> filters, std::span<const RecordField> fields) {
     // The queries of one call read one snapshot under one lock, however many classes they read.
     if (!readScope_) {
         const ReadScope scope(*this);
@@ -515,10 +512,9 @@ std::vector<std::vector<RosterStore::RecordTexts>> RosterStore::ReadWhere(
     SavePending();
     FinishImplicit();
     std::string columns;
-    for (const std::string_view field : fields) {
+    for (const RecordField field : fields) {
         columns += ",";
-        const std::optional<std::size_t> index = FieldIndex(field);
-        columns += index ? SelectedFields(1u << *index) : std::string("NULL");
+        columns += SelectedFields(1u << FieldIndex(field));
     }
     EnsureReadTransaction();
     const ClassLookup* lookup = CurrentClassLookup();
@@ -568,20 +564,18 @@ std::vector<std::vector<RosterStore::RecordTexts>> RosterStore::ReadWhere(
 }
 
 std::vector<RosterStore::RecordTexts> RosterStore::ReadWithText(
-    std::string_view field, std::string_view text, std::span<const std::string_view> fields) {
+    RecordField field, std::string_view text, std::span<const RecordField> fields) {
     std::vector<RecordTexts> records;
-    const std::optional<std::size_t> compared = FieldIndex(field);
-    if (Db() == nullptr || !compared) return records;
+    if (Db() == nullptr) return records;
     SavePending();
     FinishImplicit();
     std::string sql = "SELECT ";
     for (std::size_t f = 0; f < fields.size(); ++f) {
-        const std::optional<std::size_t> index = FieldIndex(fields[f]);
         if (f > 0) sql += ",";
-        sql += index ? SelectedFields(1u << *index) : std::string("NULL");
+        sql += SelectedFields(1u << FieldIndex(fields[f]));
     }
     if (fields.empty()) sql += "NULL";
-    sql += " FROM 基本情况 WHERE " + SelectedFields(1u << *compared) + "=?1 ORDER BY rowid";
+    sql += " FROM 基本情况 WHERE " + SelectedFields(1u << FieldIndex(field)) + "=?1 ORDER BY rowid";
     EnsureReadTransaction();
     SqlStatement query(Db(), sql);
     query.Bind(1, text);
@@ -611,16 +605,14 @@ void RosterStore::AddRecord() {
     currentIsNew_ = true;
 }
 
-void RosterStore::WriteText(std::string_view field, std::string_view text) {
-    const std::optional<std::size_t> index = FieldIndex(field);
-    if (Db() == nullptr || !index || !HasCurrent()) return;
-    pending_[*index] = std::string(text);
+void RosterStore::WriteText(RecordField field, std::string_view text) {
+    if (Db() == nullptr || !HasCurrent()) return;
+    pending_[FieldIndex(field)] = std::string(text);
 }
 
-void RosterStore::WriteInt(std::string_view field, std::int64_t value) {
-    const std::optional<std::size_t> index = FieldIndex(field);
-    if (Db() == nullptr || !index || !HasCurrent()) return;
-    pending_[*index] = value;
+void RosterStore::WriteInt(RecordField field, std::int64_t value) {
+    if (Db() == nullptr || !HasCurrent()) return;
+    pending_[FieldIndex(field)] = value;
 }
 
 bool RosterStore::Update() {
@@ -807,16 +799,16 @@ void RosterStore::Skip(int n) {
                    : static_cast<std::size_t>(target);
 }
 
-std::string RosterStore::ReadText(std::string_view field) const {
-    const std::optional<std::size_t> index = FieldIndex(field);
-    if (Db() == nullptr || !index || !HasCurrent()) return {};
-    if (const auto& value = pending_[*index]) {
+std::string RosterStore::ReadText(RecordField field) const {
+    if (Db() == nullptr || !HasCurrent()) return {};
+    const std::size_t index = FieldIndex(field);
+    if (const auto& value = pending_[index]) {
         if (const auto* number = std::get_if<std::int64_t>(&*value)) return std::to_string(*number);
         return std::get<std::string>(*value);
     }
     if (currentIsNew_) return {};
     const OpenRecord& record = records_[current_];
-    if (record.fields) return (*record.fields)[*index];
+    if (record.fields) return (*record.fields)[index];
     sqlite3_stmt* statement = Prepared(selectStatement_, [this] {
         std::string sql = "SELECT ";
         sql += SelectedFields((1u << kFieldCount) - 1);
@@ -827,7 +819,7 @@ std::string RosterStore::ReadText(std::string_view field) const {
     StatementUse use(statement);
     sqlite3_bind_int64(statement, 1, record.rowid);
     if (sqlite3_step(statement) != SQLITE_ROW) return {};
-    return ColumnTextOf(statement, static_cast<int>(*index));
+    return ColumnTextOf(statement, static_cast<int>(index));
 }
 
 bool RosterStore::BeginBatch() {

@@ -46,8 +46,9 @@ TEST(RosterImportWrites, RecordsInTheFilesOrderAndTheClassIndex) {
     std::vector<std::string> read;
     for (stored.MoveFirst(); read.size() < static_cast<std::size_t>(stored.RecordCount());
          stored.MoveNext()) {
-        read.push_back(stored.ReadText("年级") + "|" + stored.ReadText("班号") + "|" +
-                       stored.ReadText("姓名"));
+        read.push_back(stored.ReadText(RecordField::Grade) + "|" +
+                       stored.ReadText(RecordField::ClassNumber) + "|" +
+                       stored.ReadText(RecordField::Name));
     }
     EXPECT_EQ(read, expected);
 }
