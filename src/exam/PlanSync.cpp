@@ -233,10 +233,10 @@ bool WriteRooms(RosterStore& store, const PlannedRooms& differing) {
         // The class read a moment ago in the same transaction: the same records in the same
         // order.
         if (store.RecordCount() != static_cast<int>(rooms.size())) return false;
-        store.MoveFirst();
+        if (!store.MoveFirst()) return false;
         for (const std::string& room : rooms) {
             if (store.ReadText(RecordField::Room) != room) store.WriteText(RecordField::Room, room);
-            store.MoveNext();
+            if (!store.MoveNext()) return false;
         }
     }
     return store.Update();

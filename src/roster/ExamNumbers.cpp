@@ -72,8 +72,9 @@ std::map<ClassKey, std::vector<StoredStudent>> ReadStudentsByClass(RosterStore& 
     std::map<ClassKey, std::vector<StoredStudent>> byClass;
     store.OpenTable(RosterStore::kTable);
     const int records = store.RecordCount();
-    store.MoveFirst();
-    for (int i = 0; i < records; ++i, store.MoveNext()) {
+    // Nothing is pending while reading: the moves have nothing to save.
+    bool moved = store.MoveFirst();
+    for (int i = 0; moved && i < records; ++i, moved = store.MoveNext()) {
         const ClassKey key{TextToInteger(store.ReadText(RecordField::Grade)),
                            TextToInteger(store.ReadText(RecordField::ClassNumber))};
         byClass[key].push_back(
@@ -237,8 +238,9 @@ ExamNumbersPlan ApplyExamNumbers(Exam& exam, const ExamNumbersRequest& request,
     // The whole table in roster order, as the plan read it: written as it stands.
     store.OpenTable(RosterStore::kTable);
     const int records = store.RecordCount();
-    store.MoveFirst();
-    for (int i = 0; i < records; ++i, store.MoveNext()) {
+    // A move that cannot save the number written before it stops the walk: fewer are written.
+    bool moved = store.MoveFirst();
+    for (int i = 0; moved && i < records; ++i, moved = store.MoveNext()) {
         const ClassKey key{TextToInteger(store.ReadText(RecordField::Grade)),
                            TextToInteger(store.ReadText(RecordField::ClassNumber))};
         const auto start = starts.find(key);
@@ -247,7 +249,7 @@ ExamNumbersPlan ApplyExamNumbers(Exam& exam, const ExamNumbersRequest& request,
         if (!student.kept) store.WriteText(RecordField::ExamNumber, student.number);
         ++written;
     }
-    if (written != plan.students.size() || !store.Update() || !store.CommitBatch()) {
+    if (!moved || written != plan.students.size() || !store.Update() || !store.CommitBatch()) {
         store.RollbackBatch();
         return refused();
     }

@@ -45,7 +45,8 @@ void WriteRecordChange(RosterStore& store, const RecordChange& change) {
 
 // The changes of the stored students, class by class, each walked once in position order. A
 // student who changed class is withdrawn from the one he left.
-void WriteStoredChanges(RosterStore& store, const RosterUpdatePlan& plan) {
+// False when a write cannot be saved.
+bool WriteStoredChanges(RosterStore& store, const RosterUpdatePlan& plan) {
     std::map<std::string, std::vector<RecordChange>> byClass;
     for (const PlannedStudent& s : plan.changed) {
         if (!s.movedFrom) {
@@ -64,16 +65,18 @@ void WriteStoredChanges(RosterStore& store, const RosterUpdatePlan& plan) {
         store.OpenWhere(RosterStore::kTable, ClassCondition(label));
         int at = 1;
         for (const RecordChange& change : changes) {
-            store.Skip(change.position - at);
+            if (!store.Skip(change.position - at)) return false;
             at = change.position;
             WriteRecordChange(store, change);
         }
     }
+    return true;
 }
 
 // The new records, added students and those who changed class, in the order of their planned
 // positions, so that each gets the position the plan gave him.
-void AppendNewRecords(RosterStore& store, const RosterUpdatePlan& plan) {
+// False when a record cannot be saved.
+bool AppendNewRecords(RosterStore& store, const RosterUpdatePlan& plan) {
     std::vector<const PlannedStudent*> records;
     for (const PlannedStudent& s : plan.added) records.push_back(&s);
     for (const PlannedStudent& s : plan.changed) {
@@ -84,13 +87,14 @@ void AppendNewRecords(RosterStore& store, const RosterUpdatePlan& plan) {
         [](const PlannedStudent* a, const PlannedStudent* b) { return a->position < b->position; });
     store.OpenForAdding();
     for (const PlannedStudent* s : records) {
-        store.AddRecord();
+        if (!store.AddRecord()) return false;
         store.WriteInt(RecordField::Grade, s->grade);
         store.WriteInt(RecordField::ClassNumber, s->classNumber);
         store.WriteText(RecordField::Name, s->after.name);
         store.WriteText(RecordField::Seat, s->after.seat);
         store.WriteText(RecordField::ExamNumber, s->after.examNumber);
     }
+    return true;
 }
 
 std::vector<IncomingStudent> Incoming(const std::vector<RosterRecord>& records) {
@@ -178,9 +182,10 @@ RosterImported ApplyRosterUpdate(Exam& exam, const RosterUpdatePlan& plan,
         !exam.WriteExamRecord(exam::kClassComposition, composition)) {
         return refuse(kClassListNotSaved);
     }
-    WriteStoredChanges(store, plan);
-    AppendNewRecords(store, plan);
-    if (!store.Update() || !store.WriteStudentNotes(plan.notes)) return refuse(kUpdateNotSaved);
+    if (!WriteStoredChanges(store, plan) || !AppendNewRecords(store, plan) || !store.Update() ||
+        !store.WriteStudentNotes(plan.notes)) {
+        return refuse(kUpdateNotSaved);
+    }
     // Classes with new students are pending again; the plan now counts the open batch's records.
     exam.Forget();
     if (const SettingsFile::Changes placed = PlacedClassesInLine(exam);

@@ -597,12 +597,13 @@ void RosterStore::ForgetFields() {
 
 int RosterStore::RecordCount() const { return static_cast<int>(records_.size()); }
 
-void RosterStore::AddRecord() {
-    if (Db() == nullptr) return;
-    SavePending();
+bool RosterStore::AddRecord() {
+    if (Db() == nullptr) return false;
+    const bool saved = SavePending();
     records_.emplace_back();  // the row id is known once the record is inserted
     current_ = records_.size() - 1;
     currentIsNew_ = true;
+    return saved;
 }
 
 void RosterStore::WriteText(RecordField field, std::string_view text) {
@@ -763,40 +764,45 @@ void RosterStore::NoteWriteFailure() {
     }
 }
 
-void RosterStore::DeleteAll() {
-    if (Db() == nullptr) return;
+bool RosterStore::DeleteAll() {
+    if (Db() == nullptr) return false;
     DropPending();
+    bool deleted = false;
     if (!batchFailed_ && EnsureTransaction()) {
         sqlite3_stmt* statement = Prepared(
             deleteStatement_, [] { return std::string("DELETE FROM 基本情况 WHERE rowid=?"); });
-        bool deleted = statement != nullptr && IndexWithWrite();
+        deleted = statement != nullptr && IndexWithWrite();
         for (std::size_t i = 0; deleted && i < records_.size(); ++i) {
             StatementUse use(statement);
             sqlite3_bind_int64(statement, 1, records_[i].rowid);
             deleted = sqlite3_step(statement) == SQLITE_DONE;
         }
         if (!deleted) NoteWriteFailure();
-        FinishImplicit();
+        deleted = FinishImplicit() && deleted;
     }
     LoadOpenSet();
+    return deleted;
 }
 
-void RosterStore::MoveFirst() {
-    SavePending();
+bool RosterStore::MoveFirst() {
+    const bool saved = SavePending();
     current_ = 0;
+    return saved;
 }
 
-void RosterStore::MoveNext() {
-    SavePending();
+bool RosterStore::MoveNext() {
+    const bool saved = SavePending();
     if (HasCurrent()) ++current_;
+    return saved;
 }
 
-void RosterStore::Skip(int n) {
-    SavePending();
+bool RosterStore::Skip(int n) {
+    const bool saved = SavePending();
     const auto target = static_cast<std::int64_t>(current_) + n;
     current_ = target < 0 || target > static_cast<std::int64_t>(records_.size())
                    ? records_.size()
                    : static_cast<std::size_t>(target);
+    return saved;
 }
 
 std::string RosterStore::ReadText(RecordField field) const {

@@ -158,15 +158,19 @@ class RosterStore {
     // Whether a read since connecting failed part way: what it gave is not the whole roster.
     bool ReadFailed() const { return readFailed_; }
 
-    void AddRecord();
+    // AddRecord and the moves first save the pending writes of the current record; false when
+    // they cannot be saved (the writes are dropped; inside a batch, the batch then commits
+    // nothing). DeleteAll drops the pending writes and deletes the open set's records; false
+    // when they cannot be deleted.
+    [[nodiscard]] bool AddRecord();
     void WriteText(RecordField field, std::string_view text);
     void WriteInt(RecordField field, std::int64_t value);
     [[nodiscard]] bool Update();
-    void DeleteAll();
+    [[nodiscard]] bool DeleteAll();
 
-    void MoveFirst();
-    void MoveNext();
-    void Skip(int n);
+    [[nodiscard]] bool MoveFirst();
+    [[nodiscard]] bool MoveNext();
+    [[nodiscard]] bool Skip(int n);
     // The current record's field as text; empty for an empty field or no current record.
     std::string ReadText(RecordField field) const;
 

@@ -24,7 +24,7 @@ std::filesystem::path MakeFirstReleaseRoster(const TempFolder& folder) {
     EXPECT_TRUE(store.Execute(RosterStore::kCreateTableStatement));
     store.OpenTable(RosterStore::kTable);
     for (const char* name : {"甲", "乙", "丙"}) {
-        store.AddRecord();
+        EXPECT_TRUE(store.AddRecord());
         store.WriteInt(RecordField::Grade, 1);
         store.WriteInt(RecordField::ClassNumber, 1);
         store.WriteText(RecordField::Name, name);
@@ -60,10 +60,10 @@ bool RunFirstReleaseStatement(const std::filesystem::path& path, const char* sql
 Texts Statuses(RosterStore& store) {
     Texts statuses;
     store.OpenTable(RosterStore::kTable);
-    store.MoveFirst();
+    EXPECT_TRUE(store.MoveFirst());
     for (int i = 0; i < store.RecordCount(); ++i) {
         statuses.push_back(store.ReadText(RecordField::Status));
-        store.MoveNext();
+        EXPECT_TRUE(store.MoveNext());
     }
     return statuses;
 }
@@ -99,7 +99,7 @@ TEST(RosterStatusColumn, TheFirstStatusWriteAddsTheColumnForEveryReader) {
     RosterStore store;
     ASSERT_TRUE(store.Connect(path));
     store.OpenWhere(RosterStore::kTable, kClass);  // prepared while the column is missing
-    store.Skip(1);
+    EXPECT_TRUE(store.Skip(1));
     store.WriteText(RecordField::Status, "退出");
     EXPECT_TRUE(store.Update());
     EXPECT_EQ(ColumnNames(path).back(), kStatus);
@@ -124,7 +124,7 @@ TEST(RosterStatusColumn, ARolledBackBatchTakesTheAddedColumnBackWithIt) {
     store.OpenWhere(RosterStore::kTable, kClass);
     ASSERT_TRUE(store.BeginBatch());
     store.WriteText(RecordField::Status, "退出");
-    store.MoveNext();
+    EXPECT_TRUE(store.MoveNext());
     store.RollbackBatch();
     EXPECT_EQ(ColumnNames(path).size(), 7u);
     EXPECT_EQ(Statuses(store), (Texts{"", "", ""}));
@@ -132,7 +132,7 @@ TEST(RosterStatusColumn, ARolledBackBatchTakesTheAddedColumnBackWithIt) {
     // Written again after the rollback, the column comes back and the write holds.
     store.OpenWhere(RosterStore::kTable, kClass);
     ASSERT_TRUE(store.BeginBatch());
-    store.AddRecord();
+    EXPECT_TRUE(store.AddRecord());
     store.WriteInt(RecordField::Grade, 1);
     store.WriteInt(RecordField::ClassNumber, 1);
     store.WriteText(RecordField::Status, "退出");

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "support/FullDisk.h"
 #include "support/TempFolder.h"
 
 namespace quarnel {
@@ -33,7 +34,7 @@ std::filesystem::path MakeRoster(const TempFolder& folder, const std::vector<Rec
     EXPECT_TRUE(store.Execute(RosterStore::kCreateTableStatement));
     store.OpenTable(RosterStore::kTable);
     for (const Record& r : records) {
-        store.AddRecord();
+        EXPECT_TRUE(store.AddRecord());
         store.WriteInt(RecordField::Grade, r.grade);
         store.WriteInt(RecordField::ClassNumber, r.classNumber);
         store.WriteText(RecordField::Name, r.name);
@@ -45,10 +46,10 @@ std::filesystem::path MakeRoster(const TempFolder& folder, const std::vector<Rec
 // One field of every record of the open set, in order.
 std::vector<std::string> Column(RosterStore& store, RecordField field) {
     std::vector<std::string> values;
-    store.MoveFirst();
+    EXPECT_TRUE(store.MoveFirst());
     for (int i = 0; i < store.RecordCount(); ++i) {
         values.push_back(store.ReadText(field));
-        store.MoveNext();
+        EXPECT_TRUE(store.MoveNext());
     }
     return values;
 }
@@ -77,7 +78,7 @@ TEST(RosterStore, KeepsRecordsInInsertionOrder) {
     EXPECT_EQ(Column(store, RecordField::Name), (Texts{"甲", "乙", "丙", "丁", "戊"}));
     EXPECT_EQ(Column(store, RecordField::Grade), (Texts{"1", "1", "1", "2", "1"}));
     EXPECT_EQ(Column(store, RecordField::Serial), (Texts{"", "", "", "", ""}));
-    store.MoveFirst();
+    EXPECT_TRUE(store.MoveFirst());
     EXPECT_EQ(store.ReadText(RecordField::ClassNumber), "1");
 }
 
@@ -95,10 +96,10 @@ TEST(RosterStore, PlacesAClassRangeInARoom) {
     ASSERT_TRUE(store.Connect(path));
     store.OpenWhere(RosterStore::kTable, RosterFilter{1, 1, std::nullopt, false});
     ASSERT_EQ(store.RecordCount(), 3);
-    store.Skip(1);
+    EXPECT_TRUE(store.Skip(1));
     for (int i = 0; i < 2; ++i) {
         store.WriteText(RecordField::Room, "第2考场");
-        store.MoveNext();
+        EXPECT_TRUE(store.MoveNext());
     }
     EXPECT_TRUE(store.Update());
     EXPECT_EQ(StoredColumn(path, RecordField::Room), (Texts{"", "", "第2考场", "", "第2考场"}));
@@ -121,14 +122,14 @@ TEST(RosterStore, ReadWhereGivesWhatOpenWhereGivesPerFilter) {
     const Texts rooms = {"第2考场", "第2考场", "", "第1考场", "第2考场"};
     for (const std::string& room : rooms) {
         store.WriteText(RecordField::Room, room);
-        store.MoveNext();
+        EXPECT_TRUE(store.MoveNext());
     }
-    store.AddRecord();  // a grade that is no number matches no class
+    EXPECT_TRUE(store.AddRecord());  // a grade that is no number matches no class
     store.WriteText(RecordField::Grade, "x");
     store.WriteInt(RecordField::ClassNumber, 1);
     store.WriteText(RecordField::Name, "己");
     store.WriteText(RecordField::Room, "第2考场");
-    store.AddRecord();  // a room written as a number is stored as its text
+    EXPECT_TRUE(store.AddRecord());  // a room written as a number is stored as its text
     store.WriteInt(RecordField::Grade, 1);
     store.WriteInt(RecordField::ClassNumber, 1);
     store.WriteText(RecordField::Name, "庚");
@@ -148,7 +149,7 @@ TEST(RosterStore, ReadWhereGivesWhatOpenWhereGivesPerFilter) {
         std::vector<RosterStore::RecordTexts> opened;
         for (int k = 0; k < store.RecordCount(); ++k) {
             opened.push_back({store.ReadText(fields[0]), store.ReadText(fields[1]), ""});
-            store.MoveNext();
+            EXPECT_TRUE(store.MoveNext());
         }
         EXPECT_EQ(groups[i], opened) << i;
     }
@@ -191,13 +192,13 @@ TEST(RosterStore, PendingWritesAreSavedByUpdateAddAndMoves) {
     store.OpenTable(RosterStore::kTable);
     store.WriteText(RecordField::Seat, "7");
     EXPECT_EQ(store.ReadText(RecordField::Seat), "7");  // a pending write reads back at once
-    store.MoveNext();
+    EXPECT_TRUE(store.MoveNext());
     store.WriteInt(RecordField::Seat, 8);
-    store.AddRecord();
+    EXPECT_TRUE(store.AddRecord());
     EXPECT_EQ(store.RecordCount(), 3);
     EXPECT_EQ(store.ReadText(RecordField::Seat), "");
     store.WriteText(RecordField::Name, "丙");
-    store.Skip(0);
+    EXPECT_TRUE(store.Skip(0));
     EXPECT_TRUE(store.Update());
     EXPECT_EQ(StoredColumn(path, RecordField::Seat), (Texts{"7", "8", ""}));
     EXPECT_EQ(StoredColumn(path, RecordField::Name), (Texts{"甲", "乙", "丙"}));
@@ -210,9 +211,9 @@ TEST(RosterStore, ClosingSavesWhatWasWritten) {
         RosterStore store;
         ASSERT_TRUE(store.Connect(path));
         store.OpenTable(RosterStore::kTable);
-        store.AddRecord();
+        EXPECT_TRUE(store.AddRecord());
         store.WriteText(RecordField::Name, "甲");
-        store.AddRecord();
+        EXPECT_TRUE(store.AddRecord());
         store.WriteText(RecordField::Name, "乙");
     }
     EXPECT_EQ(StoredColumn(path, RecordField::Name), (Texts{"甲", "乙"}));
@@ -224,11 +225,11 @@ TEST(RosterStore, DeleteAllDeletesTheOpenSetOnly) {
     RosterStore store;
     ASSERT_TRUE(store.Connect(path));
     store.OpenWhere(RosterStore::kTable, RosterFilter{1, 1, std::nullopt, false});
-    store.DeleteAll();
+    EXPECT_TRUE(store.DeleteAll());
     EXPECT_EQ(store.RecordCount(), 0);
     EXPECT_EQ(StoredColumn(path, RecordField::Name), (Texts{"乙", "丁"}));
     store.OpenTable(RosterStore::kTable);
-    store.DeleteAll();
+    EXPECT_TRUE(store.DeleteAll());
     EXPECT_EQ(StoredColumn(path, RecordField::Name), Texts{});
 }
 
@@ -241,9 +242,9 @@ TEST(RosterStore, BatchCommitsOrRollsBackAsOne) {
 
     ASSERT_TRUE(store.BeginBatch());
     EXPECT_FALSE(store.BeginBatch());
-    store.AddRecord();
+    EXPECT_TRUE(store.AddRecord());
     store.WriteText(RecordField::Name, "乙");
-    store.AddRecord();
+    EXPECT_TRUE(store.AddRecord());
     store.WriteText(RecordField::Name, "丙");
     store.RollbackBatch();
     EXPECT_EQ(store.RecordCount(), 1);
@@ -251,7 +252,7 @@ TEST(RosterStore, BatchCommitsOrRollsBackAsOne) {
     EXPECT_EQ(StoredColumn(path, RecordField::Name), Texts{"甲"});
 
     ASSERT_TRUE(store.BeginBatch());
-    store.AddRecord();
+    EXPECT_TRUE(store.AddRecord());
     store.WriteText(RecordField::Name, "丁");
     EXPECT_TRUE(store.CommitBatch());
     EXPECT_FALSE(store.CommitBatch());
@@ -303,7 +304,7 @@ TEST(RosterStore, AppendedRecordsAreStoredAsAddedOnesOnlyInsideABatch) {
         store.OpenTable(RosterStore::kTable);
         ASSERT_TRUE(store.BeginBatch());
         for (const NewStudentRecord& s : students) {
-            store.AddRecord();
+            EXPECT_TRUE(store.AddRecord());
             store.WriteInt(RecordField::Grade, s.grade);
             store.WriteInt(RecordField::ClassNumber, s.classNumber);
             store.WriteText(RecordField::Name, s.name);
@@ -347,8 +348,8 @@ TEST(RosterStore, RollbackRestoresChangedAndDeletedRecords) {
     store.OpenWhere(RosterStore::kTable, RosterFilter{1, 1, std::nullopt, false});
     ASSERT_TRUE(store.BeginBatch());
     store.WriteText(RecordField::Room, "第1考场");
-    store.MoveNext();
-    store.DeleteAll();
+    EXPECT_TRUE(store.MoveNext());
+    EXPECT_TRUE(store.DeleteAll());
     store.RollbackBatch();
     EXPECT_EQ(Column(store, RecordField::Name), (Texts{"甲", "丙", "戊"}));
     EXPECT_EQ(StoredColumn(path, RecordField::Room), (Texts{"", "", "", "", ""}));
@@ -362,7 +363,7 @@ TEST(RosterStore, ABatchLeftOpenIsRolledBackOnClose) {
         ASSERT_TRUE(store.Connect(path));
         store.OpenTable(RosterStore::kTable);
         ASSERT_TRUE(store.BeginBatch());
-        store.AddRecord();
+        EXPECT_TRUE(store.AddRecord());
         store.WriteText(RecordField::Name, "乙");
     }
     EXPECT_EQ(StoredColumn(path, RecordField::Name), Texts{"甲"});
@@ -413,7 +414,7 @@ TEST(RosterStore, LeavesOtherFilesUntouched) {
         EXPECT_FALSE(store.Connect(path));
         EXPECT_FALSE(store.IsConnected());
         store.OpenTable(RosterStore::kTable);
-        store.AddRecord();
+        EXPECT_FALSE(store.AddRecord());
         store.WriteText(RecordField::Name, "甲");
         EXPECT_FALSE(store.Update());
         EXPECT_EQ(ReadFileBytes(path), bytes);
@@ -430,13 +431,14 @@ TEST(RosterStore, EverythingIsSafeWhenNotConnected) {
     EXPECT_FALSE(store.Execute(RosterStore::kCreateTableStatement));
     store.OpenTable(RosterStore::kTable);
     store.OpenWhere(RosterStore::kTable, RosterFilter{1, 1, std::nullopt, false});
-    store.AddRecord();
+    EXPECT_FALSE(store.AddRecord());
     store.WriteText(RecordField::Name, "甲");
     store.WriteInt(RecordField::Grade, 1);
-    store.MoveFirst();
-    store.MoveNext();
-    store.Skip(3);
-    store.DeleteAll();
+    // Nothing is pending without a record: the moves have nothing to save.
+    EXPECT_TRUE(store.MoveFirst());
+    EXPECT_TRUE(store.MoveNext());
+    EXPECT_TRUE(store.Skip(3));
+    EXPECT_FALSE(store.DeleteAll());
     EXPECT_EQ(store.RecordCount(), 0);
     EXPECT_EQ(store.ReadText(RecordField::Name), "");
     const RosterFilter filters[] = {{1, 1, std::nullopt, false}};
@@ -493,7 +495,7 @@ TEST(RosterStore, CountsLeaveTheOpenSetAsItIs) {
     ASSERT_TRUE(store.Connect(MakeRoster(folder, kSchool)));
     store.OpenWhere(RosterStore::kTable, {1, 2});
     const int openCount = store.RecordCount();
-    store.MoveFirst();
+    EXPECT_TRUE(store.MoveFirst());
     const std::string first = store.ReadText(RecordField::Name);
     EXPECT_EQ(store.CountRecords(), static_cast<int>(kSchool.size()));
     const std::optional<std::vector<RosterClass>> classes = store.CountClasses();
@@ -531,8 +533,8 @@ TEST(RosterStore, ReadsWhatWasStoredAfterWrites) {
         } else {
             store.WriteInt(c.field, std::get<std::int64_t>(c.written));
         }
-        store.MoveNext();
-        store.MoveFirst();
+        EXPECT_TRUE(store.MoveNext());
+        EXPECT_TRUE(store.MoveFirst());
         EXPECT_EQ(store.ReadText(c.field), c.stored);
         EXPECT_TRUE(store.Update());
         EXPECT_EQ(StoredColumn(path, c.field)[0], c.stored);
@@ -545,14 +547,14 @@ TEST(RosterStore, MovesStopAtTheEnd) {
     RosterStore store;
     ASSERT_TRUE(store.Connect(path));
     store.OpenTable(RosterStore::kTable);
-    store.Skip(5);
+    EXPECT_TRUE(store.Skip(5));
     EXPECT_EQ(store.ReadText(RecordField::Name), "");
     store.WriteText(RecordField::Name, "x");  // no current record: nothing to write
-    store.MoveFirst();
-    store.Skip(1);
+    EXPECT_TRUE(store.MoveFirst());
+    EXPECT_TRUE(store.Skip(1));
     EXPECT_EQ(store.ReadText(RecordField::Name), "乙");
-    store.MoveNext();
-    store.MoveNext();
+    EXPECT_TRUE(store.MoveNext());
+    EXPECT_TRUE(store.MoveNext());
     EXPECT_EQ(store.ReadText(RecordField::Name), "");
     EXPECT_TRUE(store.Update());
     EXPECT_EQ(StoredColumn(path, RecordField::Name), (Texts{"甲", "乙"}));
@@ -662,7 +664,7 @@ TEST(RosterStore, TheFirstWriteAddsTheClassIndexInItsTransaction) {
     EXPECT_EQ(StoredColumn(path, RecordField::Room), (Texts{"", "", "", "", ""}));
 
     store.OpenWhere(RosterStore::kTable, RosterFilter{1, 1});
-    store.Skip(1);
+    EXPECT_TRUE(store.Skip(1));
     store.WriteText(RecordField::Room, "第2考场");
     ASSERT_TRUE(store.Update());
     EXPECT_TRUE(store.HasClassIndex());
@@ -672,6 +674,47 @@ TEST(RosterStore, TheFirstWriteAddsTheClassIndexInItsTransaction) {
     EXPECT_EQ(StoredColumn(path, RecordField::Room), (Texts{"", "", "第2考场", "", ""}));
     other.OpenWhere(RosterStore::kTable, RosterFilter{1, 1, "第2考场"});
     EXPECT_EQ(Column(other, RecordField::Name), Texts{"丙"});
+}
+
+// A write the disk cannot take is reported by the call that saves it, a move or AddRecord as
+// well as Update, and the stored records stay as they were.
+TEST(RosterStore, AMoveOrAddThatCannotSaveItsWritesSaysSo) {
+    const std::string big(300000, 'x');
+    enum class Saver { MoveNext, MoveFirst, Skip, AddRecord };
+    for (const Saver saver : {Saver::MoveNext, Saver::MoveFirst, Saver::Skip, Saver::AddRecord}) {
+        SCOPED_TRACE(static_cast<int>(saver));
+        TempFolder folder;
+        const auto path = MakeRoster(folder, kSchool);
+        RosterStore store;
+        ASSERT_TRUE(store.Connect(path));
+        store.OpenTable(RosterStore::kTable);
+        store.WriteText(RecordField::Name, big);
+        {
+            const test::FullDisk full;
+            bool saved = true;
+            switch (saver) {
+                case Saver::MoveNext:
+                    saved = store.MoveNext();
+                    break;
+                case Saver::MoveFirst:
+                    saved = store.MoveFirst();
+                    break;
+                case Saver::Skip:
+                    saved = store.Skip(2);
+                    break;
+                case Saver::AddRecord:
+                    saved = store.AddRecord();
+                    break;
+            }
+            EXPECT_FALSE(saved);
+        }
+        store.Disconnect();
+        // The record AddRecord began is saved, empty, when the store closes.
+        Texts names = StoredColumn(path, RecordField::Name);
+        if (saver == Saver::AddRecord && names.size() == 6 && names.back().empty())
+            names.pop_back();
+        EXPECT_EQ(names, (Texts{"甲", "乙", "丙", "丁", "戊"}));
+    }
 }
 
 }  // namespace

@@ -136,7 +136,7 @@ TEST_F(RosterSummaryTest, CountsAlikeOverRandomChangesByEitherProgram) {
                 // The store's own writes drop the summary as another program's do.
                 store.OpenWhere(RosterStore::kTable, {.grade = grade, .classNumber = classNumber});
                 if (store.RecordCount() > 0) store.WriteText(RecordField::Room, "第7考场");
-                store.AddRecord();
+                EXPECT_TRUE(store.AddRecord());
                 store.WriteInt(RecordField::Grade, grade);
                 store.WriteInt(RecordField::ClassNumber, classNumber);
                 ASSERT_TRUE(store.Update());

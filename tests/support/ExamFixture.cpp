@@ -51,7 +51,7 @@ void SeedExam(const std::filesystem::path& programFolder, std::string_view exam,
     store.OpenTable(RosterStore::kTable);
     std::string composition;
     for (const Student& s : students) {
-        store.AddRecord();
+        EXPECT_TRUE(store.AddRecord());
         store.WriteInt(RecordField::Grade, s.grade);
         store.WriteInt(RecordField::ClassNumber, s.classNumber);
         store.WriteText(RecordField::Name, s.name);
@@ -142,7 +142,7 @@ std::vector<Student> ReadRoster(const std::filesystem::path& programFolder, std:
     if (!store.Connect(ExamWorkspace::RosterDatabase(programFolder, exam))) return students;
     store.OpenTable(RosterStore::kTable);
     const int count = store.RecordCount();
-    store.MoveFirst();
+    EXPECT_TRUE(store.MoveFirst());
     for (int i = 0; i < count; ++i) {
         Student s;
         s.grade = TextToInteger(store.ReadText(RecordField::Grade));
@@ -153,7 +153,7 @@ std::vector<Student> ReadRoster(const std::filesystem::path& programFolder, std:
         s.room = store.ReadText(RecordField::Room);
         s.status = store.ReadText(RecordField::Status);
         students.push_back(s);
-        store.MoveNext();
+        EXPECT_TRUE(store.MoveNext());
     }
     return students;
 }
