@@ -74,12 +74,12 @@ std::filesystem::path EmptyRoster(const std::filesystem::path& folder) {
 
 void AddStudents(RosterStore& store, int count) {
     for (int i = 0; i < count; ++i) {
-        store.AddRecord();
-        store.WriteInt("年级", i / 600 + 1);
-        store.WriteInt("班号", i / 60 % 10 + 1);
-        store.WriteText("姓名", "学生" + std::to_string(i));
-        store.WriteText("座号", std::to_string(i % 60 + 1));
-        store.WriteText("考号", std::to_string(100000 + i));
+        if (!store.AddRecord()) std::abort();
+        store.WriteInt(RecordField::Grade, i / 600 + 1);
+        store.WriteInt(RecordField::ClassNumber, i / 60 % 10 + 1);
+        store.WriteText(RecordField::Name, "学生" + std::to_string(i));
+        store.WriteText(RecordField::Seat, std::to_string(i % 60 + 1));
+        store.WriteText(RecordField::ExamNumber, std::to_string(100000 + i));
     }
 }
 
@@ -110,11 +110,11 @@ void BM_PlaceClassOfSixty(benchmark::State& state) {
     int n = 0;
     for (auto _ : state) {
         store.OpenWhere(RosterStore::kTable, ClassCondition("三(4)班"));
-        store.Skip(0);
+        if (!store.Skip(0)) std::abort();
         const std::string room = Room(++n % 100 + 1);
         for (int i = 0; i < 60; ++i) {
-            store.WriteText("考场", room);
-            store.MoveNext();
+            store.WriteText(RecordField::Room, room);
+            if (!store.MoveNext()) std::abort();
         }
         if (!(store.Update())) std::abort();
     }

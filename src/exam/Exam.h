@@ -19,6 +19,7 @@
 #include "base/WholeFile.h"
 #include "exam/ExamPlan.h"
 #include "exam/ExamWorkspace.h"
+#include "store/DutyStore.h"
 #include "store/RosterStore.h"
 #include "store/SettingsFile.h"
 #include "store/SettingsSnapshot.h"
@@ -51,6 +52,8 @@ class Exam {
     // The roster: connected when the exam's database exists and is one.
     RosterStore& Store() { return store_; }
     bool HasDatabase() const { return store_.IsConnected(); }
+    // The invigilation schedule's tables, on the roster's connection: unconnected with it.
+    DutyStore& Duties() const { return duties_; }
     // Records in the roster table (0 without a database).
     int StudentCount() const { return Plan().studentCount; }
     // A roster counts as imported when the table holds at least one student.
@@ -110,6 +113,7 @@ class Exam {
     std::string name_;
     // Reading the plan fills the cache through the connection; neither is what the exam is.
     mutable RosterStore store_;
+    mutable DutyStore duties_{store_.Database()};
     mutable std::unique_ptr<ExamPlan> plan_;
     bool inLine_ = false;
 };

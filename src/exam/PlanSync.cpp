@@ -172,7 +172,7 @@ std::optional<std::vector<std::vector<std::string>>> StoredRooms(
     RosterStore& store, const std::vector<std::string>& labels) {
     std::vector<RosterFilter> filters;
     for (const std::string& label : labels) filters.push_back(ClassCondition(label));
-    constexpr std::string_view kRoom[] = {"考场"};
+    constexpr RecordField kRoom[] = {RecordField::Room};
     const std::vector<std::vector<RosterStore::RecordTexts>> read = store.ReadWhere(filters, kRoom);
     if (store.ReadFailed()) return std::nullopt;
     std::vector<std::vector<std::string>> rooms(labels.size());
@@ -234,10 +234,10 @@ bool WriteRooms(RosterStore& store, const PlannedRooms& differing) {
         // The class read a moment ago in the same transaction: the same records in the same
         // order.
         if (store.RecordCount() != static_cast<int>(rooms.size())) return false;
-        store.MoveFirst();
+        if (!store.MoveFirst()) return false;
         for (const std::string& room : rooms) {
-            if (store.ReadText("考场") != room) store.WriteText("考场", room);
-            store.MoveNext();
+            if (store.ReadText(RecordField::Room) != room) store.WriteText(RecordField::Room, room);
+            if (!store.MoveNext()) return false;
         }
     }
     return store.Update();

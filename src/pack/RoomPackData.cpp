@@ -13,7 +13,6 @@
 #include "rota/DutySchedule.h"
 #include "sheets/RosterReadAhead.h"
 #include "store/CommaList.h"
-#include "store/DutyStore.h"
 
 namespace quarnel {
 namespace {
@@ -156,7 +155,7 @@ std::optional<PackExam> ReadPackExam(const Exam& exam) {
         }
     }
     RosterReadAhead students(exam.Database(), std::move(placed),
-                             {"姓名", "考号", RosterStore::kStatusField});
+                             {RecordField::Name, RecordField::ExamNumber, RecordField::Status});
     for (PackRoom& room : pack.rooms) {
         RosterReadAhead::Answer answer = students.Take(static_cast<std::size_t>(room.index - 1));
         for (std::size_t c = 0; c < room.classes.size(); ++c) {
@@ -171,8 +170,7 @@ std::optional<PackExam> ReadPackExam(const Exam& exam) {
 }
 
 std::vector<Sitting> ReadSittings(const Exam& exam) {
-    DutyStore store;
-    const auto read = ReadDutyState(exam, store);
+    const auto read = ReadDutyState(exam);
     const DutyState* state = std::get_if<DutyState>(&read);
     if (!state || state->records.sessions.empty()) return {Sitting{}};
     std::vector<Sitting> sittings;

@@ -18,8 +18,6 @@
 namespace quarnel {
 namespace {
 
-constexpr std::string_view kExamNumberField = "考号";
-
 // Where a student of a class sits: room, and seat as every printed form numbers it.
 struct Seat {
     std::string room;
@@ -75,11 +73,13 @@ std::map<ClassKey, std::vector<StoredStudent>> ReadStudentsByClass(RosterStore& 
     std::map<ClassKey, std::vector<StoredStudent>> byClass;
     store.OpenTable(RosterStore::kTable);
     const int records = store.RecordCount();
-    store.MoveFirst();
-    for (int i = 0; i < records; ++i, store.MoveNext()) {
-        const ClassKey key{TextToInteger(store.ReadText("年级")),
-                           TextToInteger(store.ReadText("班号"))};
-        byClass[key].push_back({store.ReadText("姓名"), store.ReadText(kExamNumberField)});
+    // Nothing is pending while reading: the moves have nothing to save.
+    bool moved = store.MoveFirst();
+    for (int i = 0; moved && i < records; ++i, moved = store.MoveNext()) {
+        const ClassKey key{TextToInteger(store.ReadText(RecordField::Grade)),
+                           TextToInteger(store.ReadText(RecordField::ClassNumber))};
+        byClass[key].push_back(
+            {store.ReadText(RecordField::Name), store.ReadText(RecordField::ExamNumber)});
     }
     return byClass;
 }
@@ -239,17 +239,18 @@ ExamNumbersPlan ApplyExamNumbers(Exam& exam, const ExamNumbersRequest& request,
     // The whole table in roster order, as the plan read it: written as it stands.
     store.OpenTable(RosterStore::kTable);
     const int records = store.RecordCount();
-    store.MoveFirst();
-    for (int i = 0; i < records; ++i, store.MoveNext()) {
-        const ClassKey key{TextToInteger(store.ReadText("年级")),
-                           TextToInteger(store.ReadText("班号"))};
+    // A move that cannot save the number written before it stops the walk: fewer are written.
+    bool moved = store.MoveFirst();
+    for (int i = 0; moved && i < records; ++i, moved = store.MoveNext()) {
+        const ClassKey key{TextToInteger(store.ReadText(RecordField::Grade)),
+                           TextToInteger(store.ReadText(RecordField::ClassNumber))};
         const auto start = starts.find(key);
         if (start == starts.end()) continue;
         const NumberedStudent& student = plan.students[start->second + met[key]++];
-        if (!student.kept) store.WriteText(kExamNumberField, student.number);
+        if (!student.kept) store.WriteText(RecordField::ExamNumber, student.number);
         ++written;
     }
-    if (written != plan.students.size() || !store.Update() || !store.CommitBatch()) {
+    if (!moved || written != plan.students.size() || !store.Update() || !store.CommitBatch()) {
         store.RollbackBatch();
         return refused();
     }

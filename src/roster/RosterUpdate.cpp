@@ -33,18 +33,20 @@ struct RecordChange {
 void WriteRecordChange(RosterStore& store, const RecordChange& change) {
     const PlannedStudent* s = change.student;
     if (s == nullptr) {
-        store.WriteText(RosterStore::kStatusField, exam::kWithdrawnStatus);
+        store.WriteText(RecordField::Status, exam::kWithdrawnStatus);
         return;
     }
-    if (s->before.name != s->after.name) store.WriteText("姓名", s->after.name);
-    if (s->before.seat != s->after.seat) store.WriteText("座号", s->after.seat);
-    if (s->before.examNumber != s->after.examNumber) store.WriteText("考号", s->after.examNumber);
-    if (s->restored) store.WriteText(RosterStore::kStatusField, "");
+    if (s->before.name != s->after.name) store.WriteText(RecordField::Name, s->after.name);
+    if (s->before.seat != s->after.seat) store.WriteText(RecordField::Seat, s->after.seat);
+    if (s->before.examNumber != s->after.examNumber)
+        store.WriteText(RecordField::ExamNumber, s->after.examNumber);
+    if (s->restored) store.WriteText(RecordField::Status, "");
 }
 
 // The changes of the stored students, class by class, each walked once in position order. A
 // student who changed class is withdrawn from the one he left.
-void WriteStoredChanges(RosterStore& store, const RosterUpdatePlan& plan) {
+// False when a write cannot be saved.
+bool WriteStoredChanges(RosterStore& store, const RosterUpdatePlan& plan) {
     std::map<std::string, std::vector<RecordChange>> byClass;
     for (const PlannedStudent& s : plan.changed) {
         if (!s.movedFrom) {
@@ -63,16 +65,18 @@ void WriteStoredChanges(RosterStore& store, const RosterUpdatePlan& plan) {
         store.OpenWhere(RosterStore::kTable, ClassCondition(label));
         int at = 1;
         for (const RecordChange& change : changes) {
-            store.Skip(change.position - at);
+            if (!store.Skip(change.position - at)) return false;
             at = change.position;
             WriteRecordChange(store, change);
         }
     }
+    return true;
 }
 
 // The new records, added students and those who changed class, in the order of their planned
 // positions, so that each gets the position the plan gave him.
-void AppendNewRecords(RosterStore& store, const RosterUpdatePlan& plan) {
+// False when a record cannot be saved.
+bool AppendNewRecords(RosterStore& store, const RosterUpdatePlan& plan) {
     std::vector<const PlannedStudent*> records;
     for (const PlannedStudent& s : plan.added) records.push_back(&s);
     for (const PlannedStudent& s : plan.changed) {
@@ -83,13 +87,14 @@ void AppendNewRecords(RosterStore& store, const RosterUpdatePlan& plan) {
         [](const PlannedStudent* a, const PlannedStudent* b) { return a->position < b->position; });
     store.OpenForAdding();
     for (const PlannedStudent* s : records) {
-        store.AddRecord();
-        store.WriteInt("年级", s->grade);
-        store.WriteInt("班号", s->classNumber);
-        store.WriteText("姓名", s->after.name);
-        store.WriteText("座号", s->after.seat);
-        store.WriteText("考号", s->after.examNumber);
+        if (!store.AddRecord()) return false;
+        store.WriteInt(RecordField::Grade, s->grade);
+        store.WriteInt(RecordField::ClassNumber, s->classNumber);
+        store.WriteText(RecordField::Name, s->after.name);
+        store.WriteText(RecordField::Seat, s->after.seat);
+        store.WriteText(RecordField::ExamNumber, s->after.examNumber);
     }
+    return true;
 }
 
 std::vector<IncomingStudent> Incoming(const std::vector<RosterRecord>& records) {
@@ -177,9 +182,10 @@ RosterImported ApplyRosterUpdate(Exam& exam, const RosterUpdatePlan& plan,
         !exam.WriteExamRecord(exam::kClassComposition, composition)) {
         return refuse(kClassListNotSaved);
     }
-    WriteStoredChanges(store, plan);
-    AppendNewRecords(store, plan);
-    if (!store.Update() || !store.WriteStudentNotes(plan.notes)) return refuse(kUpdateNotSaved);
+    if (!WriteStoredChanges(store, plan) || !AppendNewRecords(store, plan) || !store.Update() ||
+        !store.WriteStudentNotes(plan.notes)) {
+        return refuse(kUpdateNotSaved);
+    }
     // Classes with new students are pending again; the plan now counts the open batch's records.
     exam.Forget();
     if (const SettingsFile::Changes placed = PlacedClassesInLine(exam);

@@ -13,8 +13,8 @@ std::vector<StoredClass> ReadStoredClasses(Exam& exam, const std::vector<std::st
         const RosterFilter& filter = filters.emplace_back(ClassCondition(label));
         classes.push_back({label, filter.grade, filter.classNumber, {}});
     }
-    static constexpr std::string_view kFields[] = {"姓名", "座号", "考号",
-                                                   RosterStore::kStatusField};
+    static constexpr RecordField kFields[] = {RecordField::Name, RecordField::Seat,
+                                              RecordField::ExamNumber, RecordField::Status};
     const auto groups = exam.Store().ReadWhere(filters, kFields);
     for (std::size_t c = 0; c < classes.size(); ++c) {
         for (const RosterStore::RecordTexts& record : groups[c]) {
@@ -26,11 +26,11 @@ std::vector<StoredClass> ReadStoredClasses(Exam& exam, const std::vector<std::st
 }
 
 std::vector<ExamNumberHolder> ReadExamNumberHolders(Exam& exam, std::string_view examNumber) {
-    static constexpr std::string_view kFields[] = {"年级", "班号", "姓名",
-                                                   RosterStore::kStatusField};
+    static constexpr RecordField kFields[] = {RecordField::Grade, RecordField::ClassNumber,
+                                              RecordField::Name, RecordField::Status};
     std::vector<ExamNumberHolder> holders;
     for (RosterStore::RecordTexts& record :
-         exam.Store().ReadWithText("考号", examNumber, kFields)) {
+         exam.Store().ReadWithText(RecordField::ExamNumber, examNumber, kFields)) {
         holders.push_back({std::move(record[0]), std::move(record[1]), std::move(record[2]),
                            record[3] == exam::kWithdrawnStatus});
     }

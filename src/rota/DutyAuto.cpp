@@ -42,19 +42,19 @@ DutyAutoResult Planned(Exam& exam, DutyStore& store, const DutyOptions& options)
 }  // namespace
 
 int StoredDutyPerRoom(const Exam& exam) {
-    DutyStore store;
+    DutyStore& store = exam.Duties();
     if (!DutyOpeningRefusal(exam, store).empty()) return DutyOptions{}.perRoom;
     const std::optional<DutyRecords> records = store.Load();
     return (records ? records->options : DutyOptions{}).perRoom;
 }
 
 DutyAutoResult PlanDutyAuto(Exam& exam, const DutyOptions& options) {
-    DutyStore store;
+    DutyStore& store = exam.Duties();
     return Planned(exam, store, options);
 }
 
 DutyAutoResult ApplyDutyAuto(Exam& exam, const DutyOptions& options, bool allowMissing) {
-    DutyStore store;
+    DutyStore& store = exam.Duties();
     DutyAutoResult result = Planned(exam, store, options);
     if (!result.outcome.ok) return result;
     if (!result.plan.missingLines.empty() && !allowMissing) {

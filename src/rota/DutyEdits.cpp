@@ -36,12 +36,12 @@ Outcome Saved(DutyStore& store, const std::vector<DutyPlace>& places, std::strin
 
 // The schedule for an edit of one place: read and checked, or the refusal.
 struct PlaceEdit {
-    DutyStore store;
+    DutyStore& store;
     std::variant<DutyState, std::string> read;
     std::string refusal;
 
     PlaceEdit(Exam& exam, int session, const std::string& room)
-        : read(ReadPlaceableDutyState(exam, store)) {
+        : store(exam.Duties()), read(ReadPlaceableDutyState(exam, store)) {
         if (const std::string* refused = std::get_if<std::string>(&read)) {
             refusal = *refused;
         } else {
@@ -145,7 +145,7 @@ Outcome SwapDutyPlaces(Exam& exam, int session, const std::string& room,
 }
 
 Outcome DropMisfittingPlaces(Exam& exam) {
-    DutyStore store;
+    DutyStore& store = exam.Duties();
     auto read = ReadDutyState(exam, store);
     if (const std::string* refusal = std::get_if<std::string>(&read)) {
         return Outcome::Refused(*refusal);
@@ -156,7 +156,7 @@ Outcome DropMisfittingPlaces(Exam& exam) {
 }
 
 Outcome UndoDutyAuto(Exam& exam) {
-    DutyStore store;
+    DutyStore& store = exam.Duties();
     auto read = ReadDutyState(exam, store);
     if (const std::string* refusal = std::get_if<std::string>(&read)) {
         return Outcome::Refused(*refusal);

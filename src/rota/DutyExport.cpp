@@ -319,7 +319,7 @@ void WriteDutySheets(SheetAutomation& sheets, const DutyState& state, std::strin
 
 Outcome WriteDutySchedule(Exam& exam, const std::filesystem::path& target,
                           std::string_view targetShown) {
-    DutyStore store;
+    DutyStore& store = exam.Duties();
     const auto read = ReadPlaceableDutyState(exam, store);
     if (const std::string* refusal = std::get_if<std::string>(&read)) {
         return Outcome::Refused(*refusal);

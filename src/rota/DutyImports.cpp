@@ -16,7 +16,7 @@ namespace quarnel {
 namespace {
 
 Outcome SavedTimetable(Exam& exam, const CellGrid& grid, const char* done) {
-    DutyStore store;
+    DutyStore& store = exam.Duties();
     auto read = ReadDutyState(exam, store);
     if (const std::string* refusal = std::get_if<std::string>(&read)) {
         return Outcome::Refused(*refusal);
@@ -77,7 +77,7 @@ std::string Lines(const std::vector<std::string>& lines) { return JoinDutyList(l
 
 TeacherListSaving SavedTeachers(Exam& exam, const CellGrid& grid, const char* done,
                                 const TeacherListChoices& choices) {
-    DutyStore store;
+    DutyStore& store = exam.Duties();
     auto read = ReadDutyState(exam, store);
     if (const std::string* refusal = std::get_if<std::string>(&read)) {
         return {Outcome::Refused(*refusal)};
@@ -126,7 +126,7 @@ TeacherListSaving SavedTeachers(Exam& exam, const CellGrid& grid, const char* do
 
 template <typename Result, typename Save>
 Result FromWorkbook(Exam& exam, const std::filesystem::path& file, Save save) {
-    DutyStore store;
+    DutyStore& store = exam.Duties();
     if (std::string refusal = DutyOpeningRefusal(exam, store); !refusal.empty()) {
         return Result{Outcome::Refused(refusal)};
     }
@@ -162,7 +162,7 @@ TeacherListSaving SaveTeacherList(Exam& exam, const CellGrid& grid,
 }
 
 Outcome WriteTimetableTemplate(Exam& exam, const std::filesystem::path& file) {
-    DutyStore store;
+    DutyStore& store = exam.Duties();
     auto read = ReadDutyState(exam, store);
     if (const std::string* refusal = std::get_if<std::string>(&read)) {
         return Outcome::Refused(*refusal);

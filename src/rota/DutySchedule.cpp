@@ -59,7 +59,7 @@ void DropMisfits(DutyState& state) {
 std::string DutyOpeningRefusal(const Exam& exam, DutyStore& store) {
     if (std::string refusal = exam.NameRefusal(); !refusal.empty()) return refusal;
     if (!exam.HasRoster()) return quarnel::exam::kNoRoster;
-    if (!store.Open(exam.Database())) return "无法打开本次考试的名册数据库mingce.mdb!";
+    if (!store.IsOpen()) return "无法打开本次考试的名册数据库mingce.mdb!";
     return {};
 }
 
@@ -73,8 +73,7 @@ std::variant<DutyState, std::string> ReadDutyState(const Exam& exam, DutyStore& 
 }
 
 std::variant<DutyState, std::string> ReadDutyState(const Exam& exam) {
-    DutyStore store;
-    return ReadDutyState(exam, store);
+    return ReadDutyState(exam, exam.Duties());
 }
 
 std::variant<DutyState, std::string> ReadPlaceableDutyState(Exam& exam, DutyStore& store) {

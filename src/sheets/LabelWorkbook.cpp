@@ -23,7 +23,8 @@ namespace quarnel {
 namespace {
 
 using PlacedStudents = std::vector<RosterStore::RecordTexts>;  // 姓名, 考号 and 考试状态 of each
-constexpr std::string_view kStudentFields[] = {"姓名", "考号", RosterStore::kStatusField};
+constexpr RecordField kStudentFields[] = {RecordField::Name, RecordField::ExamNumber,
+                                          RecordField::Status};
 
 bool Withdrawn(const RosterStore::RecordTexts& student) {
     return student[2] == exam::kWithdrawnStatus;

@@ -89,7 +89,8 @@ void FormatTable(SheetAutomation& sheets, int lastRow) {
 
 // The students of one class: 姓名, 考号 and 考试状态 of each, in store order.
 using ClassStudents = std::vector<RosterStore::RecordTexts>;
-constexpr std::string_view kStudentFields[] = {"姓名", "考号", RosterStore::kStatusField};
+constexpr RecordField kStudentFields[] = {RecordField::Name, RecordField::ExamNumber,
+                                          RecordField::Status};
 // What the room column says of a withdrawn student, listed after those who sit the exam.
 constexpr const char* kWithdrawnShown = "已退出考试";
 

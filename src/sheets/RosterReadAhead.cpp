@@ -7,7 +7,7 @@ namespace quarnel {
 
 RosterReadAhead::RosterReadAhead(const std::filesystem::path& database,
                                  std::vector<std::vector<RosterFilter>> groups,
-                                 std::vector<std::string_view> fields)
+                                 std::vector<RecordField> fields)
     : groups_(std::move(groups)), fields_(std::move(fields)), read_(groups_.size()) {
     connected_ = store_.Connect(database);
     // One read transaction for every query of the workbook: one snapshot of the roster, and the

@@ -28,8 +28,7 @@ class RosterReadAhead {
     // Reads the groups one after the other from the database file, each with
     // RosterStore::ReadWhere.
     RosterReadAhead(const std::filesystem::path& database,
-                    std::vector<std::vector<RosterFilter>> groups,
-                    std::vector<std::string_view> fields);
+                    std::vector<std::vector<RosterFilter>> groups, std::vector<RecordField> fields);
     RosterReadAhead(const RosterReadAhead&) = delete;
     RosterReadAhead& operator=(const RosterReadAhead&) = delete;
 
@@ -47,7 +46,7 @@ class RosterReadAhead {
     bool connected_ = false;
     std::optional<RosterStore::ReadScope> reading_;
     const std::vector<std::vector<RosterFilter>> groups_;
-    const std::vector<std::string_view> fields_;
+    const std::vector<RecordField> fields_;
     std::mutex mutex_;
     std::condition_variable_any changed_;  // a group read, or one taken
     std::vector<std::optional<Answer>> read_;

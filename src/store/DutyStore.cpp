@@ -2,8 +2,6 @@
 
 #include <sqlite3.h>
 
-#include <cstring>
-#include <fstream>
 #include <string>
 #include <string_view>
 
@@ -41,75 +39,23 @@ std::string ListText(const std::vector<std::string>& entries) {
     return list;
 }
 
-bool Exec(sqlite3* db, const std::string& sql) {
-    return db && sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
-}
-
-bool TableExists(sqlite3* db, std::string_view table) {
-    SqlStatement query(db, "SELECT 1 FROM sqlite_master WHERE type='table' AND name=?");
-    query.Bind(1, table);
-    return query.Next();
-}
-
-bool LooksLikeSqliteFile(const std::filesystem::path& path) {
-    static constexpr char kMagic[] = "SQLite format 3";
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return false;
-    if (std::filesystem::file_size(path, ec) == 0) return !ec;
-    char header[sizeof kMagic] = {};
-    std::ifstream in(path, std::ios::binary);
-    return in.read(header, sizeof header) && std::memcmp(header, kMagic, sizeof kMagic) == 0;
-}
-
 }  // namespace
-
-// BEGIN IMMEDIATE on making, ROLLBACK unless Commit succeeded.
-class DutyStore::Transaction {
-  public:
-    explicit Transaction(sqlite3* db) : db_(db), begun_(Exec(db, "BEGIN IMMEDIATE")) {}
-    ~Transaction() {
-        if (begun_ && !committed_) Exec(db_, "ROLLBACK");
-    }
-    Transaction(const Transaction&) = delete;
-    Transaction& operator=(const Transaction&) = delete;
-    bool Begun() const { return begun_; }
-    bool Commit() { return committed_ = begun_ && Exec(db_, "COMMIT"); }
-
-  private:
-    sqlite3* db_;
-    bool begun_;
-    bool committed_ = false;
-};
-
-DutyStore::~DutyStore() { sqlite3_close(db_); }
-
-bool DutyStore::Open(const std::filesystem::path& database) {
-    sqlite3_close(db_);
-    db_ = nullptr;
-    if (!LooksLikeSqliteFile(database)) return false;
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(database.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
-                        nullptr) != SQLITE_OK) {
-        sqlite3_close(db);
-        return false;
-    }
-    sqlite3_busy_timeout(db, 2000);
-    db_ = db;
-    return true;
-}
 
 bool DutyStore::MakeTables() {
     for (const char* statement : kCreateTables) {
-        if (!Exec(db_, statement)) return false;
+        if (!database_.Exec(statement)) return false;
     }
     return true;
 }
 
 std::optional<std::vector<DutyPlace>> DutyStore::ReadPlaces(const char* table) {
     std::vector<DutyPlace> places;
-    if (!TableExists(db_, table)) return places;
-    SqlStatement query(db_, std::string("SELECT 场次,考场,监考老师,锁定,手工,强制 FROM ") + table +
-                                " ORDER BY rowid");
+    const std::optional<bool> hasTable = database_.HasTable(table);
+    if (!hasTable) return std::nullopt;
+    if (!*hasTable) return places;
+    SqlStatement query(
+        database_.Handle(),
+        std::string("SELECT 场次,考场,监考老师,锁定,手工,强制 FROM ") + table + " ORDER BY rowid");
     while (query.Next()) {
         places.push_back({static_cast<int>(query.Int(0)), query.Text(1),
                           CommaList::Entries(query.Text(2)), query.Int(3) != 0, query.Int(4) != 0,
@@ -120,16 +66,16 @@ std::optional<std::vector<DutyPlace>> DutyStore::ReadPlaces(const char* table) {
 }
 
 std::optional<DutyRecords> DutyStore::Load() {
-    if (!db_) return std::nullopt;
     // One read transaction, so that the tables are read as one save left them.
-    if (!Exec(db_, "BEGIN")) return std::nullopt;
-    struct EndRead {
-        sqlite3* db;
-        ~EndRead() { Exec(db, "COMMIT"); }
-    } endRead{db_};
+    const Transaction reading(database_, Transaction::Kind::Read);
+    if (!reading.Begun()) return std::nullopt;
+    const std::optional<bool> hasSessions = database_.HasTable("考试场次");
+    const std::optional<bool> hasTeachers = database_.HasTable("教师名单");
+    if (!hasSessions || !hasTeachers) return std::nullopt;
     DutyRecords records;
-    if (TableExists(db_, "考试场次")) {
-        SqlStatement sessions(db_, "SELECT 场次,日期,开始,结束 FROM 考试场次 ORDER BY 场次");
+    if (*hasSessions) {
+        SqlStatement sessions(database_.Handle(),
+                              "SELECT 场次,日期,开始,结束 FROM 考试场次 ORDER BY 场次");
         while (sessions.Next()) {
             records.sessions.push_back({static_cast<int>(sessions.Int(0)),
                                         sessions.Text(1),
@@ -138,7 +84,8 @@ std::optional<DutyRecords> DutyStore::Load() {
                                         {}});
         }
         if (sessions.Failed()) return std::nullopt;
-        SqlStatement subjects(db_, "SELECT 场次,年级,科目 FROM 场次科目 ORDER BY rowid");
+        SqlStatement subjects(database_.Handle(),
+                              "SELECT 场次,年级,科目 FROM 场次科目 ORDER BY rowid");
         while (subjects.Next()) {
             for (TimetableSession& session : records.sessions) {
                 if (session.number == subjects.Int(0)) {
@@ -148,9 +95,9 @@ std::optional<DutyRecords> DutyStore::Load() {
         }
         if (subjects.Failed()) return std::nullopt;
     }
-    if (TableExists(db_, "教师名单")) {
+    if (*hasTeachers) {
         SqlStatement teachers(
-            db_,
+            database_.Handle(),
             "SELECT 姓名,学科,任教班级,不监考科目,不监考场次,监考上限 FROM 教师名单 "
             "ORDER BY 序号");
         while (teachers.Next()) {
@@ -176,9 +123,10 @@ std::optional<DutyRecords> DutyStore::Load() {
 }
 
 bool DutyStore::ReadOptions(const char* table, DutyOptions& options, bool* hasUndo) {
-    if (!TableExists(db_, table)) return true;
-    SqlStatement row(db_, std::string("SELECT 每考场人数,本班回避,本学科回避") +
-                              (hasUndo ? ",可撤销" : "") + " FROM " + table);
+    const std::optional<bool> hasTable = database_.HasTable(table);
+    if (!hasTable || !*hasTable) return hasTable.has_value();
+    SqlStatement row(database_.Handle(), std::string("SELECT 每考场人数,本班回避,本学科回避") +
+                                             (hasUndo ? ",可撤销" : "") + " FROM " + table);
     if (row.Next()) {
         options = {static_cast<int>(row.Int(0)), row.Int(1) != 0, row.Int(2) != 0};
         if (hasUndo) *hasUndo = row.Int(3) != 0;
@@ -187,13 +135,14 @@ bool DutyStore::ReadOptions(const char* table, DutyOptions& options, bool* hasUn
 }
 
 bool DutyStore::SaveSessions(const std::vector<TimetableSession>& sessions) {
-    Transaction transaction(db_);
-    if (!transaction.Begun() || !MakeTables() || !Exec(db_, "DELETE FROM 考试场次") ||
-        !Exec(db_, "DELETE FROM 场次科目")) {
+    Transaction transaction(database_, Transaction::Kind::Write);
+    if (!transaction.Begun() || !MakeTables() || !database_.Exec("DELETE FROM 考试场次") ||
+        !database_.Exec("DELETE FROM 场次科目")) {
         return false;
     }
-    SqlStatement session(db_, "INSERT INTO 考试场次(场次,日期,开始,结束) VALUES(?,?,?,?)");
-    SqlStatement subject(db_, "INSERT INTO 场次科目(场次,年级,科目) VALUES(?,?,?)");
+    SqlStatement session(database_.Handle(),
+                         "INSERT INTO 考试场次(场次,日期,开始,结束) VALUES(?,?,?,?)");
+    SqlStatement subject(database_.Handle(), "INSERT INTO 场次科目(场次,年级,科目) VALUES(?,?,?)");
     for (const TimetableSession& s : sessions) {
         if (!session.Bind(1, s.number)
                  .Bind(2, s.date)
@@ -210,21 +159,21 @@ bool DutyStore::SaveSessions(const std::vector<TimetableSession>& sessions) {
 }
 
 bool DutyStore::SaveTeachers(const std::vector<Teacher>& teachers) {
-    Transaction transaction(db_);
+    Transaction transaction(database_, Transaction::Kind::Write);
     return transaction.Begun() && MakeTables() && WriteTeachers(teachers) && transaction.Commit();
 }
 
 bool DutyStore::SaveTeachersAndPlaces(const std::vector<Teacher>& teachers,
                                       const std::vector<DutyPlace>& places) {
-    Transaction transaction(db_);
+    Transaction transaction(database_, Transaction::Kind::Write);
     return transaction.Begun() && MakeTables() && WriteTeachers(teachers) &&
            WritePlaces(kPlaces, places) && transaction.Commit();
 }
 
 bool DutyStore::WriteTeachers(const std::vector<Teacher>& teachers) {
-    if (!Exec(db_, "DELETE FROM 教师名单")) return false;
+    if (!database_.Exec("DELETE FROM 教师名单")) return false;
     SqlStatement insert(
-        db_,
+        database_.Handle(),
         "INSERT INTO 教师名单(序号,姓名,学科,任教班级,不监考科目,不监考场次,监考上限) "
         "VALUES(?,?,?,?,?,?,?)");
     std::int64_t order = 0;
@@ -248,9 +197,10 @@ bool DutyStore::WriteTeachers(const std::vector<Teacher>& teachers) {
 }
 
 bool DutyStore::WritePlaces(const char* table, const std::vector<DutyPlace>& places) {
-    if (!Exec(db_, std::string("DELETE FROM ") + table)) return false;
-    SqlStatement insert(db_, std::string("INSERT INTO ") + table +
-                                 "(场次,考场,监考老师,锁定,手工,强制) VALUES(?,?,?,?,?,?)");
+    if (!database_.Exec(std::string("DELETE FROM ") + table)) return false;
+    SqlStatement insert(database_.Handle(),
+                        std::string("INSERT INTO ") + table +
+                            "(场次,考场,监考老师,锁定,手工,强制) VALUES(?,?,?,?,?,?)");
     for (const DutyPlace& p : places) {
         if (!insert.Bind(1, p.session)
                  .Bind(2, p.room)
@@ -266,25 +216,25 @@ bool DutyStore::WritePlaces(const char* table, const std::vector<DutyPlace>& pla
 }
 
 bool DutyStore::WriteOptions(const char* table, const DutyOptions& options, const bool* hasUndo) {
-    SqlStatement insert(db_, std::string("INSERT INTO ") + table +
-                                 "(每考场人数,本班回避,本学科回避" +
-                                 (hasUndo ? ",可撤销) VALUES(?,?,?,?)" : ") VALUES(?,?,?)"));
+    SqlStatement insert(database_.Handle(),
+                        std::string("INSERT INTO ") + table + "(每考场人数,本班回避,本学科回避" +
+                            (hasUndo ? ",可撤销) VALUES(?,?,?,?)" : ") VALUES(?,?,?)"));
     insert.Bind(1, options.perRoom)
         .Bind(2, std::int64_t{options.classRule})
         .Bind(3, std::int64_t{options.subjectRule});
     if (hasUndo) insert.Bind(4, std::int64_t{*hasUndo});
-    return Exec(db_, std::string("DELETE FROM ") + table) && insert.Run();
+    return database_.Exec(std::string("DELETE FROM ") + table) && insert.Run();
 }
 
 bool DutyStore::SavePlaces(const std::vector<DutyPlace>& places) {
-    Transaction transaction(db_);
+    Transaction transaction(database_, Transaction::Kind::Write);
     return transaction.Begun() && MakeTables() && WritePlaces(kPlaces, places) &&
            transaction.Commit();
 }
 
 bool DutyStore::SaveAutomaticPlaces(const std::vector<DutyPlace>& places,
                                     const DutyOptions& options) {
-    Transaction transaction(db_);
+    Transaction transaction(database_, Transaction::Kind::Write);
     if (!transaction.Begun() || !MakeTables()) return false;
     const std::optional<std::vector<DutyPlace>> before = ReadPlaces(kPlaces);
     DutyOptions optionsBefore;
@@ -297,7 +247,7 @@ bool DutyStore::SaveAutomaticPlaces(const std::vector<DutyPlace>& places,
 bool DutyStore::RestorePlacesBeforeAutomatic() {
     const std::optional<DutyRecords> records = Load();
     if (!records || !records->hasUndo) return false;
-    Transaction transaction(db_);
+    Transaction transaction(database_, Transaction::Kind::Write);
     if (!transaction.Begun()) return false;
     const std::optional<std::vector<DutyPlace>> before = ReadPlaces(kPlacesBefore);
     // The places come back with the choices they were made with; an undo an earlier version
@@ -305,7 +255,7 @@ bool DutyStore::RestorePlacesBeforeAutomatic() {
     DutyOptions optionsBefore = records->options;
     return before && ReadOptions(kOptionsBefore, optionsBefore, nullptr) && MakeTables() &&
            WritePlaces(kPlaces, *before) && WritePlaces(kPlacesBefore, {}) &&
-           Exec(db_, "DELETE FROM 监考选项撤销") &&
+           database_.Exec("DELETE FROM 监考选项撤销") &&
            WriteOptions(kOptions, optionsBefore, &kNotUndoable) && transaction.Commit();
 }
 

@@ -4,31 +4,31 @@
 // places as they were before the last automatic assignment), 监考选项 (its choices) and
 // 监考选项撤销 (the choices before it).
 //
+// The tables live on the exam's one connection (ExamDatabase), which the store borrows: the store
+// must not outlive it, and an unconnected database reads and saves nothing.
+//
 // Every save is one transaction: it is written whole or not at all, and a save that fails leaves
 // the tables as they were. Every value is bound as a parameter. Lists (subjects, classes, names)
 // are stored in the comma-list form of the settings, so names never contain ",".
-#include <filesystem>
-#include <memory>
 #include <optional>
 #include <vector>
 
 #include "store/DutyRecords.h"
-
-struct sqlite3;
+#include "store/ExamDatabase.h"
 
 namespace quarnel {
 
 class DutyStore {
   public:
-    DutyStore() = default;
+    explicit DutyStore(ExamDatabase& database) : database_(database) {}
     DutyStore(const DutyStore&) = delete;
     DutyStore& operator=(const DutyStore&) = delete;
-    ~DutyStore();
 
-    // Connects to an existing SQLite database; false (unconnected) for a file that is none.
-    [[nodiscard]] bool Open(const std::filesystem::path& database);
+    // Whether the database is connected, so that the tables can be read and saved.
+    bool IsOpen() const { return database_.IsOpen(); }
 
-    // Everything stored; tables not yet made read as empty. nullopt when they cannot be read.
+    // Everything stored; tables not yet made read as empty. nullopt when they cannot be read
+    // (also when the database is not connected).
     std::optional<DutyRecords> Load();
 
     // Each replaces what it names.
@@ -47,7 +47,7 @@ class DutyStore {
     [[nodiscard]] bool RestorePlacesBeforeAutomatic();
 
   private:
-    class Transaction;
+    using Transaction = ExamDatabase::Transaction;
     bool MakeTables();
     bool WriteTeachers(const std::vector<Teacher>& teachers);
     bool WritePlaces(const char* table, const std::vector<DutyPlace>& places);
@@ -58,7 +58,7 @@ class DutyStore {
     bool ReadOptions(const char* table, DutyOptions& options, bool* hasUndo);
     std::optional<std::vector<DutyPlace>> ReadPlaces(const char* table);
 
-    sqlite3* db_ = nullptr;
+    ExamDatabase& database_;
 };
 
 }  // namespace quarnel

@@ -1,12 +1,8 @@
 #include "store/RosterStore.h"
 
-#include <fcntl.h>
 #include <sqlite3.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cstring>
-#include <fstream>
 
 #include "store/RosterSummary.h"
 #include "store/SqlStatement.h"
@@ -22,12 +18,9 @@ constexpr std::size_t kStatusIndex = kFields.size() - 1;
 constexpr const char* kMakeClassIndex =
     "CREATE INDEX IF NOT EXISTS 基本情况_年级班号 ON 基本情况(年级,班号)";
 
-std::optional<std::size_t> FieldIndex(std::string_view field) {
-    for (std::size_t i = 0; i < kFields.size(); ++i) {
-        if (kFields[i] == field) return i;
-    }
-    return std::nullopt;
-}
+static_assert(kFields.size() == static_cast<std::size_t>(RecordField::Status) + 1);
+
+constexpr std::size_t FieldIndex(RecordField field) { return static_cast<std::size_t>(field); }
 
 std::string FieldList(unsigned fieldMask, std::string_view suffix) {
     std::string list;
@@ -92,19 +85,6 @@ bool StepThroughClass(sqlite3_stmt* query, const RosterStoreClassRuns* runs,
     return true;
 }
 
-// An SQLite database file starts with this text; an empty file is an empty database.
-bool LooksLikeSqliteFile(const std::filesystem::path& path) {
-    static constexpr char kMagic[] = "SQLite format 3";  // 16 bytes with the final NUL
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return false;
-    const auto size = std::filesystem::file_size(path, ec);
-    if (ec) return false;
-    if (size == 0) return true;
-    char header[sizeof kMagic] = {};
-    std::ifstream in(path, std::ios::binary);
-    return in.read(header, sizeof header) && std::memcmp(header, kMagic, sizeof kMagic) == 0;
-}
-
 }  // namespace
 
 void RosterStore::StatementFinalizer::operator()(sqlite3_stmt* statement) const {
@@ -114,35 +94,12 @@ void RosterStore::StatementFinalizer::operator()(sqlite3_stmt* statement) const 
 RosterStore::~RosterStore() { Disconnect(); }
 
 bool RosterStore::CreateDatabase(const std::filesystem::path& path) {
-    // An empty file is an empty SQLite database; O_EXCL leaves any existing file alone.
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) return false;
-    return ::close(fd) == 0;
+    return ExamDatabase::CreateEmptyFile(path);
 }
 
 bool RosterStore::Connect(const std::filesystem::path& path, std::string_view) {
     Disconnect();
-    // Checked before SQLite sees the file: another program's file (an Access .mdb) is never
-    // opened for writing, so not a byte of it changes.
-    if (!LooksLikeSqliteFile(path)) return false;
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) !=
-        SQLITE_OK) {
-        sqlite3_close(db);
-        return false;
-    }
-    // Reading the schema proves the whole header sound before anything writes.
-    sqlite3_stmt* check = nullptr;
-    const bool sound =
-        sqlite3_prepare_v2(db, "PRAGMA schema_version", -1, &check, nullptr) == SQLITE_OK &&
-        sqlite3_step(check) == SQLITE_ROW;
-    sqlite3_finalize(check);
-    if (!sound) {
-        sqlite3_close(db);
-        return false;
-    }
-    sqlite3_busy_timeout(db, 2000);
-    db_ = db;
+    if (!database_.Open(path)) return false;
     readFailed_ = false;
     ReadColumns();
     return true;
@@ -151,7 +108,7 @@ bool RosterStore::Connect(const std::filesystem::path& path, std::string_view) {
 void RosterStore::ReadColumns() {
     sqlite3_stmt* raw = nullptr;
     const std::string sql = std::string("SELECT ") + kStatusField + " FROM 基本情况 LIMIT 0";
-    const bool has = sqlite3_prepare_v2(db_, sql.c_str(), -1, &raw, nullptr) == SQLITE_OK;
+    const bool has = sqlite3_prepare_v2(Db(), sql.c_str(), -1, &raw, nullptr) == SQLITE_OK;
     sqlite3_finalize(raw);
     if (has == hasStatusColumn_) return;
     hasStatusColumn_ = has;
@@ -182,7 +139,7 @@ std::string RosterStore::SelectedFields(unsigned fieldMask) const {
 
 // Class lookups (OpenWhere, ReadWhere) go through this index instead of scanning the table.
 bool RosterStore::EnsureClassIndex() {
-    if (db_ == nullptr) return false;
+    if (Db() == nullptr) return false;
     SavePending();
     FinishImplicit();
     EndReadTransaction();
@@ -201,7 +158,7 @@ bool RosterStore::IndexWithWrite() {
 }
 
 const RosterStore::ClassLookup* RosterStore::CurrentClassLookup() {
-    const std::int64_t changes = sqlite3_total_changes64(db_);
+    const std::int64_t changes = sqlite3_total_changes64(Db());
     const std::int64_t version = DataVersion();
     if (classLookup_ && classLookup_->atChanges == changes && classLookup_->atVersion == version) {
         return &*classLookup_;
@@ -209,16 +166,16 @@ const RosterStore::ClassLookup* RosterStore::CurrentClassLookup() {
     classLookup_.reset();
     ClassLookup lookup;
     lookup.indexed = HasClassIndex();
-    if (!lookup.indexed && !lookup.runs.Read(db_)) return nullptr;
+    if (!lookup.indexed && !lookup.runs.Read(Db())) return nullptr;
     lookup.atChanges = changes;
     lookup.atVersion = version;
     return &classLookup_.emplace(std::move(lookup));
 }
 
 bool RosterStore::HasClassIndex() {
-    if (db_ == nullptr) return false;
+    if (Db() == nullptr) return false;
     sqlite3_stmt* raw = nullptr;
-    if (sqlite3_prepare_v2(db_,
+    if (sqlite3_prepare_v2(Db(),
                            "SELECT 1 FROM sqlite_master WHERE type='index' AND "
                            "name='基本情况_年级班号'",
                            -1, &raw, nullptr) != SQLITE_OK) {
@@ -230,9 +187,9 @@ bool RosterStore::HasClassIndex() {
 }
 
 bool RosterStore::PassesIntegrityCheck() {
-    if (db_ == nullptr) return false;
+    if (Db() == nullptr) return false;
     sqlite3_stmt* raw = nullptr;
-    if (sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &raw, nullptr) != SQLITE_OK) {
+    if (sqlite3_prepare_v2(Db(), "PRAGMA quick_check", -1, &raw, nullptr) != SQLITE_OK) {
         sqlite3_finalize(raw);
         return false;
     }
@@ -243,7 +200,7 @@ bool RosterStore::PassesIntegrityCheck() {
 }
 
 std::optional<int> RosterStore::CountRecords() {
-    if (db_ == nullptr) return 0;
+    if (Db() == nullptr) return 0;
     SavePending();
     FinishImplicit();
     sqlite3_stmt* query =
@@ -256,10 +213,10 @@ std::optional<int> RosterStore::CountRecords() {
 }
 
 std::optional<int> RosterStore::CountWithStatus(std::string_view status) {
-    if (db_ == nullptr || !hasStatusColumn_) return 0;
+    if (Db() == nullptr || !hasStatusColumn_) return 0;
     SavePending();
     FinishImplicit();
-    SqlStatement query(db_,
+    SqlStatement query(Db(),
                        std::string("SELECT COUNT(*) FROM 基本情况 WHERE ") + kStatusField + "=?");
     query.Bind(1, status);
     EnsureReadTransaction();
@@ -269,7 +226,7 @@ std::optional<int> RosterStore::CountWithStatus(std::string_view status) {
 
 std::optional<std::vector<RosterClass>> RosterStore::CountClasses() {
     std::vector<RosterClass> classes;
-    if (db_ == nullptr) return classes;
+    if (Db() == nullptr) return classes;
     if (const std::optional<std::vector<ClassSummary>> summary = ReadSummary()) {
         for (const ClassSummary& entry : *summary) classes.push_back(entry.counted);
         return classes;
@@ -302,13 +259,13 @@ std::optional<std::vector<RosterClass>> RosterStore::CountClasses() {
 }
 
 std::optional<std::vector<ClassSummary>> RosterStore::ReadSummary() {
-    if (db_ == nullptr) return std::nullopt;
+    if (Db() == nullptr) return std::nullopt;
     SavePending();
     FinishImplicit();
     EnsureReadTransaction();
     // The summary read or noted last, while nothing has been written since: read once.
     if (NotedSummaryHolds()) return notedSummary_;
-    std::optional<std::vector<ClassSummary>> stored = roster_summary::Read(db_);
+    std::optional<std::vector<ClassSummary>> stored = roster_summary::Read(database_);
     if (stored) {
         NoteSummary(*stored);
         notedIsStored_ = true;
@@ -325,38 +282,39 @@ std::int64_t RosterStore::DataVersion() {
 }
 
 bool RosterStore::NotedSummaryHolds() {
-    return notedSummary_ && sqlite3_total_changes64(db_) == notedAtChanges_ &&
+    return notedSummary_ && sqlite3_total_changes64(Db()) == notedAtChanges_ &&
            DataVersion() == notedAtVersion_;
 }
 
 void RosterStore::NoteSummary(std::vector<ClassSummary> summary) {
-    if (db_ == nullptr) return;
+    if (Db() == nullptr) return;
     SavePending();
     FinishImplicit();
     notedSummary_ = std::move(summary);
     notedIsStored_ = false;
-    notedAtChanges_ = sqlite3_total_changes64(db_);
+    notedAtChanges_ = sqlite3_total_changes64(Db());
     notedAtVersion_ = DataVersion();
 }
 
 void RosterStore::KeepNotedSummary() {
-    if (db_ == nullptr || !notedSummary_ || (notedIsStored_ && NotedSummaryHolds()) ||
+    if (Db() == nullptr || !notedSummary_ || (notedIsStored_ && NotedSummaryHolds()) ||
         !BeginBatch()) {
         return;
     }
     // Checked inside the transaction, with the file locked for reading: nothing comes between.
-    if (roster_summary::Read(db_) == notedSummary_ || !NotedSummaryHolds()) {
+    if (roster_summary::Read(database_) == notedSummary_ || !NotedSummaryHolds()) {
         notedSummary_.reset();
         RollbackBatch();  // read only: nothing to commit
         return;
     }
     const std::vector<ClassSummary> noted = std::move(*notedSummary_);
     notedSummary_.reset();
-    if (!IndexWithWrite() || !roster_summary::Write(db_, noted) || !CommitBatch()) RollbackBatch();
+    if (!IndexWithWrite() || !roster_summary::Write(database_, noted) || !CommitBatch())
+        RollbackBatch();
 }
 
 void RosterStore::Disconnect() {
-    if (db_ == nullptr) return;
+    if (Db() == nullptr) return;
     if (transaction_ == Transaction::Batch) {
         RollbackBatch();
     } else {
@@ -376,8 +334,7 @@ void RosterStore::Disconnect() {
     selectStatement_.reset();
     dataVersionStatement_.reset();
     classLookup_.reset();
-    sqlite3_close(db_);
-    db_ = nullptr;
+    database_.Close();
     notedSummary_.reset();
     hasStatusColumn_ = false;
     setOpen_ = false;
@@ -388,13 +345,13 @@ void RosterStore::Disconnect() {
 }
 
 bool RosterStore::Execute(std::string_view sql) {
-    if (db_ == nullptr) return false;
+    if (Db() == nullptr) return false;
     SavePending();
     FinishImplicit();
     EndReadTransaction();
     sqlite3_stmt* raw = nullptr;
     const char* tail = nullptr;
-    if (sqlite3_prepare_v2(db_, sql.data(), static_cast<int>(sql.size()), &raw, &tail) !=
+    if (sqlite3_prepare_v2(Db(), sql.data(), static_cast<int>(sql.size()), &raw, &tail) !=
         SQLITE_OK) {
         sqlite3_finalize(raw);
         return false;
@@ -416,7 +373,7 @@ bool RosterStore::Execute(std::string_view sql) {
 
 bool RosterStore::CreateTables() {
     if (!BeginBatch()) return false;
-    if (!Run(kCreateTableStatement) || !roster_summary::MakeTables(db_) || !CommitBatch()) {
+    if (!Run(kCreateTableStatement) || !roster_summary::MakeTables(database_) || !CommitBatch()) {
         RollbackBatch();
         return false;
     }
@@ -429,7 +386,7 @@ sqlite3_stmt* RosterStore::Prepared(Statement& slot,
                                     const std::function<std::string()>& makeSql) const {
     if (!slot) {
         sqlite3_stmt* raw = nullptr;
-        if (sqlite3_prepare_v3(db_, makeSql().c_str(), -1, SQLITE_PREPARE_PERSISTENT, &raw,
+        if (sqlite3_prepare_v3(Db(), makeSql().c_str(), -1, SQLITE_PREPARE_PERSISTENT, &raw,
                                nullptr) != SQLITE_OK) {
             sqlite3_finalize(raw);
             return nullptr;
@@ -475,7 +432,7 @@ void RosterStore::LoadOpenSet() {
     current_ = 0;
     currentIsNew_ = false;
     pending_ = {};
-    if (db_ == nullptr || !setOpen_ || (openFilter_ && openFilter_->matchesNothing)) return;
+    if (Db() == nullptr || !setOpen_ || (openFilter_ && openFilter_->matchesNothing)) return;
     EnsureReadTransaction();
     const ClassLookup* lookup = openFilter_ ? CurrentClassLookup() : nullptr;
     if (openFilter_ && lookup == nullptr) return;
@@ -544,21 +501,20 @@ bool InFilter(sqlite3_stmt* statement, int column, std::int64_t position,
 // by row id, and ORDER BY rowid keeps that order without a sort when the index is used; without
 // the index the class is read run by run along the row ids (ClassLookup).
 std::vector<std::vector<RosterStore::RecordTexts>> RosterStore::ReadWhere(
-    std::span<const RosterFilter> filters, std::span<const std::string_view> fields) {
+    std::span<const RosterFilter> filters, std::span<const RecordField> fields) {
     // The queries of one call read one snapshot under one lock, however many classes they read.
     if (!readScope_) {
         const ReadScope scope(*this);
         return ReadWhere(filters, fields);
     }
     std::vector<std::vector<RecordTexts>> groups(filters.size());
-    if (db_ == nullptr) return groups;
+    if (Db() == nullptr) return groups;
     SavePending();
     FinishImplicit();
     std::string columns;
-    for (const std::string_view field : fields) {
+    for (const RecordField field : fields) {
         columns += ",";
-        const std::optional<std::size_t> index = FieldIndex(field);
-        columns += index ? SelectedFields(1u << *index) : std::string("NULL");
+        columns += SelectedFields(1u << FieldIndex(field));
     }
     EnsureReadTransaction();
     const ClassLookup* lookup = CurrentClassLookup();
@@ -608,22 +564,20 @@ std::vector<std::vector<RosterStore::RecordTexts>> RosterStore::ReadWhere(
 }
 
 std::vector<RosterStore::RecordTexts> RosterStore::ReadWithText(
-    std::string_view field, std::string_view text, std::span<const std::string_view> fields) {
+    RecordField field, std::string_view text, std::span<const RecordField> fields) {
     std::vector<RecordTexts> records;
-    const std::optional<std::size_t> compared = FieldIndex(field);
-    if (db_ == nullptr || !compared) return records;
+    if (Db() == nullptr) return records;
     SavePending();
     FinishImplicit();
     std::string sql = "SELECT ";
     for (std::size_t f = 0; f < fields.size(); ++f) {
-        const std::optional<std::size_t> index = FieldIndex(fields[f]);
         if (f > 0) sql += ",";
-        sql += index ? SelectedFields(1u << *index) : std::string("NULL");
+        sql += SelectedFields(1u << FieldIndex(fields[f]));
     }
     if (fields.empty()) sql += "NULL";
-    sql += " FROM 基本情况 WHERE " + SelectedFields(1u << *compared) + "=?1 ORDER BY rowid";
+    sql += " FROM 基本情况 WHERE " + SelectedFields(1u << FieldIndex(field)) + "=?1 ORDER BY rowid";
     EnsureReadTransaction();
-    SqlStatement query(db_, sql);
+    SqlStatement query(Db(), sql);
     query.Bind(1, text);
     while (query.Next()) {
         RecordTexts& record = records.emplace_back();
@@ -643,28 +597,27 @@ void RosterStore::ForgetFields() {
 
 int RosterStore::RecordCount() const { return static_cast<int>(records_.size()); }
 
-void RosterStore::AddRecord() {
-    if (db_ == nullptr) return;
-    SavePending();
+bool RosterStore::AddRecord() {
+    if (Db() == nullptr) return false;
+    const bool saved = SavePending();
     records_.emplace_back();  // the row id is known once the record is inserted
     current_ = records_.size() - 1;
     currentIsNew_ = true;
+    return saved;
 }
 
-void RosterStore::WriteText(std::string_view field, std::string_view text) {
-    const std::optional<std::size_t> index = FieldIndex(field);
-    if (db_ == nullptr || !index || !HasCurrent()) return;
-    pending_[*index] = std::string(text);
+void RosterStore::WriteText(RecordField field, std::string_view text) {
+    if (Db() == nullptr || !HasCurrent()) return;
+    pending_[FieldIndex(field)] = std::string(text);
 }
 
-void RosterStore::WriteInt(std::string_view field, std::int64_t value) {
-    const std::optional<std::size_t> index = FieldIndex(field);
-    if (db_ == nullptr || !index || !HasCurrent()) return;
-    pending_[*index] = value;
+void RosterStore::WriteInt(RecordField field, std::int64_t value) {
+    if (Db() == nullptr || !HasCurrent()) return;
+    pending_[FieldIndex(field)] = value;
 }
 
 bool RosterStore::Update() {
-    if (db_ == nullptr) return false;
+    if (Db() == nullptr) return false;
     bool saved = SavePending();
     if (transaction_ == Transaction::Implicit) saved = FinishImplicit() && saved;
     return saved && !batchFailed_;
@@ -679,7 +632,7 @@ void RosterStore::DropPending() {
 }
 
 bool RosterStore::SavePending() {
-    if (db_ == nullptr || !HasCurrent()) return true;
+    if (Db() == nullptr || !HasCurrent()) return true;
     unsigned fieldMask = 0;
     for (std::size_t i = 0; i < kFieldCount; ++i) {
         if (pending_[i]) fieldMask |= 1u << i;
@@ -743,7 +696,7 @@ bool RosterStore::SaveNewRecord(unsigned fieldMask) {
     StatementUse use(statement);
     BindFields(statement, pending_, fieldMask);
     if (sqlite3_step(statement) != SQLITE_DONE) return false;
-    records_[current_].rowid = sqlite3_last_insert_rowid(db_);
+    records_[current_].rowid = sqlite3_last_insert_rowid(Db());
     return true;
 }
 
@@ -763,9 +716,7 @@ bool RosterStore::SaveChangedFields(unsigned fieldMask) {
     return sqlite3_step(statement) == SQLITE_DONE;
 }
 
-bool RosterStore::Run(const char* sql) {
-    return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
-}
+bool RosterStore::Run(const char* sql) { return database_.Exec(sql); }
 
 bool RosterStore::EnsureTransaction() {
     EndReadTransaction();
@@ -783,16 +734,16 @@ void RosterStore::EnsureReadTransaction() {
 }
 
 void RosterStore::EndReadTransaction() {
-    if (db_ == nullptr || transaction_ != Transaction::Read) return;
+    if (Db() == nullptr || transaction_ != Transaction::Read) return;
     transaction_ = Transaction::None;
-    if (!Run("COMMIT") && !sqlite3_get_autocommit(db_)) Run("ROLLBACK");
+    if (!Run("COMMIT") && !sqlite3_get_autocommit(Db())) Run("ROLLBACK");
 }
 
 bool RosterStore::FinishImplicit() {
-    if (db_ == nullptr || transaction_ != Transaction::Implicit) return true;
+    if (Db() == nullptr || transaction_ != Transaction::Implicit) return true;
     transaction_ = Transaction::None;
     if (Run("COMMIT")) return true;
-    if (!sqlite3_get_autocommit(db_)) Run("ROLLBACK");
+    if (!sqlite3_get_autocommit(Db())) Run("ROLLBACK");
     classLookup_.reset();
     ReadColumns();
     LoadOpenSet();
@@ -805,7 +756,7 @@ void RosterStore::NoteWriteFailure() {
     if (transaction_ == Transaction::Batch) {
         batchFailed_ = true;
         ForgetFields();
-    } else if (transaction_ == Transaction::Implicit && sqlite3_get_autocommit(db_)) {
+    } else if (transaction_ == Transaction::Implicit && sqlite3_get_autocommit(Db())) {
         transaction_ = Transaction::None;
         classLookup_.reset();
         ReadColumns();
@@ -813,52 +764,57 @@ void RosterStore::NoteWriteFailure() {
     }
 }
 
-void RosterStore::DeleteAll() {
-    if (db_ == nullptr) return;
+bool RosterStore::DeleteAll() {
+    if (Db() == nullptr) return false;
     DropPending();
+    bool deleted = false;
     if (!batchFailed_ && EnsureTransaction()) {
         sqlite3_stmt* statement = Prepared(
             deleteStatement_, [] { return std::string("DELETE FROM 基本情况 WHERE rowid=?"); });
-        bool deleted = statement != nullptr && IndexWithWrite();
+        deleted = statement != nullptr && IndexWithWrite();
         for (std::size_t i = 0; deleted && i < records_.size(); ++i) {
             StatementUse use(statement);
             sqlite3_bind_int64(statement, 1, records_[i].rowid);
             deleted = sqlite3_step(statement) == SQLITE_DONE;
         }
         if (!deleted) NoteWriteFailure();
-        FinishImplicit();
+        deleted = FinishImplicit() && deleted;
     }
     LoadOpenSet();
+    return deleted;
 }
 
-void RosterStore::MoveFirst() {
-    SavePending();
+bool RosterStore::MoveFirst() {
+    const bool saved = SavePending();
     current_ = 0;
+    return saved;
 }
 
-void RosterStore::MoveNext() {
-    SavePending();
+bool RosterStore::MoveNext() {
+    const bool saved = SavePending();
     if (HasCurrent()) ++current_;
+    return saved;
 }
 
-void RosterStore::Skip(int n) {
-    SavePending();
+bool RosterStore::Skip(int n) {
+    const bool saved = SavePending();
     const auto target = static_cast<std::int64_t>(current_) + n;
     current_ = target < 0 || target > static_cast<std::int64_t>(records_.size())
                    ? records_.size()
                    : static_cast<std::size_t>(target);
+    return saved;
 }
 
-std::string RosterStore::ReadText(std::string_view field) const {
-    const std::optional<std::size_t> index = FieldIndex(field);
-    if (db_ == nullptr || !index || !HasCurrent()) return {};
-    if (const auto& value = pending_[*index]) {
+std::string RosterStore::ReadText(RecordField field) const {
+    if (Db() == nullptr || !HasCurrent()) return {};
+    const std::size_t index = FieldIndex(field);
+    if (const auto& value = pending_[index]) {
         if (const auto* number = std::get_if<std::int64_t>(&*value)) return std::to_string(*number);
         return std::get<std::string>(*value);
     }
     if (currentIsNew_) return {};
     const OpenRecord& record = records_[current_];
-    if (record.fields) return (*record.fields)[*index];
+    if (record.fields) return (*record.fields)[index];
     sqlite3_stmt* statement = Prepared(selectStatement_, [this] {
         std::string sql = "SELECT ";
         sql += SelectedFields((1u << kFieldCount) - 1);
@@ -869,11 +825,11 @@ std::string RosterStore::ReadText(std::string_view field) const {
     StatementUse use(statement);
     sqlite3_bind_int64(statement, 1, record.rowid);
     if (sqlite3_step(statement) != SQLITE_ROW) return {};
-    return ColumnTextOf(statement, static_cast<int>(*index));
+    return ColumnTextOf(statement, static_cast<int>(index));
 }
 
 bool RosterStore::BeginBatch() {
-    if (db_ == nullptr || transaction_ == Transaction::Batch) return false;
+    if (Db() == nullptr || transaction_ == Transaction::Batch) return false;
     SavePending();
     FinishImplicit();
     EndReadTransaction();
@@ -888,7 +844,7 @@ bool RosterStore::BeginBatch() {
 }
 
 bool RosterStore::CommitBatch() {
-    if (db_ == nullptr || transaction_ != Transaction::Batch) return false;
+    if (Db() == nullptr || transaction_ != Transaction::Batch) return false;
     SavePending();
     if (!batchFailed_ && Run("COMMIT")) {
         transaction_ = Transaction::None;
@@ -905,9 +861,9 @@ bool RosterStore::CommitBatch() {
 }
 
 void RosterStore::RollbackBatch() {
-    if (db_ == nullptr || transaction_ != Transaction::Batch) return;
+    if (Db() == nullptr || transaction_ != Transaction::Batch) return;
     DropPending();
-    if (!sqlite3_get_autocommit(db_)) Run("ROLLBACK");
+    if (!sqlite3_get_autocommit(Db())) Run("ROLLBACK");
     transaction_ = Transaction::None;
     batchFailed_ = false;
     classLookup_.reset();
@@ -921,23 +877,23 @@ void RosterStore::RollbackBatch() {
 }
 
 std::optional<std::vector<StudentNote>> RosterStore::ReadStudentNotes() {
-    if (db_ == nullptr) return std::vector<StudentNote>();
+    if (Db() == nullptr) return std::vector<StudentNote>();
     SavePending();
     FinishImplicit();
     EnsureReadTransaction();
-    return student_notes::Read(db_);
+    return student_notes::Read(database_);
 }
 
 bool RosterStore::WriteStudentNotes(std::span<const StudentNote> notes) {
-    if (db_ == nullptr || transaction_ != Transaction::Batch || batchFailed_) return false;
+    if (Db() == nullptr || transaction_ != Transaction::Batch || batchFailed_) return false;
     SavePending();
-    if (student_notes::Write(db_, notes)) return true;
+    if (student_notes::Write(database_, notes)) return true;
     NoteWriteFailure();
     return false;
 }
 
 bool RosterStore::AppendRecords(std::span<const NewStudentRecord> records) {
-    if (db_ == nullptr || transaction_ != Transaction::Batch || batchFailed_) return false;
+    if (Db() == nullptr || transaction_ != Transaction::Batch || batchFailed_) return false;
     SavePending();
     while (!records.empty()) {
         // Many rows to a statement: SQLite's work per statement is paid once per many records.

@@ -19,6 +19,7 @@
 #include <variant>
 #include <vector>
 
+#include "store/ExamDatabase.h"
 #include "store/RosterStoreClassRuns.h"
 #include "store/StudentNotes.h"
 
@@ -26,6 +27,10 @@ struct sqlite3;
 struct sqlite3_stmt;
 
 namespace quarnel {
+
+// The fields of the roster's table 基本情况, in its column order: 序号, 姓名, 年级, 班号, 座号,
+// 考号, 考场, and 考试状态 (kStatusField), a column only tables written by a later release have.
+enum class RecordField { Serial, Name, Grade, ClassNumber, Seat, ExamNumber, Room, Status };
 
 // Selects the records of one class (年级 and 班号 compared as numbers), optionally in one room
 // or at some positions of the class.
@@ -85,7 +90,9 @@ class RosterStore {
     // Opens the file; a file that is not an SQLite database is left untouched and the store
     // stays unconnected. Replaces an earlier connection. Connecting writes nothing.
     [[nodiscard]] bool Connect(const std::filesystem::path& path, std::string_view password = {});
-    bool IsConnected() const { return db_ != nullptr; }
+    bool IsConnected() const { return database_.IsOpen(); }
+    // The connection the roster's table lives on, which the exam's other tables share.
+    ExamDatabase& Database() { return database_; }
     // Closes the connection (a batch still open is rolled back); the store is then unconnected.
     void Disconnect();
     // Runs one statement given by the program itself (the CREATE TABLE above).
@@ -132,7 +139,7 @@ class RosterStore {
     void OpenForAdding() { Open(RosterFilter{.matchesNothing = true}); }
     int RecordCount() const;
 
-    // The texts of `fields` (empty for a name that is no field of the table) of every record of
+    // The texts of `fields` of every record of
     // each filter: filter by filter, each in insertion order, as OpenWhere per filter would give
     // them, but from one query per class however many filters name it, and without the fields
     // not asked for. Saves the pending writes as an open does; the open set stays as it is.
@@ -142,26 +149,30 @@ class RosterStore {
     // at a time: whether SQLite was built thread-safe.
     static bool UsableFromAnotherThread();
     std::vector<std::vector<RecordTexts>> ReadWhere(std::span<const RosterFilter> filters,
-                                                    std::span<const std::string_view> fields);
+                                                    std::span<const RecordField> fields);
     // The texts of `fields` of every record whose field `field` holds exactly `text`, in
     // insertion order, past the open set (which stays as it is); a failed query gives what was
     // read and makes ReadFailed() true. For the few records of one value (an exam number).
-    std::vector<RecordTexts> ReadWithText(std::string_view field, std::string_view text,
-                                          std::span<const std::string_view> fields);
+    std::vector<RecordTexts> ReadWithText(RecordField field, std::string_view text,
+                                          std::span<const RecordField> fields);
     // Whether a read since connecting failed part way: what it gave is not the whole roster.
     bool ReadFailed() const { return readFailed_; }
 
-    void AddRecord();
-    void WriteText(std::string_view field, std::string_view text);
-    void WriteInt(std::string_view field, std::int64_t value);
+    // AddRecord and the moves first save the pending writes of the current record; false when
+    // they cannot be saved (the writes are dropped; inside a batch, the batch then commits
+    // nothing). DeleteAll drops the pending writes and deletes the open set's records; false
+    // when they cannot be deleted.
+    [[nodiscard]] bool AddRecord();
+    void WriteText(RecordField field, std::string_view text);
+    void WriteInt(RecordField field, std::int64_t value);
     [[nodiscard]] bool Update();
-    void DeleteAll();
+    [[nodiscard]] bool DeleteAll();
 
-    void MoveFirst();
-    void MoveNext();
-    void Skip(int n);
+    [[nodiscard]] bool MoveFirst();
+    [[nodiscard]] bool MoveNext();
+    [[nodiscard]] bool Skip(int n);
     // The current record's field as text; empty for an empty field or no current record.
-    std::string ReadText(std::string_view field) const;
+    std::string ReadText(RecordField field) const;
 
     // One transaction around many AddRecord/Write calls (the roster import). RollbackBatch drops
     // every change since BeginBatch and reloads the open set from the table. A batch still open
@@ -238,7 +249,8 @@ class RosterStore {
     std::string SelectedFields(unsigned fieldMask) const;
     void ForgetFields();
 
-    sqlite3* db_ = nullptr;
+    sqlite3* Db() const { return database_.Handle(); }
+    ExamDatabase database_;
     // The open set: whether one is open, which records it asked for (nullopt: the whole table)
     // and its records in insertion order.
     bool setOpen_ = false;

@@ -45,17 +45,15 @@ std::optional<std::array<bool, kObjects.size()>> ObjectsAsMade(sqlite3* db) {
     return asMade;
 }
 
-bool Run(sqlite3* db, const std::string& sql) {
-    return sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
-}
-
 }  // namespace
 
-bool MakeTables(sqlite3* db) {
-    return Run(db, std::string(kObjects[0].sql)) && Run(db, std::string(kObjects[1].sql));
+bool MakeTables(const ExamDatabase& database) {
+    return database.Exec(std::string(kObjects[0].sql)) &&
+           database.Exec(std::string(kObjects[1].sql));
 }
 
-std::optional<std::vector<ClassSummary>> Read(sqlite3* db) {
+std::optional<std::vector<ClassSummary>> Read(const ExamDatabase& database) {
+    sqlite3* const db = database.Handle();
     const auto asMade = ObjectsAsMade(db);
     if (!asMade) return std::nullopt;
     for (const bool made : *asMade) {
@@ -74,19 +72,22 @@ std::optional<std::vector<ClassSummary>> Read(sqlite3* db) {
     return summary;
 }
 
-bool Write(sqlite3* db, const std::vector<ClassSummary>& summary) {
+bool Write(const ExamDatabase& database, const std::vector<ClassSummary>& summary) {
+    sqlite3* const db = database.Handle();
     const auto asMade = ObjectsAsMade(db);
     if (!asMade) return false;
     for (std::size_t i = 0; i < kObjects.size(); ++i) {
         if ((*asMade)[i]) continue;
         const bool trigger = kObjects[i].sql.starts_with("CREATE TRIGGER");
         const std::string name(kObjects[i].name);
-        if (!Run(db, (trigger ? "DROP TRIGGER IF EXISTS " : "DROP TABLE IF EXISTS ") + name) ||
-            !Run(db, std::string(kObjects[i].sql))) {
+        if (!database.Exec((trigger ? "DROP TRIGGER IF EXISTS " : "DROP TABLE IF EXISTS ") +
+                           name) ||
+            !database.Exec(std::string(kObjects[i].sql))) {
             return false;
         }
     }
-    if (!Run(db, "DELETE FROM 名册核对") || !Run(db, "DELETE FROM 班级人数")) return false;
+    if (!database.Exec("DELETE FROM 名册核对") || !database.Exec("DELETE FROM 班级人数"))
+        return false;
     SqlStatement insert(db, "INSERT INTO 班级人数(年级,班号,人数,考场分配) VALUES(?,?,?,?)");
     std::int64_t students = 0;
     for (const ClassSummary& entry : summary) {

@@ -11,9 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "store/ExamDatabase.h"
 #include "store/RosterStore.h"
-
-struct sqlite3;
 
 namespace quarnel {
 
@@ -21,15 +20,15 @@ namespace roster_summary {
 
 // The summary when the file holds a sound one (its tables and triggers as written here, its
 // mark set); nullopt otherwise. Reads only.
-std::optional<std::vector<ClassSummary>> Read(sqlite3* db);
+std::optional<std::vector<ClassSummary>> Read(const ExamDatabase& database);
 
 // Makes the summary's tables, empty and without their triggers (no summary yet): made with the
 // roster's own table, their pages sit at the file's start.
-[[nodiscard]] bool MakeTables(sqlite3* db);
+[[nodiscard]] bool MakeTables(const ExamDatabase& database);
 
 // Replaces the summary, making its tables and triggers where missing; inside the caller's
 // transaction, so that it commits or rolls back with the writes it describes.
-[[nodiscard]] bool Write(sqlite3* db, const std::vector<ClassSummary>& summary);
+[[nodiscard]] bool Write(const ExamDatabase& database, const std::vector<ClassSummary>& summary);
 
 }  // namespace roster_summary
 }  // namespace quarnel

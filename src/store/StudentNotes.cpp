@@ -24,22 +24,15 @@ HandChange HandOfWord(std::string_view word) {
     return HandChange::None;
 }
 
-bool HasTable(sqlite3* db, bool& has) {
-    SqlStatement query(db,
-                       "SELECT 1 FROM sqlite_master WHERE type='table' AND name='学生附加信息'");
-    has = query.Next();
-    return !query.Failed();
-}
-
 }  // namespace
 
-std::optional<std::vector<StudentNote>> Read(sqlite3* db) {
+std::optional<std::vector<StudentNote>> Read(const ExamDatabase& database) {
     std::vector<StudentNote> notes;
-    if (db == nullptr) return notes;
-    bool has = false;
-    if (!HasTable(db, has)) return std::nullopt;
-    if (!has) return notes;
-    SqlStatement query(db, "SELECT 年级,班号,位置,学号,手工变更 FROM 学生附加信息");
+    if (!database.IsOpen()) return notes;
+    const std::optional<bool> has = database.HasTable("学生附加信息");
+    if (!has) return std::nullopt;
+    if (!*has) return notes;
+    SqlStatement query(database.Handle(), "SELECT 年级,班号,位置,学号,手工变更 FROM 学生附加信息");
     while (query.Next()) {
         notes.push_back({query.Int(0), query.Int(1), static_cast<int>(query.Int(2)), query.Text(3),
                          HandOfWord(query.Text(4))});
@@ -48,15 +41,14 @@ std::optional<std::vector<StudentNote>> Read(sqlite3* db) {
     return notes;
 }
 
-bool Write(sqlite3* db, std::span<const StudentNote> notes) {
+bool Write(const ExamDatabase& database, std::span<const StudentNote> notes) {
     if (notes.empty()) return true;
-    if (db == nullptr || sqlite3_exec(db, kCreateTable, nullptr, nullptr, nullptr) != SQLITE_OK) {
-        return false;
-    }
-    SqlStatement replace(db,
+    if (!database.Exec(kCreateTable)) return false;
+    SqlStatement replace(database.Handle(),
                          "INSERT OR REPLACE INTO 学生附加信息(年级,班号,位置,学号,手工变更) "
                          "VALUES(?,?,?,?,?)");
-    SqlStatement remove(db, "DELETE FROM 学生附加信息 WHERE 年级=? AND 班号=? AND 位置=?");
+    SqlStatement remove(database.Handle(),
+                        "DELETE FROM 学生附加信息 WHERE 年级=? AND 班号=? AND 位置=?");
     for (const StudentNote& note : notes) {
         const bool empty = note.studentId.empty() && note.hand == HandChange::None;
         SqlStatement& statement = empty ? remove : replace;

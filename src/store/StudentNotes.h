@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-struct sqlite3;
+#include "store/ExamDatabase.h"
 
 namespace quarnel {
 
@@ -34,11 +34,11 @@ namespace student_notes {
 
 // Every note, in no particular order; none for a file without the table (an exam made by an
 // earlier release). nullopt when the table cannot be read. Reads only.
-std::optional<std::vector<StudentNote>> Read(sqlite3* db);
+std::optional<std::vector<StudentNote>> Read(const ExamDatabase& database);
 
 // Replaces the notes of the students named (a note without 学号 and change is removed), making
 // the table where missing; inside the caller's transaction.
-[[nodiscard]] bool Write(sqlite3* db, std::span<const StudentNote> notes);
+[[nodiscard]] bool Write(const ExamDatabase& database, std::span<const StudentNote> notes);
 
 }  // namespace student_notes
 }  // namespace quarnel

@@ -257,8 +257,9 @@ TEST_F(CliPack, SeatPlanAndDeskLabelWordsLieInsideTheirBoxes) {
 TEST_F(CliPack, PerSittingFormsFollowTheTimetableAndTheSchedule) {
     const std::filesystem::path database = Exam(programFolder.path(), kExam).Database();
     {
-        DutyStore store;
-        ASSERT_TRUE(store.Open(database));
+        const Exam exam(programFolder.path(), kExam);
+        DutyStore& store = exam.Duties();
+        ASSERT_TRUE(store.IsOpen());
         ASSERT_TRUE(store.SaveSessions({{1, "2027-01-12", 480, 570, {{1, "语文"}, {2, "数学"}}},
                                         {2, "2027-01-12", 600, 690, {{1, "英语"}}}}));
         ASSERT_TRUE(store.SaveTeachers(
@@ -297,9 +298,9 @@ TEST_F(CliPack, WithoutATimetableEachRoomHasOneSheetWithItsOwnInvigilators) {
     for (const bool withTeachers : {false, true}) {
         SCOPED_TRACE(withTeachers);
         if (withTeachers) {
-            DutyStore store;
-            ASSERT_TRUE(store.Open(database));
-            ASSERT_TRUE(store.SaveTeachers({Teacher{.name = "赵老师"}}));
+            ASSERT_TRUE(Exam(programFolder.path(), kExam)
+                            .Duties()
+                            .SaveTeachers({Teacher{.name = "赵老师"}}));
         }
         const std::vector<Sitting> sittings = ReadSittings(Exam(programFolder.path(), kExam));
         ASSERT_EQ(sittings.size(), 1u);

@@ -250,8 +250,9 @@ TEST_F(CliSeatNumbers, SeatLabelsShowTheSeatsOfTheExamNumbers) {
 // 三(1)班 and 四(1)班 share 第3考场; in the second session only grade 3 sits 物理.
 TEST_F(CliSeatNumbers, ASessionOneGradeSitsListsAndCountsThatGradeAlone) {
     {
-        DutyStore store;
-        ASSERT_TRUE(store.Open(Exam(programFolder.path(), kExam).Database()));
+        const Exam exam(programFolder.path(), kExam);
+        DutyStore& store = exam.Duties();
+        ASSERT_TRUE(store.IsOpen());
         ASSERT_TRUE(store.SaveSessions(
             {{1, "2027-01-12", 480, 570, {{1, "语文"}, {2, "语文"}, {3, "语文"}, {4, "语文"}}},
              {2, "2027-01-12", 600, 690, {{3, "物理"}}}}));

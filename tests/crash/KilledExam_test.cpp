@@ -50,9 +50,9 @@ int TemporaryFilesIn(const fs::path& folder) {
 
 // The invigilation schedule's places as the exam's database holds them.
 std::vector<DutyPlace> SchedulePlaces(const fs::path& program) {
-    DutyStore store;
-    if (!store.Open(ExamWorkspace::RosterDatabase(program, kExam))) return {};
-    const std::optional<DutyRecords> records = store.Load();
+    ExamDatabase database;
+    if (!database.Open(ExamWorkspace::RosterDatabase(program, kExam))) return {};
+    const std::optional<DutyRecords> records = DutyStore(database).Load();
     EXPECT_TRUE(records.has_value());
     return records ? records->places : std::vector<DutyPlace>();
 }

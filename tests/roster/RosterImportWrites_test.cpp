@@ -44,10 +44,12 @@ TEST(RosterImportWrites, RecordsInTheFilesOrderAndTheClassIndex) {
     EXPECT_TRUE(stored.HasClassIndex());
     stored.OpenTable(RosterStore::kTable);
     std::vector<std::string> read;
-    for (stored.MoveFirst(); read.size() < static_cast<std::size_t>(stored.RecordCount());
-         stored.MoveNext()) {
-        read.push_back(stored.ReadText("年级") + "|" + stored.ReadText("班号") + "|" +
-                       stored.ReadText("姓名"));
+    ASSERT_TRUE(stored.MoveFirst());
+    while (read.size() < static_cast<std::size_t>(stored.RecordCount())) {
+        read.push_back(stored.ReadText(RecordField::Grade) + "|" +
+                       stored.ReadText(RecordField::ClassNumber) + "|" +
+                       stored.ReadText(RecordField::Name));
+        ASSERT_TRUE(stored.MoveNext());
     }
     EXPECT_EQ(read, expected);
 }

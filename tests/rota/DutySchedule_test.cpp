@@ -55,8 +55,7 @@ class DutySchedule : public ::testing::Test {
         ASSERT_EQ(SaveTeacherList(s.Reopen(), kTeachers).outcome.message, "已保存教师6人");
     }
     DutyState State() {
-        DutyStore store;
-        auto read = ReadDutyState(s.Reopen(), store);
+        auto read = ReadDutyState(s.Reopen());
         EXPECT_TRUE(std::holds_alternative<DutyState>(read)) << std::get<std::string>(read);
         return std::get<DutyState>(read);
     }
@@ -238,16 +237,18 @@ TEST(DutyStore, KeepsEveryValueAsGivenAndAFailedSaveChangesNothing) {
     const TempFolder folder;
     const fs::path database = folder / "mingce.mdb";
     WriteFileBytes(database, "");
-    DutyStore store;
-    ASSERT_TRUE(store.Open(database));
+    ExamDatabase connection;
+    ASSERT_TRUE(connection.Open(database));
+    DutyStore store(connection);
     const std::string hostile = "O'Brien\"); DROP TABLE 教师名单;--";
     const std::vector<Teacher> teachers = {{hostile, {"语文"}, {"一(1)班"}, {"体育"}, {1, 3}, 2},
                                            {"王芳", {}, {}, {}, {}, std::nullopt}};
     ASSERT_TRUE(store.SaveTeachers(teachers));
     ASSERT_TRUE(store.SaveSessions({{1, "2027-01-12", 480, 570, {{1, "语文'"}, {2, "数学"}}}}));
     ASSERT_TRUE(store.SavePlaces({{1, "第1考场", {hostile, "王芳"}, true, true, {hostile}}}));
-    DutyStore again;
-    ASSERT_TRUE(again.Open(database));
+    ExamDatabase another;
+    ASSERT_TRUE(another.Open(database));
+    DutyStore again(another);
     const std::optional<DutyRecords> read = again.Load();
     ASSERT_TRUE(read);
     EXPECT_EQ(read->teachers, teachers);
@@ -257,8 +258,9 @@ TEST(DutyStore, KeepsEveryValueAsGivenAndAFailedSaveChangesNothing) {
 
     // A save that fails halfway (its last table cannot be written) changes nothing.
     ASSERT_TRUE(again.SavePlaces({}));
-    DutyStore damaged;
-    ASSERT_TRUE(damaged.Open(database));
+    ExamDatabase third;
+    ASSERT_TRUE(third.Open(database));
+    DutyStore damaged(third);
     {
         RosterStore raw;
         ASSERT_TRUE(raw.Connect(database));
@@ -269,7 +271,10 @@ TEST(DutyStore, KeepsEveryValueAsGivenAndAFailedSaveChangesNothing) {
     EXPECT_FALSE(damaged.SaveAutomaticPlaces({{1, "第1考场", {"王芳"}, false, false, {}}}, {}));
     EXPECT_EQ(ReadFileBytes(database), broken);
     EXPECT_TRUE(damaged.Load()->places.empty());
-    EXPECT_FALSE(DutyStore().Open(folder / "none.mdb"));
+    ExamDatabase none;
+    EXPECT_FALSE(none.Open(folder / "none.mdb"));
+    EXPECT_FALSE(DutyStore(none).Load());
+    EXPECT_FALSE(DutyStore(none).SavePlaces({}));
 }
 
 }  // namespace

@@ -58,10 +58,7 @@ class DutyWorkbook : public ::testing::Test {
         ASSERT_TRUE(planned.outcome.ok) << planned.outcome.message;
         ASSERT_EQ(WriteDutySchedule(s.Reopen(), file, file.string()).message, "导出完毕");
     }
-    DutyState State() {
-        DutyStore store;
-        return std::get<DutyState>(ReadDutyState(s.Reopen(), store));
-    }
+    DutyState State() { return std::get<DutyState>(ReadDutyState(s.Reopen())); }
 
     ExamSession s;
     TempFolder out;

@@ -32,7 +32,8 @@ TEST(RosterReadAhead, GivesEachGroupWhatReadingItInPlaceGives) {
         {},
         {ClassCondition("一(1)班"), ClassCondition("一(9)班")},
     };
-    const std::vector<std::string_view> fields = {"姓名", "考号", "考场"};
+    const std::vector<RecordField> fields = {RecordField::Name, RecordField::ExamNumber,
+                                             RecordField::Room};
     std::vector<RosterReadAhead::Answer> inPlace;
     for (const auto& group : groups) inPlace.push_back(store.ReadWhere(group, fields));
     ASSERT_EQ(inPlace[0][0].size(), 5u);
@@ -60,7 +61,7 @@ TEST(RosterReadAhead, GroupsFarBeyondWhatIsReadAheadComeWhenTaken) {
     for (std::size_t g = 0; g < 3 * RosterReadAhead::kGroupsAhead + 5; ++g) {
         groups.push_back(kinds[g % kinds.size()]);
     }
-    const std::vector<std::string_view> fields = {"姓名", "考号"};
+    const std::vector<RecordField> fields = {RecordField::Name, RecordField::ExamNumber};
     std::vector<RosterReadAhead::Answer> inPlace;
     for (const auto& kind : kinds) inPlace.push_back(exam.Store().ReadWhere(kind, fields));
 
@@ -82,7 +83,7 @@ TEST(RosterReadAhead, ANonDatabaseFailsInsteadOfReadingEmpty) {
     TempFolder folder;
     const std::filesystem::path notADatabase = folder.path() / "mingce.mdb";
     ASSERT_TRUE(ReplaceWholeFile(notADatabase, "Standard Jet DB"));
-    RosterReadAhead ahead(notADatabase, {{ClassCondition("一(1)班")}}, {"姓名"});
+    RosterReadAhead ahead(notADatabase, {{ClassCondition("一(1)班")}}, {RecordField::Name});
     EXPECT_TRUE(ahead.Take(0).front().empty());
     EXPECT_TRUE(ahead.Failed());
 }

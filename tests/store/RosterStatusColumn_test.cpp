@@ -24,10 +24,10 @@ std::filesystem::path MakeFirstReleaseRoster(const TempFolder& folder) {
     EXPECT_TRUE(store.Execute(RosterStore::kCreateTableStatement));
     store.OpenTable(RosterStore::kTable);
     for (const char* name : {"甲", "乙", "丙"}) {
-        store.AddRecord();
-        store.WriteInt("年级", 1);
-        store.WriteInt("班号", 1);
-        store.WriteText("姓名", name);
+        EXPECT_TRUE(store.AddRecord());
+        store.WriteInt(RecordField::Grade, 1);
+        store.WriteInt(RecordField::ClassNumber, 1);
+        store.WriteText(RecordField::Name, name);
     }
     EXPECT_TRUE(store.Update());
     return path;
@@ -60,10 +60,10 @@ bool RunFirstReleaseStatement(const std::filesystem::path& path, const char* sql
 Texts Statuses(RosterStore& store) {
     Texts statuses;
     store.OpenTable(RosterStore::kTable);
-    store.MoveFirst();
+    EXPECT_TRUE(store.MoveFirst());
     for (int i = 0; i < store.RecordCount(); ++i) {
-        statuses.push_back(store.ReadText(kStatus));
-        store.MoveNext();
+        statuses.push_back(store.ReadText(RecordField::Status));
+        EXPECT_TRUE(store.MoveNext());
     }
     return statuses;
 }
@@ -82,13 +82,13 @@ TEST(RosterStatusColumn, AFirstReleaseTableReadsEmptyStatusesAndKeepsItsColumns)
     RosterStore store;
     ASSERT_TRUE(store.Connect(path));
     EXPECT_EQ(Statuses(store), (Texts{"", "", ""}));
-    const std::string_view fields[] = {"姓名", kStatus};
+    const RecordField fields[] = {RecordField::Name, RecordField::Status};
     const auto groups = store.ReadWhere(std::span(&kClass, 1), fields);
     ASSERT_EQ(groups.front().size(), 3u);
     EXPECT_EQ(groups.front()[1], (Texts{"乙", ""}));
     // Reading, and writing other fields, adds no column.
     store.OpenWhere(RosterStore::kTable, kClass);
-    store.WriteText("考场", "第1考场");
+    store.WriteText(RecordField::Room, "第1考场");
     EXPECT_TRUE(store.Update());
     EXPECT_EQ(ColumnNames(path).size(), 7u);
 }
@@ -99,13 +99,13 @@ TEST(RosterStatusColumn, TheFirstStatusWriteAddsTheColumnForEveryReader) {
     RosterStore store;
     ASSERT_TRUE(store.Connect(path));
     store.OpenWhere(RosterStore::kTable, kClass);  // prepared while the column is missing
-    store.Skip(1);
-    store.WriteText(kStatus, "退出");
+    EXPECT_TRUE(store.Skip(1));
+    store.WriteText(RecordField::Status, "退出");
     EXPECT_TRUE(store.Update());
     EXPECT_EQ(ColumnNames(path).back(), kStatus);
     EXPECT_EQ(Statuses(store), (Texts{"", "退出", ""}));
     EXPECT_EQ(StoredStatuses(path), (Texts{"", "退出", ""}));
-    const std::string_view fields[] = {kStatus};
+    const RecordField fields[] = {RecordField::Status};
     EXPECT_EQ(store.ReadWhere(std::span(&kClass, 1), fields).front()[1], Texts{"退出"});
 
     // The first release still reads and appends with its own statements.
@@ -123,8 +123,8 @@ TEST(RosterStatusColumn, ARolledBackBatchTakesTheAddedColumnBackWithIt) {
     ASSERT_TRUE(store.Connect(path));
     store.OpenWhere(RosterStore::kTable, kClass);
     ASSERT_TRUE(store.BeginBatch());
-    store.WriteText(kStatus, "退出");
-    store.MoveNext();
+    store.WriteText(RecordField::Status, "退出");
+    EXPECT_TRUE(store.MoveNext());
     store.RollbackBatch();
     EXPECT_EQ(ColumnNames(path).size(), 7u);
     EXPECT_EQ(Statuses(store), (Texts{"", "", ""}));
@@ -132,10 +132,10 @@ TEST(RosterStatusColumn, ARolledBackBatchTakesTheAddedColumnBackWithIt) {
     // Written again after the rollback, the column comes back and the write holds.
     store.OpenWhere(RosterStore::kTable, kClass);
     ASSERT_TRUE(store.BeginBatch());
-    store.AddRecord();
-    store.WriteInt("年级", 1);
-    store.WriteInt("班号", 1);
-    store.WriteText(kStatus, "退出");
+    EXPECT_TRUE(store.AddRecord());
+    store.WriteInt(RecordField::Grade, 1);
+    store.WriteInt(RecordField::ClassNumber, 1);
+    store.WriteText(RecordField::Status, "退出");
     EXPECT_TRUE(store.CommitBatch());
     EXPECT_EQ(StoredStatuses(path), (Texts{"", "", "", "退出"}));
 }

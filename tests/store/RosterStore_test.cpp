@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "support/FullDisk.h"
 #include "support/TempFolder.h"
 
 namespace quarnel {
@@ -33,28 +34,28 @@ std::filesystem::path MakeRoster(const TempFolder& folder, const std::vector<Rec
     EXPECT_TRUE(store.Execute(RosterStore::kCreateTableStatement));
     store.OpenTable(RosterStore::kTable);
     for (const Record& r : records) {
-        store.AddRecord();
-        store.WriteInt("年级", r.grade);
-        store.WriteInt("班号", r.classNumber);
-        store.WriteText("姓名", r.name);
+        EXPECT_TRUE(store.AddRecord());
+        store.WriteInt(RecordField::Grade, r.grade);
+        store.WriteInt(RecordField::ClassNumber, r.classNumber);
+        store.WriteText(RecordField::Name, r.name);
     }
     EXPECT_TRUE(store.Update());
     return path;
 }
 
 // One field of every record of the open set, in order.
-std::vector<std::string> Column(RosterStore& store, std::string_view field) {
+std::vector<std::string> Column(RosterStore& store, RecordField field) {
     std::vector<std::string> values;
-    store.MoveFirst();
+    EXPECT_TRUE(store.MoveFirst());
     for (int i = 0; i < store.RecordCount(); ++i) {
         values.push_back(store.ReadText(field));
-        store.MoveNext();
+        EXPECT_TRUE(store.MoveNext());
     }
     return values;
 }
 
 // The field of every record, read through a connection of its own.
-std::vector<std::string> StoredColumn(const std::filesystem::path& path, std::string_view field) {
+std::vector<std::string> StoredColumn(const std::filesystem::path& path, RecordField field) {
     RosterStore store;
     if (!store.Connect(path)) return {"not connected"};
     store.OpenTable(RosterStore::kTable);
@@ -74,19 +75,18 @@ TEST(RosterStore, KeepsRecordsInInsertionOrder) {
     ASSERT_TRUE(store.Connect(path));
     store.OpenTable("基本情况");
     EXPECT_EQ(store.RecordCount(), 5);
-    EXPECT_EQ(Column(store, "姓名"), (Texts{"甲", "乙", "丙", "丁", "戊"}));
-    EXPECT_EQ(Column(store, "年级"), (Texts{"1", "1", "1", "2", "1"}));
-    EXPECT_EQ(Column(store, "序号"), (Texts{"", "", "", "", ""}));
-    store.MoveFirst();
-    EXPECT_EQ(store.ReadText("班号"), "1");
-    EXPECT_EQ(store.ReadText("no such field"), "");
+    EXPECT_EQ(Column(store, RecordField::Name), (Texts{"甲", "乙", "丙", "丁", "戊"}));
+    EXPECT_EQ(Column(store, RecordField::Grade), (Texts{"1", "1", "1", "2", "1"}));
+    EXPECT_EQ(Column(store, RecordField::Serial), (Texts{"", "", "", "", ""}));
+    EXPECT_TRUE(store.MoveFirst());
+    EXPECT_EQ(store.ReadText(RecordField::ClassNumber), "1");
 }
 
 TEST(RosterStore, ValuesLongerThanTheirFieldAreStoredWhole) {
     TempFolder folder;
     const std::string longName = "欧阳" + std::string(40, 'x');
     const auto path = MakeRoster(folder, {{1, 1, longName}});
-    EXPECT_EQ(StoredColumn(path, "姓名"), Texts{longName});
+    EXPECT_EQ(StoredColumn(path, RecordField::Name), Texts{longName});
 }
 
 TEST(RosterStore, PlacesAClassRangeInARoom) {
@@ -96,21 +96,21 @@ TEST(RosterStore, PlacesAClassRangeInARoom) {
     ASSERT_TRUE(store.Connect(path));
     store.OpenWhere(RosterStore::kTable, RosterFilter{1, 1, std::nullopt, false});
     ASSERT_EQ(store.RecordCount(), 3);
-    store.Skip(1);
+    EXPECT_TRUE(store.Skip(1));
     for (int i = 0; i < 2; ++i) {
-        store.WriteText("考场", "第2考场");
-        store.MoveNext();
+        store.WriteText(RecordField::Room, "第2考场");
+        EXPECT_TRUE(store.MoveNext());
     }
     EXPECT_TRUE(store.Update());
-    EXPECT_EQ(StoredColumn(path, "考场"), (Texts{"", "", "第2考场", "", "第2考场"}));
+    EXPECT_EQ(StoredColumn(path, RecordField::Room), (Texts{"", "", "第2考场", "", "第2考场"}));
 
     store.OpenWhere(RosterStore::kTable, RosterFilter{1, 1, "第2考场", false});
-    EXPECT_EQ(Column(store, "姓名"), (Texts{"丙", "戊"}));
+    EXPECT_EQ(Column(store, RecordField::Name), (Texts{"丙", "戊"}));
     store.OpenWhere(RosterStore::kTable, RosterFilter{1, 1, std::nullopt, true});
     EXPECT_EQ(store.RecordCount(), 0);
     store.OpenWhere(RosterStore::kTable, RosterFilter{3, 1, std::nullopt, false});
     EXPECT_EQ(store.RecordCount(), 0);
-    EXPECT_EQ(store.ReadText("姓名"), "");
+    EXPECT_EQ(store.ReadText(RecordField::Name), "");
 }
 
 TEST(RosterStore, ReadWhereGivesWhatOpenWhereGivesPerFilter) {
@@ -121,19 +121,19 @@ TEST(RosterStore, ReadWhereGivesWhatOpenWhereGivesPerFilter) {
     store.OpenTable(RosterStore::kTable);
     const Texts rooms = {"第2考场", "第2考场", "", "第1考场", "第2考场"};
     for (const std::string& room : rooms) {
-        store.WriteText("考场", room);
-        store.MoveNext();
+        store.WriteText(RecordField::Room, room);
+        EXPECT_TRUE(store.MoveNext());
     }
-    store.AddRecord();  // a grade that is no number matches no class
-    store.WriteText("年级", "x");
-    store.WriteInt("班号", 1);
-    store.WriteText("姓名", "己");
-    store.WriteText("考场", "第2考场");
-    store.AddRecord();  // a room written as a number is stored as its text
-    store.WriteInt("年级", 1);
-    store.WriteInt("班号", 1);
-    store.WriteText("姓名", "庚");
-    store.WriteInt("考场", 2);
+    EXPECT_TRUE(store.AddRecord());  // a grade that is no number matches no class
+    store.WriteText(RecordField::Grade, "x");
+    store.WriteInt(RecordField::ClassNumber, 1);
+    store.WriteText(RecordField::Name, "己");
+    store.WriteText(RecordField::Room, "第2考场");
+    EXPECT_TRUE(store.AddRecord());  // a room written as a number is stored as its text
+    store.WriteInt(RecordField::Grade, 1);
+    store.WriteInt(RecordField::ClassNumber, 1);
+    store.WriteText(RecordField::Name, "庚");
+    store.WriteInt(RecordField::Room, 2);
     ASSERT_TRUE(store.Update());
 
     const std::vector<RosterFilter> filters = {
@@ -141,7 +141,7 @@ TEST(RosterStore, ReadWhereGivesWhatOpenWhereGivesPerFilter) {
         {9, 9, std::nullopt, true}, {1, 1, std::nullopt, false}, {2, 1, "第2考场", false},
         {1, 1, "2", false},         {1, 1, "", false},
     };
-    const std::string_view fields[] = {"姓名", "考场", "无此字段"};
+    const RecordField fields[] = {RecordField::Name, RecordField::Room, RecordField::Seat};
     const auto groups = store.ReadWhere(filters, fields);
     ASSERT_EQ(groups.size(), filters.size());
     for (std::size_t i = 0; i < filters.size(); ++i) {
@@ -149,7 +149,7 @@ TEST(RosterStore, ReadWhereGivesWhatOpenWhereGivesPerFilter) {
         std::vector<RosterStore::RecordTexts> opened;
         for (int k = 0; k < store.RecordCount(); ++k) {
             opened.push_back({store.ReadText(fields[0]), store.ReadText(fields[1]), ""});
-            store.MoveNext();
+            EXPECT_TRUE(store.MoveNext());
         }
         EXPECT_EQ(groups[i], opened) << i;
     }
@@ -164,7 +164,7 @@ TEST(RosterStore, ReadWhereGivesWhatOpenWhereGivesPerFilter) {
     store.OpenWhere(RosterStore::kTable, filters[1]);
     store.ReadWhere(filters, fields);
     EXPECT_EQ(store.RecordCount(), 1);
-    EXPECT_EQ(store.ReadText("姓名"), "乙");
+    EXPECT_EQ(store.ReadText(RecordField::Name), "乙");
 }
 
 TEST(RosterStore, RoomTextIsBoundNotPasted) {
@@ -177,12 +177,11 @@ TEST(RosterStore, RoomTextIsBoundNotPasted) {
     store.OpenTable("基本情况; DROP TABLE 基本情况");
     EXPECT_EQ(store.RecordCount(), 0);
     store.OpenTable(RosterStore::kTable);
-    store.WriteText("姓名=NULL; --", "x");
     EXPECT_TRUE(store.Update());
-    EXPECT_EQ(StoredColumn(path, "姓名").size(), 5u);
-    EXPECT_EQ(StoredColumn(path, "姓名")[0], "甲");
+    EXPECT_EQ(StoredColumn(path, RecordField::Name).size(), 5u);
+    EXPECT_EQ(StoredColumn(path, RecordField::Name)[0], "甲");
     EXPECT_FALSE(store.Execute("SELECT 1; DROP TABLE 基本情况"));
-    EXPECT_EQ(StoredColumn(path, "姓名").size(), 5u);
+    EXPECT_EQ(StoredColumn(path, RecordField::Name).size(), 5u);
 }
 
 TEST(RosterStore, PendingWritesAreSavedByUpdateAddAndMoves) {
@@ -191,18 +190,18 @@ TEST(RosterStore, PendingWritesAreSavedByUpdateAddAndMoves) {
     RosterStore store;
     ASSERT_TRUE(store.Connect(path));
     store.OpenTable(RosterStore::kTable);
-    store.WriteText("座号", "7");
-    EXPECT_EQ(store.ReadText("座号"), "7");  // a pending write reads back at once
-    store.MoveNext();
-    store.WriteInt("座号", 8);
-    store.AddRecord();
+    store.WriteText(RecordField::Seat, "7");
+    EXPECT_EQ(store.ReadText(RecordField::Seat), "7");  // a pending write reads back at once
+    EXPECT_TRUE(store.MoveNext());
+    store.WriteInt(RecordField::Seat, 8);
+    EXPECT_TRUE(store.AddRecord());
     EXPECT_EQ(store.RecordCount(), 3);
-    EXPECT_EQ(store.ReadText("座号"), "");
-    store.WriteText("姓名", "丙");
-    store.Skip(0);
+    EXPECT_EQ(store.ReadText(RecordField::Seat), "");
+    store.WriteText(RecordField::Name, "丙");
+    EXPECT_TRUE(store.Skip(0));
     EXPECT_TRUE(store.Update());
-    EXPECT_EQ(StoredColumn(path, "座号"), (Texts{"7", "8", ""}));
-    EXPECT_EQ(StoredColumn(path, "姓名"), (Texts{"甲", "乙", "丙"}));
+    EXPECT_EQ(StoredColumn(path, RecordField::Seat), (Texts{"7", "8", ""}));
+    EXPECT_EQ(StoredColumn(path, RecordField::Name), (Texts{"甲", "乙", "丙"}));
 }
 
 TEST(RosterStore, ClosingSavesWhatWasWritten) {
@@ -212,12 +211,12 @@ TEST(RosterStore, ClosingSavesWhatWasWritten) {
         RosterStore store;
         ASSERT_TRUE(store.Connect(path));
         store.OpenTable(RosterStore::kTable);
-        store.AddRecord();
-        store.WriteText("姓名", "甲");
-        store.AddRecord();
-        store.WriteText("姓名", "乙");
+        EXPECT_TRUE(store.AddRecord());
+        store.WriteText(RecordField::Name, "甲");
+        EXPECT_TRUE(store.AddRecord());
+        store.WriteText(RecordField::Name, "乙");
     }
-    EXPECT_EQ(StoredColumn(path, "姓名"), (Texts{"甲", "乙"}));
+    EXPECT_EQ(StoredColumn(path, RecordField::Name), (Texts{"甲", "乙"}));
 }
 
 TEST(RosterStore, DeleteAllDeletesTheOpenSetOnly) {
@@ -226,12 +225,12 @@ TEST(RosterStore, DeleteAllDeletesTheOpenSetOnly) {
     RosterStore store;
     ASSERT_TRUE(store.Connect(path));
     store.OpenWhere(RosterStore::kTable, RosterFilter{1, 1, std::nullopt, false});
-    store.DeleteAll();
+    EXPECT_TRUE(store.DeleteAll());
     EXPECT_EQ(store.RecordCount(), 0);
-    EXPECT_EQ(StoredColumn(path, "姓名"), (Texts{"乙", "丁"}));
+    EXPECT_EQ(StoredColumn(path, RecordField::Name), (Texts{"乙", "丁"}));
     store.OpenTable(RosterStore::kTable);
-    store.DeleteAll();
-    EXPECT_EQ(StoredColumn(path, "姓名"), Texts{});
+    EXPECT_TRUE(store.DeleteAll());
+    EXPECT_EQ(StoredColumn(path, RecordField::Name), Texts{});
 }
 
 TEST(RosterStore, BatchCommitsOrRollsBackAsOne) {
@@ -243,21 +242,21 @@ TEST(RosterStore, BatchCommitsOrRollsBackAsOne) {
 
     ASSERT_TRUE(store.BeginBatch());
     EXPECT_FALSE(store.BeginBatch());
-    store.AddRecord();
-    store.WriteText("姓名", "乙");
-    store.AddRecord();
-    store.WriteText("姓名", "丙");
+    EXPECT_TRUE(store.AddRecord());
+    store.WriteText(RecordField::Name, "乙");
+    EXPECT_TRUE(store.AddRecord());
+    store.WriteText(RecordField::Name, "丙");
     store.RollbackBatch();
     EXPECT_EQ(store.RecordCount(), 1);
-    EXPECT_EQ(Column(store, "姓名"), Texts{"甲"});
-    EXPECT_EQ(StoredColumn(path, "姓名"), Texts{"甲"});
+    EXPECT_EQ(Column(store, RecordField::Name), Texts{"甲"});
+    EXPECT_EQ(StoredColumn(path, RecordField::Name), Texts{"甲"});
 
     ASSERT_TRUE(store.BeginBatch());
-    store.AddRecord();
-    store.WriteText("姓名", "丁");
+    EXPECT_TRUE(store.AddRecord());
+    store.WriteText(RecordField::Name, "丁");
     EXPECT_TRUE(store.CommitBatch());
     EXPECT_FALSE(store.CommitBatch());
-    EXPECT_EQ(StoredColumn(path, "姓名"), (Texts{"甲", "丁"}));
+    EXPECT_EQ(StoredColumn(path, RecordField::Name), (Texts{"甲", "丁"}));
 }
 
 // Every stored value of the roster table with its SQLite type, row by row, through a connection
@@ -305,12 +304,12 @@ TEST(RosterStore, AppendedRecordsAreStoredAsAddedOnesOnlyInsideABatch) {
         store.OpenTable(RosterStore::kTable);
         ASSERT_TRUE(store.BeginBatch());
         for (const NewStudentRecord& s : students) {
-            store.AddRecord();
-            store.WriteInt("年级", s.grade);
-            store.WriteInt("班号", s.classNumber);
-            store.WriteText("姓名", s.name);
-            store.WriteText("座号", s.seat);
-            store.WriteText("考号", s.examNumber);
+            EXPECT_TRUE(store.AddRecord());
+            store.WriteInt(RecordField::Grade, s.grade);
+            store.WriteInt(RecordField::ClassNumber, s.classNumber);
+            store.WriteText(RecordField::Name, s.name);
+            store.WriteText(RecordField::Seat, s.seat);
+            store.WriteText(RecordField::ExamNumber, s.examNumber);
         }
         ASSERT_TRUE(store.CommitBatch());
     }
@@ -334,8 +333,8 @@ TEST(RosterStore, AppendedRecordsAreStoredAsAddedOnesOnlyInsideABatch) {
     EXPECT_EQ(StoredValues(appendedPath), StoredValues(addedPath));
     ASSERT_EQ(StoredValues(appendedPath).size(), students.size());
     // The open set holds what the batch appended.
-    EXPECT_EQ(Column(store, "姓名"), names);
-    EXPECT_EQ(Column(store, "考号"), numbers);
+    EXPECT_EQ(Column(store, RecordField::Name), names);
+    EXPECT_EQ(Column(store, RecordField::ExamNumber), numbers);
 
     RosterStore unconnected;
     EXPECT_FALSE(unconnected.AppendRecords(students));
@@ -348,12 +347,12 @@ TEST(RosterStore, RollbackRestoresChangedAndDeletedRecords) {
     ASSERT_TRUE(store.Connect(path));
     store.OpenWhere(RosterStore::kTable, RosterFilter{1, 1, std::nullopt, false});
     ASSERT_TRUE(store.BeginBatch());
-    store.WriteText("考场", "第1考场");
-    store.MoveNext();
-    store.DeleteAll();
+    store.WriteText(RecordField::Room, "第1考场");
+    EXPECT_TRUE(store.MoveNext());
+    EXPECT_TRUE(store.DeleteAll());
     store.RollbackBatch();
-    EXPECT_EQ(Column(store, "姓名"), (Texts{"甲", "丙", "戊"}));
-    EXPECT_EQ(StoredColumn(path, "考场"), (Texts{"", "", "", "", ""}));
+    EXPECT_EQ(Column(store, RecordField::Name), (Texts{"甲", "丙", "戊"}));
+    EXPECT_EQ(StoredColumn(path, RecordField::Room), (Texts{"", "", "", "", ""}));
 }
 
 TEST(RosterStore, ABatchLeftOpenIsRolledBackOnClose) {
@@ -364,10 +363,10 @@ TEST(RosterStore, ABatchLeftOpenIsRolledBackOnClose) {
         ASSERT_TRUE(store.Connect(path));
         store.OpenTable(RosterStore::kTable);
         ASSERT_TRUE(store.BeginBatch());
-        store.AddRecord();
-        store.WriteText("姓名", "乙");
+        EXPECT_TRUE(store.AddRecord());
+        store.WriteText(RecordField::Name, "乙");
     }
-    EXPECT_EQ(StoredColumn(path, "姓名"), Texts{"甲"});
+    EXPECT_EQ(StoredColumn(path, RecordField::Name), Texts{"甲"});
 }
 
 // Whether another program, not waiting for locks, could change the roster now.
@@ -388,18 +387,18 @@ TEST(RosterStore, AReadScopeSharesOneReadAndEndsWithIt) {
     {
         const RosterStore::ReadScope reading(store);
         store.OpenWhere(RosterStore::kTable, RosterFilter{1, 1, std::nullopt, false});
-        EXPECT_EQ(Column(store, "姓名"), (Texts{"甲", "丙", "戊"}));
+        EXPECT_EQ(Column(store, RecordField::Name), (Texts{"甲", "丙", "戊"}));
         EXPECT_FALSE(OtherProgramCanWrite(path));
         store.OpenWhere(RosterStore::kTable, RosterFilter{1, 2, std::nullopt, false});
-        store.WriteText("考场", "第1考场");
+        store.WriteText(RecordField::Room, "第1考场");
         EXPECT_TRUE(store.Update());
-        EXPECT_EQ(StoredColumn(path, "考场"), (Texts{"", "第1考场", "", "", ""}));
+        EXPECT_EQ(StoredColumn(path, RecordField::Room), (Texts{"", "第1考场", "", "", ""}));
         store.OpenWhere(RosterStore::kTable, RosterFilter{2, 1, std::nullopt, false});
-        EXPECT_EQ(Column(store, "姓名"), Texts{"丁"});
+        EXPECT_EQ(Column(store, RecordField::Name), Texts{"丁"});
     }
     EXPECT_TRUE(OtherProgramCanWrite(path));
     store.OpenTable(RosterStore::kTable);
-    EXPECT_EQ(Column(store, "考场"), (Texts{"", "第1考场", "", "", ""}));
+    EXPECT_EQ(Column(store, RecordField::Room), (Texts{"", "第1考场", "", "", ""}));
 }
 
 TEST(RosterStore, LeavesOtherFilesUntouched) {
@@ -415,8 +414,8 @@ TEST(RosterStore, LeavesOtherFilesUntouched) {
         EXPECT_FALSE(store.Connect(path));
         EXPECT_FALSE(store.IsConnected());
         store.OpenTable(RosterStore::kTable);
-        store.AddRecord();
-        store.WriteText("姓名", "甲");
+        EXPECT_FALSE(store.AddRecord());
+        store.WriteText(RecordField::Name, "甲");
         EXPECT_FALSE(store.Update());
         EXPECT_EQ(ReadFileBytes(path), bytes);
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()),
@@ -432,17 +431,18 @@ TEST(RosterStore, EverythingIsSafeWhenNotConnected) {
     EXPECT_FALSE(store.Execute(RosterStore::kCreateTableStatement));
     store.OpenTable(RosterStore::kTable);
     store.OpenWhere(RosterStore::kTable, RosterFilter{1, 1, std::nullopt, false});
-    store.AddRecord();
-    store.WriteText("姓名", "甲");
-    store.WriteInt("年级", 1);
-    store.MoveFirst();
-    store.MoveNext();
-    store.Skip(3);
-    store.DeleteAll();
+    EXPECT_FALSE(store.AddRecord());
+    store.WriteText(RecordField::Name, "甲");
+    store.WriteInt(RecordField::Grade, 1);
+    // Nothing is pending without a record: the moves have nothing to save.
+    EXPECT_TRUE(store.MoveFirst());
+    EXPECT_TRUE(store.MoveNext());
+    EXPECT_TRUE(store.Skip(3));
+    EXPECT_FALSE(store.DeleteAll());
     EXPECT_EQ(store.RecordCount(), 0);
-    EXPECT_EQ(store.ReadText("姓名"), "");
+    EXPECT_EQ(store.ReadText(RecordField::Name), "");
     const RosterFilter filters[] = {{1, 1, std::nullopt, false}};
-    const std::string_view fields[] = {"姓名"};
+    const RecordField fields[] = {RecordField::Name};
     EXPECT_EQ(store.ReadWhere(filters, fields),
               std::vector<std::vector<RosterStore::RecordTexts>>(1));
     EXPECT_FALSE(store.Update());
@@ -495,8 +495,8 @@ TEST(RosterStore, CountsLeaveTheOpenSetAsItIs) {
     ASSERT_TRUE(store.Connect(MakeRoster(folder, kSchool)));
     store.OpenWhere(RosterStore::kTable, {1, 2});
     const int openCount = store.RecordCount();
-    store.MoveFirst();
-    const std::string first = store.ReadText("姓名");
+    EXPECT_TRUE(store.MoveFirst());
+    const std::string first = store.ReadText(RecordField::Name);
     EXPECT_EQ(store.CountRecords(), static_cast<int>(kSchool.size()));
     const std::optional<std::vector<RosterClass>> classes = store.CountClasses();
     ASSERT_TRUE(classes);
@@ -504,19 +504,24 @@ TEST(RosterStore, CountsLeaveTheOpenSetAsItIs) {
     for (const RosterClass& c : *classes) counted += c.headCount;
     EXPECT_EQ(counted, static_cast<int>(kSchool.size()));
     EXPECT_EQ(store.RecordCount(), openCount);
-    EXPECT_EQ(store.ReadText("姓名"), first);
+    EXPECT_EQ(store.ReadText(RecordField::Name), first);
 }
 
 TEST(RosterStore, ReadsWhatWasStoredAfterWrites) {
     const struct {
-        const char* field;
+        RecordField field;
         std::variant<std::int64_t, const char*> written;
         const char* stored;
     } cases[] = {
-        {"年级", "01", "1"},    {"年级", "1.0", "1"},           {"年级", "abc", "abc"},
-        {"考号", "007", "007"}, {"姓名", std::int64_t{5}, "5"}, {"班号", std::int64_t{-3}, "-3"},
+        {RecordField::Grade, "01", "1"},
+        {RecordField::Grade, "1.0", "1"},
+        {RecordField::Grade, "abc", "abc"},
+        {RecordField::ExamNumber, "007", "007"},
+        {RecordField::Name, std::int64_t{5}, "5"},
+        {RecordField::ClassNumber, std::int64_t{-3}, "-3"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.field));
         TempFolder folder;
         const auto path = MakeRoster(folder, {{2, 2, "甲"}, {2, 2, "乙"}});
         RosterStore store;
@@ -528,11 +533,11 @@ TEST(RosterStore, ReadsWhatWasStoredAfterWrites) {
         } else {
             store.WriteInt(c.field, std::get<std::int64_t>(c.written));
         }
-        store.MoveNext();
-        store.MoveFirst();
-        EXPECT_EQ(store.ReadText(c.field), c.stored) << c.field;
+        EXPECT_TRUE(store.MoveNext());
+        EXPECT_TRUE(store.MoveFirst());
+        EXPECT_EQ(store.ReadText(c.field), c.stored);
         EXPECT_TRUE(store.Update());
-        EXPECT_EQ(StoredColumn(path, c.field)[0], c.stored) << c.field;
+        EXPECT_EQ(StoredColumn(path, c.field)[0], c.stored);
     }
 }
 
@@ -542,17 +547,17 @@ TEST(RosterStore, MovesStopAtTheEnd) {
     RosterStore store;
     ASSERT_TRUE(store.Connect(path));
     store.OpenTable(RosterStore::kTable);
-    store.Skip(5);
-    EXPECT_EQ(store.ReadText("姓名"), "");
-    store.WriteText("姓名", "x");  // no current record: nothing to write
-    store.MoveFirst();
-    store.Skip(1);
-    EXPECT_EQ(store.ReadText("姓名"), "乙");
-    store.MoveNext();
-    store.MoveNext();
-    EXPECT_EQ(store.ReadText("姓名"), "");
+    EXPECT_TRUE(store.Skip(5));
+    EXPECT_EQ(store.ReadText(RecordField::Name), "");
+    store.WriteText(RecordField::Name, "x");  // no current record: nothing to write
+    EXPECT_TRUE(store.MoveFirst());
+    EXPECT_TRUE(store.Skip(1));
+    EXPECT_EQ(store.ReadText(RecordField::Name), "乙");
+    EXPECT_TRUE(store.MoveNext());
+    EXPECT_TRUE(store.MoveNext());
+    EXPECT_EQ(store.ReadText(RecordField::Name), "");
     EXPECT_TRUE(store.Update());
-    EXPECT_EQ(StoredColumn(path, "姓名"), (Texts{"甲", "乙"}));
+    EXPECT_EQ(StoredColumn(path, RecordField::Name), (Texts{"甲", "乙"}));
 }
 
 // A roster an older version or another program wrote has no class index: class lookups then
@@ -588,7 +593,7 @@ TEST(RosterStore, ClassLookupsWithoutTheIndexGiveWhatTheIndexGivesAndWriteNothin
     filters[5].room = "第2考场";
     filters[6].room = "第1考场";
     filters[6].positions = {{1, 1}, {3, 4}};
-    constexpr std::string_view kFields[] = {"姓名", "考场", "年级"};
+    constexpr RecordField kFields[] = {RecordField::Name, RecordField::Room, RecordField::Grade};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TempFolder folder;
@@ -613,7 +618,7 @@ TEST(RosterStore, ClassLookupsWithoutTheIndexGiveWhatTheIndexGivesAndWriteNothin
         for (RosterFilter filter : filters) {
             filter.positions.clear();  // OpenWhere takes no position condition
             store.OpenWhere(RosterStore::kTable, filter);
-            opened.push_back(Column(store, "姓名"));
+            opened.push_back(Column(store, RecordField::Name));
         }
         EXPECT_FALSE(store.ReadFailed());
         EXPECT_EQ(ReadFileBytes(path), bytes);
@@ -629,7 +634,7 @@ TEST(RosterStore, ClassLookupsWithoutTheIndexGiveWhatTheIndexGivesAndWriteNothin
             RosterFilter filter = filters[i];
             filter.positions.clear();
             store.OpenWhere(RosterStore::kTable, filter);
-            EXPECT_EQ(Column(store, "姓名"), opened[i]) << "filter " << i;
+            EXPECT_EQ(Column(store, RecordField::Name), opened[i]) << "filter " << i;
         }
     }
 }
@@ -651,24 +656,65 @@ TEST(RosterStore, TheFirstWriteAddsTheClassIndexInItsTransaction) {
     ASSERT_FALSE(store.HasClassIndex());
     store.OpenWhere(RosterStore::kTable, RosterFilter{1, 1});
     ASSERT_TRUE(store.BeginBatch());
-    store.WriteText("考场", "第1考场");
+    store.WriteText(RecordField::Room, "第1考场");
     ASSERT_TRUE(store.Update());
     EXPECT_TRUE(store.HasClassIndex());
     store.RollbackBatch();
     EXPECT_FALSE(store.HasClassIndex());
-    EXPECT_EQ(StoredColumn(path, "考场"), (Texts{"", "", "", "", ""}));
+    EXPECT_EQ(StoredColumn(path, RecordField::Room), (Texts{"", "", "", "", ""}));
 
     store.OpenWhere(RosterStore::kTable, RosterFilter{1, 1});
-    store.Skip(1);
-    store.WriteText("考场", "第2考场");
+    EXPECT_TRUE(store.Skip(1));
+    store.WriteText(RecordField::Room, "第2考场");
     ASSERT_TRUE(store.Update());
     EXPECT_TRUE(store.HasClassIndex());
     RosterStore other;
     ASSERT_TRUE(other.Connect(path));
     EXPECT_TRUE(other.HasClassIndex());
-    EXPECT_EQ(StoredColumn(path, "考场"), (Texts{"", "", "第2考场", "", ""}));
+    EXPECT_EQ(StoredColumn(path, RecordField::Room), (Texts{"", "", "第2考场", "", ""}));
     other.OpenWhere(RosterStore::kTable, RosterFilter{1, 1, "第2考场"});
-    EXPECT_EQ(Column(other, "姓名"), Texts{"丙"});
+    EXPECT_EQ(Column(other, RecordField::Name), Texts{"丙"});
+}
+
+// A write the disk cannot take is reported by the call that saves it, a move or AddRecord as
+// well as Update, and the stored records stay as they were.
+TEST(RosterStore, AMoveOrAddThatCannotSaveItsWritesSaysSo) {
+    const std::string big(300000, 'x');
+    enum class Saver { MoveNext, MoveFirst, Skip, AddRecord };
+    for (const Saver saver : {Saver::MoveNext, Saver::MoveFirst, Saver::Skip, Saver::AddRecord}) {
+        SCOPED_TRACE(static_cast<int>(saver));
+        TempFolder folder;
+        const auto path = MakeRoster(folder, kSchool);
+        RosterStore store;
+        ASSERT_TRUE(store.Connect(path));
+        store.OpenTable(RosterStore::kTable);
+        store.WriteText(RecordField::Name, big);
+        {
+            const test::FullDisk full;
+            bool saved = true;
+            switch (saver) {
+                case Saver::MoveNext:
+                    saved = store.MoveNext();
+                    break;
+                case Saver::MoveFirst:
+                    saved = store.MoveFirst();
+                    break;
+                case Saver::Skip:
+                    saved = store.Skip(2);
+                    break;
+                case Saver::AddRecord:
+                    saved = store.AddRecord();
+                    break;
+            }
+            EXPECT_FALSE(saved);
+        }
+        store.Disconnect();
+        // The record AddRecord began is saved, empty, when the store closes.
+        Texts names = StoredColumn(path, RecordField::Name);
+        if (saver == Saver::AddRecord && names.size() == 6 && names.back().empty())
+            names.pop_back();
+        EXPECT_EQ(names, (Texts{"甲", "乙", "丙", "丁", "戊"}));
+    }
 }
 
 }  // namespace

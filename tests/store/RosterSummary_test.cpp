@@ -135,10 +135,10 @@ TEST_F(RosterSummaryTest, CountsAlikeOverRandomChangesByEitherProgram) {
             case 4: {
                 // The store's own writes drop the summary as another program's do.
                 store.OpenWhere(RosterStore::kTable, {.grade = grade, .classNumber = classNumber});
-                if (store.RecordCount() > 0) store.WriteText("考场", "第7考场");
-                store.AddRecord();
-                store.WriteInt("年级", grade);
-                store.WriteInt("班号", classNumber);
+                if (store.RecordCount() > 0) store.WriteText(RecordField::Room, "第7考场");
+                EXPECT_TRUE(store.AddRecord());
+                store.WriteInt(RecordField::Grade, grade);
+                store.WriteInt(RecordField::ClassNumber, classNumber);
                 ASSERT_TRUE(store.Update());
                 break;
             }
@@ -186,7 +186,7 @@ TEST_F(RosterSummaryTest, ANotedSummaryHoldsOnlyUntilTheRosterIsWritten) {
 
     store.NoteSummary(summary);
     store.OpenTable(RosterStore::kTable);
-    store.WriteText("座号", "1");  // this connection writes
+    store.WriteText(RecordField::Seat, "1");  // this connection writes
     ASSERT_TRUE(store.Update());
     EXPECT_FALSE(store.ReadSummary().has_value());
 }

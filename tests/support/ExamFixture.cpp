@@ -51,13 +51,13 @@ void SeedExam(const std::filesystem::path& programFolder, std::string_view exam,
     store.OpenTable(RosterStore::kTable);
     std::string composition;
     for (const Student& s : students) {
-        store.AddRecord();
-        store.WriteInt("年级", s.grade);
-        store.WriteInt("班号", s.classNumber);
-        store.WriteText("姓名", s.name);
-        store.WriteText("座号", s.seat);
-        store.WriteText("考号", s.examNumber);
-        if (!s.room.empty()) store.WriteText("考场", s.room);
+        EXPECT_TRUE(store.AddRecord());
+        store.WriteInt(RecordField::Grade, s.grade);
+        store.WriteInt(RecordField::ClassNumber, s.classNumber);
+        store.WriteText(RecordField::Name, s.name);
+        store.WriteText(RecordField::Seat, s.seat);
+        store.WriteText(RecordField::ExamNumber, s.examNumber);
+        if (!s.room.empty()) store.WriteText(RecordField::Room, s.room);
         const std::string label = ClassLabel(s.grade, std::to_string(s.classNumber));
         if (!CommaList::Contains(composition, label)) {
             composition = CommaList::Append(composition, label);
@@ -142,18 +142,18 @@ std::vector<Student> ReadRoster(const std::filesystem::path& programFolder, std:
     if (!store.Connect(ExamWorkspace::RosterDatabase(programFolder, exam))) return students;
     store.OpenTable(RosterStore::kTable);
     const int count = store.RecordCount();
-    store.MoveFirst();
+    EXPECT_TRUE(store.MoveFirst());
     for (int i = 0; i < count; ++i) {
         Student s;
-        s.grade = TextToInteger(store.ReadText("年级"));
-        s.classNumber = TextToInteger(store.ReadText("班号"));
-        s.name = store.ReadText("姓名");
-        s.seat = store.ReadText("座号");
-        s.examNumber = store.ReadText("考号");
-        s.room = store.ReadText("考场");
-        s.status = store.ReadText(RosterStore::kStatusField);
+        s.grade = TextToInteger(store.ReadText(RecordField::Grade));
+        s.classNumber = TextToInteger(store.ReadText(RecordField::ClassNumber));
+        s.name = store.ReadText(RecordField::Name);
+        s.seat = store.ReadText(RecordField::Seat);
+        s.examNumber = store.ReadText(RecordField::ExamNumber);
+        s.room = store.ReadText(RecordField::Room);
+        s.status = store.ReadText(RecordField::Status);
         students.push_back(s);
-        store.MoveNext();
+        EXPECT_TRUE(store.MoveNext());
     }
     return students;
 }
