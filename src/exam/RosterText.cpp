@@ -8,7 +8,10 @@ namespace quarnel {
 
 namespace {
 
-constexpr std::array<std::string_view, 3> kBlanks = {" ", "\u00A0", "\u3000"};
+// The typed blanks, then the unseen characters of WithoutInvisibles.
+constexpr std::array<std::string_view, 15> kBlanks = {
+    " ",      "\u00A0", "\u3000", "\u200B", "\u200C", "\u200D", "\u200E", "\u200F",
+    "\u202A", "\u202B", "\u202C", "\u202D", "\u202E", "\u2060", "\uFEFF"};
 constexpr std::string_view kFullWidthDigitLead = "\xEF\xBC";  // U+FF10-U+FF19: EF BC 90-99
 
 // The length of the blank text starts with, 0 when it starts with none.

@@ -1,7 +1,8 @@
 #pragma once
 // How roster cells are tidied before they are compared or stored: the blanks an office types
 // (the ASCII space, the no-break space U+00A0 that web pages and some input methods bring, and the
-// ideographic space U+3000 of Chinese input) and the full-width digits of Chinese input (０-９).
+// ideographic space U+3000 of Chinese input), the characters copy and paste brings in unseen
+// (below), which count as blanks too, and the full-width digits of Chinese input (０-９).
 #include <string>
 #include <string_view>
 
