@@ -21,7 +21,11 @@ std::variant<CellGrid, std::string> ReadCellGrid(const std::filesystem::path& fi
         return WorkbookOpenFailureMessage(
             read.outcome == OpenResult::Opened ? OpenResult::Damaged : read.outcome, what);
     }
-    std::vector<XlsCellValue>& cells = read.sheets.front().cells;  // by row, then column
+    return SheetCellGrid(std::move(read.sheets.front()), what);
+}
+
+std::variant<CellGrid, std::string> SheetCellGrid(XlsSheetValues sheet, const std::string& what) {
+    std::vector<XlsCellValue>& cells = sheet.cells;  // by row, then column
     std::size_t width = 0;
     for (const XlsCellValue& cell : cells) {
         if (cell.row > 0) break;
@@ -30,6 +34,7 @@ std::variant<CellGrid, std::string> ReadCellGrid(const std::filesystem::path& fi
     CellGrid grid;
     grid.rows.emplace_back(width);
     for (XlsCellValue& cell : cells) {
+        if (cell.row < 0 || cell.col < 0) continue;  // no reader gives such a cell
         const auto row = static_cast<std::size_t>(cell.row);
         const auto col = static_cast<std::size_t>(cell.col);
         if (cell.kind == XlsCellKind::MissingResult && (row == 0 || col < width)) {

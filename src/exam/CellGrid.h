@@ -9,6 +9,8 @@
 #include <variant>
 #include <vector>
 
+#include "xls/XlsReader.h"
+
 namespace quarnel {
 
 struct CellGrid {
@@ -24,6 +26,9 @@ struct CellGrid {
 // (its text would read as empty) named by its cell. Every row the file's format holds is read.
 std::variant<CellGrid, std::string> ReadCellGrid(const std::filesystem::path& file,
                                                  const std::string& what);
+
+// The same grid of a sheet already read.
+std::variant<CellGrid, std::string> SheetCellGrid(XlsSheetValues sheet, const std::string& what);
 
 // How a message names a cell: 第3行C列 (row and column from 0).
 std::string CellName(std::size_t row, std::size_t col);
