@@ -7,7 +7,7 @@
 
 #include "exam/RosterText.h"
 #include "rota/DutyClock.h"
-#include "rota/DutyExamView.h"
+#include "rota/DutyGrades.h"
 #include "rota/DutyGridRows.h"
 #include "rota/DutyLimits.h"
 #include "rota/DutyLists.h"
