@@ -3,9 +3,9 @@
 namespace quarnel {
 namespace {
 
-// What planning takes for each teacher in each session at most (measured on full problems:
-// the network's nodes and arcs, their flows and the planner's tables), in bytes.
-constexpr std::size_t kBytesPerTeacherSession = 1000;
+// What planning takes for each teacher in each session (measured: 2.3 KB with 400 rooms; the
+// network's arcs into the rooms grow with their logarithm), in bytes.
+constexpr std::size_t kBytesPerTeacherSession = 3000;
 
 std::string Count(std::size_t n) { return std::to_string(n); }
 

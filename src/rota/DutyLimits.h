@@ -13,8 +13,9 @@ inline constexpr std::size_t kMaxDutySessions = 200;
 inline constexpr std::size_t kMaxDutyTeachers = 20000;
 // Places to fill: every room in every session.
 inline constexpr std::size_t kMaxDutyRoomSessions = 200000;
-// The planner's network grows with every teacher in every session.
-inline constexpr std::size_t kMaxDutyTeacherSessions = 1000000;
+// The planner's network grows with every teacher in every session: 3,000 teachers in 50 sessions
+// of 400 rooms take 345 MB and 12 s; this limit some 1.4 GB.
+inline constexpr std::size_t kMaxDutyTeacherSessions = 500000;
 
 // The refusals of a timetable of sessions rows and of a teacher list of teachers rows; empty
 // within the limits.
