@@ -1,24 +1,17 @@
 // libFuzzer entry for the teacher list: a sheet as text (the CSV reader), its grid, and the
 // teachers read from it for an exam of two classes, three sessions and two subjects. Teachers read
 // must read back the same from the grid the program writes of them.
-#include <cstddef>
-#include <cstdint>
 #include <cstdlib>
-#include <string_view>
 
-#include "exam/CellGrid.h"
+#include "SheetTextGrid.h"
 #include "rota/TeacherListImport.h"
-#include "xls/CsvReader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace quarnel;
-    const std::string_view text(reinterpret_cast<const char*>(data), size);
-    XlsReadResult read = ReadCsvBytes(text, "Sheet1");
-    if (read.sheets.empty()) return 0;
-    const auto grid = SheetCellGrid(std::move(read.sheets.front()), "教师名单");
-    if (!std::holds_alternative<CellGrid>(grid)) return 0;
+    const std::optional<CellGrid> grid = SheetTextGrid(data, size, "教师名单");
+    if (!grid) return 0;
     const TeacherListTargets targets{{"一(1)班", "高一(2)班"}, {1, 2, 3}, {"语文", "数学"}};
-    const auto list = ParseTeacherList(std::get<CellGrid>(grid), targets);
+    const auto list = ParseTeacherList(*grid, targets);
     if (const auto* read = std::get_if<TeacherList>(&list)) {
         const auto again = ParseTeacherList(TeacherListGrid(read->teachers), targets);
         const auto* reread = std::get_if<TeacherList>(&again);

@@ -4,17 +4,16 @@
 // read exactly or refused with its message, and a refusal changes no byte.
 #include <gtest/gtest.h>
 
-#include "cli/CliSession.h"
+#include "cli/CliDutySession.h"
 #include "rota/DutyLimits.h"
 #include "support/ExternalTools.h"
-#include "support/GridWorkbook.h"
 
 namespace quarnel::test {
 namespace {
 
 namespace fs = std::filesystem;
 
-const char* const kExam = "期中";
+const char* const kExam = kDutyExam;
 
 const std::vector<std::string> kTimetableHeading = {"场次", "日期", "开始", "结束", "一", "二"};
 const GridRows kTimetable = {kTimetableHeading,
@@ -30,17 +29,17 @@ constexpr const char* kStoredScript =
     "for t in d['teachers']: print(t['name'],','.join(t['subjects']),"
     "','.join(map(str,t['excluded_sessions'])),t['cap'])";
 
-class CliDutyInputs : public ::testing::Test, public CliSession {
+// One workbook of a table: read, with the import's output and what is then stored, or refused.
+struct ListCase {
+    const char* what;
+    GridRows rows;
+    const char* message;  // the refusal; nullptr when read
+    const char* done;     // the import's output when read
+    const char* stored;   // what is then stored after storedBefore
+};
+
+class CliDutyInputs : public CliDutySession {
   protected:
-    void SetUp() override {
-        ExpectDone({"import", kExam, WriteSmallRoster("名册.xls")},
-                   "导入完毕!\n全校共有学生 11 人\n");
-        ASSERT_EQ(Call({"auto", kExam, "--per-room", "4"}).exitCode, 0);
-    }
-    std::string Workbook(const char* name, const GridRows& rows) const {
-        WriteGridWorkbook(files / name, rows);
-        return (files / name).string();
-    }
     std::string Stored() const {
         const SeparateOutputs status = Call({"duty-status", kExam, "--json"});
         EXPECT_EQ(status.exitCode, 0) << status.err;
@@ -49,6 +48,20 @@ class CliDutyInputs : public ::testing::Test, public CliSession {
             RunCommand({"/usr/bin/python3", "-c", kStoredScript, (files / "status.json").string()});
         EXPECT_EQ(read.exitCode, 0) << read.output;
         return read.output;
+    }
+    // Each case's rows saved as file and imported by command.
+    void ExpectEach(const char* command, const char* file, const std::vector<ListCase>& cases,
+                    const std::string& storedBefore = {}) const {
+        for (const ListCase& c : cases) {
+            SCOPED_TRACE(c.what);
+            const std::string path = Workbook(file, c.rows);
+            if (c.message) {
+                ExpectRefusedUnchanged({command, kExam, path}, c.message);
+                continue;
+            }
+            ExpectDone({command, kExam, path}, c.done);
+            EXPECT_EQ(Stored(), storedBefore + c.stored);
+        }
     }
     // The command refused with message, the program folder byte for byte as before.
     void ExpectRefusedUnchanged(const std::vector<std::string>& arguments,
@@ -66,131 +79,101 @@ std::string DamagedPackage(const fs::path& file) {
 }
 
 TEST_F(CliDutyInputs, TimetablesAreReadExactlyOrRefusedWithTheirMessage) {
-    struct Case {
-        const char* what;
-        GridRows rows;
-        const char* message;  // the refusal; nullptr when read
-        const char* done;     // the import's output when read
-        const char* stored;   // the sessions then stored
-    };
-    const Case cases[] = {
-        {"blank rows between sessions are skipped and counted, those after the last are not",
-         {kTimetableHeading,
-          {"1", "2027-01-12", "8:00", "9:30", "语文", ""},
-          {"", "", "", "", "", ""},
-          {"2", "2027-01-12", "10:00", "11:30", "数学", ""},
-          {"", "", "", "", "", ""},
-          {"\u3000", "", "", "", "", "\u200B"},
-          {"3", "2027-01-13", "8:00", "9:30", "", "英语"},
-          {"", "", "", "", "", ""}},
-         nullptr,
-         "已导入考试场次3场\n跳过了3个空行.\n",
-         "1 一=语文\n2 一=数学\n3 二=英语\n"},
-        {"characters pasted in unseen are taken out of subjects and headings",
-         {{"场次", "日期", "开始", "结束", "\u200B一", "二\uFEFF"},
-          {"\u00A01", "2027-01-12\u3000", "8:00", "9:30", "语\u200B文", "\u202A数学\u202C"},
-          {"2\u2060", "2027-01-12", "10:00", "11:30", "\u200E数\u200D学\u200F", "语文"}},
-         nullptr,
-         "已导入考试场次2场\n",
-         "1 一=语文 二=数学\n2 一=数学 二=语文\n"},
-        {"full-width digits are digits",
-         {kTimetableHeading, {"１２", "2027-01-12", "8:00", "9:30", "语文", ""}},
-         nullptr,
-         "已导入考试场次1场\n",
-         "12 一=语文\n"},
-        {"a session numbered in words",
-         {kTimetableHeading, {"一", "2027-01-12", "8:00", "9:30", "语文", ""}},
-         "考试场次表第2行A列的场次\"一\"不是场次号,应为1、2、3…",
-         nullptr,
-         nullptr},
-        {"a session number with a fraction",
-         {kTimetableHeading,
-          {"1", "2027-01-12", "8:00", "9:30", "语文", ""},
-          {"", "", "", "", "", ""},
-          {"2.5", "2027-01-12", "10:00", "11:30", "数学", ""}},
-         "考试场次表第4行A列的场次\"2.5\"不是场次号,应为1、2、3…",
-         nullptr,
-         nullptr},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        const std::string file = Workbook("场次.xls", c.rows);
-        if (c.message) {
-            ExpectRefusedUnchanged({"sessions", kExam, file}, c.message);
-            continue;
-        }
-        ExpectDone({"sessions", kExam, file}, c.done);
-        EXPECT_EQ(Stored(), c.stored);
-    }
+    ExpectEach(
+        "sessions", "场次.xls",
+        {
+            {"blank rows between sessions are skipped and counted, those after the last are not",
+             {kTimetableHeading,
+              {"1", "2027-01-12", "8:00", "9:30", "语文", ""},
+              {"", "", "", "", "", ""},
+              {"2", "2027-01-12", "10:00", "11:30", "数学", ""},
+              {"", "", "", "", "", ""},
+              {"\u3000", "", "", "", "", "\u200B"},
+              {"3", "2027-01-13", "8:00", "9:30", "", "英语"},
+              {"", "", "", "", "", ""}},
+             nullptr,
+             "已导入考试场次3场\n跳过了3个空行.\n",
+             "1 一=语文\n2 一=数学\n3 二=英语\n"},
+            {"characters pasted in unseen are taken out of subjects and headings",
+             {{"场次", "日期", "开始", "结束", "\u200B一", "二\uFEFF"},
+              {"\u00A01", "2027-01-12\u3000", "8:00", "9:30", "语\u200B文", "\u202A数学\u202C"},
+              {"2\u2060", "2027-01-12", "10:00", "11:30", "\u200E数\u200D学\u200F", "语文"}},
+             nullptr,
+             "已导入考试场次2场\n",
+             "1 一=语文 二=数学\n2 一=数学 二=语文\n"},
+            {"full-width digits are digits",
+             {kTimetableHeading, {"１２", "2027-01-12", "8:00", "9:30", "语文", ""}},
+             nullptr,
+             "已导入考试场次1场\n",
+             "12 一=语文\n"},
+            {"a session numbered in words",
+             {kTimetableHeading, {"一", "2027-01-12", "8:00", "9:30", "语文", ""}},
+             "考试场次表第2行A列的场次\"一\"不是场次号,应为1、2、3…",
+             nullptr,
+             nullptr},
+            {"a session number with a fraction",
+             {kTimetableHeading,
+              {"1", "2027-01-12", "8:00", "9:30", "语文", ""},
+              {"", "", "", "", "", ""},
+              {"2.5", "2027-01-12", "10:00", "11:30", "数学", ""}},
+             "考试场次表第4行A列的场次\"2.5\"不是场次号,应为1、2、3…",
+             nullptr,
+             nullptr},
+        });
 }
 
 TEST_F(CliDutyInputs, TeacherListsAreReadExactlyOrRefusedWithTheirMessage) {
     ExpectDone({"sessions", kExam, Workbook("场次.xls", kTimetable)}, "已导入考试场次2场\n");
     const std::vector<std::string> heading = {"姓名", "学科", "不监考场次", "监考上限"};
-    struct Case {
-        const char* what;
-        GridRows rows;
-        const char* message;  // the refusal; nullptr when read
-        const char* done;
-        const char* stored;  // the teachers then stored
-    };
-    const Case cases[] = {
-        {"a blank row does not end the list",
-         {heading,
-          {"张老师", "语文", "", ""},
-          {"", "", "", ""},
-          {"王老师", "", "", ""},
-          {"\u00A0", "\u200B", "", ""},
-          {"", "", "", ""},
-          {"李老师", "", "", ""}},
-         nullptr,
-         "已导入教师3人\n跳过了3个空行.\n",
-         "张老师 语文  None\n王老师   None\n李老师   None\n"},
-        // Without the characters taken out, 语\u200B文 would be a subject no session sits, and
-        // 本学科回避 would not keep the teacher from invigilating 语文.
-        {"characters pasted in unseen are taken out of names and subjects",
-         {heading,
-          {"张\u200B老师", "语\u200B文、\uFEFF数学", "", ""},
-          {"\u202B王老师\u202C", "数学\u00A0", "", ""}},
-         nullptr,
-         "已导入教师2人\n",
-         "张老师 语文,数学  None\n王老师 数学  None\n"},
-        {"a name that differs from another only unseen is the same name",
-         {heading, {"张老师", "", "", ""}, {"张老\u200D师", "", "", ""}},
-         "教师名单第3行A列的姓名\"张老师\"与第2行重复,教师姓名不能重复!",
-         nullptr,
-         nullptr},
-        {"full-width digits are digits",
-         {heading, {"张老师", "", "２", "３"}},
-         nullptr,
-         "已导入教师1人\n",
-         "张老师  2 3\n"},
-        {"a cap in words",
-         {heading, {"张老师", "", "", "多"}},
-         "教师名单第2行D列的监考上限\"多\"不是数字,应填写0、1、2…",
-         nullptr,
-         nullptr},
-        {"a negative cap",
-         {heading, {"张老师", "", "", "-1"}},
-         "教师名单第2行D列的监考上限\"-1\"不是数字,应填写0、1、2…",
-         nullptr,
-         nullptr},
-        {"an excluded session in words",
-         {heading, {"张老师", "", "一", ""}},
-         "教师名单第2行C列的不监考场次\"一\"不是考试场次表中的场次号!",
-         nullptr,
-         nullptr},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        const std::string file = Workbook("教师.xls", c.rows);
-        if (c.message) {
-            ExpectRefusedUnchanged({"teachers", kExam, file}, c.message);
-            continue;
-        }
-        ExpectDone({"teachers", kExam, file}, c.done);
-        EXPECT_EQ(Stored(), std::string("1 一=语文 二=数学\n2 一=数学 二=语文\n") + c.stored);
-    }
+    ExpectEach("teachers", "教师.xls",
+               {
+                   {"a blank row does not end the list",
+                    {heading,
+                     {"张老师", "语文", "", ""},
+                     {"", "", "", ""},
+                     {"王老师", "", "", ""},
+                     {"\u00A0", "\u200B", "", ""},
+                     {"", "", "", ""},
+                     {"李老师", "", "", ""}},
+                    nullptr,
+                    "已导入教师3人\n跳过了3个空行.\n",
+                    "张老师 语文  None\n王老师   None\n李老师   None\n"},
+                   // Without the characters taken out, 语\u200B文 would be a subject no session
+                   // sits, and 本学科回避 would not keep the teacher from invigilating 语文.
+                   {"characters pasted in unseen are taken out of names and subjects",
+                    {heading,
+                     {"张\u200B老师", "语\u200B文、\uFEFF数学", "", ""},
+                     {"\u202B王老师\u202C", "数学\u00A0", "", ""}},
+                    nullptr,
+                    "已导入教师2人\n",
+                    "张老师 语文,数学  None\n王老师 数学  None\n"},
+                   {"a name that differs from another only unseen is the same name",
+                    {heading, {"张老师", "", "", ""}, {"张老\u200D师", "", "", ""}},
+                    "教师名单第3行A列的姓名\"张老师\"与第2行重复,教师姓名不能重复!",
+                    nullptr,
+                    nullptr},
+                   {"full-width digits are digits",
+                    {heading, {"张老师", "", "２", "３"}},
+                    nullptr,
+                    "已导入教师1人\n",
+                    "张老师  2 3\n"},
+                   {"a cap in words",
+                    {heading, {"张老师", "", "", "多"}},
+                    "教师名单第2行D列的监考上限\"多\"不是数字,应填写0、1、2…",
+                    nullptr,
+                    nullptr},
+                   {"a negative cap",
+                    {heading, {"张老师", "", "", "-1"}},
+                    "教师名单第2行D列的监考上限\"-1\"不是数字,应填写0、1、2…",
+                    nullptr,
+                    nullptr},
+                   {"an excluded session in words",
+                    {heading, {"张老师", "", "一", ""}},
+                    "教师名单第2行C列的不监考场次\"一\"不是考试场次表中的场次号!",
+                    nullptr,
+                    nullptr},
+               },
+               "1 一=语文 二=数学\n2 一=数学 二=语文\n");
 }
 
 TEST_F(CliDutyInputs, FilesNoOperatorMeantAreRefusedNamingWhatTheyAre) {
