@@ -37,10 +37,12 @@ deb="$(bash "$here/scripts/package.sh" "$here/build-package/out" | tail -n 1)"
 bash "$here/tests/package/installed_package_test.sh" "$deb"
 
 # Bounded fuzzing of everything that reads outside input: the .xls, .xlsx and .ods readers, a
-# roster as text and the settings files, about 90 s in all.
+# roster as text, the settings files, the timetable and the teacher list, and a roster update's
+# plan, about two minutes in all.
 fuzz="$here/build-fuzz"
 CC=clang CXX=clang++ cmake -S "$here" -B "$fuzz" -DQUARNEL_FUZZ=ON -DQUARNEL_TESTS=OFF >/dev/null
-fuzz_targets="xls_reader_fuzz:25 xlsx_reader_fuzz:20 ods_reader_fuzz:20 settings_file_fuzz:15 roster_text_fuzz:10"
+fuzz_targets="xls_reader_fuzz:25 xlsx_reader_fuzz:20 ods_reader_fuzz:20 settings_file_fuzz:15 roster_text_fuzz:10
+    timetable_fuzz:8 teacher_list_fuzz:8 roster_update_fuzz:8"
 cmake --build "$fuzz" --target $(for entry in $fuzz_targets; do echo "${entry%%:*}"; done) -j"$(nproc)"
 for entry in $fuzz_targets; do
     target="${entry%%:*}"

@@ -4,18 +4,9 @@
 
 #include "exam/RosterOpenMessages.h"
 #include "xls/CellAddress.h"
-#include "xls/SheetAutomation.h"
-#include "xls/SpreadsheetSession.h"
+#include "xls/WorkbookFile.h"
 
 namespace quarnel {
-namespace {
-
-std::string CellText(SheetAutomation& sheets, int row, int col) {
-    sheets.SetRange(CellAddress{row, col}, CellAddress{row, col});
-    return sheets.Value();
-}
-
-}  // namespace
 
 const std::string& CellGrid::At(std::size_t row, std::size_t col) const {
     static const std::string kBlank;
@@ -23,23 +14,37 @@ const std::string& CellGrid::At(std::size_t row, std::size_t col) const {
     return rows[row][col];
 }
 
-std::variant<CellGrid, std::string> ReadCellGrid(const std::filesystem::path& file) {
-    SpreadsheetSession session;
-    SheetAutomation& sheets = session.sheets;
-    const OpenResult opened = sheets.OpenWorkbook(file);
-    if (opened != OpenResult::Opened) return std::string(RosterOpenFailureMessage(opened));
-    sheets.SelectSheet(1);
-    std::vector<std::string> heading;
-    for (int col = 0; col < kMaxColumns; ++col) heading.push_back(CellText(sheets, 0, col));
-    while (!heading.empty() && heading.back().empty()) heading.pop_back();
+std::variant<CellGrid, std::string> ReadCellGrid(const std::filesystem::path& file,
+                                                 const std::string& what) {
+    XlsReadResult read = ReadWorkbookFile(file);
+    if (read.outcome != OpenResult::Opened || read.sheets.empty()) {
+        return WorkbookOpenFailureMessage(
+            read.outcome == OpenResult::Opened ? OpenResult::Damaged : read.outcome, what);
+    }
+    return SheetCellGrid(std::move(read.sheets.front()), what);
+}
+
+std::variant<CellGrid, std::string> SheetCellGrid(XlsSheetValues sheet, const std::string& what) {
+    std::vector<XlsCellValue>& cells = sheet.cells;  // by row, then column
+    std::size_t width = 0;
+    for (const XlsCellValue& cell : cells) {
+        if (cell.row > 0) break;
+        if (!cell.text.empty()) width = std::max(width, static_cast<std::size_t>(cell.col) + 1);
+    }
     CellGrid grid;
-    grid.rows.push_back(std::move(heading));
-    const int width = static_cast<int>(grid.Width());
-    for (int row = 1; row < kMaxRows && width > 0; ++row) {
-        std::vector<std::string> cells;
-        for (int col = 0; col < width; ++col) cells.push_back(CellText(sheets, row, col));
-        if (std::all_of(cells.begin(), cells.end(), [](const auto& c) { return c.empty(); })) break;
-        grid.rows.push_back(std::move(cells));
+    grid.rows.emplace_back(width);
+    for (XlsCellValue& cell : cells) {
+        if (cell.row < 0 || cell.col < 0) continue;  // no reader gives such a cell
+        const auto row = static_cast<std::size_t>(cell.row);
+        const auto col = static_cast<std::size_t>(cell.col);
+        if (cell.kind == XlsCellKind::MissingResult && (row == 0 || col < width)) {
+            return what + CellName(row, col) +
+                   "的公式没有计算结果,请在表格程序中打开并保存一次后再导入!";
+        }
+        if (col >= width) continue;
+        if (grid.rows.size() <= row) grid.rows.resize(row + 1);
+        if (grid.rows[row].empty()) grid.rows[row].resize(width);
+        grid.rows[row][col] = std::move(cell.text);
     }
     return grid;
 }

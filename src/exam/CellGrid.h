@@ -1,11 +1,15 @@
 #pragma once
 // The first sheet of a workbook as the timetable and teacher imports read it: the heading row and
-// the rows under it up to the first wholly blank one, each as wide as the heading row, cells as
-// the readers show them. The window's tables give the same grid, so both are checked alike.
+// every row under it down to the last one holding a cell, each as wide as the heading row (a row
+// without any cell is left empty), cells as the readers show them. Blank rows are kept, so that
+// a row's index is its row in the file; the imports skip them. The window's tables give the same
+// grid, so both are checked alike.
 #include <filesystem>
 #include <string>
 #include <variant>
 #include <vector>
+
+#include "xls/XlsReader.h"
 
 namespace quarnel {
 
@@ -17,8 +21,14 @@ struct CellGrid {
     std::size_t Width() const { return rows.empty() ? 0 : rows.front().size(); }
 };
 
-// The grid of the workbook's first sheet, or the message why it cannot be read.
-std::variant<CellGrid, std::string> ReadCellGrid(const std::filesystem::path& file);
+// The grid of the workbook's first sheet, or the message why it cannot be read: the file's
+// fault, with the workbook named what (考试场次表, 教师名单), or a formula without a result
+// (its text would read as empty) named by its cell. Every row the file's format holds is read.
+std::variant<CellGrid, std::string> ReadCellGrid(const std::filesystem::path& file,
+                                                 const std::string& what);
+
+// The same grid of a sheet already read.
+std::variant<CellGrid, std::string> SheetCellGrid(XlsSheetValues sheet, const std::string& what);
 
 // How a message names a cell: 第3行C列 (row and column from 0).
 std::string CellName(std::size_t row, std::size_t col);

@@ -8,13 +8,17 @@ namespace {
 
 std::string Megabytes(std::size_t bytes) { return std::to_string(bytes >> 20) + " MB"; }
 
-std::string TooLargeMessage(const std::string& limit) {
-    return "所选文件过大,不是一份名册能有的大小(" + limit + "),无法导入!";
+std::string TooLargeMessage(const std::string& what, const std::string& limit) {
+    return "所选文件过大,不是一份" + what + "能有的大小(" + limit + "),无法导入!";
 }
 
 }  // namespace
 
 std::string RosterOpenFailureMessage(OpenResult result) {
+    return WorkbookOpenFailureMessage(result, "名册");
+}
+
+std::string WorkbookOpenFailureMessage(OpenResult result, const std::string& what) {
     switch (result) {
         case OpenResult::NoSuchFile:
             return "找不到所选文件,请重新选择!";
@@ -24,26 +28,27 @@ std::string RosterOpenFailureMessage(OpenResult result) {
         case OpenResult::Unreadable:
             return "无法读取所选文件,请检查是否有读取它的权限!";
         case OpenResult::NotAFile:
-            return "所选的是一个文件夹,不是文件,请选择名册文件!";
+            return "所选的是一个文件夹,不是文件,请选择" + what + "文件!";
         case OpenResult::Damaged:
-            return "所选工作簿已损坏,无法完整读取,名册没有导入!请在电子表格软件中打开它,另存一份后"
-                   "再导入.";
+            return "所选工作簿已损坏,无法完整读取," + what +
+                   "没有导入!请在电子表格软件中打开它,另存一份后再导入.";
         case OpenResult::Encrypted:
             return "所选工作簿设有打开密码,无法读取!请在电子表格软件中打开它,取消打开密码后"
                    "重新保存,再导入.";
         case OpenResult::TooLarge:
-            return TooLargeMessage("名册文件最大" + Megabytes(kMaxInputFileBytes));
+            return TooLargeMessage(what, what + "文件最大" + Megabytes(kMaxInputFileBytes));
         case OpenResult::PartTooLarge:
-            return TooLargeMessage("工作表解压后最大" + Megabytes(kMaxXmlPartBytes));
+            return TooLargeMessage(what, "工作表解压后最大" + Megabytes(kMaxXmlPartBytes));
         case OpenResult::OutsideSheet:
-            return TooLargeMessage("名册最多" + std::to_string(kMaxReadRows) + "行、" +
-                                   std::to_string(kMaxColumns) + "列");
+            return TooLargeMessage(what, what + "最多" + std::to_string(kMaxReadRows) + "行、" +
+                                             std::to_string(kMaxColumns) + "列");
         case OpenResult::TooManyCells:
-            return TooLargeMessage("名册最多" + std::to_string(kMaxSheetCells) + "个单元格");
+            return TooLargeMessage(what,
+                                   what + "最多" + std::to_string(kMaxSheetCells) + "个单元格");
         case OpenResult::TooMuchText:
-            return TooLargeMessage("名册的文字最多" + Megabytes(kMaxSheetTextBytes));
+            return TooLargeMessage(what, what + "的文字最多" + Megabytes(kMaxSheetTextBytes));
         case OpenResult::TooManySheets:
-            return TooLargeMessage("名册最多" + std::to_string(kMaxSheets) + "个工作表");
+            return TooLargeMessage(what, what + "最多" + std::to_string(kMaxSheets) + "个工作表");
         case OpenResult::NotAWorkbook:
         case OpenResult::Opened:
             break;

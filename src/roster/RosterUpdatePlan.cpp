@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 
 #include "roster/RosterUpdateMatch.h"
@@ -60,6 +62,22 @@ const char* KeptBecause(HandChange hand) {
     return "";
 }
 
+// The refusal when two rows give one 考号: matching by it could not tell which of them is the
+// stored student, and the other would take his place or come in as a new one.
+std::string RepeatedExamNumberRefusal(const std::vector<IncomingStudent>& incoming) {
+    std::unordered_map<std::string_view, const IncomingStudent*> firstWith;
+    firstWith.reserve(incoming.size());
+    for (const IncomingStudent& row : incoming) {
+        if (row.fields.examNumber.empty()) continue;
+        const auto [first, added] = firstWith.emplace(row.fields.examNumber, &row);
+        if (added) continue;
+        return "第" + std::to_string(first->second->row) + "行和第" + std::to_string(row.row) +
+               "行的考号都是" + row.fields.examNumber +
+               ",更新名册时每个考号只能属于一名学生,请改正后重新导入!";
+    }
+    return {};
+}
+
 // Groups the rows by class (the stored classes first, in their order, then the new ones); the
 // refusal when a row names a class of the exam under another label.
 std::string GroupRows(const std::vector<StoredClass>& stored,
@@ -97,6 +115,8 @@ class Planner {
         : stored_(stored), incoming_(incoming), plan_(plan) {}
 
     void Plan() {
+        plan_.refusal = RepeatedExamNumberRefusal(incoming_);
+        if (!plan_.refusal.empty()) return;
         plan_.refusal = GroupRows(stored_, incoming_, classes_, rowClass_, plan_.newClasses);
         if (!plan_.refusal.empty()) return;
         match_ = MatchRosterRows(stored_, incoming_, rowClass_);

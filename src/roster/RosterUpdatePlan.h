@@ -74,8 +74,9 @@ struct PlannedStudent {
 };
 
 struct RosterUpdatePlan {
-    // A row whose class the exam holds under another label (一(03)班 for 一(3)班): nothing can be
-    // planned. The message names both labels and the row.
+    // Two rows with one 考号, or a row whose class the exam holds under another label (一(03)班
+    // for 一(3)班): nothing can be planned. The message names both rows, or both labels and the
+    // row.
     std::string refusal;
     // Each list class by class (the exam's classes in their order, then the new ones); added
     // and changed students in roster order within their class, withdrawn and kept ones in

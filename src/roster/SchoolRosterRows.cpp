@@ -7,6 +7,7 @@
 
 #include "base/TextChecks.h"
 #include "exam/ClassText.h"
+#include "exam/RosterText.h"
 #include "roster/RosterCellFaults.h"
 #include "roster/RosterCellText.h"
 #include "roster/RosterRows.h"
@@ -93,8 +94,13 @@ class SchoolRowReader {
                     return false;
                 }
             }
-            const std::string_view name = text(RosterField::Name);
-            const std::string_view classText = text(RosterField::Class);
+            // Without what copy and paste brings in unseen, so that 张\u200B三 and 张三 are one
+            // name; a no-break space inside is a space.
+            const auto visible = [&](RosterField field) {
+                return std::string(TrimCell(WithoutInvisibles(text(field))));
+            };
+            const std::string name = visible(RosterField::Name);
+            const std::string classText = visible(RosterField::Class);
             if (name.empty() && classText.empty() && text(RosterField::ExamNumber).empty() &&
                 text(RosterField::Seat).empty()) {
                 ++emptyRows;

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "exam/Exam.h"
+#include "rota/DutyLimits.h"
 #include "rota/DutySchedule.h"
 #include "rota/DutyTexts.h"
 #include "store/DutyStore.h"
@@ -19,6 +20,12 @@ DutyAutoResult Planned(Exam& exam, DutyStore& store, const DutyOptions& options)
         return {Outcome::Refused(*refusal), {}, {}, {}};
     }
     DutyState& state = std::get<DutyState>(read);
+    // Checked before the planner takes any memory for the problem.
+    if (std::string refusal = DutyProblemSizeRefusal(
+            state.records.sessions.size(), state.exam.rooms.size(), state.records.teachers.size());
+        !refusal.empty()) {
+        return {Outcome::Refused(std::move(refusal)), {}, {}, {}};
+    }
     DutyProblem problem{
         state.records.sessions, state.records.teachers, state.exam.rooms, {}, options};
     for (const DutyPlace& place : state.records.places) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "exam/ClassLabel.h"
 #include "exam/ClassLists.h"
 #include "exam/Exam.h"
 #include "exam/ExamTexts.h"
@@ -17,26 +16,6 @@ std::vector<std::int64_t> GradesOf(const std::vector<std::string>& classes) {
 }
 
 }  // namespace
-
-std::vector<GradeName> NamedGradesOf(const std::vector<std::string>& classes) {
-    std::vector<GradeName> grades;
-    for (const std::string& label : classes) {
-        const RosterFilter condition = ClassCondition(label);
-        if (condition.matchesNothing) continue;
-        if (std::none_of(grades.begin(), grades.end(),
-                         [&](const GradeName& g) { return g.number == condition.grade; })) {
-            grades.push_back({condition.grade, label.substr(0, label.find('('))});
-        }
-    }
-    return grades;
-}
-
-std::string NameOfGrade(const std::vector<GradeName>& grades, std::int64_t number) {
-    for (const GradeName& grade : grades) {
-        if (grade.number == number) return grade.name;
-    }
-    return GradeNumeral(number);
-}
 
 DutyExamView ReadDutyExamView(const Exam& exam) {
     DutyExamView view;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "exam/GradeName.h"
+#include "rota/DutyGrades.h"
 
 namespace quarnel {
 
@@ -29,11 +29,5 @@ struct DutyExamView {
 };
 
 DutyExamView ReadDutyExamView(const Exam& exam);
-
-// The grades of class labels, in label order, each once, with the name of the first label of it.
-std::vector<GradeName> NamedGradesOf(const std::vector<std::string>& classes);
-
-// The name of a grade among grades (高一); its numeral when it is none of them.
-std::string NameOfGrade(const std::vector<GradeName>& grades, std::int64_t number);
 
 }  // namespace quarnel

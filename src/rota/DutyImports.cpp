@@ -4,6 +4,7 @@
 
 #include "exam/Exam.h"
 #include "exam/WorkbookWriting.h"
+#include "rota/DutyGridRows.h"
 #include "rota/DutyLists.h"
 #include "rota/DutySchedule.h"
 #include "rota/DutyTemplates.h"
@@ -14,6 +15,19 @@
 
 namespace quarnel {
 namespace {
+
+// What a workbook is called in the messages of its import.
+constexpr const char* kTimetableName = "考试场次表";
+constexpr const char* kTeacherListName = "教师名单";
+
+// The line after the import's own: the blank rows passed over, when there were any.
+void NoteSkippedRows(const CellGrid& grid, std::vector<std::string>& lines) {
+    if (const std::size_t skipped = SkippedDutyRows(grid); skipped > 0) {
+        lines.push_back(SkippedDutyRowsNote(skipped));
+    }
+}
+
+std::string Lines(const std::vector<std::string>& lines) { return JoinDutyList(lines, "\n"); }
 
 Outcome SavedTimetable(Exam& exam, const CellGrid& grid, const char* done) {
     DutyStore& store = exam.Duties();
@@ -27,7 +41,9 @@ Outcome SavedTimetable(Exam& exam, const CellGrid& grid, const char* done) {
     }
     const auto& sessions = std::get<std::vector<TimetableSession>>(parsed);
     if (!store.SaveSessions(sessions)) return Outcome::Refused(duty::kScheduleNotSaved);
-    return Outcome::Done(done + std::to_string(sessions.size()) + "场");
+    std::vector<std::string> lines = {done + std::to_string(sessions.size()) + "场"};
+    NoteSkippedRows(grid, lines);
+    return Outcome::Done(Lines(lines));
 }
 
 // The subjects the sessions sit, each once.
@@ -73,8 +89,6 @@ ShortPlaces PlacesLeftShort(const std::vector<DutyPlace>& places,
     return found;
 }
 
-std::string Lines(const std::vector<std::string>& lines) { return JoinDutyList(lines, "\n"); }
-
 TeacherListSaving SavedTeachers(Exam& exam, const CellGrid& grid, const char* done,
                                 const TeacherListChoices& choices) {
     DutyStore& store = exam.Duties();
@@ -112,7 +126,10 @@ TeacherListSaving SavedTeachers(Exam& exam, const CellGrid& grid, const char* do
     if (!store.SaveTeachersAndPlaces(state.records.teachers, state.records.places)) {
         return {Outcome::Refused(duty::kScheduleNotSaved)};
     }
-    lines.insert(lines.begin(), done + std::to_string(state.records.teachers.size()) + "人");
+    std::vector<std::string> counted = {done + std::to_string(state.records.teachers.size()) +
+                                        "人"};
+    NoteSkippedRows(grid, counted);
+    lines.insert(lines.begin(), counted.begin(), counted.end());
     if (!list.unknown.empty()) {
         lines.push_back("教师名单中以下名称与本次考试不符,已照原样保存:");
         lines.insert(lines.end(), list.unknown.begin(), list.unknown.end());
@@ -125,12 +142,12 @@ TeacherListSaving SavedTeachers(Exam& exam, const CellGrid& grid, const char* do
 }
 
 template <typename Result, typename Save>
-Result FromWorkbook(Exam& exam, const std::filesystem::path& file, Save save) {
+Result FromWorkbook(Exam& exam, const std::filesystem::path& file, const char* what, Save save) {
     DutyStore& store = exam.Duties();
     if (std::string refusal = DutyOpeningRefusal(exam, store); !refusal.empty()) {
         return Result{Outcome::Refused(refusal)};
     }
-    auto grid = ReadCellGrid(file);
+    auto grid = ReadCellGrid(file, what);
     if (const std::string* refusal = std::get_if<std::string>(&grid)) {
         return Result{Outcome::Refused(*refusal)};
     }
@@ -140,7 +157,7 @@ Result FromWorkbook(Exam& exam, const std::filesystem::path& file, Save save) {
 }  // namespace
 
 Outcome ImportTimetable(Exam& exam, const std::filesystem::path& file) {
-    return FromWorkbook<Outcome>(exam, file, [](Exam& e, const CellGrid& grid) {
+    return FromWorkbook<Outcome>(exam, file, kTimetableName, [](Exam& e, const CellGrid& grid) {
         return SavedTimetable(e, grid, "已导入考试场次");
     });
 }
@@ -151,9 +168,10 @@ Outcome SaveTimetable(Exam& exam, const CellGrid& grid) {
 
 TeacherListSaving ImportTeacherList(Exam& exam, const std::filesystem::path& file,
                                     const TeacherListChoices& choices) {
-    return FromWorkbook<TeacherListSaving>(exam, file, [&](Exam& e, const CellGrid& grid) {
-        return SavedTeachers(e, grid, "已导入教师", choices);
-    });
+    return FromWorkbook<TeacherListSaving>(exam, file, kTeacherListName,
+                                           [&](Exam& e, const CellGrid& grid) {
+                                               return SavedTeachers(e, grid, "已导入教师", choices);
+                                           });
 }
 
 TeacherListSaving SaveTeacherList(Exam& exam, const CellGrid& grid,

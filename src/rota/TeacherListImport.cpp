@@ -10,6 +10,8 @@
 #include "exam/ClassText.h"
 #include "exam/NearestNames.h"
 #include "exam/RosterText.h"
+#include "rota/DutyGridRows.h"
+#include "rota/DutyLimits.h"
 #include "rota/DutyLists.h"
 #include "rota/DutyTexts.h"
 
@@ -24,7 +26,12 @@ constexpr std::array<const char*, kFieldCount> kHeadings = {duty::kNameHeading,
                                                             duty::kExcludedSessionsHeading,
                                                             duty::kCapHeading};
 
-std::optional<int> WholeNumber(std::string_view text, int most) {
+// Digits only (those of a Chinese keyboard too): 多 or 2.5 is no number.
+std::optional<int> WholeNumber(std::string_view cell, int most) {
+    const std::string text = FullWidthDigitsToAscii(cell);
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) {
+        return std::nullopt;
+    }
     int number = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
     if (error != std::errc() || end != text.data() + text.size() || number < 0 || number > most) {
@@ -38,7 +45,7 @@ using Columns = std::array<std::optional<std::size_t>, kFieldCount>;
 std::variant<Columns, std::string> ReadHeading(const CellGrid& grid) {
     Columns columns;
     for (std::size_t col = 0; col < grid.Width(); ++col) {
-        const std::string heading = TrimBlanks(grid.At(0, col));
+        const std::string heading = DutyCell(grid, 0, col);
         if (heading.empty()) continue;
         const auto found = std::find(kHeadings.begin(), kHeadings.end(), heading);
         if (found == kHeadings.end()) {
@@ -89,8 +96,11 @@ std::variant<TeacherList, std::string> ParseTeacherList(const CellGrid& grid,
     auto heading = ReadHeading(grid);
     if (auto* refusal = std::get_if<std::string>(&heading)) return std::move(*refusal);
     const Columns& columns = std::get<Columns>(heading);
+    if (std::string refusal = TeacherListSizeRefusal(FilledDutyRows(grid)); !refusal.empty()) {
+        return refusal;
+    }
     const auto cell = [&](std::size_t row, Field field) {
-        return columns[field] ? TrimBlanks(grid.At(row, *columns[field])) : std::string();
+        return columns[field] ? DutyCell(grid, row, *columns[field]) : std::string();
     };
     const auto refusal = [&](std::size_t row, Field field, const std::string& what) {
         return "教师名单" + CellName(row, *columns[field]) + what;
@@ -112,6 +122,7 @@ std::variant<TeacherList, std::string> ParseTeacherList(const CellGrid& grid,
     };
     std::map<std::string, std::size_t> rowOf;  // name -> its row
     for (std::size_t row = 1; row < grid.rows.size(); ++row) {
+        if (IsBlankDutyRow(grid, row)) continue;
         Teacher teacher;
         // Blanks inside a name are left out, as the roster import does ("张 伟" is 张伟); the
         // separators of the lists cannot be part of one.

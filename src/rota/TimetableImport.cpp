@@ -5,8 +5,11 @@
 #include <map>
 #include <optional>
 
+#include "exam/RosterText.h"
 #include "rota/DutyClock.h"
-#include "rota/DutyExamView.h"
+#include "rota/DutyGrades.h"
+#include "rota/DutyGridRows.h"
+#include "rota/DutyLimits.h"
 #include "rota/DutyLists.h"
 #include "rota/DutyTexts.h"
 
@@ -20,7 +23,12 @@ std::string GradeNames(const std::vector<GradeName>& grades, std::string_view se
     return names.empty() ? "一" + std::string(separator) + "二…" : JoinDutyList(names, separator);
 }
 
-std::optional<int> SessionNumber(std::string_view text) {
+// Digits only (those of a Chinese keyboard too): 一 or 1.5 is no session number.
+std::optional<int> SessionNumber(std::string_view cell) {
+    const std::string text = FullWidthDigitsToAscii(cell);
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) {
+        return std::nullopt;
+    }
     int number = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
     if (error != std::errc() || end != text.data() + text.size() || number < 1 || number > 999) {
@@ -43,7 +51,7 @@ std::variant<Columns, std::string> ReadHeading(const CellGrid& grid,
         {duty::kStartHeading, &columns.start},
         {duty::kEndHeading, &columns.end}};
     for (std::size_t col = 0; col < grid.Width(); ++col) {
-        const std::string heading = TrimBlanks(grid.At(0, col));
+        const std::string heading = DutyCell(grid, 0, col);
         if (heading.empty()) continue;
         const auto named = std::find_if(std::begin(fixed), std::end(fixed),
                                         [&](const auto& f) { return heading == f.first; });
@@ -115,11 +123,15 @@ std::variant<std::vector<TimetableSession>, std::string> ParseTimetable(
     auto heading = ReadHeading(grid, grades);
     if (auto* refusal = std::get_if<std::string>(&heading)) return std::move(*refusal);
     const Columns& columns = std::get<Columns>(heading);
+    if (std::string refusal = TimetableSizeRefusal(FilledDutyRows(grid)); !refusal.empty()) {
+        return refusal;
+    }
     std::vector<TimetableSession> sessions;
     std::map<int, std::size_t> rowOf;  // session number -> its row
     for (std::size_t row = 1; row < grid.rows.size(); ++row) {
+        if (IsBlankDutyRow(grid, row)) continue;
         TimetableSession session;
-        const std::string number = TrimBlanks(grid.At(row, *columns.session));
+        const std::string number = DutyCell(grid, row, *columns.session);
         const std::optional<int> parsed = SessionNumber(number);
         if (!parsed) {
             return Refusal(row, *columns.session,
@@ -130,7 +142,7 @@ std::variant<std::vector<TimetableSession>, std::string> ParseTimetable(
             return Refusal(row, *columns.session,
                            "的场次" + number + "与第" + std::to_string(at->second + 1) + "行重复!");
         }
-        const std::string date = TrimBlanks(grid.At(row, *columns.date));
+        const std::string date = DutyCell(grid, row, *columns.date);
         const std::optional<std::string> day = ParseSessionDate(date);
         if (const std::optional<std::string> time = TimeBesideDate(date)) {
             return Refusal(row, *columns.date,
@@ -144,7 +156,7 @@ std::variant<std::vector<TimetableSession>, std::string> ParseTimetable(
         session.date = *day;
         for (const auto& [col, slot] : {std::pair{*columns.start, &session.startMinutes},
                                         std::pair{*columns.end, &session.endMinutes}}) {
-            const std::string time = TrimBlanks(grid.At(row, col));
+            const std::string time = DutyCell(grid, row, col);
             const std::optional<int> minutes = ParseSessionTime(time);
             if (!minutes) {
                 return Refusal(row, col, "的时间\"" + time + "\"不是时间,应写作8:00或08:00");
@@ -157,7 +169,7 @@ std::variant<std::vector<TimetableSession>, std::string> ParseTimetable(
                                TimeText(session.startMinutes) + "!");
         }
         for (const auto& [col, grade] : columns.grades) {
-            const std::string subject = TrimBlanks(grid.At(row, col));
+            const std::string subject = DutyCell(grid, row, col);
             if (!subject.empty()) session.subjects[grade] = subject;
         }
         sessions.push_back(std::move(session));

@@ -3,16 +3,15 @@
 // their messages, changing nothing.
 #include <gtest/gtest.h>
 
-#include "cli/CliSession.h"
+#include "cli/CliDutySession.h"
 #include "exam/CellGrid.h"
 #include "rota/DutyTexts.h"
 #include "support/ExternalTools.h"
-#include "support/GridWorkbook.h"
 
 namespace quarnel::test {
 namespace {
 
-const char* const kExam = "期中";
+const char* const kExam = kDutyExam;
 
 const GridRows kTimetable = {{"场次", "日期", "开始", "结束", "一", "二"},
                              {"1", "2027-01-12", "8:00", "9:30", "语文", "数学"},
@@ -25,18 +24,8 @@ const GridRows kTeachers = {{"姓名", "学科", "任教班级", "监考上限"}
                             {"钱老师", "", "", ""},
                             {"孙老师", "", "", ""}};
 
-// The small roster in four rooms: 第1、2考场 一(1)班 and 一(2)班, 第3考场 一(1)班, 第4考场 二(1)班.
-class CliDuty : public ::testing::Test, public CliSession {
+class CliDuty : public CliDutySession {
   protected:
-    void SetUp() override {
-        ExpectDone({"import", kExam, WriteSmallRoster("名册.xls")},
-                   "导入完毕!\n全校共有学生 11 人\n");
-        ASSERT_EQ(Call({"auto", kExam, "--per-room", "4"}).exitCode, 0);
-    }
-    std::string Workbook(const char* name, const GridRows& rows) const {
-        WriteGridWorkbook(files / name, rows);
-        return (files / name).string();
-    }
     void ImportBoth() const {
         ExpectDone({"sessions", kExam, Workbook("场次.xls", kTimetable)}, "已导入考试场次2场\n");
         ExpectDone({"teachers", kExam, Workbook("教师.xls", kTeachers)}, "已导入教师6人\n");
@@ -61,9 +50,9 @@ class CliDuty : public ::testing::Test, public CliSession {
 TEST_F(CliDuty, BlankWorkbooksHaveTheHeadingsToFillIn) {
     ExpectDone({"sessions-template", kExam, (files / "场次.xls").string()});
     ExpectDone({"teachers-template", (files / "教师.xls").string()});
-    EXPECT_EQ(std::get<CellGrid>(ReadCellGrid(files / "场次.xls")).rows,
+    EXPECT_EQ(std::get<CellGrid>(ReadCellGrid(files / "场次.xls", "表")).rows,
               GridRows({{"场次", "日期", "开始", "结束", "一", "二"}}));
-    EXPECT_EQ(std::get<CellGrid>(ReadCellGrid(files / "教师.xls")).rows,
+    EXPECT_EQ(std::get<CellGrid>(ReadCellGrid(files / "教师.xls", "表")).rows,
               GridRows({{"姓名", "学科", "任教班级", "不监考科目", "不监考场次", "监考上限"}}));
 }
 

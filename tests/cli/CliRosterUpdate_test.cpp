@@ -104,14 +104,30 @@ TEST_F(CliRosterUpdate, PlacedStudentsKeepTheirDesksAndThePrintsShowWhoSits) {
 }
 
 TEST_F(CliRosterUpdate, BadRostersAreRefusedAndChangeNothing) {
+    struct Case {
+        std::size_t row, column;
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {4, 2, "冯丁2", "导入的表格有错误,第5行中姓名不能含有阿拉伯数字!"},
+        // 周甲 given 张叁's 考号: matched by it, 张叁 would be renamed and 周甲 withdrawn.
+        {2, 4, "2024101",
+         "第2行和第3行的考号都是2024101,更新名册时每个考号只能属于一名学生,请改正后重新导入!"},
+        {11, 4, "2024105",
+         "第9行和第12行的考号都是2024105,更新名册时每个考号只能属于一名学生,请改正后重新导入!"},
+    };
     const auto before = SnapshotTree(programFolder.path());
-    const fs::path renamedClass = files / "班号写法.xls";
-    std::vector<SheetRow> rows = kCorrected;
-    rows[4][2] = "冯丁2";
-    WriteSheetRows(renamedClass, 1, rows);
-    ExpectRefused({"import", kExam, renamedClass.string(), "--update"},
-                  "导入的表格有错误,第5行中姓名不能含有阿拉伯数字!");
-    EXPECT_TRUE(SnapshotTree(programFolder.path()) == before);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const fs::path file = files / "有错的名册.xls";
+        std::vector<SheetRow> rows = kCorrected;
+        rows[c.row][c.column] = c.text;
+        WriteSheetRows(file, 1, rows);
+        ExpectRefused({"import", kExam, file.string(), "--update", "--dry-run"}, c.message);
+        ExpectRefused({"import", kExam, file.string(), "--update"}, c.message);
+        EXPECT_TRUE(SnapshotTree(programFolder.path()) == before);
+    }
 }
 
 }  // namespace

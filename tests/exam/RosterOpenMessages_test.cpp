@@ -26,5 +26,16 @@ TEST(RosterOpenMessages, NameTheLimitAFileMet) {
     }
 }
 
+TEST(RosterOpenMessages, AnotherWorkbookIsNamedAsWhatItIs) {
+    EXPECT_EQ(WorkbookOpenFailureMessage(OpenResult::Damaged, "教师名单"),
+              "所选工作簿已损坏,无法完整读取,教师名单没有导入!请在电子表格软件中打开它,另存一份后"
+              "再导入.");
+    EXPECT_EQ(
+        WorkbookOpenFailureMessage(OpenResult::OutsideSheet, "考试场次表"),
+        "所选文件过大,不是一份考试场次表能有的大小(考试场次表最多1048576行、256列),无法导入!");
+    EXPECT_EQ(RosterOpenFailureMessage(OpenResult::NotAFile),
+              "所选的是一个文件夹,不是文件,请选择名册文件!");
+}
+
 }  // namespace
 }  // namespace quarnel

@@ -28,6 +28,9 @@ TEST(RosterImportCleaning, GradeAndClassTexts) {
         {"初\u00A0二", "\u3000４", 2, 4, "二(4)班"},  // no-break, ideographic blanks, full width
         {"１", "１２", 1, 12, "一(12)班"},
         {"年级", "2", 0, 2, "0(2)班"},  // no grade digits: grade 0
+        // Zero-width, byte-order and direction marks pasted in with the texts.
+        {"\u200B初一\u2060", "\uFEFF3\u200D", 1, 3, "一(3)班"},
+        {"\u202A高二\u202C", "\u200E4\u200F", 2, 4, "二(4)班"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.grade) + " / " + c.classNumber);
@@ -55,6 +58,11 @@ TEST(RosterImportCleaning, BlanksLeaveNameSeatAndExamNumberWhole) {
         {{"一", "1", "王\u00A0芳\u3000", "\u3000１２", "２０２４０１０１\u00A0"},
          "王芳",
          "12",
+         "20240101"},
+        // Characters pasted in unseen: 张\u200B三 and 张三 are one student.
+        {{"一", "1", "张\u200B三\u202C", "\uFEFF1", "2024\u200C0101\u202E"},
+         "张三",
+         "1",
          "20240101"},
     };
     for (const Case& c : cases) {
@@ -106,12 +114,14 @@ TEST(RosterImportCleaning, OnlyEmptyOrBlankCellsAreBlank) {
     EXPECT_TRUE(IsBlankCell(""));
     EXPECT_TRUE(IsBlankCell("   "));
     EXPECT_TRUE(IsBlankCell("\u00A0\u3000 "));
+    EXPECT_TRUE(IsBlankCell("\u200B\uFEFF\u202A"));
     EXPECT_FALSE(IsBlankCell(" 一 "));
     EXPECT_FALSE(IsBlankCell("\t"));
 }
 
 TEST(RosterImportCleaning, OnlyAWhollyBlankRowEndsTheRows) {
     EXPECT_TRUE(IsBlankRow({"", " ", "\u3000", "\u00A0", ""}));
+    EXPECT_TRUE(IsBlankRow({"\u200B", "", "\uFEFF", "", "\u2060"}));
     EXPECT_FALSE(IsBlankRow({"", "", "", "", "1"}));
     EXPECT_FALSE(IsBlankRow({"", "1", "张三", "", ""}));
 }

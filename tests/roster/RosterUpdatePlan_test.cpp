@@ -176,6 +176,21 @@ TEST(RosterUpdatePlan, AClassUnderAnotherLabelIsRefusedNamingRowAndBothLabels) {
     EXPECT_FALSE(plan.ChangesNothing());
 }
 
+TEST(RosterUpdatePlan, ARepeatedExamNumberIsRefusedNamingBothRows) {
+    // Rows without 考号 may be many; one 考号 on two rows is refused whichever classes they are in.
+    const RosterUpdatePlan plan = PlanRosterUpdate(kExam, Rows({{"一(1)班", 1, 1, "甲/1/"},
+                                                                {"一(1)班", 1, 1, "乙/2/1002"},
+                                                                {"一(1)班", 1, 1, "丙/3/"},
+                                                                {"一(2)班", 1, 2, "丁/1/1002"}}));
+    EXPECT_EQ(plan.refusal,
+              "第3行和第5行的考号都是1002,更新名册时每个考号只能属于一名学生,请改正后重新导入!");
+    EXPECT_TRUE(plan.added.empty() && plan.withdrawn.empty() && plan.changed.empty());
+    EXPECT_TRUE(PlanRosterUpdate(kExam, Rows({{"一(1)班", 1, 1, "甲/1/"},
+                                              {"一(1)班", 1, 1, "乙/2/"},
+                                              {"一(2)班", 1, 2, "丁/1/2001"}}))
+                    .refusal.empty());
+}
+
 TEST(RosterUpdatePlan, ThePreviewCountsAndNamesEachKind) {
     const RosterUpdatePlan plan = PlanRosterUpdate(kExam, Rows({{"一(1)班", 1, 1, "甲甲/1/1001"},
                                                                 {"一(1)班", 1, 1, "乙/2/1002"},

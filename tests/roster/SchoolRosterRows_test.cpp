@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "roster/RosterRows.h"
@@ -89,6 +91,23 @@ TEST(SchoolRosterRows, CellsThatAreNotWhatWasTyped) {
     EXPECT_EQ(ReadSchoolRows({sheet}, {}, {}).records.at(0).examNumber, "9007199254740992");
     sheet.cells.back() = {1, 2, "12345678901234568", XlsCellKind::Text};  // typed as text
     EXPECT_EQ(ReadSchoolRows({sheet}, {}, {}).records.at(0).examNumber, "12345678901234568");
+}
+
+TEST(SchoolRosterRows, CharactersPastedInUnseenAreTakenOutOfNamesAndClasses) {
+    const RowsRead rows = ReadSchoolRows({SheetOf("名单", {{"姓名", "班级"},
+                                                           {"张\u200B三", "高一\u200D(1)班"},
+                                                           {"\u202B李四\u202C", "\uFEFF高一(1)班"},
+                                                           {"王\u00A0五", "高一(2)班\u2060"}})},
+                                         {}, {});
+    ASSERT_EQ(rows.error, "");
+    std::vector<std::pair<std::string, std::string>> read;
+    for (const RosterRecord& r : rows.records) read.emplace_back(r.name, r.classLabel);
+    EXPECT_EQ(read, (std::vector<std::pair<std::string, std::string>>{
+                        {"张三", "高一(1)班"}, {"李四", "高一(1)班"}, {"王 五", "高一(2)班"}}));
+    // A no-break space inside a name is a space, kept and named as any space is.
+    EXPECT_NE(std::find(rows.notes.begin(), rows.notes.end(),
+                        "第4行的姓名\"王 五\"中间有空格,已照原样导入."),
+              rows.notes.end());
 }
 
 }  // namespace

@@ -328,11 +328,11 @@ TEST(NearestNames, AreThoseAtTheLeastEditDistanceUnlessNoneIsNear) {
 }
 
 std::vector<TimetableSession> TimetableIn(const fs::path& file) {
-    const auto grid = ReadCellGrid(file);
+    const auto grid = ReadCellGrid(file, "表");
     return Parsed(ParseTimetable(Parsed(grid), kGrades));
 }
 std::vector<Teacher> TeachersIn(const fs::path& file) {
-    return Parsed(ParseTeacherList(Parsed(ReadCellGrid(file)), Targets())).teachers;
+    return Parsed(ParseTeacherList(Parsed(ReadCellGrid(file, "表")), Targets())).teachers;
 }
 
 TEST(DutyWorkbooks, FromOpenpyxlAndLibreOfficeReadTheSame) {
@@ -365,11 +365,11 @@ TEST(DutyWorkbooks, BlankWorkbooksReadBackAsTheirHeadingsAndTheSameBytesEachTime
     ASSERT_TRUE(WriteTemplateFile(folder / "场次.xls", TimetableTemplateBytes(grades)));
     ASSERT_TRUE(WriteTemplateFile(folder / "教师.xls", TeacherListTemplateBytes()));
     EXPECT_EQ(TimetableTemplateBytes(grades), ReadFileBytes(folder / "场次.xls"));
-    const auto timetable = std::get<CellGrid>(ReadCellGrid(folder / "场次.xls"));
+    const auto timetable = std::get<CellGrid>(ReadCellGrid(folder / "场次.xls", "表"));
     EXPECT_EQ(timetable.rows, Rows({{"场次", "日期", "开始", "结束", "一", "二", "三"}}));
     EXPECT_EQ(std::get<std::string>(ParseTimetable(timetable, grades)),
               "考试场次表第2行起没有场次,请至少填写一场考试!");
-    const auto teachers = std::get<CellGrid>(ReadCellGrid(folder / "教师.xls"));
+    const auto teachers = std::get<CellGrid>(ReadCellGrid(folder / "教师.xls", "表"));
     EXPECT_EQ(teachers.rows,
               Rows({{"姓名", "学科", "任教班级", "不监考科目", "不监考场次", "监考上限"}}));
     EXPECT_FALSE(WriteTemplateFile(folder / "没有的文件夹" / "x.xls", TeacherListTemplateBytes()));
