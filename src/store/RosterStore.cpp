@@ -539,7 +539,10 @@ std::vector<std::vector<RosterStore::RecordTexts>> RosterStore::ReadWhere(
     }
     const auto fieldCount = static_cast<int>(fields.size());
     std::vector<std::size_t> matched;
-    for (const auto& [classKey, classFilters] : byClass) {
+    for (const auto& entry : byClass) {
+        // Named apart: clang before 16 cannot capture a structured binding in a lambda.
+        const auto& classKey = entry.first;
+        const auto& classFilters = entry.second;
         std::int64_t position = 0;
         const auto take = [&] {
             ++position;
