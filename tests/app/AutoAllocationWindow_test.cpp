@@ -15,10 +15,10 @@
 
 #include "app/AllocationFixture.h"
 #include "app/AutoAllocationDialog.h"
+#include "app/DialogForm.h"
 #include "app/InvigilationDialog.h"
 #include "exam/AutoAllocationApply.h"
 #include "exam/ExamTexts.h"
-#include "support/FormCheck.h"
 
 namespace quarnel::test {
 namespace {
@@ -96,6 +96,7 @@ TEST_F(AutoAllocationWindow, FormDefaultsAndGrades) {
         EXPECT_EQ(d.parentWidget(), &t.window());
         EXPECT_EQ(d.minimumSize(), d.maximumSize());
         ExpectControls(d, kForm);
+        ExpectNoControlOutside(d, {kForm});
         EXPECT_EQ(d.arrangementGroup->title(), Q("编排方式"));
         EXPECT_EQ(d.classesGroup->title(), Q("编排班级"));
         EXPECT_TRUE(d.twoClassesOption->isChecked());

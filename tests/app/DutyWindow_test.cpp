@@ -13,6 +13,7 @@
 #include <deque>
 
 #include "app/Controls.h"
+#include "app/DialogForm.h"
 #include "app/DutyDialog.h"
 #include "exam/Exam.h"
 #include "exam/ExamTexts.h"
@@ -26,6 +27,46 @@ namespace {
 constexpr const char* kExam = "期中";
 
 using Rows = std::vector<std::vector<std::string>>;
+
+// The window's own controls and its tabs' (in each tab's coordinates, once the window is shown
+// and its tabs laid out), as an exam without a timetable shows them.
+const ControlRow kWindowForm[] = {
+    {"tabs", "QTabWidget", "", {8, 8, 704, 432}},
+};
+const ControlRow kTimetableTab[] = {
+    {"timetableTable", "QTableWidget", "", {8, 8, 680, 344}},
+    {"timetableImportButton", "QPushButton", "导入场次表...", {8, 364, 120, 28}},
+    {"timetableBlankButton", "QPushButton", "空白场次表...", {136, 364, 120, 28}},
+    {"timetableAddRowButton", "QPushButton", "添加一行", {376, 364, 96, 28}},
+    {"timetableRemoveRowButton", "QPushButton", "删除所选行", {480, 364, 96, 28}},
+    {"timetableSaveButton", "QPushButton", "保存", {608, 364, 80, 28}},
+};
+const ControlRow kTeacherTab[] = {
+    {"teacherTable", "QTableWidget", "", {8, 8, 680, 344}},
+    {"teacherImportButton", "QPushButton", "导入教师名单...", {8, 364, 120, 28}},
+    {"teacherBlankButton", "QPushButton", "空白教师名单...", {136, 364, 120, 28}},
+    {"teacherAddRowButton", "QPushButton", "添加一行", {376, 364, 96, 28}},
+    {"teacherRemoveRowButton", "QPushButton", "删除所选行", {480, 364, 96, 28}},
+    {"teacherSaveButton", "QPushButton", "保存", {608, 364, 80, 28}},
+};
+const ControlRow kScheduleTab[] = {
+    {"invigilatorsPerRoomCaption", "QLabel", "每考场监考人数:", {8, 8, 100, 24}},
+    {"invigilatorsPerRoomBox", "QComboBox", "2", {108, 10, 48, 20}},
+    {"classRuleBox", "QCheckBox", "本班回避", {176, 8, 88, 24}},
+    {"subjectRuleBox", "QCheckBox", "本学科回避", {272, 8, 100, 24}},
+    {"scheduleTable", "QTableWidget", "", {8, 36, 480, 316}},
+    {"teacherChoicesCaption", "QLabel", "可选监考老师(最多选两位):", {496, 8, 192, 24}},
+    {"teacherChoiceList", "QListWidget", "", {496, 36, 192, 244}},
+    {"swapRoomBox", "QComboBox", "", {496, 290, 112, 24}},
+    {"swapButton", "QPushButton", "交换", {616, 288, 72, 28}},
+    {"setPlaceButton", "QPushButton", "设置", {496, 324, 192, 28}},
+    {"autoAssignButton", "QPushButton", "自动安排", {8, 364, 80, 28}},
+    {"lockButton", "QPushButton", "锁定", {96, 364, 64, 28}},
+    {"clearButton", "QPushButton", "清除", {168, 364, 64, 28}},
+    {"undoButton", "QPushButton", "撤销", {240, 364, 64, 28}},
+    {"exportButton", "QPushButton", "导出...", {312, 364, 72, 28}},
+    {"summaryLine", "QLabel", "共需0人次,已安排0,缺0", {392, 364, 296, 28}},
+};
 
 // Types rows into a table below its heading, one new row each, as the operator would.
 void Type(QPushButton* addRow, QTableWidget* table, const Rows& rows) {
@@ -101,6 +142,26 @@ TEST(DutyWindowOpening, NeedsAnExamWithARoster) {
     t.Click(t->按钮11);
     EXPECT_EQ(t.desktop.modalCount, 0);
     EXPECT_EQ(t.desktop.messages, QStringList{Q(exam::kNoRoster)});
+}
+
+TEST_F(DutyWindow, TheFormNamesEveryControlByItsRole) {
+    InWindow([&](DutyDialog& w) {
+        EXPECT_EQ(w.objectName(), "DutyDialog");
+        EXPECT_EQ(w.minimumSize(), w.maximumSize());
+        EXPECT_EQ(w.size(), QSize(720, 448));
+        w.show();
+        ExpectControls(w, kWindowForm);
+        ASSERT_EQ(w.tabs->count(), 3);
+        const std::span<const ControlRow> tabForms[] = {kTimetableTab, kTeacherTab, kScheduleTab};
+        for (int tab = 0; tab < 3; ++tab) {
+            w.tabs->setCurrentIndex(tab);  // a tab is laid out when it is shown
+            ExpectControls(*w.tabs->widget(tab), tabForms[tab]);
+        }
+        ExpectNoControlOutside(w, {kWindowForm, kTimetableTab, kTeacherTab, kScheduleTab});
+        EXPECT_EQ(w.summaryLine->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+        EXPECT_FALSE(w.swapButton->autoDefault()) << "Enter in a table must not swap";
+        w.hide();
+    });
 }
 
 TEST_F(DutyWindow, TablesSaveTheListsAndRefuseAFaultNamingItsCell) {

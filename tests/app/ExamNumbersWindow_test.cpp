@@ -10,9 +10,9 @@
 #include <QTest>
 
 #include "app/AllocationFixture.h"
+#include "app/DialogForm.h"
 #include "app/ExamNumbersDialog.h"
 #include "exam/ExamTexts.h"
-#include "support/FormCheck.h"
 
 namespace quarnel::test {
 namespace {
@@ -78,6 +78,7 @@ TEST_F(ExamNumbersWindow, PreviewThenCancelChangesNothingAndConfirmWrites) {
         EXPECT_EQ(d.windowTitle(), Q("生成考号"));
         EXPECT_EQ(d.minimumSize(), d.maximumSize());
         ExpectControls(d, kForm);
+        ExpectNoControlOutside(d, {kForm});
         QTest::keyClicks(d.yearBox, "2026x");
         EXPECT_EQ(d.yearBox->text(), "2026");
         t.Click(d.previewButton);  // the numbers there are kept

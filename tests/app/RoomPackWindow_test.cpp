@@ -11,10 +11,10 @@
 #include <QSpinBox>
 
 #include "app/Controls.h"
+#include "app/DialogForm.h"
 #include "app/RoomPackDialog.h"
 #include "exam/ExamTexts.h"
 #include "support/ExamFixture.h"
-#include "support/FormCheck.h"
 #include "support/PdfPages.h"
 #include "support/TestWindow.h"
 
@@ -78,6 +78,7 @@ TEST_F(RoomPackWindow, TheWindowShowsEveryFormChosenAndTheDefaultGrid) {
         EXPECT_EQ(d.windowTitle(), Q("打印考务材料"));
         EXPECT_EQ(d.minimumSize(), d.maximumSize());
         ExpectControls(d, kForm);
+        ExpectNoControlOutside(d, {kForm});
         for (const QCheckBox* box : d.formBoxes) EXPECT_TRUE(box->isChecked());
         EXPECT_TRUE(d.snakeOrderOption->isChecked());
         EXPECT_EQ(d.formsGroup->title(), Q("打印内容"));
