@@ -5,8 +5,7 @@
 // applied one. Its events run the exam's automatic allocation on the exam the main window shows;
 // after a change the main window shows the exam anew.
 //
-// No Q_OBJECT: the controls carry Chinese member names, which moc cannot read; events are wired
-// with lambdas.
+// No Q_OBJECT: events are wired with lambdas, as in the other windows.
 #include <QDialog>
 #include <optional>
 #include <string_view>
@@ -32,28 +31,28 @@ class AutoAllocationDialog : public QDialog {
 
     MainWindow& window;
 
-    QLabel* 标签1;
-    QLineEdit* 编辑框1;  // 每考场人数
-    QGroupBox* 框架1;    // 编排方式
-    QRadioButton* 单选框1;
-    QRadioButton* 单选框2;
-    QCheckBox* 选择框2;  // 尽量坐满
-    QCheckBox* 选择框1;  // 同年级同考场
-    QGroupBox* 框架2;    // 编排班级
-    QRadioButton* 单选框3;
-    QRadioButton* 单选框4;
-    QListWidget* 列表框1;  // the exam's grades, each with a check box
-    QTableWidget* 表格1;   // the preview: one row per room
-    QLabel* 标签2;         // the preview's summary line
-    QPushButton* 按钮1;    // 预览
-    QPushButton* 按钮4;    // 撤销自动编排
-    QPushButton* 按钮2;    // 确定
-    QPushButton* 按钮3;    // 取消
+    QLabel* studentsPerRoomCaption;
+    QLineEdit* studentsPerRoomBox;  // 每考场人数
+    QGroupBox* arrangementGroup;    // 编排方式
+    QRadioButton* twoClassesOption;
+    QRadioButton* oneClassOption;
+    QCheckBox* fillSidesBox;  // 尽量坐满
+    QCheckBox* sameGradeBox;  // 同年级同考场
+    QGroupBox* classesGroup;  // 编排班级
+    QRadioButton* allClassesOption;
+    QRadioButton* chosenGradesOption;
+    QListWidget* gradeList;      // the exam's grades, each with a check box
+    QTableWidget* previewTable;  // the preview: one row per room
+    QLabel* previewSummary;      // the preview's summary line
+    QPushButton* previewButton;  // 预览
+    QPushButton* undoButton;     // 撤销自动编排
+    QPushButton* applyButton;    // 确定
+    QPushButton* cancelButton;   // 取消
 
   private:
     void BuildControls();
     void WireEvents();
-    // The grades of the exam's classes into 列表框1, the undo button's state.
+    // The grades of the exam's classes into gradeList, the undo button's state.
     void Initialise();
     // The options as the controls give them; nullopt, after the message, when they give none.
     std::optional<AutoAllocationOptions> Options();

@@ -18,10 +18,11 @@ namespace {
 constexpr RosterField kFields[ColumnMappingDialog::kShownFields] = {
     RosterField::Name, RosterField::Class, RosterField::Grade, RosterField::ExamNumber,
     RosterField::Seat};
-const char* const kBoxNames[ColumnMappingDialog::kShownFields] = {"组合框1", "组合框2", "组合框3",
-                                                                  "组合框4", "组合框5"};
-const char* const kLabelNames[ColumnMappingDialog::kShownFields] = {"标签2", "标签3", "标签4",
-                                                                    "标签5", "标签6"};
+const char* const kBoxNames[ColumnMappingDialog::kShownFields] = {
+    "nameColumnBox", "classColumnBox", "gradeColumnBox", "examNumberColumnBox", "seatColumnBox"};
+const char* const kLabelNames[ColumnMappingDialog::kShownFields] = {
+    "nameColumnCaption", "classColumnCaption", "gradeColumnCaption", "examNumberColumnCaption",
+    "seatColumnCaption"};
 const char* const kNone = "(无)";
 const char* const kColumns[] = {"姓名", "班级", "考号", "座号"};
 constexpr int kPreviewRows = 8;
@@ -47,18 +48,19 @@ ColumnMappingDialog::ColumnMappingDialog(MainWindow& window_, std::vector<XlsShe
     if (row == 0 && !sheets_.empty()) {
         row = FindRosterColumns(RosterGrid(sheets_.front()), initial.columns).headerRow + 1;
     }
-    组合框6->setCurrentIndex(std::clamp(row, 1, kHeaderRowsLookedAt) - 1);
-    编辑框1->setText(Qs(initial.className));
+    headerRowBox->setCurrentIndex(std::clamp(row, 1, kHeaderRowsLookedAt) - 1);
+    listClassBox->setText(Qs(initial.className));
     FillHeaders(initial);
     WireEvents();
     UpdatePreview();
-    if (!problem.empty()) 标签8->setText(Qs(problem));
+    if (!problem.empty()) previewStatus->setText(Qs(problem));
 }
 
 void ColumnMappingDialog::BuildControls() {
-    标签1 = PlaceControl<QLabel>(this, "标签1", "表头所在行:", {12, 12, 88, 24});
-    组合框6 = PlaceControl<QComboBox>(this, "组合框6", "", {104, 14, 64, 20});
-    for (int r = 1; r <= kHeaderRowsLookedAt; ++r) 组合框6->addItem(QString::number(r));
+    headerRowCaption =
+        PlaceControl<QLabel>(this, "headerRowCaption", "表头所在行:", {12, 12, 88, 24});
+    headerRowBox = PlaceControl<QComboBox>(this, "headerRowBox", "", {104, 14, 64, 20});
+    for (int r = 1; r <= kHeaderRowsLookedAt; ++r) headerRowBox->addItem(QString::number(r));
     for (std::size_t i = 0; i < kShownFields; ++i) {
         const int x = 12 + static_cast<int>(i % 2) * 212;
         const int y = 44 + static_cast<int>(i / 2) * 28;
@@ -67,39 +69,41 @@ void ColumnMappingDialog::BuildControls() {
                                               {x, y, 40, 24});
         fieldBoxes[i] = PlaceControl<QComboBox>(this, kBoxNames[i], "", {x + 44, y + 2, 160, 20});
     }
-    标签7 = PlaceControl<QLabel>(this, "标签7", "名单的班级:", {224, 100, 76, 24});
-    编辑框1 = PlaceControl<QLineEdit>(this, "编辑框1", "", {300, 102, 128, 20});
-    编辑框1->setPlaceholderText(QStringLiteral("如高一(3)班"));
-    表格1 = PlaceControl<QTableWidget>(this, "表格1", "", {12, 132, 416, 180});
-    表格1->setColumnCount(static_cast<int>(std::size(kColumns)));
-    for (int i = 0; i < 表格1->columnCount(); ++i) {
-        表格1->setHorizontalHeaderItem(i, new QTableWidgetItem(QString::fromUtf8(kColumns[i])));
-        表格1->setColumnWidth(i, 98);
+    listClassCaption =
+        PlaceControl<QLabel>(this, "listClassCaption", "名单的班级:", {224, 100, 76, 24});
+    listClassBox = PlaceControl<QLineEdit>(this, "listClassBox", "", {300, 102, 128, 20});
+    listClassBox->setPlaceholderText(QStringLiteral("如高一(3)班"));
+    previewTable = PlaceControl<QTableWidget>(this, "previewTable", "", {12, 132, 416, 180});
+    previewTable->setColumnCount(static_cast<int>(std::size(kColumns)));
+    for (int i = 0; i < previewTable->columnCount(); ++i) {
+        previewTable->setHorizontalHeaderItem(i,
+                                              new QTableWidgetItem(QString::fromUtf8(kColumns[i])));
+        previewTable->setColumnWidth(i, 98);
     }
-    表格1->verticalHeader()->setVisible(false);
-    表格1->setSelectionMode(QAbstractItemView::NoSelection);
-    标签8 = PlaceControl<QLabel>(this, "标签8", "", {12, 316, 416, 36});
-    标签8->setWordWrap(true);
-    按钮1 = PlaceControl<QPushButton>(this, "按钮1", "确定", {256, 356, 80, 28});
-    按钮2 = PlaceControl<QPushButton>(this, "按钮2", "取消", {348, 356, 80, 28});
+    previewTable->verticalHeader()->setVisible(false);
+    previewTable->setSelectionMode(QAbstractItemView::NoSelection);
+    previewStatus = PlaceControl<QLabel>(this, "previewStatus", "", {12, 316, 416, 36});
+    previewStatus->setWordWrap(true);
+    importButton = PlaceControl<QPushButton>(this, "importButton", "确定", {256, 356, 80, 28});
+    cancelButton = PlaceControl<QPushButton>(this, "cancelButton", "取消", {348, 356, 80, 28});
 }
 
 void ColumnMappingDialog::WireEvents() {
-    connect(组合框6, &QComboBox::currentIndexChanged, this, [this] {
+    connect(headerRowBox, &QComboBox::currentIndexChanged, this, [this] {
         FillHeaders(Choices());
         UpdatePreview();
     });
     for (QComboBox* box : fieldBoxes) {
         connect(box, &QComboBox::currentIndexChanged, this, [this] { UpdatePreview(); });
     }
-    connect(编辑框1, &QLineEdit::textChanged, this, [this] { UpdatePreview(); });
-    connect(按钮1, &QPushButton::clicked, this, [this] { accept(); });
-    connect(按钮2, &QPushButton::clicked, this, [this] { reject(); });
+    connect(listClassBox, &QLineEdit::textChanged, this, [this] { UpdatePreview(); });
+    connect(importButton, &QPushButton::clicked, this, [this] { accept(); });
+    connect(cancelButton, &QPushButton::clicked, this, [this] { reject(); });
 }
 
 void ColumnMappingDialog::FillHeaders(const RosterImportChoices& chosen) {
     filling_ = true;
-    const int row = 组合框6->currentIndex();
+    const int row = headerRowBox->currentIndex();
     ColumnChoices atRow = chosen.columns;
     atRow.headerRow = row + 1;
     const RosterColumns found =
@@ -127,34 +131,34 @@ void ColumnMappingDialog::FillHeaders(const RosterImportChoices& chosen) {
 
 RosterImportChoices ColumnMappingDialog::Choices() const {
     RosterImportChoices choices;
-    choices.columns.headerRow = 组合框6->currentIndex() + 1;
+    choices.columns.headerRow = headerRowBox->currentIndex() + 1;
     for (std::size_t i = 0; i < kShownFields; ++i) {
         if (fieldBoxes[i]->currentIndex() > 0) {
             choices.columns.headers.emplace_back(kFields[i],
                                                  fieldBoxes[i]->currentText().toStdString());
         }
     }
-    choices.className = 编辑框1->text().trimmed().toStdString();
+    choices.className = listClassBox->text().trimmed().toStdString();
     return choices;
 }
 
 void ColumnMappingDialog::UpdatePreview() {
     if (filling_) return;
-    表格1->setRowCount(0);
+    previewTable->setRowCount(0);
     const RowsRead rows = ReadSchoolRows(sheets_, Choices(), window.CurrentExam().Classes());
     if (!rows.error.empty()) {
-        标签8->setText(Qs(rows.error));
+        previewStatus->setText(Qs(rows.error));
         return;
     }
     const int shown = std::min<int>(kPreviewRows, static_cast<int>(rows.records.size()));
-    表格1->setRowCount(shown);
+    previewTable->setRowCount(shown);
     for (int r = 0; r < shown; ++r) {
         const RosterRecord& record = rows.records[static_cast<std::size_t>(r)];
         const std::string texts[] = {record.name, record.classLabel, record.examNumber,
                                      record.seat};
-        for (int c = 0; c < 4; ++c) 表格1->setItem(r, c, Cell(texts[c]));
+        for (int c = 0; c < 4; ++c) previewTable->setItem(r, c, Cell(texts[c]));
     }
-    标签8->setText(Qs("共" + std::to_string(rows.records.size()) + "名学生"));
+    previewStatus->setText(Qs("共" + std::to_string(rows.records.size()) + "名学生"));
 }
 
 }  // namespace quarnel

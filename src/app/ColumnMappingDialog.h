@@ -4,8 +4,7 @@
 // one drop-down per field over that row's headers, the class of a list that names none, and a
 // preview of the first rows as they would be stored. 确定 imports with these choices.
 //
-// No Q_OBJECT: the controls carry Chinese member names, which moc cannot read; events are wired
-// with lambdas.
+// No Q_OBJECT: events are wired with lambdas, as in the other windows.
 #include <QDialog>
 #include <array>
 #include <string>
@@ -35,20 +34,20 @@ class ColumnMappingDialog : public QDialog {
 
     MainWindow& window;
 
-    QLabel* 标签1;
-    QComboBox* 组合框6;  // 表头所在行, 1 to 10
+    QLabel* headerRowCaption;
+    QComboBox* headerRowBox;  // 表头所在行, 1 to 10
     // The fields the window offers: 姓名, 班级, 年级, 考号, 座号 (a 学号 column is found by its
     // name, or named on the command line).
     static constexpr std::size_t kShownFields = 5;
     std::array<QLabel*, kShownFields> fieldLabels;
-    // 组合框1 to 组合框5: 姓名, 班级, 年级, 考号, 座号; item 0 is "(无)".
+    // nameColumnBox to seatColumnBox: 姓名, 班级, 年级, 考号, 座号; item 0 is "(无)".
     std::array<QComboBox*, kShownFields> fieldBoxes;
-    QLabel* 标签7;
-    QLineEdit* 编辑框1;   // the class of a list without a class column
-    QTableWidget* 表格1;  // the first rows as they would be stored
-    QLabel* 标签8;        // what is wrong, or how many students
-    QPushButton* 按钮1;   // 确定
-    QPushButton* 按钮2;   // 取消
+    QLabel* listClassCaption;
+    QLineEdit* listClassBox;     // the class of a list without a class column
+    QTableWidget* previewTable;  // the first rows as they would be stored
+    QLabel* previewStatus;       // what is wrong, or how many students
+    QPushButton* importButton;   // 确定
+    QPushButton* cancelButton;   // 取消
 
   private:
     void BuildControls();

@@ -53,86 +53,95 @@ DutyDialog::DutyDialog(MainWindow& window_) : QDialog(&window_), window(window_)
 QWidget* DutyDialog::BuildListTab(QTableWidget*& table, QPushButton*& import, QPushButton*& blank,
                                   QPushButton*& add, QPushButton*& remove, QPushButton*& save,
                                   const char* importCaption, const char* blankCaption,
-                                  int firstName) {
+                                  const std::string& list) {
     auto* tab = new QWidget;
-    const auto name = [&](int n) { return ("按钮" + std::to_string(n)); };
-    table =
-        PlaceControl<QTableWidget>(tab, firstName == 1 ? "表格1" : "表格2", "", {8, 8, 680, 344});
+    const auto name = [&](const char* role) { return list + role; };
+    table = PlaceControl<QTableWidget>(tab, name("Table").c_str(), "", {8, 8, 680, 344});
     table->verticalHeader()->setVisible(false);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    import =
-        PlaceControl<QPushButton>(tab, name(firstName).c_str(), importCaption, {8, 364, 120, 28});
-    blank = PlaceControl<QPushButton>(tab, name(firstName + 1).c_str(), blankCaption,
+    import = PlaceControl<QPushButton>(tab, name("ImportButton").c_str(), importCaption,
+                                       {8, 364, 120, 28});
+    blank = PlaceControl<QPushButton>(tab, name("BlankButton").c_str(), blankCaption,
                                       {136, 364, 120, 28});
-    add =
-        PlaceControl<QPushButton>(tab, name(firstName + 2).c_str(), "添加一行", {376, 364, 96, 28});
-    remove = PlaceControl<QPushButton>(tab, name(firstName + 3).c_str(), "删除所选行",
+    add = PlaceControl<QPushButton>(tab, name("AddRowButton").c_str(), "添加一行",
+                                    {376, 364, 96, 28});
+    remove = PlaceControl<QPushButton>(tab, name("RemoveRowButton").c_str(), "删除所选行",
                                        {480, 364, 96, 28});
-    save = PlaceControl<QPushButton>(tab, name(firstName + 4).c_str(), "保存", {608, 364, 80, 28});
+    save = PlaceControl<QPushButton>(tab, name("SaveButton").c_str(), "保存", {608, 364, 80, 28});
     for (QPushButton* button : {import, blank, add, remove, save}) button->setAutoDefault(false);
     return tab;
 }
 
 void DutyDialog::BuildControls() {
-    选项卡1 = PlaceControl<QTabWidget>(this, "选项卡1", "", kTabArea);
-    选项卡1->addTab(
-        BuildListTab(表格1, 按钮1, 按钮2, 按钮3, 按钮4, 按钮5, "导入场次表...", "空白场次表...", 1),
-        QStringLiteral("考试场次"));
-    选项卡1->addTab(BuildListTab(表格2, 按钮6, 按钮7, 按钮8, 按钮9, 按钮10, "导入教师名单...",
-                                 "空白教师名单...", 6),
-                    QStringLiteral("教师名单"));
+    tabs = PlaceControl<QTabWidget>(this, "tabs", "", kTabArea);
+    tabs->addTab(BuildListTab(timetableTable, timetableImportButton, timetableBlankButton,
+                              timetableAddRowButton, timetableRemoveRowButton, timetableSaveButton,
+                              "导入场次表...", "空白场次表...", "timetable"),
+                 QStringLiteral("考试场次"));
+    tabs->addTab(BuildListTab(teacherTable, teacherImportButton, teacherBlankButton,
+                              teacherAddRowButton, teacherRemoveRowButton, teacherSaveButton,
+                              "导入教师名单...", "空白教师名单...", "teacher"),
+                 QStringLiteral("教师名单"));
 
     auto* tab = new QWidget;
-    标签1 = PlaceControl<QLabel>(tab, "标签1", "每考场监考人数:", {8, 8, 100, 24});
-    组合框1 = PlaceControl<QComboBox>(tab, "组合框1", "", {108, 10, 48, 20});
-    组合框1->addItems({QStringLiteral("1"), QStringLiteral("2")});
-    选择框1 = PlaceControl<QCheckBox>(tab, "选择框1", "本班回避", {176, 8, 88, 24});
-    选择框2 = PlaceControl<QCheckBox>(tab, "选择框2", "本学科回避", {272, 8, 100, 24});
-    表格3 = PlaceControl<QTableWidget>(tab, "表格3", "", {8, 36, 480, 316});
-    表格3->setSelectionMode(QAbstractItemView::SingleSelection);
-    表格3->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    标签2 = PlaceControl<QLabel>(tab, "标签2", "可选监考老师(最多选两位):", {496, 8, 192, 24});
-    列表框1 = PlaceControl<QListWidget>(tab, "列表框1", "", {496, 36, 192, 244});
-    组合框2 = PlaceControl<QComboBox>(tab, "组合框2", "", {496, 290, 112, 24});
-    按钮17 = PlaceControl<QPushButton>(tab, "按钮17", "交换", {616, 288, 72, 28});
-    列表框1->setSelectionMode(QAbstractItemView::MultiSelection);
-    按钮11 = PlaceControl<QPushButton>(tab, "按钮11", "设置", {496, 324, 192, 28});
-    按钮12 = PlaceControl<QPushButton>(tab, "按钮12", "自动安排", {8, 364, 80, 28});
-    按钮13 = PlaceControl<QPushButton>(tab, "按钮13", "锁定", {96, 364, 64, 28});
-    按钮14 = PlaceControl<QPushButton>(tab, "按钮14", "清除", {168, 364, 64, 28});
-    按钮15 = PlaceControl<QPushButton>(tab, "按钮15", "撤销", {240, 364, 64, 28});
-    按钮16 = PlaceControl<QPushButton>(tab, "按钮16", "导出...", {312, 364, 72, 28});
-    标签3 = PlaceControl<QLabel>(tab, "标签3", "", {392, 364, 296, 28});
-    SetTextColour(标签3, QColor(0, 0, 255));
-    for (QPushButton* button : {按钮11, 按钮12, 按钮13, 按钮14, 按钮15, 按钮16, 按钮17}) {
+    invigilatorsPerRoomCaption =
+        PlaceControl<QLabel>(tab, "invigilatorsPerRoomCaption", "每考场监考人数:", {8, 8, 100, 24});
+    invigilatorsPerRoomBox =
+        PlaceControl<QComboBox>(tab, "invigilatorsPerRoomBox", "", {108, 10, 48, 20});
+    invigilatorsPerRoomBox->addItems({QStringLiteral("1"), QStringLiteral("2")});
+    classRuleBox = PlaceControl<QCheckBox>(tab, "classRuleBox", "本班回避", {176, 8, 88, 24});
+    subjectRuleBox =
+        PlaceControl<QCheckBox>(tab, "subjectRuleBox", "本学科回避", {272, 8, 100, 24});
+    scheduleTable = PlaceControl<QTableWidget>(tab, "scheduleTable", "", {8, 36, 480, 316});
+    scheduleTable->setSelectionMode(QAbstractItemView::SingleSelection);
+    scheduleTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    teacherChoicesCaption = PlaceControl<QLabel>(tab, "teacherChoicesCaption",
+                                                 "可选监考老师(最多选两位):", {496, 8, 192, 24});
+    teacherChoiceList =
+        PlaceControl<QListWidget>(tab, "teacherChoiceList", "", {496, 36, 192, 244});
+    swapRoomBox = PlaceControl<QComboBox>(tab, "swapRoomBox", "", {496, 290, 112, 24});
+    swapButton = PlaceControl<QPushButton>(tab, "swapButton", "交换", {616, 288, 72, 28});
+    teacherChoiceList->setSelectionMode(QAbstractItemView::MultiSelection);
+    setPlaceButton = PlaceControl<QPushButton>(tab, "setPlaceButton", "设置", {496, 324, 192, 28});
+    autoAssignButton =
+        PlaceControl<QPushButton>(tab, "autoAssignButton", "自动安排", {8, 364, 80, 28});
+    lockButton = PlaceControl<QPushButton>(tab, "lockButton", "锁定", {96, 364, 64, 28});
+    clearButton = PlaceControl<QPushButton>(tab, "clearButton", "清除", {168, 364, 64, 28});
+    undoButton = PlaceControl<QPushButton>(tab, "undoButton", "撤销", {240, 364, 64, 28});
+    exportButton = PlaceControl<QPushButton>(tab, "exportButton", "导出...", {312, 364, 72, 28});
+    summaryLine = PlaceControl<QLabel>(tab, "summaryLine", "", {392, 364, 296, 28});
+    SetTextColour(summaryLine, QColor(0, 0, 255));
+    for (QPushButton* button : {setPlaceButton, autoAssignButton, lockButton, clearButton,
+                                undoButton, exportButton, swapButton}) {
         button->setAutoDefault(false);
     }
-    选项卡1->addTab(tab, QStringLiteral("安排"));
+    tabs->addTab(tab, QStringLiteral("安排"));
 }
 
 void DutyDialog::WireEvents() {
-    connect(按钮1, &QPushButton::clicked, this, [this] { ImportList(true); });
-    connect(按钮2, &QPushButton::clicked, this, [this] { WriteBlank(true); });
-    connect(按钮5, &QPushButton::clicked, this, [this] { SaveList(true); });
-    connect(按钮6, &QPushButton::clicked, this, [this] { ImportList(false); });
-    connect(按钮7, &QPushButton::clicked, this, [this] { WriteBlank(false); });
-    connect(按钮10, &QPushButton::clicked, this, [this] { SaveList(false); });
+    connect(timetableImportButton, &QPushButton::clicked, this, [this] { ImportList(true); });
+    connect(timetableBlankButton, &QPushButton::clicked, this, [this] { WriteBlank(true); });
+    connect(timetableSaveButton, &QPushButton::clicked, this, [this] { SaveList(true); });
+    connect(teacherImportButton, &QPushButton::clicked, this, [this] { ImportList(false); });
+    connect(teacherBlankButton, &QPushButton::clicked, this, [this] { WriteBlank(false); });
+    connect(teacherSaveButton, &QPushButton::clicked, this, [this] { SaveList(false); });
     for (auto [add, remove, table] :
-         {std::tuple{按钮3, 按钮4, 表格1}, std::tuple{按钮8, 按钮9, 表格2}}) {
+         {std::tuple{timetableAddRowButton, timetableRemoveRowButton, timetableTable},
+          std::tuple{teacherAddRowButton, teacherRemoveRowButton, teacherTable}}) {
         QTableWidget* t = table;
         connect(add, &QPushButton::clicked, this, [t] { t->insertRow(t->rowCount()); });
         connect(remove, &QPushButton::clicked, this, [t] {
             if (t->currentRow() >= 0) t->removeRow(t->currentRow());
         });
     }
-    connect(表格3, &QTableWidget::itemSelectionChanged, this, [this] { ShowChoices(); });
-    connect(按钮11, &QPushButton::clicked, this, [this] { SetPlace(); });
-    connect(按钮17, &QPushButton::clicked, this, [this] { SwapPlaces(); });
-    connect(按钮12, &QPushButton::clicked, this, [this] { AutoAssign(); });
-    connect(按钮13, &QPushButton::clicked, this, [this] { ToggleLock(); });
-    connect(按钮14, &QPushButton::clicked, this, [this] { ClearPlace(); });
-    connect(按钮15, &QPushButton::clicked, this, [this] { Undo(); });
-    connect(按钮16, &QPushButton::clicked, this, [this] { Export(); });
+    connect(scheduleTable, &QTableWidget::itemSelectionChanged, this, [this] { ShowChoices(); });
+    connect(setPlaceButton, &QPushButton::clicked, this, [this] { SetPlace(); });
+    connect(swapButton, &QPushButton::clicked, this, [this] { SwapPlaces(); });
+    connect(autoAssignButton, &QPushButton::clicked, this, [this] { AutoAssign(); });
+    connect(lockButton, &QPushButton::clicked, this, [this] { ToggleLock(); });
+    connect(clearButton, &QPushButton::clicked, this, [this] { ClearPlace(); });
+    connect(undoButton, &QPushButton::clicked, this, [this] { Undo(); });
+    connect(exportButton, &QPushButton::clicked, this, [this] { Export(); });
 }
 
 void DutyDialog::Tell(std::string_view text) {
@@ -146,8 +155,8 @@ bool DutyDialog::Reload() {
         return false;
     }
     state_ = std::move(std::get<DutyState>(read));
-    ShowGrid(表格1, TimetableGrid(state_.records.sessions, state_.exam.grades));
-    ShowGrid(表格2, TeacherListGrid(state_.records.teachers));
+    ShowGrid(timetableTable, TimetableGrid(state_.records.sessions, state_.exam.grades));
+    ShowGrid(teacherTable, TeacherListGrid(state_.records.teachers));
     ShowSchedule();
     return true;
 }
@@ -160,9 +169,9 @@ bool DutyDialog::Open() {
 
 void DutyDialog::ShowStoredOptions() {
     const DutyOptions& options = state_.records.options;
-    组合框1->setCurrentIndex(options.perRoom == 1 ? 0 : 1);
-    选择框1->setChecked(options.classRule);
-    选择框2->setChecked(options.subjectRule);
+    invigilatorsPerRoomBox->setCurrentIndex(options.perRoom == 1 ? 0 : 1);
+    classRuleBox->setChecked(options.classRule);
+    subjectRuleBox->setChecked(options.subjectRule);
 }
 
 void DutyDialog::ShowGrid(QTableWidget* table, const CellGrid& grid) {
@@ -202,23 +211,23 @@ CellGrid DutyDialog::GridOf(const QTableWidget* table) const {
 void DutyDialog::ShowSchedule() {
     const auto& sessions = state_.records.sessions;
     const auto& rooms = state_.exam.rooms;
-    表格3->clear();
-    表格3->setColumnCount(static_cast<int>(sessions.size()));
-    表格3->setRowCount(static_cast<int>(rooms.size()));
+    scheduleTable->clear();
+    scheduleTable->setColumnCount(static_cast<int>(sessions.size()));
+    scheduleTable->setRowCount(static_cast<int>(rooms.size()));
     for (std::size_t s = 0; s < sessions.size(); ++s) {
-        表格3->setHorizontalHeaderItem(
+        scheduleTable->setHorizontalHeaderItem(
             int(s), new QTableWidgetItem(Qs(duty::SessionName(sessions[s].number) + "\n" +
                                             sessions[s].date.substr(5) + " " +
                                             SessionSubjects(sessions[s]))));
     }
     const std::vector<MissingPlaces> missing = MissingOf(state_);
     for (std::size_t r = 0; r < rooms.size(); ++r) {
-        表格3->setVerticalHeaderItem(int(r), new QTableWidgetItem(Qs(rooms[r].name)));
+        scheduleTable->setVerticalHeaderItem(int(r), new QTableWidgetItem(Qs(rooms[r].name)));
         for (std::size_t s = 0; s < sessions.size(); ++s) {
             if (RoomSubjects(rooms[r], sessions[s]).empty()) {
                 QTableWidgetItem* none = FixedCell("—");
                 none->setFlags(Qt::NoItemFlags);
-                表格3->setItem(int(r), int(s), none);
+                scheduleTable->setItem(int(r), int(s), none);
                 continue;
             }
             const DutyPlace* place = FindPlace(state_, sessions[s].number, rooms[r].name);
@@ -235,16 +244,16 @@ void DutyDialog::ShowSchedule() {
                 item->setForeground(QColor(255, 0, 0));
                 item->setToolTip(Qs("强制安排: " + JoinDutyList(place->forced, "、")));
             }
-            表格3->setItem(int(r), int(s), item);
+            scheduleTable->setItem(int(r), int(s), item);
         }
     }
-    表格3->resizeColumnsToContents();
-    标签3->setText(Qs(DutySummaryLine(state_)));
+    scheduleTable->resizeColumnsToContents();
+    summaryLine->setText(Qs(DutySummaryLine(state_)));
     ShowChoices();
 }
 
 std::optional<std::pair<int, std::string>> DutyDialog::SelectedPlace() const {
-    const QList<QTableWidgetItem*> selected = 表格3->selectedItems();
+    const QList<QTableWidgetItem*> selected = scheduleTable->selectedItems();
     if (selected.isEmpty()) return std::nullopt;
     const std::size_t s = static_cast<std::size_t>(selected.front()->column());
     const std::size_t r = static_cast<std::size_t>(selected.front()->row());
@@ -253,22 +262,23 @@ std::optional<std::pair<int, std::string>> DutyDialog::SelectedPlace() const {
 }
 
 void DutyDialog::ShowChoices() {
-    列表框1->clear();
-    组合框2->clear();
+    teacherChoiceList->clear();
+    swapRoomBox->clear();
     const auto place = SelectedPlace();
     const DutyPlace* current = place ? FindPlace(state_, place->first, place->second) : nullptr;
-    按钮13->setText(current && current->locked ? QStringLiteral("解锁") : QStringLiteral("锁定"));
+    lockButton->setText(current && current->locked ? QStringLiteral("解锁")
+                                                   : QStringLiteral("锁定"));
     if (!place) return;
     const TimetableSession* session = FindSession(state_, place->first);
     for (const DutyRoom& room : state_.exam.rooms) {
         if (room.name != place->second && session && !RoomSubjects(room, *session).empty()) {
-            组合框2->addItem(Qs(room.name));
+            swapRoomBox->addItem(Qs(room.name));
         }
     }
     for (const TeacherChoice& choice : ChoicesFor(state_, place->first, place->second)) {
         std::string text = choice.name + " (" + std::to_string(choice.load) + "场)";
         if (!choice.reasons.empty()) text.append(" ").append(JoinDutyList(choice.reasons, "、"));
-        auto* item = new QListWidgetItem(Qs(text), 列表框1);
+        auto* item = new QListWidgetItem(Qs(text), teacherChoiceList);
         item->setData(Qt::UserRole, Qs(choice.name));
         if (!choice.reasons.empty()) item->setForeground(kGrey);
         if (current && std::count(current->names.begin(), current->names.end(), choice.name)) {
@@ -278,7 +288,8 @@ void DutyDialog::ShowChoices() {
 }
 
 DutyOptions DutyDialog::Options() const {
-    return {组合框1->currentIndex() == 0 ? 1 : 2, 选择框1->isChecked(), 选择框2->isChecked()};
+    return {invigilatorsPerRoomBox->currentIndex() == 0 ? 1 : 2, classRuleBox->isChecked(),
+            subjectRuleBox->isChecked()};
 }
 
 std::optional<std::filesystem::path> DutyDialog::ChooseListFile(const char* title) {
@@ -342,8 +353,8 @@ void DutyDialog::WriteBlank(bool timetable) {
 
 void DutyDialog::SaveList(bool timetable) {
     Exam& exam = window.CurrentExam();
-    if (timetable) return Done(SaveTimetable(exam, GridOf(表格1)));
-    const CellGrid grid = GridOf(表格2);
+    if (timetable) return Done(SaveTimetable(exam, GridOf(timetableTable)));
+    const CellGrid grid = GridOf(teacherTable);
     TakeTeacherList(
         [&](const TeacherListChoices& choices) { return SaveTeacherList(exam, grid, choices); },
         "保存");
@@ -353,7 +364,7 @@ void DutyDialog::SetPlace() {
     const auto place = SelectedPlace();
     if (!place) return Tell("请先在表格中选择考场和场次!");
     std::vector<std::string> names;
-    for (const QListWidgetItem* item : 列表框1->selectedItems()) {
+    for (const QListWidgetItem* item : teacherChoiceList->selectedItems()) {
         names.push_back(Utf8(item->data(Qt::UserRole).toString()));
     }
     // The list's order is the choices' order; the names keep the teacher list's.
@@ -378,9 +389,9 @@ void DutyDialog::SetPlace() {
 
 void DutyDialog::SwapPlaces() {
     const auto place = SelectedPlace();
-    if (!place || 组合框2->currentIndex() < 0) return Tell("请先在表格中选择考场和场次!");
+    if (!place || swapRoomBox->currentIndex() < 0) return Tell("请先在表格中选择考场和场次!");
     Done(SwapDutyPlaces(window.CurrentExam(), place->first, place->second,
-                        Utf8(组合框2->currentText())));
+                        Utf8(swapRoomBox->currentText())));
 }
 
 void DutyDialog::AutoAssign() {

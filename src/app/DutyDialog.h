@@ -5,8 +5,7 @@
 // their invigilators, the choices of the automatic assignment, the teachers who may take the
 // selected place (the others with the reason why not) and the summary line.
 //
-// No Q_OBJECT: the controls carry Chinese member names, which moc cannot read; events are wired
-// with lambdas.
+// No Q_OBJECT: events are wired with lambdas, as in the other windows.
 #include <QDialog>
 #include <filesystem>
 #include <optional>
@@ -38,38 +37,39 @@ class DutyDialog : public QDialog {
 
     MainWindow& window;
 
-    QTabWidget* 选项卡1;
+    QTabWidget* tabs;
     // 考试场次
-    QTableWidget* 表格1;
-    QPushButton* 按钮1;  // 导入场次表...
-    QPushButton* 按钮2;  // 空白场次表...
-    QPushButton* 按钮3;  // 添加一行
-    QPushButton* 按钮4;  // 删除所选行
-    QPushButton* 按钮5;  // 保存
+    QTableWidget* timetableTable;
+    QPushButton* timetableImportButton;     // 导入场次表...
+    QPushButton* timetableBlankButton;      // 空白场次表...
+    QPushButton* timetableAddRowButton;     // 添加一行
+    QPushButton* timetableRemoveRowButton;  // 删除所选行
+    QPushButton* timetableSaveButton;       // 保存
     // 教师名单
-    QTableWidget* 表格2;
-    QPushButton* 按钮6;   // 导入教师名单...
-    QPushButton* 按钮7;   // 空白教师名单...
-    QPushButton* 按钮8;   // 添加一行
-    QPushButton* 按钮9;   // 删除所选行
-    QPushButton* 按钮10;  // 保存
+    QTableWidget* teacherTable;
+    QPushButton* teacherImportButton;     // 导入教师名单...
+    QPushButton* teacherBlankButton;      // 空白教师名单...
+    QPushButton* teacherAddRowButton;     // 添加一行
+    QPushButton* teacherRemoveRowButton;  // 删除所选行
+    QPushButton* teacherSaveButton;       // 保存
     // 安排
-    QLabel* 标签1;
-    QComboBox* 组合框1;   // 每考场监考人数
-    QCheckBox* 选择框1;   // 本班回避
-    QCheckBox* 选择框2;   // 本学科回避
-    QTableWidget* 表格3;  // rooms by sessions
-    QLabel* 标签2;
-    QListWidget* 列表框1;  // the teachers for the selected place
-    QPushButton* 按钮11;   // 设置
-    QComboBox* 组合框2;    // the other rooms of the selected place's session
-    QPushButton* 按钮17;  // 交换: the selected place's invigilators with those of 组合框2's room
-    QPushButton* 按钮12;  // 自动安排
-    QPushButton* 按钮13;  // 锁定 / 解锁
-    QPushButton* 按钮14;  // 清除
-    QPushButton* 按钮15;  // 撤销
-    QPushButton* 按钮16;  // 导出...
-    QLabel* 标签3;        // the summary line
+    QLabel* invigilatorsPerRoomCaption;
+    QComboBox* invigilatorsPerRoomBox;  // 每考场监考人数
+    QCheckBox* classRuleBox;            // 本班回避
+    QCheckBox* subjectRuleBox;          // 本学科回避
+    QTableWidget* scheduleTable;        // rooms by sessions
+    QLabel* teacherChoicesCaption;
+    QListWidget* teacherChoiceList;  // the teachers for the selected place
+    QPushButton* setPlaceButton;     // 设置
+    QComboBox* swapRoomBox;          // the other rooms of the selected place's session
+    QPushButton*
+        swapButton;  // 交换: the selected place's invigilators with those of swapRoomBox's room
+    QPushButton* autoAssignButton;  // 自动安排
+    QPushButton* lockButton;        // 锁定 / 解锁
+    QPushButton* clearButton;       // 清除
+    QPushButton* undoButton;        // 撤销
+    QPushButton* exportButton;      // 导出...
+    QLabel* summaryLine;            // the summary line
 
     // Shows the exam's schedule in every tab and the choices of its last automatic assignment;
     // false, after the message, when the exam has none to show (no roster).
@@ -79,9 +79,11 @@ class DutyDialog : public QDialog {
 
   private:
     void BuildControls();
+    // One list's tab: its table and buttons, named after the list (timetable, teacher).
     QWidget* BuildListTab(QTableWidget*& table, QPushButton*& import, QPushButton*& blank,
                           QPushButton*& add, QPushButton*& remove, QPushButton*& save,
-                          const char* importCaption, const char* blankCaption, int firstName);
+                          const char* importCaption, const char* blankCaption,
+                          const std::string& list);
     void WireEvents();
     void ShowGrid(QTableWidget* table, const CellGrid& grid);
     CellGrid GridOf(const QTableWidget* table) const;
@@ -89,7 +91,7 @@ class DutyDialog : public QDialog {
     void ShowChoices();
     // The choices of the stored schedule: those of its last automatic assignment.
     void ShowStoredOptions();
-    // The selected cell of 表格3 as a place: session number and room; nullopt for none.
+    // The selected cell of scheduleTable as a place: session number and room; nullopt for none.
     std::optional<std::pair<int, std::string>> SelectedPlace() const;
     DutyOptions Options() const;
     // A timetable or teacher list to import, chosen in 通用对话框1.

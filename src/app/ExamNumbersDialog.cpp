@@ -38,50 +38,52 @@ ExamNumbersDialog::ExamNumbersDialog(MainWindow& window_) : QDialog(&window_), w
 }
 
 void ExamNumbersDialog::BuildControls() {
-    标签1 = PlaceControl<QLabel>(this, "标签1", "考号格式:", {12, 12, 64, 24});
-    编辑框1 = PlaceControl<QLineEdit>(this, "编辑框1", "", {80, 14, 200, 20});
+    patternCaption = PlaceControl<QLabel>(this, "patternCaption", "考号格式:", {12, 12, 64, 24});
+    patternBox = PlaceControl<QLineEdit>(this, "patternBox", "", {80, 14, 200, 20});
     // The pattern and year the exam's numbers were written with last, else the default.
     const std::optional<StoredNumbering> stored = ReadStoredNumbering(window.CurrentExam());
-    编辑框1->setText(Qs(stored ? stored->pattern : std::string(kDefaultExamNumberPattern)));
-    标签2 = PlaceControl<QLabel>(this, "标签2", "年份:", {292, 12, 40, 24});
-    编辑框2 = PlaceControl<QLineEdit>(this, "编辑框2", "", {332, 14, 56, 20});
-    编辑框2->setValidator(
+    patternBox->setText(Qs(stored ? stored->pattern : std::string(kDefaultExamNumberPattern)));
+    yearCaption = PlaceControl<QLabel>(this, "yearCaption", "年份:", {292, 12, 40, 24});
+    yearBox = PlaceControl<QLineEdit>(this, "yearBox", "", {332, 14, 56, 20});
+    yearBox->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), this));
-    编辑框2->setPlaceholderText(QStringLiteral("按考试名称"));
-    if (stored) 编辑框2->setText(QString::number(stored->year).rightJustified(2, u'0'));
-    标签3 =
-        PlaceControl<QLabel>(this, "标签3",
+    yearBox->setPlaceholderText(QStringLiteral("按考试名称"));
+    if (stored) yearBox->setText(QString::number(stored->year).rightJustified(2, u'0'));
+    tokensNote =
+        PlaceControl<QLabel>(this, "tokensNote",
                              "可用: {年2} {年级1} {年级2} {班级2} {考场2} {考场3} {座号2} {座号3} "
                              "{班级座号}",
                              {12, 40, 376, 36});
-    标签3->setWordWrap(true);
-    选择框1 = PlaceControl<QCheckBox>(this, "选择框1", "替换已有考号", {12, 78, 160, 24});
-    表格1 = PlaceControl<QTableWidget>(this, "表格1", "", {12, 106, 376, 208});
-    表格1->setColumnCount(static_cast<int>(std::size(kColumns)));
-    for (int i = 0; i < 表格1->columnCount(); ++i) {
-        表格1->setHorizontalHeaderItem(i, new QTableWidgetItem(QString::fromUtf8(kColumns[i])));
-        表格1->setColumnWidth(i, kColumnWidths[i]);
+    tokensNote->setWordWrap(true);
+    replaceExistingBox =
+        PlaceControl<QCheckBox>(this, "replaceExistingBox", "替换已有考号", {12, 78, 160, 24});
+    previewTable = PlaceControl<QTableWidget>(this, "previewTable", "", {12, 106, 376, 208});
+    previewTable->setColumnCount(static_cast<int>(std::size(kColumns)));
+    for (int i = 0; i < previewTable->columnCount(); ++i) {
+        previewTable->setHorizontalHeaderItem(i,
+                                              new QTableWidgetItem(QString::fromUtf8(kColumns[i])));
+        previewTable->setColumnWidth(i, kColumnWidths[i]);
     }
-    表格1->verticalHeader()->setVisible(false);
-    表格1->setSelectionMode(QAbstractItemView::NoSelection);
-    标签4 = PlaceControl<QLabel>(this, "标签4", "", {12, 318, 376, 24});
-    按钮1 = PlaceControl<QPushButton>(this, "按钮1", "预览", {12, 356, 80, 28});
-    按钮2 = PlaceControl<QPushButton>(this, "按钮2", "确定", {216, 356, 80, 28});
-    按钮3 = PlaceControl<QPushButton>(this, "按钮3", "取消", {308, 356, 80, 28});
+    previewTable->verticalHeader()->setVisible(false);
+    previewTable->setSelectionMode(QAbstractItemView::NoSelection);
+    previewSummary = PlaceControl<QLabel>(this, "previewSummary", "", {12, 318, 376, 24});
+    previewButton = PlaceControl<QPushButton>(this, "previewButton", "预览", {12, 356, 80, 28});
+    applyButton = PlaceControl<QPushButton>(this, "applyButton", "确定", {216, 356, 80, 28});
+    cancelButton = PlaceControl<QPushButton>(this, "cancelButton", "取消", {308, 356, 80, 28});
 }
 
 void ExamNumbersDialog::WireEvents() {
-    connect(按钮1, &QPushButton::clicked, this, [this] { Preview(); });
-    connect(按钮2, &QPushButton::clicked, this, [this] { Apply(); });
-    connect(按钮3, &QPushButton::clicked, this, [this] { reject(); });
+    connect(previewButton, &QPushButton::clicked, this, [this] { Preview(); });
+    connect(applyButton, &QPushButton::clicked, this, [this] { Apply(); });
+    connect(cancelButton, &QPushButton::clicked, this, [this] { reject(); });
     // A changed choice: the preview no longer shows what 确定 writes.
     const auto forget = [this] {
-        表格1->setRowCount(0);
-        标签4->clear();
+        previewTable->setRowCount(0);
+        previewSummary->clear();
     };
-    connect(编辑框1, &QLineEdit::textChanged, this, forget);
-    connect(编辑框2, &QLineEdit::textChanged, this, forget);
-    connect(选择框1, &QCheckBox::toggled, this, forget);
+    connect(patternBox, &QLineEdit::textChanged, this, forget);
+    connect(yearBox, &QLineEdit::textChanged, this, forget);
+    connect(replaceExistingBox, &QCheckBox::toggled, this, forget);
 }
 
 void ExamNumbersDialog::Tell(std::string_view text) {
@@ -90,9 +92,9 @@ void ExamNumbersDialog::Tell(std::string_view text) {
 
 std::optional<ExamNumbersRequest> ExamNumbersDialog::Request() {
     ExamNumbersRequest request;
-    request.pattern = 编辑框1->text().trimmed().toStdString();
-    request.replaceAll = 选择框1->isChecked();
-    const std::string year = 编辑框2->text().toStdString();
+    request.pattern = patternBox->text().trimmed().toStdString();
+    request.replaceAll = replaceExistingBox->isChecked();
+    const std::string year = yearBox->text().toStdString();
     if (!year.empty()) {
         if (year.size() != 2 && year.size() != 4) {
             Tell("年份应写作26或2026!");
@@ -108,21 +110,21 @@ void ExamNumbersDialog::Preview() {
     if (!request) return;
     const ExamNumbersPlan plan =
         PlanExamNumbers(window.CurrentExam(), *request, window.desktop.Today());
-    表格1->setRowCount(0);
-    标签4->clear();
+    previewTable->setRowCount(0);
+    previewSummary->clear();
     if (!plan.outcome.ok) {
         Tell(plan.outcome.message);
         return;
     }
     const std::size_t rows = std::min(plan.students.size(), kPreviewRows);
-    表格1->setRowCount(static_cast<int>(rows));
+    previewTable->setRowCount(static_cast<int>(rows));
     for (std::size_t r = 0; r < rows; ++r) {
         const NumberedStudent& s = plan.students[r];
         const std::string number = s.kept ? s.number + "(原有)" : s.number;
         const std::string texts[] = {s.classLabel, s.name, s.room, number};
-        for (int c = 0; c < 4; ++c) 表格1->setItem(static_cast<int>(r), c, Cell(texts[c]));
+        for (int c = 0; c < 4; ++c) previewTable->setItem(static_cast<int>(r), c, Cell(texts[c]));
     }
-    标签4->setText(Qs(plan.outcome.message));
+    previewSummary->setText(Qs(plan.outcome.message));
 }
 
 void ExamNumbersDialog::Apply() {

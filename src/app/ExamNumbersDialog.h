@@ -3,8 +3,7 @@
 // numbers already there are replaced, and a preview of the numbers the students get. 确定 writes
 // them into the roster of the exam the main window shows.
 //
-// No Q_OBJECT: the controls carry Chinese member names, which moc cannot read; events are wired
-// with lambdas.
+// No Q_OBJECT: events are wired with lambdas, as in the other windows.
 #include <QDialog>
 #include <optional>
 #include <string_view>
@@ -27,17 +26,17 @@ class ExamNumbersDialog : public QDialog {
 
     MainWindow& window;
 
-    QLabel* 标签1;
-    QLineEdit* 编辑框1;  // 考号格式
-    QLabel* 标签2;
-    QLineEdit* 编辑框2;   // 年份: {年2}
-    QCheckBox* 选择框1;   // 替换已有考号
-    QLabel* 标签3;        // the tokens a pattern may hold
-    QTableWidget* 表格1;  // the preview: the first students and their numbers
-    QLabel* 标签4;        // the preview's summary line
-    QPushButton* 按钮1;   // 预览
-    QPushButton* 按钮2;   // 确定
-    QPushButton* 按钮3;   // 取消
+    QLabel* patternCaption;
+    QLineEdit* patternBox;  // 考号格式
+    QLabel* yearCaption;
+    QLineEdit* yearBox;             // 年份: {年2}
+    QCheckBox* replaceExistingBox;  // 替换已有考号
+    QLabel* tokensNote;             // the tokens a pattern may hold
+    QTableWidget* previewTable;     // the preview: the first students and their numbers
+    QLabel* previewSummary;         // the preview's summary line
+    QPushButton* previewButton;     // 预览
+    QPushButton* applyButton;       // 确定
+    QPushButton* cancelButton;      // 取消
 
   private:
     void BuildControls();

@@ -3,8 +3,7 @@
 // (columns, rows, 蛇形 or 按列顺序) and 生成PDF, which closes it with the chosen request once the
 // exam's rooms fit the grid, or says why not and stays open. 取消 closes it without one.
 //
-// No Q_OBJECT: the controls carry Chinese member names, which moc cannot read; events are wired
-// with lambdas.
+// No Q_OBJECT: events are wired with lambdas, as in the other windows.
 #include <QDialog>
 #include <array>
 #include <optional>
@@ -31,18 +30,17 @@ class RoomPackDialog : public QDialog {
 
     MainWindow& window;
 
-    QGroupBox* 框架1;  // 打印内容
-    std::array<QCheckBox*, kPackFormCount>
-        选择框;        // one per form, in print order: 选择框1 ... 选择框7
-    QGroupBox* 框架2;  // 座位表
-    QLabel* 标签1;
-    QSpinBox* 数字框1;  // 列数
-    QLabel* 标签2;
-    QSpinBox* 数字框2;      // 行数; its lowest value shows 自动
-    QRadioButton* 单选框1;  // 蛇形
-    QRadioButton* 单选框2;  // 按列顺序
-    QPushButton* 按钮1;     // 生成PDF
-    QPushButton* 按钮2;     // 取消
+    QGroupBox* formsGroup;                             // 打印内容
+    std::array<QCheckBox*, kPackFormCount> formBoxes;  // one per form, in print order
+    QGroupBox* seatPlanGroup;                          // 座位表
+    QLabel* columnsCaption;
+    QSpinBox* columnsBox;  // 列数
+    QLabel* rowsCaption;
+    QSpinBox* rowsBox;                // 行数; its lowest value shows 自动
+    QRadioButton* snakeOrderOption;   // 蛇形
+    QRadioButton* columnOrderOption;  // 按列顺序
+    QPushButton* generateButton;      // 生成PDF
+    QPushButton* cancelButton;        // 取消
 
   private:
     void BuildControls();

@@ -15,10 +15,10 @@
 
 #include "app/AllocationFixture.h"
 #include "app/AutoAllocationDialog.h"
+#include "app/DialogForm.h"
 #include "app/InvigilationDialog.h"
 #include "exam/AutoAllocationApply.h"
 #include "exam/ExamTexts.h"
-#include "support/FormCheck.h"
 
 namespace quarnel::test {
 namespace {
@@ -26,23 +26,23 @@ namespace {
 using Row = std::vector<std::string>;
 
 const ControlRow kForm[] = {
-    {"标签1", "QLabel", "每考场人数:", {12, 12, 76, 24}},
-    {"编辑框1", "QLineEdit", "30", {92, 14, 56, 20}},
-    {"框架1", "QGroupBox", "", {12, 44, 152, 100}},
-    {"单选框1", "QRadioButton", "两班交叉", {24, 66, 128, 20}},
-    {"单选框2", "QRadioButton", "单班", {24, 90, 128, 20}},
-    {"选择框2", "QCheckBox", "尽量坐满", {24, 116, 128, 20}},
-    {"选择框1", "QCheckBox", "同年级同考场", {24, 150, 140, 24}},
-    {"框架2", "QGroupBox", "", {12, 180, 152, 162}},
-    {"单选框3", "QRadioButton", "全部待选班级", {24, 202, 128, 20}},
-    {"单选框4", "QRadioButton", "所选年级", {24, 226, 128, 20}},
-    {"列表框1", "QListWidget", "", {24, 252, 128, 78}},
-    {"表格1", "QTableWidget", "", {176, 12, 372, 300}},
-    {"标签2", "QLabel", "", {176, 318, 372, 24}},
-    {"按钮1", "QPushButton", "预览", {12, 356, 80, 28}},
-    {"按钮4", "QPushButton", "撤销自动编排", {104, 356, 104, 28}},
-    {"按钮2", "QPushButton", "确定", {376, 356, 80, 28}},
-    {"按钮3", "QPushButton", "取消", {468, 356, 80, 28}},
+    {"studentsPerRoomCaption", "QLabel", "每考场人数:", {12, 12, 76, 24}},
+    {"studentsPerRoomBox", "QLineEdit", "30", {92, 14, 56, 20}},
+    {"arrangementGroup", "QGroupBox", "", {12, 44, 152, 100}},
+    {"twoClassesOption", "QRadioButton", "两班交叉", {24, 66, 128, 20}},
+    {"oneClassOption", "QRadioButton", "单班", {24, 90, 128, 20}},
+    {"fillSidesBox", "QCheckBox", "尽量坐满", {24, 116, 128, 20}},
+    {"sameGradeBox", "QCheckBox", "同年级同考场", {24, 150, 140, 24}},
+    {"classesGroup", "QGroupBox", "", {12, 180, 152, 162}},
+    {"allClassesOption", "QRadioButton", "全部待选班级", {24, 202, 128, 20}},
+    {"chosenGradesOption", "QRadioButton", "所选年级", {24, 226, 128, 20}},
+    {"gradeList", "QListWidget", "", {24, 252, 128, 78}},
+    {"previewTable", "QTableWidget", "", {176, 12, 372, 300}},
+    {"previewSummary", "QLabel", "", {176, 318, 372, 24}},
+    {"previewButton", "QPushButton", "预览", {12, 356, 80, 28}},
+    {"undoButton", "QPushButton", "撤销自动编排", {104, 356, 104, 28}},
+    {"applyButton", "QPushButton", "确定", {376, 356, 80, 28}},
+    {"cancelButton", "QPushButton", "取消", {468, 356, 80, 28}},
 };
 
 // The worked example of the README: 一(1)班 45, 一(2)班 42, 一(3)班 40; and 二(1)班 of 12.
@@ -96,20 +96,21 @@ TEST_F(AutoAllocationWindow, FormDefaultsAndGrades) {
         EXPECT_EQ(d.parentWidget(), &t.window());
         EXPECT_EQ(d.minimumSize(), d.maximumSize());
         ExpectControls(d, kForm);
-        EXPECT_EQ(d.框架1->title(), Q("编排方式"));
-        EXPECT_EQ(d.框架2->title(), Q("编排班级"));
-        EXPECT_TRUE(d.单选框1->isChecked());
-        EXPECT_TRUE(d.选择框1->isChecked());
-        EXPECT_TRUE(d.单选框3->isChecked());
-        EXPECT_FALSE(d.列表框1->isEnabled());
-        EXPECT_EQ(Items(d.列表框1), (QStringList{Q("一年级"), Q("二年级")}));
-        EXPECT_FALSE(d.按钮4->isEnabled());
-        QTest::keyClicks(d.编辑框1, "a-1");
-        EXPECT_EQ(d.编辑框1->text(), "301");
-        d.单选框4->click();
-        EXPECT_TRUE(d.列表框1->isEnabled());
-        EXPECT_FALSE(d.单选框3->isChecked());
-        EXPECT_TRUE(d.单选框1->isChecked()) << "the two choices are separate";
+        ExpectNoControlOutside(d, {kForm});
+        EXPECT_EQ(d.arrangementGroup->title(), Q("编排方式"));
+        EXPECT_EQ(d.classesGroup->title(), Q("编排班级"));
+        EXPECT_TRUE(d.twoClassesOption->isChecked());
+        EXPECT_TRUE(d.sameGradeBox->isChecked());
+        EXPECT_TRUE(d.allClassesOption->isChecked());
+        EXPECT_FALSE(d.gradeList->isEnabled());
+        EXPECT_EQ(Items(d.gradeList), (QStringList{Q("一年级"), Q("二年级")}));
+        EXPECT_FALSE(d.undoButton->isEnabled());
+        QTest::keyClicks(d.studentsPerRoomBox, "a-1");
+        EXPECT_EQ(d.studentsPerRoomBox->text(), "301");
+        d.chosenGradesOption->click();
+        EXPECT_TRUE(d.gradeList->isEnabled());
+        EXPECT_FALSE(d.allClassesOption->isChecked());
+        EXPECT_TRUE(d.twoClassesOption->isChecked()) << "the two choices are separate";
     });
 }
 
@@ -117,16 +118,17 @@ TEST_F(AutoAllocationWindow, PreviewShowsTheRoomsAndCancelChangesNothing) {
     StartExam(School(), 2);
     const auto before = SnapshotTree(t.programFolder());
     InWindow([&](AutoAllocationDialog& d) {
-        t.Click(d.按钮1);
-        const QTableWidget* table = d.表格1;
+        t.Click(d.previewButton);
+        const QTableWidget* table = d.previewTable;
         ASSERT_EQ(table->rowCount(), 7);
         EXPECT_EQ(TableRow(table, 0), (Row{"第1考场", "一(1)班", "1-15", "一(2)班", "1-14", "29"}));
         EXPECT_EQ(TableRow(table, 2),
                   (Row{"第3考场", "一(1)班", "31-45", "一(2)班", "29-42", "29"}));
         EXPECT_EQ(TableRow(table, 5), (Row{"第6考场", "一(3)班", "28-40", "", "", "13"}));
         EXPECT_EQ(TableRow(table, 6), (Row{"第7考场", "二(1)班", "1-12", "", "", "12"}));
-        EXPECT_EQ(d.标签2->text(), Q("共使用考场7个,安排学生139人,空余座位71个,考场数为7"));
-        t.Click(d.按钮3);
+        EXPECT_EQ(d.previewSummary->text(),
+                  Q("共使用考场7个,安排学生139人,空余座位71个,考场数为7"));
+        t.Click(d.cancelButton);
         EXPECT_EQ(d.result(), QDialog::Rejected);
     });
     EXPECT_TRUE(t.desktop.messages.isEmpty());
@@ -140,7 +142,7 @@ TEST_F(AutoAllocationWindow, ApplyPlacesEveryoneAndRefreshesTheMainWindow) {
     t.SelectText(t->列表框1, "第1考场");
     t.SelectText(t->列表框2, "一(1)班");
     InWindow([&](AutoAllocationDialog& d) {
-        t.Click(d.按钮2);
+        t.Click(d.applyButton);
         EXPECT_EQ(d.result(), QDialog::Accepted);
     });
     EXPECT_TRUE(t.desktop.messages.isEmpty());
@@ -166,19 +168,20 @@ TEST_F(AutoAllocationWindow, ApplyPlacesEveryoneAndRefreshesTheMainWindow) {
 TEST_F(AutoAllocationWindow, FillingTheRoomsCutsClassesIntoFullSides) {
     StartExam(School(), 2);
     InWindow([&](AutoAllocationDialog& d) {
-        EXPECT_FALSE(d.选择框2->isChecked());
-        t.Click(d.按钮1);
-        d.选择框2->click();
-        EXPECT_EQ(d.表格1->rowCount(), 0) << "the even parts' preview is gone";
-        t.Click(d.按钮1);
-        ASSERT_EQ(d.表格1->rowCount(), 7);
-        EXPECT_EQ(TableRow(d.表格1, 0),
+        EXPECT_FALSE(d.fillSidesBox->isChecked());
+        t.Click(d.previewButton);
+        d.fillSidesBox->click();
+        EXPECT_EQ(d.previewTable->rowCount(), 0) << "the even parts' preview is gone";
+        t.Click(d.previewButton);
+        ASSERT_EQ(d.previewTable->rowCount(), 7);
+        EXPECT_EQ(TableRow(d.previewTable, 0),
                   (Row{"第1考场", "一(1)班", "1-15", "一(2)班", "1-15", "30"}));
-        EXPECT_EQ(TableRow(d.表格1, 2),
+        EXPECT_EQ(TableRow(d.previewTable, 2),
                   (Row{"第3考场", "一(1)班", "31-45", "一(2)班", "31-42", "27"}));
-        EXPECT_EQ(TableRow(d.表格1, 5), (Row{"第6考场", "一(3)班", "31-40", "", "", "10"}));
-        EXPECT_EQ(d.标签2->text(), Q("共使用考场7个,安排学生139人,空余座位71个,考场数为7"));
-        t.Click(d.按钮2);
+        EXPECT_EQ(TableRow(d.previewTable, 5), (Row{"第6考场", "一(3)班", "31-40", "", "", "10"}));
+        EXPECT_EQ(d.previewSummary->text(),
+                  Q("共使用考场7个,安排学生139人,空余座位71个,考场数为7"));
+        t.Click(d.applyButton);
     });
     EXPECT_TRUE(t.desktop.messages.isEmpty());
     EXPECT_EQ(Rooms(1, 2),
@@ -192,23 +195,23 @@ TEST_F(AutoAllocationWindow, UndoGivesTheExamBackAndIsOfferedOnlyAfterAnApply) {
     Choose("第2考场", "二(1)班");
     Add("1", "5");
     const std::string before = SetIniBytes();
-    InWindow([&](AutoAllocationDialog& d) { t.Click(d.按钮2); });
+    InWindow([&](AutoAllocationDialog& d) { t.Click(d.applyButton); });
     ASSERT_NE(SetIniBytes(), before);
     ASSERT_EQ(t->列表框2->count(), 0);
 
     InWindow([&](AutoAllocationDialog& d) {
-        ASSERT_TRUE(d.按钮4->isEnabled());
+        ASSERT_TRUE(d.undoButton->isEnabled());
         t.desktop.yesNoAnswers = {false};
-        t.Click(d.按钮4);
+        t.Click(d.undoButton);
         EXPECT_NE(SetIniBytes(), before) << "No keeps the plan";
         t.desktop.yesNoAnswers = {true};
-        t.Click(d.按钮4);
+        t.Click(d.undoButton);
         EXPECT_EQ(SetIniBytes(), before);
-        EXPECT_FALSE(d.按钮4->isEnabled());
+        EXPECT_FALSE(d.undoButton->isEnabled());
         // The main window shows the exam as before while the window is still open.
         EXPECT_EQ(t->列表框1->count(), 2);
         EXPECT_EQ(t->列表框2->count(), 4);
-        t.Click(d.按钮3);
+        t.Click(d.cancelButton);
     });
     // The question says what will be undone, the message what was.
     // 二(1)班's other students join it in 第2考场, which has free desks: one room fewer is made.
@@ -228,7 +231,7 @@ TEST_F(AutoAllocationWindow, UndoGivesTheExamBackAndIsOfferedOnlyAfterAnApply) {
 // plan added goes with its invigilators, and its location is offered again.
 TEST_F(AutoAllocationWindow, UndoKeepsTheInvigilationOfTheRoomsThatStay) {
     StartExam(School(), 2);
-    InWindow([&](AutoAllocationDialog& d) { t.Click(d.按钮2); });
+    InWindow([&](AutoAllocationDialog& d) { t.Click(d.applyButton); });
     ASSERT_EQ(Setting("班级设置", "班级数"), "7");
     t.InInvigilationWindow(t->按钮5, [&](InvigilationDialog& d) {
         t.SetInvigilation(d, "第1考场", "一(1)班", "张老师", "李老师");
@@ -237,7 +240,7 @@ TEST_F(AutoAllocationWindow, UndoKeepsTheInvigilationOfTheRoomsThatStay) {
     t.desktop.messages.clear();
     InWindow([&](AutoAllocationDialog& d) {
         t.desktop.yesNoAnswers = {true};
-        t.Click(d.按钮4);
+        t.Click(d.undoButton);
     });
     EXPECT_EQ(Setting("班级设置", "班级数"), "2");
     EXPECT_EQ(Setting("考场设置", "第1考场"), "");
@@ -256,19 +259,19 @@ TEST_F(AutoAllocationWindow, UndoKeepsTheInvigilationOfTheRoomsThatStay) {
 TEST_F(AutoAllocationWindow, SelectedGradesAloneArePlaced) {
     StartExam(School(), 0);
     InWindow([&](AutoAllocationDialog& d) {
-        d.单选框4->click();
-        t.Click(d.按钮1);
-        EXPECT_EQ(d.表格1->rowCount(), 0);
-        d.列表框1->item(1)->setCheckState(Qt::Checked);
-        d.单选框2->click();
-        t.Click(d.按钮1);
-        ASSERT_EQ(d.表格1->rowCount(), 1);
-        EXPECT_EQ(TableRow(d.表格1, 0), (Row{"第1考场", "二(1)班", "1-12", "", "", "12"}));
+        d.chosenGradesOption->click();
+        t.Click(d.previewButton);
+        EXPECT_EQ(d.previewTable->rowCount(), 0);
+        d.gradeList->item(1)->setCheckState(Qt::Checked);
+        d.oneClassOption->click();
+        t.Click(d.previewButton);
+        ASSERT_EQ(d.previewTable->rowCount(), 1);
+        EXPECT_EQ(TableRow(d.previewTable, 0), (Row{"第1考场", "二(1)班", "1-12", "", "", "12"}));
         // A changed option takes the preview away: it would no longer be what 确定 applies.
-        d.编辑框1->setText("10");
-        EXPECT_EQ(d.表格1->rowCount(), 0);
-        EXPECT_EQ(d.标签2->text(), "");
-        t.Click(d.按钮2);
+        d.studentsPerRoomBox->setText("10");
+        EXPECT_EQ(d.previewTable->rowCount(), 0);
+        EXPECT_EQ(d.previewSummary->text(), "");
+        t.Click(d.applyButton);
     });
     EXPECT_EQ(t.desktop.messages, QStringList{Q("未选择年级!")});
     EXPECT_EQ(Items(t->列表框2), (QStringList{Q("一(1)班"), Q("一(2)班"), Q("一(3)班")}));
@@ -292,10 +295,10 @@ TEST_F(AutoAllocationWindow, BadOptionsAreRefusedWithTheirMessageAndChangeNothin
         SCOPED_TRACE(c.message);
         t.desktop.messages.clear();
         InWindow([&](AutoAllocationDialog& d) {
-            d.编辑框1->setText(c.perRoom);
-            if (c.single) d.单选框2->click();
-            t.Click(d.按钮1);
-            t.Click(d.按钮2);
+            d.studentsPerRoomBox->setText(c.perRoom);
+            if (c.single) d.oneClassOption->click();
+            t.Click(d.previewButton);
+            t.Click(d.applyButton);
             EXPECT_EQ(d.result(), QDialog::Rejected) << "still open";
         });
         EXPECT_EQ(t.desktop.messages, (QStringList{Q(c.message), Q(c.message)}));

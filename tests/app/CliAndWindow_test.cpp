@@ -114,12 +114,12 @@ TEST_F(CliAndWindow, DryRunPrintsWhatTheWindowPreviews) {
         SCOPED_TRACE(single);
         std::string previewed;
         t.InDialog<AutoAllocationDialog>(t->按钮8, [&](AutoAllocationDialog& d) {
-            d.编辑框1->setText(QStringLiteral("24"));
-            if (single) d.单选框2->click();
-            t.Click(d.按钮1);
-            for (int row = 0; row < d.表格1->rowCount(); ++row) {
+            d.studentsPerRoomBox->setText(QStringLiteral("24"));
+            if (single) d.oneClassOption->click();
+            t.Click(d.previewButton);
+            for (int row = 0; row < d.previewTable->rowCount(); ++row) {
                 auto cell = [&](int column) {
-                    const QTableWidgetItem* item = d.表格1->item(row, column);
+                    const QTableWidgetItem* item = d.previewTable->item(row, column);
                     return item ? Utf8(item->text()) : std::string();
                 };
                 previewed += cell(0) + ":";
@@ -130,7 +130,7 @@ TEST_F(CliAndWindow, DryRunPrintsWhatTheWindowPreviews) {
                 }
                 previewed += " 共" + cell(5) + "人\n";
             }
-            previewed += Utf8(d.标签2->text()) + "\n";
+            previewed += Utf8(d.previewSummary->text()) + "\n";
         });
         ASSERT_GT(previewed.size(), 1u);
         std::vector<std::string> arguments = {"auto", kExam, "--per-room", "24", "--dry-run"};

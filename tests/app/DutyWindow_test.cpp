@@ -13,6 +13,7 @@
 #include <deque>
 
 #include "app/Controls.h"
+#include "app/DialogForm.h"
 #include "app/DutyDialog.h"
 #include "exam/Exam.h"
 #include "exam/ExamTexts.h"
@@ -26,6 +27,46 @@ namespace {
 constexpr const char* kExam = "期中";
 
 using Rows = std::vector<std::vector<std::string>>;
+
+// The window's own controls and its tabs' (in each tab's coordinates, once the window is shown
+// and its tabs laid out), as an exam without a timetable shows them.
+const ControlRow kWindowForm[] = {
+    {"tabs", "QTabWidget", "", {8, 8, 704, 432}},
+};
+const ControlRow kTimetableTab[] = {
+    {"timetableTable", "QTableWidget", "", {8, 8, 680, 344}},
+    {"timetableImportButton", "QPushButton", "导入场次表...", {8, 364, 120, 28}},
+    {"timetableBlankButton", "QPushButton", "空白场次表...", {136, 364, 120, 28}},
+    {"timetableAddRowButton", "QPushButton", "添加一行", {376, 364, 96, 28}},
+    {"timetableRemoveRowButton", "QPushButton", "删除所选行", {480, 364, 96, 28}},
+    {"timetableSaveButton", "QPushButton", "保存", {608, 364, 80, 28}},
+};
+const ControlRow kTeacherTab[] = {
+    {"teacherTable", "QTableWidget", "", {8, 8, 680, 344}},
+    {"teacherImportButton", "QPushButton", "导入教师名单...", {8, 364, 120, 28}},
+    {"teacherBlankButton", "QPushButton", "空白教师名单...", {136, 364, 120, 28}},
+    {"teacherAddRowButton", "QPushButton", "添加一行", {376, 364, 96, 28}},
+    {"teacherRemoveRowButton", "QPushButton", "删除所选行", {480, 364, 96, 28}},
+    {"teacherSaveButton", "QPushButton", "保存", {608, 364, 80, 28}},
+};
+const ControlRow kScheduleTab[] = {
+    {"invigilatorsPerRoomCaption", "QLabel", "每考场监考人数:", {8, 8, 100, 24}},
+    {"invigilatorsPerRoomBox", "QComboBox", "2", {108, 10, 48, 20}},
+    {"classRuleBox", "QCheckBox", "本班回避", {176, 8, 88, 24}},
+    {"subjectRuleBox", "QCheckBox", "本学科回避", {272, 8, 100, 24}},
+    {"scheduleTable", "QTableWidget", "", {8, 36, 480, 316}},
+    {"teacherChoicesCaption", "QLabel", "可选监考老师(最多选两位):", {496, 8, 192, 24}},
+    {"teacherChoiceList", "QListWidget", "", {496, 36, 192, 244}},
+    {"swapRoomBox", "QComboBox", "", {496, 290, 112, 24}},
+    {"swapButton", "QPushButton", "交换", {616, 288, 72, 28}},
+    {"setPlaceButton", "QPushButton", "设置", {496, 324, 192, 28}},
+    {"autoAssignButton", "QPushButton", "自动安排", {8, 364, 80, 28}},
+    {"lockButton", "QPushButton", "锁定", {96, 364, 64, 28}},
+    {"clearButton", "QPushButton", "清除", {168, 364, 64, 28}},
+    {"undoButton", "QPushButton", "撤销", {240, 364, 64, 28}},
+    {"exportButton", "QPushButton", "导出...", {312, 364, 72, 28}},
+    {"summaryLine", "QLabel", "共需0人次,已安排0,缺0", {392, 364, 296, 28}},
+};
 
 // Types rows into a table below its heading, one new row each, as the operator would.
 void Type(QPushButton* addRow, QTableWidget* table, const Rows& rows) {
@@ -75,18 +116,19 @@ class DutyWindow : public ::testing::Test {
     // Clicks 按钮11 and runs script inside the window it opens.
     void InWindow(const std::function<void(DutyDialog&)>& script) { t.InDialog(t->按钮11, script); }
     void FillLists(DutyDialog& w) {
-        Type(w.按钮3, w.表格1,
+        Type(w.timetableAddRowButton, w.timetableTable,
              {{"1", "2027-01-12", "8:00", "9:30", "语文", "数学"},
               {"2", "2027-01-12", "10:00", "11:30", "数学", ""}});
-        w.按钮5->click();
-        Type(w.按钮8, w.表格2, {{"张伟", "语文", "一(1)班"}, {"王芳", "数学"}, {"李娜"}, {"赵敏"}});
-        w.按钮10->click();
+        w.timetableSaveButton->click();
+        Type(w.teacherAddRowButton, w.teacherTable,
+             {{"张伟", "语文", "一(1)班"}, {"王芳", "数学"}, {"李娜"}, {"赵敏"}});
+        w.teacherSaveButton->click();
         EXPECT_EQ(t.desktop.messages, QStringList({"已保存考试场次2场", "已保存教师4人"}));
         t.desktop.messages.clear();
     }
     void Select(DutyDialog& w, int room, int session) {
-        w.表格3->clearSelection();
-        w.表格3->item(room, session)->setSelected(true);
+        w.scheduleTable->clearSelection();
+        w.scheduleTable->item(room, session)->setSelected(true);
     }
 
     TestWindow t;
@@ -102,62 +144,83 @@ TEST(DutyWindowOpening, NeedsAnExamWithARoster) {
     EXPECT_EQ(t.desktop.messages, QStringList{Q(exam::kNoRoster)});
 }
 
+TEST_F(DutyWindow, TheFormNamesEveryControlByItsRole) {
+    InWindow([&](DutyDialog& w) {
+        EXPECT_EQ(w.objectName(), "DutyDialog");
+        EXPECT_EQ(w.minimumSize(), w.maximumSize());
+        EXPECT_EQ(w.size(), QSize(720, 448));
+        w.show();
+        ExpectControls(w, kWindowForm);
+        ASSERT_EQ(w.tabs->count(), 3);
+        const std::span<const ControlRow> tabForms[] = {kTimetableTab, kTeacherTab, kScheduleTab};
+        for (int tab = 0; tab < 3; ++tab) {
+            w.tabs->setCurrentIndex(tab);  // a tab is laid out when it is shown
+            ExpectControls(*w.tabs->widget(tab), tabForms[tab]);
+        }
+        ExpectNoControlOutside(w, {kWindowForm, kTimetableTab, kTeacherTab, kScheduleTab});
+        EXPECT_EQ(w.summaryLine->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+        EXPECT_FALSE(w.swapButton->autoDefault()) << "Enter in a table must not swap";
+        w.hide();
+    });
+}
+
 TEST_F(DutyWindow, TablesSaveTheListsAndRefuseAFaultNamingItsCell) {
     InWindow([&](DutyDialog& w) {
         EXPECT_EQ(w.windowTitle(), "监考安排");
-        ASSERT_EQ(w.选项卡1->count(), 3);
-        EXPECT_EQ(w.选项卡1->tabText(0), "考试场次");
-        EXPECT_EQ(w.选项卡1->tabText(1), "教师名单");
-        EXPECT_EQ(w.选项卡1->tabText(2), "安排");
-        ASSERT_EQ(w.表格1->columnCount(), 6);
-        EXPECT_EQ(w.表格1->horizontalHeaderItem(5)->text(), "二");
-        EXPECT_EQ(w.表格2->horizontalHeaderItem(4)->text(), "不监考场次");
-        Type(w.按钮3, w.表格1, {{"1", "2027-13-12", "8:00", "9:30", "语文", ""}});
-        w.按钮5->click();
+        ASSERT_EQ(w.tabs->count(), 3);
+        EXPECT_EQ(w.tabs->tabText(0), "考试场次");
+        EXPECT_EQ(w.tabs->tabText(1), "教师名单");
+        EXPECT_EQ(w.tabs->tabText(2), "安排");
+        ASSERT_EQ(w.timetableTable->columnCount(), 6);
+        EXPECT_EQ(w.timetableTable->horizontalHeaderItem(5)->text(), "二");
+        EXPECT_EQ(w.teacherTable->horizontalHeaderItem(4)->text(), "不监考场次");
+        Type(w.timetableAddRowButton, w.timetableTable,
+             {{"1", "2027-13-12", "8:00", "9:30", "语文", ""}});
+        w.timetableSaveButton->click();
         EXPECT_EQ(t.desktop.messages.back(),
                   "考试场次表第2行B列的日期\"2027-13-12\"不是日期,应写作2027-01-12或2027/1/12");
-        w.表格1->item(0, 1)->setText("2027/1/12");
-        w.按钮5->click();
+        w.timetableTable->item(0, 1)->setText("2027/1/12");
+        w.timetableSaveButton->click();
         EXPECT_EQ(t.desktop.messages.back(), "已保存考试场次1场");
-        EXPECT_EQ(CellText(w.表格1, 0, 1), "2027-01-12");  // shown as stored
-        EXPECT_EQ(w.表格3->columnCount(), 1);
-        EXPECT_EQ(w.表格3->rowCount(), 3);
+        EXPECT_EQ(CellText(w.timetableTable, 0, 1), "2027-01-12");  // shown as stored
+        EXPECT_EQ(w.scheduleTable->columnCount(), 1);
+        EXPECT_EQ(w.scheduleTable->rowCount(), 3);
     });
     // The next opening shows what was saved.
-    InWindow([&](DutyDialog& w) { EXPECT_EQ(CellText(w.表格1, 0, 4), "语文"); });
+    InWindow([&](DutyDialog& w) { EXPECT_EQ(CellText(w.timetableTable, 0, 4), "语文"); });
 }
 
 TEST_F(DutyWindow, AssignsChoosesForcesLocksClearsUndoesAndExports) {
     InWindow([&](DutyDialog& w) {
         FillLists(w);
-        w.组合框1->setCurrentIndex(0);  // one invigilator per room
+        w.invigilatorsPerRoomBox->setCurrentIndex(0);  // one invigilator per room
         Select(w, 0, 0);  // 第1考场, session 1: 张伟 teaches 一(1)班 and 语文
-        EXPECT_EQ(Items(w.列表框1), QStringList({"王芳 (0场)", "李娜 (0场)", "赵敏 (0场)",
-                                                 "张伟 (0场) 本班、本学科"}));
-        w.列表框1->item(3)->setSelected(true);
+        EXPECT_EQ(Items(w.teacherChoiceList), QStringList({"王芳 (0场)", "李娜 (0场)", "赵敏 (0场)",
+                                                           "张伟 (0场) 本班、本学科"}));
+        w.teacherChoiceList->item(3)->setSelected(true);
         t.desktop.yesNoAnswers = {false};
-        w.按钮11->click();
+        w.setPlaceButton->click();
         ASSERT_EQ(t.desktop.questions.size(), 1);
         EXPECT_EQ(t.desktop.questions[0],
                   "第1考场第1场的监考老师不合安排规则:\n张伟: 本班、本学科\n确定仍要这样安排吗?");
         // Until an assignment with the new choice, the places are counted with the stored two.
-        EXPECT_EQ(CellText(w.表格3, 0, 0), "缺2人");
+        EXPECT_EQ(CellText(w.scheduleTable, 0, 0), "缺2人");
         t.desktop.yesNoAnswers = {true};
-        w.按钮11->click();
+        w.setPlaceButton->click();
         EXPECT_EQ(t.desktop.messages.back(), "设置成功");
-        EXPECT_EQ(CellText(w.表格3, 0, 0), "张伟 缺1人 [锁]");
-        EXPECT_EQ(w.表格3->item(0, 0)->foreground().color(), QColor(255, 0, 0));
+        EXPECT_EQ(CellText(w.scheduleTable, 0, 0), "张伟 缺1人 [锁]");
+        EXPECT_EQ(w.scheduleTable->item(0, 0)->foreground().color(), QColor(255, 0, 0));
 
-        w.按钮12->click();
+        w.autoAssignButton->click();
         EXPECT_EQ(t.desktop.messages.back(), "共需5人次,已安排5,缺0; 每人1-2场");
-        EXPECT_EQ(w.标签3->text(), "共需5人次,已安排5,缺0; 每人1-2场");
-        EXPECT_EQ(CellText(w.表格3, 2, 1), "—");          // 二(1)班 sits nothing in session 2
-        EXPECT_EQ(CellText(w.表格3, 0, 0), "张伟 [锁]");  // kept
+        EXPECT_EQ(w.summaryLine->text(), "共需5人次,已安排5,缺0; 每人1-2场");
+        EXPECT_EQ(CellText(w.scheduleTable, 2, 1), "—");  // 二(1)班 sits nothing in session 2
+        EXPECT_EQ(CellText(w.scheduleTable, 0, 0), "张伟 [锁]");  // kept
 
         Select(w, 0, 0);
-        EXPECT_EQ(w.按钮13->text(), "解锁");
-        w.按钮13->click();
-        EXPECT_EQ(CellText(w.表格3, 0, 0), "张伟");
+        EXPECT_EQ(w.lockButton->text(), "解锁");
+        w.lockButton->click();
+        EXPECT_EQ(CellText(w.scheduleTable, 0, 0), "张伟");
         // 第1考场 and 第2考场 of session 2 exchange their invigilators where the rules let them.
         Exam& exam = t->CurrentExam();
         ASSERT_TRUE(ClearDutyPlace(exam, 2, "第1考场").ok && ClearDutyPlace(exam, 2, "第2考场").ok);
@@ -165,31 +228,31 @@ TEST_F(DutyWindow, AssignsChoosesForcesLocksClearsUndoesAndExports) {
         ASSERT_TRUE(SetDutyPlace(exam, 2, "第2考场", {"张伟"}, false).outcome.ok);
         ASSERT_TRUE(w.Reload());
         Select(w, 0, 1);
-        ASSERT_EQ(Items(w.组合框2), QStringList{"第2考场"});  // 第3考场 sits nothing then
-        w.按钮17->click();
+        ASSERT_EQ(Items(w.swapRoomBox), QStringList{"第2考场"});  // 第3考场 sits nothing then
+        w.swapButton->click();
         EXPECT_EQ(t.desktop.messages.back(), "张伟不能监考第1考场第2场: 本班");
         ASSERT_TRUE(SetDutyPlace(exam, 2, "第2考场", {"赵敏"}, false).outcome.ok);
         ASSERT_TRUE(w.Reload());
         Select(w, 0, 1);
-        w.按钮17->click();
+        w.swapButton->click();
         EXPECT_EQ(t.desktop.messages.back(), "已交换第1考场和第2考场第2场的监考老师");
-        EXPECT_EQ(CellText(w.表格3, 0, 1), "赵敏 [锁]");
-        EXPECT_EQ(CellText(w.表格3, 1, 1), "李娜 [锁]");
+        EXPECT_EQ(CellText(w.scheduleTable, 0, 1), "赵敏 [锁]");
+        EXPECT_EQ(CellText(w.scheduleTable, 1, 1), "李娜 [锁]");
         Select(w, 1, 1);
-        w.按钮14->click();
+        w.clearButton->click();
         EXPECT_EQ(t.desktop.messages.back(), "已经清除第2考场第2场的监考老师!");
-        EXPECT_EQ(CellText(w.表格3, 1, 1), "缺1人");
+        EXPECT_EQ(CellText(w.scheduleTable, 1, 1), "缺1人");
 
         t.desktop.yesNoAnswers = {true};
-        w.按钮15->click();
+        w.undoButton->click();
         EXPECT_EQ(t.desktop.messages.back(), "已撤销自动安排");
         // As before it: its one place, counted with the two per room the exam had then.
-        EXPECT_EQ(w.标签3->text(), "共需10人次,已安排1,缺9; 每人0-1场");
-        EXPECT_EQ(w.组合框1->currentText(), "2");
+        EXPECT_EQ(w.summaryLine->text(), "共需10人次,已安排1,缺9; 每人0-1场");
+        EXPECT_EQ(w.invigilatorsPerRoomBox->currentText(), "2");
 
         const std::filesystem::path file = t.programFolder() / "监考安排表.xls";
         t.desktop.fileAnswers.push_back(Q(file.string()));
-        w.按钮16->click();
+        w.exportButton->click();
         EXPECT_EQ(t.desktop.messages.back(), "导出完毕");
         EXPECT_TRUE(std::filesystem::exists(file));
         EXPECT_EQ(t.desktop.openedDocuments.size(), 1);
@@ -200,13 +263,13 @@ TEST_F(DutyWindow, MissingPlacesAreAskedAboutAndNoChangesNothing) {
     InWindow([&](DutyDialog& w) {
         FillLists(w);  // four teachers for six places a session
         t.desktop.yesNoAnswers = {false};
-        w.按钮12->click();
+        w.autoAssignButton->click();
         ASSERT_EQ(t.desktop.questions.size(), 1);
         EXPECT_TRUE(t.desktop.questions[0].contains("第1场 2027-01-12 08:00-09:30 语文、数学: 缺"));
-        EXPECT_EQ(w.标签3->text(), "共需10人次,已安排0,缺10; 每人0场");
+        EXPECT_EQ(w.summaryLine->text(), "共需10人次,已安排0,缺10; 每人0场");
         t.desktop.yesNoAnswers = {true};
-        w.按钮12->click();
-        EXPECT_NE(w.标签3->text(), "共需10人次,已安排0,缺10; 每人0场");
+        w.autoAssignButton->click();
+        EXPECT_NE(w.summaryLine->text(), "共需10人次,已安排0,缺10; 每人0场");
     });
 }
 
@@ -217,8 +280,8 @@ TEST_F(DutyWindow, ATeacherListWithUnknownNamesOrWithoutPlannedTeachersIsAskedAb
         FillLists(w);
         ASSERT_TRUE(SetDutyPlace(t->CurrentExam(), 1, "第2考场", {"王芳"}, false).outcome.ok);
         ASSERT_TRUE(w.Reload());
-        w.表格2->item(1, 0)->setText(Q("孙丽"));  // 王芳 is no longer on the list
-        w.表格2->item(2, 1)->setText(Q("数字"));  // 李娜's subject mistyped
+        w.teacherTable->item(1, 0)->setText(Q("孙丽"));  // 王芳 is no longer on the list
+        w.teacherTable->item(2, 1)->setText(Q("数字"));  // 李娜's subject mistyped
         const std::string unknown =
             "教师名单中以下名称与本次考试不符:\n"
             "教师名单第4行B列的学科\"数字\"不是考试场次表中的科目,最接近的是: 数学";
@@ -231,20 +294,20 @@ TEST_F(DutyWindow, ATeacherListWithUnknownNamesOrWithoutPlannedTeachersIsAskedAb
         for (const auto& [answers, questions] : refused) {
             t.desktop.questions.clear();
             t.desktop.yesNoAnswers = answers;
-            w.按钮10->click();
+            w.teacherSaveButton->click();
             EXPECT_EQ(t.desktop.questions, questions);
             EXPECT_EQ(t.desktop.messages, QStringList());
-            EXPECT_EQ(CellText(w.表格3, 1, 0), "王芳 缺1人 [锁]");
+            EXPECT_EQ(CellText(w.scheduleTable, 1, 0), "王芳 缺1人 [锁]");
         }
         t.desktop.yesNoAnswers = {true, true};
-        w.按钮10->click();
+        w.teacherSaveButton->click();
         EXPECT_EQ(t.desktop.messages,
                   QStringList{Q("已保存教师4人\n教师名单中以下名称与本次考试不符,已照原样保存:\n"
                                 "教师名单第4行B列的学科\"数字\"不是考试场次表中的科目,最接近的是: "
                                 "数学\n新的教师名单中没有已安排监考的王芳,以下1处监考现在缺人:\n"
                                 "第1场第2考场: 王芳")});
-        EXPECT_EQ(CellText(w.表格3, 1, 0), "缺2人");
-        EXPECT_EQ(CellText(w.表格2, 1, 0), "孙丽");
+        EXPECT_EQ(CellText(w.scheduleTable, 1, 0), "缺2人");
+        EXPECT_EQ(CellText(w.teacherTable, 1, 0), "孙丽");
     });
 }
 

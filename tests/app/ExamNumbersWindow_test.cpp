@@ -10,28 +10,28 @@
 #include <QTest>
 
 #include "app/AllocationFixture.h"
+#include "app/DialogForm.h"
 #include "app/ExamNumbersDialog.h"
 #include "exam/ExamTexts.h"
-#include "support/FormCheck.h"
 
 namespace quarnel::test {
 namespace {
 
 const ControlRow kForm[] = {
-    {"标签1", "QLabel", "考号格式:", {12, 12, 64, 24}},
-    {"编辑框1", "QLineEdit", "{年2}{考场2}{座号2}", {80, 14, 200, 20}},
-    {"标签2", "QLabel", "年份:", {292, 12, 40, 24}},
-    {"编辑框2", "QLineEdit", "", {332, 14, 56, 20}},
-    {"标签3",
+    {"patternCaption", "QLabel", "考号格式:", {12, 12, 64, 24}},
+    {"patternBox", "QLineEdit", "{年2}{考场2}{座号2}", {80, 14, 200, 20}},
+    {"yearCaption", "QLabel", "年份:", {292, 12, 40, 24}},
+    {"yearBox", "QLineEdit", "", {332, 14, 56, 20}},
+    {"tokensNote",
      "QLabel",
      "可用: {年2} {年级1} {年级2} {班级2} {考场2} {考场3} {座号2} {座号3} {班级座号}",
      {12, 40, 376, 36}},
-    {"选择框1", "QCheckBox", "替换已有考号", {12, 78, 160, 24}},
-    {"表格1", "QTableWidget", "", {12, 106, 376, 208}},
-    {"标签4", "QLabel", "", {12, 318, 376, 24}},
-    {"按钮1", "QPushButton", "预览", {12, 356, 80, 28}},
-    {"按钮2", "QPushButton", "确定", {216, 356, 80, 28}},
-    {"按钮3", "QPushButton", "取消", {308, 356, 80, 28}},
+    {"replaceExistingBox", "QCheckBox", "替换已有考号", {12, 78, 160, 24}},
+    {"previewTable", "QTableWidget", "", {12, 106, 376, 208}},
+    {"previewSummary", "QLabel", "", {12, 318, 376, 24}},
+    {"previewButton", "QPushButton", "预览", {12, 356, 80, 28}},
+    {"applyButton", "QPushButton", "确定", {216, 356, 80, 28}},
+    {"cancelButton", "QPushButton", "取消", {308, 356, 80, 28}},
 };
 
 class ExamNumbersWindow : public ::testing::Test, public AllocationSession {
@@ -78,31 +78,32 @@ TEST_F(ExamNumbersWindow, PreviewThenCancelChangesNothingAndConfirmWrites) {
         EXPECT_EQ(d.windowTitle(), Q("生成考号"));
         EXPECT_EQ(d.minimumSize(), d.maximumSize());
         ExpectControls(d, kForm);
-        QTest::keyClicks(d.编辑框2, "2026x");
-        EXPECT_EQ(d.编辑框2->text(), "2026");
-        t.Click(d.按钮1);  // the numbers there are kept
-        EXPECT_EQ(d.标签4->text(), Q("生成考号0个,保留原有考号6个"));
-        d.选择框1->click();
-        EXPECT_EQ(d.表格1->rowCount(), 0) << "a changed choice clears the preview";
-        t.Click(d.按钮1);
-        ASSERT_EQ(d.表格1->rowCount(), 6);
-        EXPECT_EQ(d.表格1->item(0, 0)->text(), Q("一(1)班"));
-        EXPECT_EQ(d.表格1->item(0, 2)->text(), Q("第1考场"));
-        EXPECT_EQ(d.表格1->item(0, 3)->text(), Q("260101"));
-        EXPECT_EQ(d.表格1->item(4, 3)->text(), Q("260102"));  // 一(2)班's first, beside it
-        EXPECT_EQ(d.标签4->text(), Q("生成考号6个"));
-        t.Click(d.按钮3);
+        ExpectNoControlOutside(d, {kForm});
+        QTest::keyClicks(d.yearBox, "2026x");
+        EXPECT_EQ(d.yearBox->text(), "2026");
+        t.Click(d.previewButton);  // the numbers there are kept
+        EXPECT_EQ(d.previewSummary->text(), Q("生成考号0个,保留原有考号6个"));
+        d.replaceExistingBox->click();
+        EXPECT_EQ(d.previewTable->rowCount(), 0) << "a changed choice clears the preview";
+        t.Click(d.previewButton);
+        ASSERT_EQ(d.previewTable->rowCount(), 6);
+        EXPECT_EQ(d.previewTable->item(0, 0)->text(), Q("一(1)班"));
+        EXPECT_EQ(d.previewTable->item(0, 2)->text(), Q("第1考场"));
+        EXPECT_EQ(d.previewTable->item(0, 3)->text(), Q("260101"));
+        EXPECT_EQ(d.previewTable->item(4, 3)->text(), Q("260102"));  // 一(2)班's first, beside it
+        EXPECT_EQ(d.previewSummary->text(), Q("生成考号6个"));
+        t.Click(d.cancelButton);
     });
     EXPECT_EQ(StoredNumbers(), before);
 
     InWindow([&](ExamNumbersDialog& d) {
-        d.编辑框1->setText(Q("{年2}{考场}"));
-        t.Click(d.按钮2);
+        d.patternBox->setText(Q("{年2}{考场}"));
+        t.Click(d.applyButton);
         EXPECT_EQ(t.desktop.messages.back().left(12), Q("考号格式中的\"{考场}\""));
         EXPECT_EQ(StoredNumbers(), before);
-        d.编辑框1->setText(Q("8{考场2}{座号2}"));
-        d.选择框1->click();
-        t.Click(d.按钮2);
+        d.patternBox->setText(Q("8{考场2}{座号2}"));
+        d.replaceExistingBox->click();
+        t.Click(d.applyButton);
     });
     EXPECT_EQ(t.desktop.messages.back(), Q("生成考号6个"));
     // In roster order: 一(1)班 1, 一(2)班 1, 一(1)班 2, 一(2)班 2, 一(1)班 3, 4.
@@ -110,9 +111,9 @@ TEST_F(ExamNumbersWindow, PreviewThenCancelChangesNothingAndConfirmWrites) {
               (std::vector<std::string>{"80101", "80102", "80103", "80104", "80105", "80107"}));
     // The pattern and year written last fill the window the next time.
     InWindow([&](ExamNumbersDialog& d) {
-        EXPECT_EQ(d.编辑框1->text(), Q("8{考场2}{座号2}"));
-        EXPECT_EQ(d.编辑框2->text(), Q("26"));
-        t.Click(d.按钮3);
+        EXPECT_EQ(d.patternBox->text(), Q("8{考场2}{座号2}"));
+        EXPECT_EQ(d.yearBox->text(), Q("26"));
+        t.Click(d.cancelButton);
     });
 }
 

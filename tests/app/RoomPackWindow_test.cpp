@@ -11,10 +11,10 @@
 #include <QSpinBox>
 
 #include "app/Controls.h"
+#include "app/DialogForm.h"
 #include "app/RoomPackDialog.h"
 #include "exam/ExamTexts.h"
 #include "support/ExamFixture.h"
-#include "support/FormCheck.h"
 #include "support/PdfPages.h"
 #include "support/TestWindow.h"
 
@@ -24,23 +24,23 @@ namespace {
 constexpr const char* kExam = "期中";
 
 const ControlRow kForm[] = {
-    {"框架1", "QGroupBox", "", {12, 12, 168, 206}},
-    {"选择框1", "QCheckBox", "考场分布表", {24, 34, 148, 22}},
-    {"选择框2", "QCheckBox", "门贴", {24, 59, 148, 22}},
-    {"选择框3", "QCheckBox", "座位表", {24, 84, 148, 22}},
-    {"选择框4", "QCheckBox", "签到表", {24, 109, 148, 22}},
-    {"选择框5", "QCheckBox", "考场情况记录表", {24, 134, 148, 22}},
-    {"选择框6", "QCheckBox", "袋贴", {24, 159, 148, 22}},
-    {"选择框7", "QCheckBox", "桌贴", {24, 184, 148, 22}},
-    {"框架2", "QGroupBox", "", {192, 12, 156, 206}},
-    {"标签1", "QLabel", "列数:", {204, 38, 44, 22}},
-    {"数字框1", "QSpinBox", "5", {252, 38, 80, 22}},
-    {"标签2", "QLabel", "行数:", {204, 70, 44, 22}},
-    {"数字框2", "QSpinBox", "自动", {252, 70, 80, 22}},
-    {"单选框1", "QRadioButton", "蛇形", {204, 110, 132, 22}},
-    {"单选框2", "QRadioButton", "按列顺序", {204, 138, 132, 22}},
-    {"按钮1", "QPushButton", "生成PDF", {184, 226, 80, 28}},
-    {"按钮2", "QPushButton", "取消", {268, 226, 80, 28}},
+    {"formsGroup", "QGroupBox", "", {12, 12, 168, 206}},
+    {"roomListBox", "QCheckBox", "考场分布表", {24, 34, 148, 22}},
+    {"doorLabelsBox", "QCheckBox", "门贴", {24, 59, 148, 22}},
+    {"seatPlansBox", "QCheckBox", "座位表", {24, 84, 148, 22}},
+    {"signInSheetsBox", "QCheckBox", "签到表", {24, 109, 148, 22}},
+    {"roomRecordsBox", "QCheckBox", "考场情况记录表", {24, 134, 148, 22}},
+    {"envelopesBox", "QCheckBox", "袋贴", {24, 159, 148, 22}},
+    {"deskLabelsBox", "QCheckBox", "桌贴", {24, 184, 148, 22}},
+    {"seatPlanGroup", "QGroupBox", "", {192, 12, 156, 206}},
+    {"columnsCaption", "QLabel", "列数:", {204, 38, 44, 22}},
+    {"columnsBox", "QSpinBox", "5", {252, 38, 80, 22}},
+    {"rowsCaption", "QLabel", "行数:", {204, 70, 44, 22}},
+    {"rowsBox", "QSpinBox", "自动", {252, 70, 80, 22}},
+    {"snakeOrderOption", "QRadioButton", "蛇形", {204, 110, 132, 22}},
+    {"columnOrderOption", "QRadioButton", "按列顺序", {204, 138, 132, 22}},
+    {"generateButton", "QPushButton", "生成PDF", {184, 226, 80, 28}},
+    {"cancelButton", "QPushButton", "取消", {268, 226, 80, 28}},
 };
 
 class RoomPackWindow : public ::testing::Test {
@@ -78,11 +78,12 @@ TEST_F(RoomPackWindow, TheWindowShowsEveryFormChosenAndTheDefaultGrid) {
         EXPECT_EQ(d.windowTitle(), Q("打印考务材料"));
         EXPECT_EQ(d.minimumSize(), d.maximumSize());
         ExpectControls(d, kForm);
-        for (const QCheckBox* box : d.选择框) EXPECT_TRUE(box->isChecked());
-        EXPECT_TRUE(d.单选框1->isChecked());
-        EXPECT_EQ(d.框架1->title(), Q("打印内容"));
-        EXPECT_EQ(d.框架2->title(), Q("座位表"));
-        d.按钮2->click();  // 取消
+        ExpectNoControlOutside(d, {kForm});
+        for (const QCheckBox* box : d.formBoxes) EXPECT_TRUE(box->isChecked());
+        EXPECT_TRUE(d.snakeOrderOption->isChecked());
+        EXPECT_EQ(d.formsGroup->title(), Q("打印内容"));
+        EXPECT_EQ(d.seatPlanGroup->title(), Q("座位表"));
+        d.cancelButton->click();  // 取消
     });
     EXPECT_TRUE(t.desktop.dialogsShown.empty());  // no save dialog after 取消
     EXPECT_TRUE(t.desktop.messages.isEmpty());
@@ -101,11 +102,11 @@ TEST_F(RoomPackWindow, WritesTheChosenFormsAndOpensThePdf) {
     t.desktop.fileAnswers.push_back(Q(Target().string()));
     t->通用对话框1.fileName = Q((files / "标签.xls").string());  // the label workbook's, last
     InWindow([](RoomPackDialog& d) {
-        for (const std::size_t form : {0u, 1u, 4u, 5u, 6u}) d.选择框[form]->setChecked(false);
-        d.数字框1->setValue(3);
-        d.数字框2->setValue(4);
-        d.单选框2->setChecked(true);
-        d.按钮1->click();
+        for (const std::size_t form : {0u, 1u, 4u, 5u, 6u}) d.formBoxes[form]->setChecked(false);
+        d.columnsBox->setValue(3);
+        d.rowsBox->setValue(4);
+        d.columnOrderOption->setChecked(true);
+        d.generateButton->click();
     });
     ASSERT_EQ(t.desktop.dialogsShown.size(), 1u);
     EXPECT_EQ(t.desktop.dialogsShown[0].filter, Q("*.pdf|*.pdf"));
@@ -137,15 +138,15 @@ TEST_F(RoomPackWindow, WritesTheChosenFormsAndOpensThePdf) {
 TEST_F(RoomPackWindow, RefusesBeforeTheSaveDialog) {
     StartExam();
     InWindow([](RoomPackDialog& d) {
-        for (QCheckBox* box : d.选择框) box->setChecked(false);
-        d.按钮1->click();
+        for (QCheckBox* box : d.formBoxes) box->setChecked(false);
+        d.generateButton->click();
         EXPECT_NE(d.result(), QDialog::Accepted);
-        d.选择框[2]->setChecked(true);  // 座位表 alone, in a grid too small for 第1考场
-        d.数字框1->setValue(2);
-        d.数字框2->setValue(5);
-        d.按钮1->click();
+        d.formBoxes[2]->setChecked(true);  // 座位表 alone, in a grid too small for 第1考场
+        d.columnsBox->setValue(2);
+        d.rowsBox->setValue(5);
+        d.generateButton->click();
         EXPECT_NE(d.result(), QDialog::Accepted);
-        d.按钮2->click();
+        d.cancelButton->click();
     });
     EXPECT_EQ(t.desktop.messages,
               (QStringList{Q("请至少选择一种表格!"),
@@ -163,7 +164,7 @@ TEST_F(RoomPackWindow, AsksAboutPendingClassesAndSaysWhenTheFileCannotBeSaved) {
     t.desktop.yesNoAnswers.push_back(true);
     const std::string target = (files / "没有的文件夹" / "考务.pdf").string();
     t.desktop.fileAnswers.push_back(Q(target));
-    InWindow([](RoomPackDialog& d) { d.按钮1->click(); });
+    InWindow([](RoomPackDialog& d) { d.generateButton->click(); });
     EXPECT_EQ(t.desktop.messages,
               QStringList{Q("无法保存文件" + target +
                             ",请检查文件夹是否存在、是否有写入权限,或文件是否正被其他程序打开!")});
