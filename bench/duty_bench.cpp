@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "Bench.h"
-#include "rota/DutyExport.h"
-#include "rota/DutyPlanner.h"
-#include "rota/DutySchedule.h"
+#include "rota/RotaExport.h"
+#include "rota/RotaPlanner.h"
+#include "rota/RotaSchedule.h"
 #include "xls/BiffWorkbookWriter.h"
 #include "xls/SheetAutomation.h"
 #include "xls/SpreadsheetSession.h"
@@ -20,8 +20,8 @@ using namespace quarnel;
 const char* const kSubjects[] = {"语文", "数学", "英语", "物理", "化学", "生物", "历史", "地理"};
 constexpr int kSubjectCount = 8;
 
-DutyProblem School(int teachers, int rooms, int sessions) {
-    DutyProblem problem;
+RotaProblem School(int teachers, int rooms, int sessions) {
+    RotaProblem problem;
     std::vector<std::string> labels;
     for (int r = 0; r < rooms; ++r) {
         const int grade = 1 + r * 3 / rooms;
@@ -53,12 +53,12 @@ DutyProblem School(int teachers, int rooms, int sessions) {
 }
 
 void BM_PlanDuties(benchmark::State& state) {
-    const DutyProblem problem =
+    const RotaProblem problem =
         School(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
                static_cast<int>(state.range(2)));
     std::size_t places = 0, missing = 0;
     for (auto _ : state) {
-        DutyPlan plan = PlanDuties(problem);
+        RotaPlan plan = PlanDuties(problem);
         places = plan.places.size();
         missing = plan.missing.size();
         benchmark::DoNotOptimize(plan);
@@ -73,9 +73,9 @@ BENCHMARK(BM_PlanDuties)
     ->Unit(benchmark::kMillisecond)
     ->Apply(bench::WithRange);
 
-void BM_DutyWorkbookBytes(benchmark::State& state) {
-    const DutyProblem problem = School(150, 60, 12);
-    DutyState schedule;
+void BM_RotaWorkbookBytes(benchmark::State& state) {
+    const RotaProblem problem = School(150, 60, 12);
+    RotaState schedule;
     schedule.exam.rooms = problem.rooms;
     schedule.records.sessions = problem.sessions;
     schedule.records.teachers = problem.teachers;
@@ -83,11 +83,11 @@ void BM_DutyWorkbookBytes(benchmark::State& state) {
     std::size_t bytes = 0;
     for (auto _ : state) {
         SpreadsheetSession session;
-        WriteDutySheets(session.sheets, schedule, "期末");
+        WriteRotaSheets(session.sheets, schedule, "期末");
         bytes = XlsFileBytes(*session.sheets.CurrentWorkbook()).value_or(std::string()).size();
     }
     state.counters["bytes"] = static_cast<double>(bytes);
 }
-BENCHMARK(BM_DutyWorkbookBytes)->Unit(benchmark::kMillisecond)->Apply(bench::WithRange);
+BENCHMARK(BM_RotaWorkbookBytes)->Unit(benchmark::kMillisecond)->Apply(bench::WithRange);
 
 }  // namespace

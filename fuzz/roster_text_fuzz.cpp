@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "exam/ClassText.h"
+#include "roster/ColumnFinding.h"
 #include "roster/ExamNumberPattern.h"
-#include "roster/RosterColumns.h"
 #include "xls/CsvReader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

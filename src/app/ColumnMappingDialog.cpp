@@ -10,7 +10,7 @@
 #include "app/Controls.h"
 #include "app/FormBuilding.h"
 #include "app/MainWindow.h"
-#include "roster/RosterCellText.h"
+#include "roster/PastedCellCleaning.h"
 
 namespace quarnel {
 namespace {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "roster/RosterRows.h"
+#include "roster/StudentRowReading.h"
 
 class QComboBox;
 class QLabel;

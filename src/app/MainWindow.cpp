@@ -13,12 +13,12 @@
 #include <QStringListModel>
 
 #include "app/AllocationActions.h"
-#include "app/DutyActions.h"
 #include "app/ExamView.h"
 #include "app/FormBuilding.h"
 #include "app/InvigilationDialog.h"
 #include "app/OutputActions.h"
 #include "app/RosterActions.h"
+#include "app/RotaActions.h"
 
 namespace quarnel {
 
@@ -153,7 +153,7 @@ void MainWindow::WireEvents() {
     connect(按钮8, &QPushButton::clicked, this, on(&actions::OpenAutoAllocationWindow));
     connect(按钮10, &QPushButton::clicked, this, on(&actions::OpenExamNumbersWindow));
     connect(按钮5, &QPushButton::clicked, this, on(&actions::OpenInvigilationWindow));
-    connect(按钮11, &QPushButton::clicked, this, on(&actions::OpenDutyWindow));
+    connect(按钮11, &QPushButton::clicked, this, on(&actions::OpenRotaWindow));
     connect(按钮7, &QPushButton::clicked, this, on(&actions::ExportRoster));
     connect(按钮2, &QPushButton::clicked, this, on(&actions::GenerateLabels));
     connect(按钮9, &QPushButton::clicked, this, on(&actions::PrintRoomPack));

@@ -21,15 +21,15 @@ constexpr Option kPackOptions[] = {{kFormsOption, true},
 constexpr Option kAutoOptions[] = {{kPerRoomOption, true}, {kSingleOption},
                                    {kFillOption},          {kMixedGradesOption},
                                    {kGradesOption, true},  {kDryRunOption, false, true}};
-constexpr Option kDutyAutoOptions[] = {{kPerRoomOption, true},
+constexpr Option kRotaAutoOptions[] = {{kPerRoomOption, true},
                                        {kNoClassRuleOption},
                                        {kNoSubjectRuleOption},
                                        {kDryRunOption, false, true},
                                        {kAllowMissingOption}};
-constexpr Option kDutySetOptions[] = {{kForceOption}};
+constexpr Option kRotaSetOptions[] = {{kForceOption}};
 constexpr Option kTeachersOptions[] = {{kAllowUnknownOption}};
 constexpr Option kInvigilateOptions[] = {{kLocationOnlyOption, false, false, true}};
-constexpr Option kDutyStatusOptions[] = {{kJsonOption}};
+constexpr Option kRotaStatusOptions[] = {{kJsonOption}};
 
 constexpr Option kImportOptions[] = {{kMapOption, true},   {kHeaderRowOption, true},
                                      {kClassOption, true}, {kUpdateOption},
@@ -84,15 +84,15 @@ constexpr std::array kCommands = {
     Command{"duty-auto",
             "考试名称 [--per-room 1|2] [--no-class-rule] [--no-subject-rule] [--dry-run] "
             "[--allow-missing]",
-            1, kDutyAutoOptions, true, &DutyAuto},
-    Command{"duty-set", "考试名称 场次 考场 监考老师[,监考老师] [--force]", 4, kDutySetOptions,
-            true, &DutySet},
-    Command{"duty-clear", "考试名称 场次 考场", 3, {}, true, &DutyClear},
-    Command{"duty-lock", "考试名称 场次 考场", 3, {}, true, &DutyLock},
-    Command{"duty-unlock", "考试名称 场次 考场", 3, {}, true, &DutyUnlock},
-    Command{"duty-undo", "考试名称", 1, {}, true, &DutyUndo},
-    Command{"duty-status", "考试名称 [--json]", 1, kDutyStatusOptions, false, &DutyStatus},
-    Command{"duty-export", "考试名称 文件.xls", 2, {}, false, &DutyExport},
+            1, kRotaAutoOptions, true, &RotaAuto},
+    Command{"duty-set", "考试名称 场次 考场 监考老师[,监考老师] [--force]", 4, kRotaSetOptions,
+            true, &RotaSet},
+    Command{"duty-clear", "考试名称 场次 考场", 3, {}, true, &RotaClear},
+    Command{"duty-lock", "考试名称 场次 考场", 3, {}, true, &RotaLock},
+    Command{"duty-unlock", "考试名称 场次 考场", 3, {}, true, &RotaUnlock},
+    Command{"duty-undo", "考试名称", 1, {}, true, &RotaUndo},
+    Command{"duty-status", "考试名称 [--json]", 1, kRotaStatusOptions, false, &RotaStatus},
+    Command{"duty-export", "考试名称 文件.xls", 2, {}, false, &RotaExport},
 };
 
 }  // namespace

@@ -39,13 +39,13 @@ int TeachersTemplate(const Invocation& call);  // teachers-template FILE
 int ImportTeachers(const Invocation& call);    // teachers EXAM FILE [--allow-unknown]
 // duty-auto EXAM [--per-room 1|2] [--no-class-rule] [--no-subject-rule] [--dry-run]
 // [--allow-missing]
-int DutyAuto(const Invocation& call);
-int DutySet(const Invocation& call);     // duty-set EXAM SESSION ROOM NAME[,NAME] [--force]
-int DutyClear(const Invocation& call);   // duty-clear EXAM SESSION ROOM
-int DutyLock(const Invocation& call);    // duty-lock EXAM SESSION ROOM
-int DutyUnlock(const Invocation& call);  // duty-unlock EXAM SESSION ROOM
-int DutyUndo(const Invocation& call);    // duty-undo EXAM
-int DutyStatus(const Invocation& call);  // duty-status EXAM [--json]
-int DutyExport(const Invocation& call);  // duty-export EXAM FILE
+int RotaAuto(const Invocation& call);
+int RotaSet(const Invocation& call);     // duty-set EXAM SESSION ROOM NAME[,NAME] [--force]
+int RotaClear(const Invocation& call);   // duty-clear EXAM SESSION ROOM
+int RotaLock(const Invocation& call);    // duty-lock EXAM SESSION ROOM
+int RotaUnlock(const Invocation& call);  // duty-unlock EXAM SESSION ROOM
+int RotaUndo(const Invocation& call);    // duty-undo EXAM
+int RotaStatus(const Invocation& call);  // duty-status EXAM [--json]
+int RotaExport(const Invocation& call);  // duty-export EXAM FILE
 
 }  // namespace quarnel::cli

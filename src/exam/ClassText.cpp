@@ -2,7 +2,7 @@
 
 #include "base/TextChecks.h"
 #include "base/TextEdit.h"
-#include "exam/RosterText.h"
+#include "exam/TypedText.h"
 
 namespace quarnel {
 namespace {

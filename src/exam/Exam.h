@@ -19,8 +19,8 @@
 #include "base/WholeFile.h"
 #include "exam/ExamPlan.h"
 #include "exam/ExamWorkspace.h"
-#include "store/DutyStore.h"
 #include "store/RosterStore.h"
+#include "store/RotaStore.h"
 #include "store/SettingsFile.h"
 #include "store/SettingsSnapshot.h"
 
@@ -53,7 +53,7 @@ class Exam {
     RosterStore& Store() { return store_; }
     bool HasDatabase() const { return store_.IsConnected(); }
     // The invigilation schedule's tables, on the roster's connection: unconnected with it.
-    DutyStore& Duties() const { return duties_; }
+    RotaStore& Duties() const { return duties_; }
     // Records in the roster table (0 without a database).
     int StudentCount() const { return Plan().studentCount; }
     // A roster counts as imported when the table holds at least one student.
@@ -113,7 +113,7 @@ class Exam {
     std::string name_;
     // Reading the plan fills the cache through the connection; neither is what the exam is.
     mutable RosterStore store_;
-    mutable DutyStore duties_{store_.Database()};
+    mutable RotaStore duties_{store_.Database()};
     mutable std::unique_ptr<ExamPlan> plan_;
     bool inLine_ = false;
 };

@@ -4,7 +4,7 @@
 
 #include "base/TextChecks.h"
 #include "exam/ClassLabel.h"
-#include "exam/RosterText.h"
+#include "exam/TypedText.h"
 
 namespace quarnel {
 namespace {

@@ -19,7 +19,7 @@ inline constexpr OutputKind kLabelWorkbookFile{"标签", ".xls"};
 inline constexpr OutputKind kRosterExportFile{"名册导出", ".xls"};
 inline constexpr OutputKind kRosterTemplateFile{"学生名册", ".xls"};
 inline constexpr OutputKind kRoomPackFile{"考务材料", ".pdf"};
-inline constexpr OutputKind kDutyScheduleFile{"监考安排表", ".xls"};
+inline constexpr OutputKind kRotaScheduleFile{"监考安排表", ".xls"};
 inline constexpr OutputKind kTimetableTemplateFile{"考试场次表", ".xls"};
 inline constexpr OutputKind kTeacherListTemplateFile{"教师名单", ".xls"};
 

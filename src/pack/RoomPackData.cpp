@@ -8,9 +8,9 @@
 #include "exam/Exam.h"
 #include "exam/ExamTexts.h"
 #include "exam/PlacedInRoom.h"
-#include "rota/DutyLists.h"
-#include "rota/DutyRules.h"
-#include "rota/DutySchedule.h"
+#include "rota/RotaLists.h"
+#include "rota/RotaRules.h"
+#include "rota/RotaSchedule.h"
 #include "sheets/RosterReadAhead.h"
 #include "store/CommaList.h"
 
@@ -19,7 +19,7 @@ namespace {
 
 // The session as a sitting: only the rooms whose students sit something then, each with the
 // invigilators the schedule places there (none when nobody is placed yet).
-Sitting SittingOf(const DutyState& state, const TimetableSession& session) {
+Sitting SittingOf(const RotaState& state, const TimetableSession& session) {
     Sitting sitting;
     sitting.subject = SessionSubjects(session);
     sitting.date = session.date;
@@ -27,14 +27,14 @@ Sitting SittingOf(const DutyState& state, const TimetableSession& session) {
     sitting.rooms.emplace();
     sitting.grades.emplace();
     for (const auto& [grade, subject] : session.subjects) sitting.grades->insert(grade);
-    for (const DutyRoom& room : state.exam.rooms) {
+    for (const RotaRoom& room : state.exam.rooms) {
         const std::vector<std::string> subjects = RoomSubjects(room, session);
         if (subjects.empty()) continue;
         sitting.rooms->insert(room.name);
-        if (std::string own = JoinDutyList(subjects, "、"); own != sitting.subject) {
+        if (std::string own = JoinRotaList(subjects, "、"); own != sitting.subject) {
             sitting.subjects[room.name] = std::move(own);
         }
-        const DutyPlace* place = FindPlace(state, session.number, room.name);
+        const RotaPlace* place = FindPlace(state, session.number, room.name);
         sitting.invigilators[room.name] = place ? place->names : std::vector<std::string>{};
     }
     return sitting;
@@ -170,8 +170,8 @@ std::optional<PackExam> ReadPackExam(const Exam& exam) {
 }
 
 std::vector<Sitting> ReadSittings(const Exam& exam) {
-    const auto read = ReadDutyState(exam);
-    const DutyState* state = std::get_if<DutyState>(&read);
+    const auto read = ReadRotaState(exam);
+    const RotaState* state = std::get_if<RotaState>(&read);
     if (!state || state->records.sessions.empty()) return {Sitting{}};
     std::vector<Sitting> sittings;
     for (const TimetableSession& session : state->records.sessions) {

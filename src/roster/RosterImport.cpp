@@ -14,10 +14,10 @@
 #include "exam/PlanSync.h"
 #include "exam/PrintChecks.h"
 #include "exam/RosterOpenMessages.h"
-#include "roster/RosterHeader.h"
-#include "roster/RosterRows.h"
 #include "roster/RosterTemplate.h"
 #include "roster/RosterUpdateNotes.h"
+#include "roster/StudentRowReading.h"
+#include "roster/TemplateHeader.h"
 #include "store/CommaList.h"
 #include "xls/WorkbookFile.h"
 

@@ -8,7 +8,7 @@
 
 #include "base/WholeFile.h"
 #include "exam/Outcome.h"
-#include "roster/RosterRows.h"
+#include "roster/StudentRowReading.h"
 
 namespace quarnel {
 

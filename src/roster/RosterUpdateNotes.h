@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "roster/RosterRowCleaning.h"
 #include "roster/RosterUpdatePlan.h"
+#include "roster/RowToRecord.h"
 #include "store/RosterStore.h"
 
 namespace quarnel {

@@ -7,7 +7,7 @@
 #include "exam/ClassLabel.h"
 #include "exam/Exam.h"
 #include "exam/ExamTexts.h"
-#include "exam/RosterText.h"
+#include "exam/TypedText.h"
 #include "roster/ExamNumbers.h"
 #include "roster/RosterUpdate.h"
 #include "roster/RosterUpdateMatch.h"

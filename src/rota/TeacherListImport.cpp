@@ -9,22 +9,22 @@
 #include "exam/ClassLabel.h"
 #include "exam/ClassText.h"
 #include "exam/NearestNames.h"
-#include "exam/RosterText.h"
-#include "rota/DutyGridRows.h"
-#include "rota/DutyLimits.h"
-#include "rota/DutyLists.h"
-#include "rota/DutyTexts.h"
+#include "exam/TypedText.h"
+#include "rota/RotaGridRows.h"
+#include "rota/RotaLimits.h"
+#include "rota/RotaLists.h"
+#include "rota/RotaTexts.h"
 
 namespace quarnel {
 namespace {
 
 enum Field { kName, kSubjects, kClasses, kExcludedSubjects, kExcludedSessions, kCap, kFieldCount };
-constexpr std::array<const char*, kFieldCount> kHeadings = {duty::kNameHeading,
-                                                            duty::kSubjectsHeading,
-                                                            duty::kClassesHeading,
-                                                            duty::kExcludedSubjectsHeading,
-                                                            duty::kExcludedSessionsHeading,
-                                                            duty::kCapHeading};
+constexpr std::array<const char*, kFieldCount> kHeadings = {rota::kNameHeading,
+                                                            rota::kSubjectsHeading,
+                                                            rota::kClassesHeading,
+                                                            rota::kExcludedSubjectsHeading,
+                                                            rota::kExcludedSessionsHeading,
+                                                            rota::kCapHeading};
 
 // Digits only (those of a Chinese keyboard too): 多 or 2.5 is no number.
 std::optional<int> WholeNumber(std::string_view cell, int most) {
@@ -45,7 +45,7 @@ using Columns = std::array<std::optional<std::size_t>, kFieldCount>;
 std::variant<Columns, std::string> ReadHeading(const CellGrid& grid) {
     Columns columns;
     for (std::size_t col = 0; col < grid.Width(); ++col) {
-        const std::string heading = DutyCell(grid, 0, col);
+        const std::string heading = RotaCell(grid, 0, col);
         if (heading.empty()) continue;
         const auto found = std::find(kHeadings.begin(), kHeadings.end(), heading);
         if (found == kHeadings.end()) {
@@ -82,7 +82,7 @@ std::optional<std::string> ClassNamed(std::string_view entry,
 // ",最接近的是: 数学" when the exam has names near the text; empty otherwise.
 std::string NearestOf(std::string_view text, const std::vector<std::string>& names) {
     const std::vector<std::string> nearest = NearestNames(text, names);
-    return nearest.empty() ? std::string() : ",最接近的是: " + JoinDutyList(nearest);
+    return nearest.empty() ? std::string() : ",最接近的是: " + JoinRotaList(nearest);
 }
 
 }  // namespace
@@ -96,11 +96,11 @@ std::variant<TeacherList, std::string> ParseTeacherList(const CellGrid& grid,
     auto heading = ReadHeading(grid);
     if (auto* refusal = std::get_if<std::string>(&heading)) return std::move(*refusal);
     const Columns& columns = std::get<Columns>(heading);
-    if (std::string refusal = TeacherListSizeRefusal(FilledDutyRows(grid)); !refusal.empty()) {
+    if (std::string refusal = TeacherListSizeRefusal(FilledRotaRows(grid)); !refusal.empty()) {
         return refusal;
     }
     const auto cell = [&](std::size_t row, Field field) {
-        return columns[field] ? DutyCell(grid, row, *columns[field]) : std::string();
+        return columns[field] ? RotaCell(grid, row, *columns[field]) : std::string();
     };
     const auto refusal = [&](std::size_t row, Field field, const std::string& what) {
         return "教师名单" + CellName(row, *columns[field]) + what;
@@ -122,7 +122,7 @@ std::variant<TeacherList, std::string> ParseTeacherList(const CellGrid& grid,
     };
     std::map<std::string, std::size_t> rowOf;  // name -> its row
     for (std::size_t row = 1; row < grid.rows.size(); ++row) {
-        if (IsBlankDutyRow(grid, row)) continue;
+        if (IsBlankRotaRow(grid, row)) continue;
         Teacher teacher;
         // Blanks inside a name are left out, as the roster import does ("张 伟" is 张伟); the
         // separators of the lists cannot be part of one.
@@ -138,9 +138,9 @@ std::variant<TeacherList, std::string> ParseTeacherList(const CellGrid& grid,
                            "的姓名\"" + teacher.name + "\"与第" + std::to_string(at->second + 1) +
                                "行重复,教师姓名不能重复!");
         }
-        teacher.subjects = SplitDutyList(cell(row, kSubjects));
-        checkSubjects(row, kSubjects, duty::kSubjectsHeading, teacher.subjects);
-        for (const std::string& entry : SplitDutyList(cell(row, kClasses))) {
+        teacher.subjects = SplitRotaList(cell(row, kSubjects));
+        checkSubjects(row, kSubjects, rota::kSubjectsHeading, teacher.subjects);
+        for (const std::string& entry : SplitRotaList(cell(row, kClasses))) {
             std::optional<std::string> label = ClassNamed(entry, classes);
             if (!label) {
                 label = PlainClassLabel(entry);
@@ -150,10 +150,10 @@ std::variant<TeacherList, std::string> ParseTeacherList(const CellGrid& grid,
             }
             teacher.classes.push_back(std::move(*label));
         }
-        teacher.excludedSubjects = SplitDutyList(cell(row, kExcludedSubjects));
-        checkSubjects(row, kExcludedSubjects, duty::kExcludedSubjectsHeading,
+        teacher.excludedSubjects = SplitRotaList(cell(row, kExcludedSubjects));
+        checkSubjects(row, kExcludedSubjects, rota::kExcludedSubjectsHeading,
                       teacher.excludedSubjects);
-        for (const std::string& entry : SplitDutyList(cell(row, kExcludedSessions))) {
+        for (const std::string& entry : SplitRotaList(cell(row, kExcludedSessions))) {
             const std::optional<int> number = WholeNumber(entry, 999);
             if (!number || std::find(sessions.begin(), sessions.end(), *number) == sessions.end()) {
                 return refusal(
@@ -181,9 +181,9 @@ CellGrid TeacherListGrid(const std::vector<Teacher>& teachers) {
         std::vector<std::string> sessions;
         for (const int number : teacher.excludedSessions)
             sessions.push_back(std::to_string(number));
-        grid.rows.push_back({teacher.name, JoinDutyList(teacher.subjects),
-                             JoinDutyList(teacher.classes), JoinDutyList(teacher.excludedSubjects),
-                             JoinDutyList(sessions),
+        grid.rows.push_back({teacher.name, JoinRotaList(teacher.subjects),
+                             JoinRotaList(teacher.classes), JoinRotaList(teacher.excludedSubjects),
+                             JoinRotaList(sessions),
                              teacher.cap ? std::to_string(*teacher.cap) : std::string()});
     }
     return grid;

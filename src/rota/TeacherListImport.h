@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "exam/CellGrid.h"
-#include "store/DutyRecords.h"
+#include "store/RotaRecords.h"
 
 namespace quarnel {
 

@@ -5,13 +5,13 @@
 #include <map>
 #include <optional>
 
-#include "exam/RosterText.h"
-#include "rota/DutyClock.h"
-#include "rota/DutyGrades.h"
-#include "rota/DutyGridRows.h"
-#include "rota/DutyLimits.h"
-#include "rota/DutyLists.h"
-#include "rota/DutyTexts.h"
+#include "exam/TypedText.h"
+#include "rota/RotaClock.h"
+#include "rota/RotaGrades.h"
+#include "rota/RotaGridRows.h"
+#include "rota/RotaLimits.h"
+#include "rota/RotaLists.h"
+#include "rota/RotaTexts.h"
 
 namespace quarnel {
 namespace {
@@ -20,7 +20,7 @@ namespace {
 std::string GradeNames(const std::vector<GradeName>& grades, std::string_view separator) {
     std::vector<std::string> names;
     for (const GradeName& grade : grades) names.push_back(grade.name);
-    return names.empty() ? "一" + std::string(separator) + "二…" : JoinDutyList(names, separator);
+    return names.empty() ? "一" + std::string(separator) + "二…" : JoinRotaList(names, separator);
 }
 
 // Digits only (those of a Chinese keyboard too): 一 or 1.5 is no session number.
@@ -46,12 +46,12 @@ std::variant<Columns, std::string> ReadHeading(const CellGrid& grid,
                                                const std::vector<GradeName>& grades) {
     Columns columns;
     const std::pair<const char*, std::optional<std::size_t>*> fixed[] = {
-        {duty::kSessionHeading, &columns.session},
-        {duty::kDateHeading, &columns.date},
-        {duty::kStartHeading, &columns.start},
-        {duty::kEndHeading, &columns.end}};
+        {rota::kSessionHeading, &columns.session},
+        {rota::kDateHeading, &columns.date},
+        {rota::kStartHeading, &columns.start},
+        {rota::kEndHeading, &columns.end}};
     for (std::size_t col = 0; col < grid.Width(); ++col) {
-        const std::string heading = DutyCell(grid, 0, col);
+        const std::string heading = RotaCell(grid, 0, col);
         if (heading.empty()) continue;
         const auto named = std::find_if(std::begin(fixed), std::end(fixed),
                                         [&](const auto& f) { return heading == f.first; });
@@ -108,7 +108,7 @@ std::optional<std::string> Overlap(const std::vector<TimetableSession>& sessions
                 return "考试场次表第" + std::to_string(rowOf.at(a.number) + 1) + "行和第" +
                        std::to_string(rowOf.at(b.number) + 1) +
                        "行: " + GradeShown(NameOfGrade(grades, grade)) + "的" +
-                       duty::SessionName(a.number) + "和" + duty::SessionName(b.number) +
+                       rota::SessionName(a.number) + "和" + rota::SessionName(b.number) +
                        "时间重叠!";
             }
         }
@@ -123,15 +123,15 @@ std::variant<std::vector<TimetableSession>, std::string> ParseTimetable(
     auto heading = ReadHeading(grid, grades);
     if (auto* refusal = std::get_if<std::string>(&heading)) return std::move(*refusal);
     const Columns& columns = std::get<Columns>(heading);
-    if (std::string refusal = TimetableSizeRefusal(FilledDutyRows(grid)); !refusal.empty()) {
+    if (std::string refusal = TimetableSizeRefusal(FilledRotaRows(grid)); !refusal.empty()) {
         return refusal;
     }
     std::vector<TimetableSession> sessions;
     std::map<int, std::size_t> rowOf;  // session number -> its row
     for (std::size_t row = 1; row < grid.rows.size(); ++row) {
-        if (IsBlankDutyRow(grid, row)) continue;
+        if (IsBlankRotaRow(grid, row)) continue;
         TimetableSession session;
-        const std::string number = DutyCell(grid, row, *columns.session);
+        const std::string number = RotaCell(grid, row, *columns.session);
         const std::optional<int> parsed = SessionNumber(number);
         if (!parsed) {
             return Refusal(row, *columns.session,
@@ -142,7 +142,7 @@ std::variant<std::vector<TimetableSession>, std::string> ParseTimetable(
             return Refusal(row, *columns.session,
                            "的场次" + number + "与第" + std::to_string(at->second + 1) + "行重复!");
         }
-        const std::string date = DutyCell(grid, row, *columns.date);
+        const std::string date = RotaCell(grid, row, *columns.date);
         const std::optional<std::string> day = ParseSessionDate(date);
         if (const std::optional<std::string> time = TimeBesideDate(date)) {
             return Refusal(row, *columns.date,
@@ -156,7 +156,7 @@ std::variant<std::vector<TimetableSession>, std::string> ParseTimetable(
         session.date = *day;
         for (const auto& [col, slot] : {std::pair{*columns.start, &session.startMinutes},
                                         std::pair{*columns.end, &session.endMinutes}}) {
-            const std::string time = DutyCell(grid, row, col);
+            const std::string time = RotaCell(grid, row, col);
             const std::optional<int> minutes = ParseSessionTime(time);
             if (!minutes) {
                 return Refusal(row, col, "的时间\"" + time + "\"不是时间,应写作8:00或08:00");
@@ -169,7 +169,7 @@ std::variant<std::vector<TimetableSession>, std::string> ParseTimetable(
                                TimeText(session.startMinutes) + "!");
         }
         for (const auto& [col, grade] : columns.grades) {
-            const std::string subject = DutyCell(grid, row, col);
+            const std::string subject = RotaCell(grid, row, col);
             if (!subject.empty()) session.subjects[grade] = subject;
         }
         sessions.push_back(std::move(session));
@@ -186,8 +186,8 @@ std::variant<std::vector<TimetableSession>, std::string> ParseTimetable(
 CellGrid TimetableGrid(const std::vector<TimetableSession>& sessions,
                        const std::vector<GradeName>& grades) {
     CellGrid grid;
-    std::vector<std::string> heading = {duty::kSessionHeading, duty::kDateHeading,
-                                        duty::kStartHeading, duty::kEndHeading};
+    std::vector<std::string> heading = {rota::kSessionHeading, rota::kDateHeading,
+                                        rota::kStartHeading, rota::kEndHeading};
     for (const GradeName& grade : grades) heading.push_back(grade.name);
     grid.rows.push_back(std::move(heading));
     for (const TimetableSession& session : sessions) {

@@ -10,7 +10,7 @@
 
 #include "exam/CellGrid.h"
 #include "exam/GradeName.h"
-#include "store/DutyRecords.h"
+#include "store/RotaRecords.h"
 
 namespace quarnel {
 

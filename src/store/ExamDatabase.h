@@ -2,7 +2,7 @@
 // The one connection to an exam's database file (mingce.mdb): the check that the file is an
 // SQLite database before SQLite may write a byte of it, the connection with its busy timeout, the
 // running of the program's own statements and the transactions around them. The roster's table
-// (RosterStore), the rota's tables (DutyStore), the roster's summary and the student notes are
+// (RosterStore), the rota's tables (RotaStore), the roster's summary and the student notes are
 // tables on it. Making one connects nothing; every operation on an unconnected database fails or
 // reads as nothing, as it says.
 #include <sqlite3.h>

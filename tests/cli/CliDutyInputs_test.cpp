@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "cli/CliDutySession.h"
-#include "rota/DutyLimits.h"
+#include "rota/RotaLimits.h"
 #include "support/ExternalTools.h"
 
 namespace quarnel::test {
@@ -13,7 +13,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char* const kExam = kDutyExam;
+const char* const kExam = kRotaExam;
 
 const std::vector<std::string> kTimetableHeading = {"场次", "日期", "开始", "结束", "一", "二"};
 const GridRows kTimetable = {kTimetableHeading,
@@ -195,7 +195,7 @@ TEST_F(CliDutyInputs, FilesNoOperatorMeantAreRefusedNamingWhatTheyAre) {
          "教师名单第2行D列的公式没有计算结果,请在表格程序中打开并保存一次后再导入!"},
         // Taller than an .xls sheet: every row is read, and the list is refused for its size.
         {{"teachers", kExam, (files / "长名单.xlsx").string()},
-         "教师名单有70000位教师,一次考试最多" + std::to_string(kMaxDutyTeachers) +
+         "教师名单有70000位教师,一次考试最多" + std::to_string(kMaxRotaTeachers) +
              "位,教师名单没有导入!"},
         {{"sessions", kExam, files.path().string()},
          "所选的是一个文件夹,不是文件,请选择考试场次表文件!"},
@@ -217,21 +217,21 @@ GridRows ManySessions(std::size_t count) {
 
 TEST_F(CliDutyInputs, SchedulesBeyondTheLimitsAreRefusedBeforePlanning) {
     ExpectRefusedUnchanged(
-        {"sessions", kExam, Workbook("场次.xls", ManySessions(kMaxDutySessions + 1))},
-        "考试场次表有" + std::to_string(kMaxDutySessions + 1) + "场考试,一次考试最多" +
-            std::to_string(kMaxDutySessions) + "场,考试场次没有导入!");
-    ExpectDone({"sessions", kExam, Workbook("场次.xls", ManySessions(kMaxDutySessions))},
-               "已导入考试场次" + std::to_string(kMaxDutySessions) + "场\n");
+        {"sessions", kExam, Workbook("场次.xls", ManySessions(kMaxRotaSessions + 1))},
+        "考试场次表有" + std::to_string(kMaxRotaSessions + 1) + "场考试,一次考试最多" +
+            std::to_string(kMaxRotaSessions) + "场,考试场次没有导入!");
+    ExpectDone({"sessions", kExam, Workbook("场次.xls", ManySessions(kMaxRotaSessions))},
+               "已导入考试场次" + std::to_string(kMaxRotaSessions) + "场\n");
     // Within the list's own limit, but too many for planning every session.
-    const std::size_t teachers = kMaxDutyTeacherSessions / kMaxDutySessions + 1;
+    const std::size_t teachers = kMaxRotaTeacherSessions / kMaxRotaSessions + 1;
     GridRows list = {{"姓名"}};
     for (std::size_t i = 0; i < teachers; ++i) list.push_back({"教师" + std::to_string(i)});
     ExpectDone({"teachers", kExam, Workbook("教师.xls", list)},
                "已导入教师" + std::to_string(teachers) + "人\n");
     const std::string limit =
-        std::to_string(teachers) + "位教师×" + std::to_string(kMaxDutySessions) +
-        "场=" + std::to_string(teachers * kMaxDutySessions) + "人次,自动安排最多" +
-        std::to_string(kMaxDutyTeacherSessions) + "人次(约需内存";
+        std::to_string(teachers) + "位教师×" + std::to_string(kMaxRotaSessions) +
+        "场=" + std::to_string(teachers * kMaxRotaSessions) + "人次,自动安排最多" +
+        std::to_string(kMaxRotaTeacherSessions) + "人次(约需内存";
     const auto before = SnapshotTree(programFolder.path());
     for (const char* mode : {"--dry-run", "--allow-missing"}) {
         const SeparateOutputs run = Call({"duty-auto", kExam, mode});

@@ -10,14 +10,14 @@
 
 namespace quarnel::test {
 
-inline constexpr const char* kDutyExam = "期中";
+inline constexpr const char* kRotaExam = "期中";
 
 class CliDutySession : public ::testing::Test, public CliSession {
   protected:
     void SetUp() override {
-        ExpectDone({"import", kDutyExam, WriteSmallRoster("名册.xls")},
+        ExpectDone({"import", kRotaExam, WriteSmallRoster("名册.xls")},
                    "导入完毕!\n全校共有学生 11 人\n");
-        ASSERT_EQ(Call({"auto", kDutyExam, "--per-room", "4"}).exitCode, 0);
+        ASSERT_EQ(Call({"auto", kRotaExam, "--per-room", "4"}).exitCode, 0);
     }
     // The rows saved as the workbook name among the session's files; its path.
     std::string Workbook(const char* name, const GridRows& rows) const {

@@ -5,13 +5,13 @@
 
 #include "cli/CliDutySession.h"
 #include "exam/CellGrid.h"
-#include "rota/DutyTexts.h"
+#include "rota/RotaTexts.h"
 #include "support/ExternalTools.h"
 
 namespace quarnel::test {
 namespace {
 
-const char* const kExam = kDutyExam;
+const char* const kExam = kRotaExam;
 
 const GridRows kTimetable = {{"场次", "日期", "开始", "结束", "一", "二"},
                              {"1", "2027-01-12", "8:00", "9:30", "语文", "数学"},
@@ -83,7 +83,7 @@ TEST_F(CliDuty, HandSetPlacesAreKeptByTheAssignmentAndUndoPutsBackWhatWasThere) 
     EXPECT_NE(status.out.find("    第4考场  未安排  缺1人\n"), std::string::npos);
     ExpectDone({"duty-undo", kExam}, "已撤销自动安排\n");
     EXPECT_EQ(PlacesInJson(), handSet);
-    ExpectRefused({"duty-undo", kExam}, duty::kNoDutyUndo);
+    ExpectRefused({"duty-undo", kExam}, rota::kNoRotaUndo);
     ExpectDone({"duty-export", kExam, (files / "监考安排表.xls").string()}, "导出完毕\n");
 }
 
@@ -130,7 +130,7 @@ TEST_F(CliDuty, TheNumberPerRoomIsKeptAndUndoGoesBackToThatOfItsPlaces) {
 }
 
 TEST_F(CliDuty, BadInputIsRefusedNamingWhatIsWrongAndChangesNothing) {
-    ExpectRefused({"duty-auto", kExam}, duty::kNoSessions);
+    ExpectRefused({"duty-auto", kExam}, rota::kNoSessions);
     ExpectRefused({"sessions", kExam,
                    Workbook("坏场次.xls", {{"场次", "日期", "开始", "结束", "一"},
                                            {"1", "2027-01-12", "9:00", "8:00", "语文"}})},

@@ -13,7 +13,7 @@
 #include "cli/CliSession.h"
 #include "exam/Exam.h"
 #include "pack/RoomPack.h"
-#include "store/DutyStore.h"
+#include "store/RotaStore.h"
 #include "support/ExamFixture.h"
 #include "support/PdfPages.h"
 
@@ -258,16 +258,16 @@ TEST_F(CliPack, PerSittingFormsFollowTheTimetableAndTheSchedule) {
     const std::filesystem::path database = Exam(programFolder.path(), kExam).Database();
     {
         const Exam exam(programFolder.path(), kExam);
-        DutyStore& store = exam.Duties();
+        RotaStore& store = exam.Duties();
         ASSERT_TRUE(store.IsOpen());
         ASSERT_TRUE(store.SaveSessions({{1, "2027-01-12", 480, 570, {{1, "语文"}, {2, "数学"}}},
                                         {2, "2027-01-12", 600, 690, {{1, "英语"}}}}));
         ASSERT_TRUE(store.SaveTeachers(
             {Teacher{.name = "赵老师"}, Teacher{.name = "钱老师"}, Teacher{.name = "孙老师"}}));
         ASSERT_TRUE(store.SavePlaces(
-            {DutyPlace{.session = 1, .room = "第1考场", .names = {"赵老师", "钱老师"}},
-             DutyPlace{.session = 1, .room = "第2考场", .names = {"孙老师"}},
-             DutyPlace{.session = 2, .room = "第1考场", .names = {"孙老师"}}}));
+            {RotaPlace{.session = 1, .room = "第1考场", .names = {"赵老师", "钱老师"}},
+             RotaPlace{.session = 1, .room = "第2考场", .names = {"孙老师"}},
+             RotaPlace{.session = 2, .room = "第1考场", .names = {"孙老师"}}}));
     }
     const std::optional<std::string> before = ReadWholeFile(database);
     ASSERT_TRUE(before);

@@ -17,7 +17,7 @@
 #include "base/TextChecks.h"
 #include "cli/CliSession.h"
 #include "exam/Exam.h"
-#include "store/DutyStore.h"
+#include "store/RotaStore.h"
 #include "support/ExamFixture.h"
 #include "support/LabelSheetReaders.h"
 #include "support/PdfPages.h"
@@ -251,7 +251,7 @@ TEST_F(CliSeatNumbers, SeatLabelsShowTheSeatsOfTheExamNumbers) {
 TEST_F(CliSeatNumbers, ASessionOneGradeSitsListsAndCountsThatGradeAlone) {
     {
         const Exam exam(programFolder.path(), kExam);
-        DutyStore& store = exam.Duties();
+        RotaStore& store = exam.Duties();
         ASSERT_TRUE(store.IsOpen());
         ASSERT_TRUE(store.SaveSessions(
             {{1, "2027-01-12", 480, 570, {{1, "语文"}, {2, "语文"}, {3, "语文"}, {4, "语文"}}},

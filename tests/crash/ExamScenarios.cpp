@@ -14,9 +14,9 @@
 #include "exam/Progress.h"
 #include "roster/RosterImport.h"
 #include "roster/RosterUpdate.h"
-#include "rota/DutyAuto.h"
-#include "rota/DutyEdits.h"
-#include "rota/DutyImports.h"
+#include "rota/RotaAuto.h"
+#include "rota/RotaEdits.h"
+#include "rota/RotaImports.h"
 #include "sheets/LabelWorkbook.h"
 #include "sheets/RosterExport.h"
 #include "support/ExamFixture.h"
@@ -106,10 +106,10 @@ void SeedWithSchedule(const fs::path& programFolder) {
         {{"姓名", "学科"}, {"甲", "语文"}, {"乙", "数学"}, {"丙"}, {"丁"}, {"戊"}, {"己"}}};
     EXPECT_TRUE(SaveTimetable(exam, timetable).ok);
     EXPECT_TRUE(SaveTeacherList(exam, teachers).outcome.ok);
-    EXPECT_TRUE(SetDutyPlace(exam, 1, "第3考场", {"丙", "丁"}, false).outcome.ok);
+    EXPECT_TRUE(SetRotaPlace(exam, 1, "第3考场", {"丙", "丁"}, false).outcome.ok);
 }
 
-Outcome AssignDuties(Exam& exam) { return ApplyDutyAuto(exam, {}, true).outcome; }
+Outcome AssignDuties(Exam& exam) { return ApplyRotaAuto(exam, {}, true).outcome; }
 // 一(1)班's second half placed by the automatic allocation, which keeps its undo record.
 void SeedAutoAllocated(const fs::path& programFolder) {
     SeedHalfPlaced(programFolder);
@@ -176,7 +176,7 @@ const std::vector<ExamScenario>& ExamScenarios() {
         {"UpdateRoster", SeedWithCorrectedRoster, UpdateRoster, "", false, false},
         {"LabelWorkbook", SeedWithOldWorkbooks, LabelWorkbook, kLabelWorkbook, false, false},
         {"RosterExport", SeedWithOldWorkbooks, RosterExport, kRosterExport, false, false},
-        {"DutyAuto", SeedWithSchedule, AssignDuties, "", false, false, false},
+        {"RotaAuto", SeedWithSchedule, AssignDuties, "", false, false, false},
     };
     return scenarios;
 }

@@ -23,7 +23,7 @@
 #include "base/WholeFile.h"
 #include "exam/Exam.h"
 #include "exam/ExamWorkspace.h"
-#include "store/DutyStore.h"
+#include "store/RotaStore.h"
 #include "store/SettingsFile.h"
 #include "support/ExamFixture.h"
 #include "support/TempFolder.h"
@@ -49,12 +49,12 @@ int TemporaryFilesIn(const fs::path& folder) {
 }
 
 // The invigilation schedule's places as the exam's database holds them.
-std::vector<DutyPlace> SchedulePlaces(const fs::path& program) {
+std::vector<RotaPlace> SchedulePlaces(const fs::path& program) {
     ExamDatabase database;
     if (!database.Open(ExamWorkspace::RosterDatabase(program, kExam))) return {};
-    const std::optional<DutyRecords> records = DutyStore(database).Load();
+    const std::optional<RotaRecords> records = RotaStore(database).Load();
     EXPECT_TRUE(records.has_value());
-    return records ? records->places : std::vector<DutyPlace>();
+    return records ? records->places : std::vector<RotaPlace>();
 }
 
 // What the operator placed, which the lists follow from in a consistent exam: every range, room
@@ -62,7 +62,7 @@ std::vector<DutyPlace> SchedulePlaces(const fs::path& program) {
 struct Plan {
     std::map<std::string, std::string> settings;  // "<section>|<key>" -> value
     std::vector<std::string> students;  // 考号, 姓名, 考场 and 考试状态, in roster order
-    std::vector<DutyPlace> duties;
+    std::vector<RotaPlace> duties;
     bool operator==(const Plan&) const = default;
 };
 
@@ -87,8 +87,8 @@ Plan PlanOf(const fs::path& program) {
 // journal back).
 bool CheckFilesAfterKill(const ExamScenario& scenario, const fs::path& program,
                          const std::string& oldBook, const std::string& newBook,
-                         const std::vector<DutyPlace>& oldDuties,
-                         const std::vector<DutyPlace>& newDuties) {
+                         const std::vector<RotaPlace>& oldDuties,
+                         const std::vector<RotaPlace>& newDuties) {
     ExpectWholeLines(ExamWorkspace::JiluIni(program));
     ExpectWholeLines(ExamWorkspace::SetIni(program, kExam));
     if (*scenario.workbook != '\0') {
@@ -99,7 +99,7 @@ bool CheckFilesAfterKill(const ExamScenario& scenario, const fs::path& program,
     fs::copy(program, copy.path(), fs::copy_options::recursive);
     EXPECT_TRUE(DatabaseIsWhole(ExamWorkspace::RosterDatabase(copy.path(), kExam)));
     // The schedule is whole: as before the operation or as it leaves it.
-    const std::vector<DutyPlace> duties = SchedulePlaces(copy.path());
+    const std::vector<RotaPlace> duties = SchedulePlaces(copy.path());
     EXPECT_TRUE(duties == oldDuties || duties == newDuties) << duties.size() << " places";
     return Inconsistencies(copy.path(), kExam).empty();
 }
@@ -150,7 +150,7 @@ TEST_P(KilledExam, EveryKillLeavesWhatTheNextStartMakesConsistent) {
         scenario.seed(program.path());
         const std::string oldBook =
             *scenario.workbook != '\0' ? test::ReadFileBytes(program / scenario.workbook) : "";
-        const std::vector<DutyPlace> oldDuties = SchedulePlaces(program.path());
+        const std::vector<RotaPlace> oldDuties = SchedulePlaces(program.path());
         killed += RunChild(ChildArguments(scenario, program.path()), point).killed;
         temporaryLeft += TemporaryFilesIn(program.path()) > 0;
         inconsistentBefore += !CheckFilesAfterKill(scenario, program.path(), oldBook, newBook,

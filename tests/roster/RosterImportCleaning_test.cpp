@@ -1,7 +1,7 @@
 // How the texts of one roster row become a record, and which rows are errors.
 #include <gtest/gtest.h>
 
-#include "roster/RosterRowCleaning.h"
+#include "roster/RowToRecord.h"
 
 namespace quarnel {
 namespace {
