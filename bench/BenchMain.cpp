@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main of the benchmark programs that drive the real windows: a QApplication under the
 // offscreen platform first.
 #include "RunBenchmarks.h"

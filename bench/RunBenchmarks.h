@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The body of the main of the benchmark programs that drive the real windows: the memory set up
 // as the program's main sets it, a QApplication, then Google Benchmark's own run. The platform

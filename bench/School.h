@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The school the output benchmarks write: classes of 30, 20 to a grade, split over rooms so that
 // every room holds halves of two classes, every room with invigilators and a location.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Room allocation at school scale, through the real main window offscreen: 50 classes of 60
 // students (3000 records). Each assignment of a whole class must feel instant.
 #include <QLineEdit>

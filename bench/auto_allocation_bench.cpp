@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The automatic allocation of a whole school: classes of 40 to 50 in three grades, nothing
 // placed yet, 30 per room, two classes side by side. Planned alone, previewed on the exam (its
 // classes gathered from the roster and the settings) and applied to the exam.

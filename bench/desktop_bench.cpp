@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program as the operator meets it on a real X display (run it under Xvfb with the xcb
 // platform, see run-desktop.sh): the real main window shown, the save dialog answered through the
 // Desktop seam (the answer stamps the time), the "导出完毕" box a real QMessageBox whose mapping

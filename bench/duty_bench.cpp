@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The invigilation schedule of a school: three grades, one class a room, each grade sitting a
 // subject in every session over three days, teachers of one subject and two classes, some with
 // a cap or a session they do not invigilate; two invigilators a room. The plan alone, and the

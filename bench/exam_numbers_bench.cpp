@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // 生成考号 for a whole school: every student of the seeded school (every one placed, rooms of two
 // classes) numbered {年2}{考场3}{座号2}, planned alone and applied to the roster.
 #include <filesystem>

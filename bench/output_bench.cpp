@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The label workbook (按钮2) and the roster export (按钮7) at school scale, through the real main
 // window offscreen: classes of 30 split over rooms so that every room holds halves of two
 // classes. The timed part runs from the answered save dialog to "导出完毕".

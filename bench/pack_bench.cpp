@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The room pack of a school as one PDF, as quarnel-cli pack writes it: the exam read, the forms
 // built as pages and the pages drawn into the file. Every form, and the desk labels alone (the
 // form with the most texts). Each run in a process of its own gives its peak memory:

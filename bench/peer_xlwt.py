@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What a user might write instead of the program: Python with xlwt writing the same two
 workbooks (the roster export and the label workbook) from the same exam workspace. An honest
 comparison for the benchmarks, not a test: it reads mingce.mdb, jilu.ini and set.ini as they are

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The roster import at school scale, through the real main window (offscreen): the time from
 // the file chosen in the dialog to the "导入完毕!" message, for 1,000 to 50,000 rows of 45
 // students a class (an .xls holds no more), and the process's peak memory. The .xls is our

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Importing a corrected roster into a placed exam with 更新名册: the time from the file chosen
 // to the update written (reading the workbook, matching every row, one transaction), for 1,000,
 // 5,000 and 20,000 students of 45 a class, every one placed by 自动编排. The corrected roster

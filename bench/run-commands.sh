@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every command of quarnel-cli as a whole process at 5,000 to 100,000 students, next to its floor
 # measured in the same run, each on two exams: the one the program made (its roster with the
 # class index) and the same exam whose roster a plain sqlite3 script wrote again (the table

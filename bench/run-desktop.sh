@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The speed table's figures in one run: a Release build, the offscreen benchmarks, the program on
 # a real X display (Xvfb, the xcb platform) with Qt's accessibility bridge off and on, and the
 # peer script (Python with xlwt) on the same schools. Medians and ranges of repeated runs.

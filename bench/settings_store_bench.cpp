@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Settings reads and writes on a school-sized set.ini, and the roster store at import and
 // placement scale.
 #include <cstdlib>

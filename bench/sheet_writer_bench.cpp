@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The .xls writer at label-workbook scale: a model of N text cells built through
 // SheetAutomation calls (bordered seat labels, 40 students to a sheet), then saved.
 #include <fcntl.h>

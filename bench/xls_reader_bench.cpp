@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading roster workbooks with our .xls value reader: 1,000, 5,000 and 20,000 students, saved by
 // LibreOffice as "MS Excel 97" once at start (text and number cells as a filled-in roster has
 // them). Reports the time per read, the cells read and the process's peak memory.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The grid the rota's imports read, of a fuzz input taken as a sheet in CSV text.
 #include <cstddef>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The fuzz targets of the XML workbook readers take either a whole file or the XML of its parts
 // separated by NUL bytes (which XML cannot hold), so that mutations reach the XML parsers without

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer entry for a roster as text: the CSV reader, then what the import does with a
 // school's own list (the header in rows 1-10, each cell as a class text and a grade name) and
 // the exam-number pattern the first line would be.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer entry for a roster update's plan: stored classes and the rows of a new roster drawn
 // from the input (names, seats and 考号 from small alphabets, so that rows match stored students
 // by every rule), the plan and its preview. A plan accounts for every stored student once at most

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer entry for the settings files: any bytes as a set.ini must read without a crash, and a
 // write must store its value while every other key keeps the value it read before.
 #include <unistd.h>

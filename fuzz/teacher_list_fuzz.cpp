@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer entry for the teacher list: a sheet as text (the CSV reader), its grid, and the
 // teachers read from it for an exam of two classes, three sessions and two subjects. Teachers read
 // must read back the same from the grid the program writes of them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer entry for the timetable: a sheet as text (the CSV reader), its grid, and the sessions
 // read from it for an exam of grades 一, 二 and 高一. Sessions read must read back the same from
 // the grid the program writes of them.

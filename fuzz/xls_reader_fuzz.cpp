@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer entry for the .xls value reader. The first byte picks what the rest is: a whole
 // file (through libgsf's compound-file reader) or a bare Workbook stream, so that mutations
 // reach the record parser without first having to keep a compound file intact.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer entry for the .xlsx reader. The first byte picks what the rest is: a whole file
 // (through the format detection and libgsf's zip reader) or a sheet's XML, shared strings and
 // styles separated by NUL bytes.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The install prefix is the program folder: the program, quarnel-cli, the icon and the menu entry,
 # beside which jilu.ini and the exam workspaces are kept. The menu entry also goes where the
 # desktop looks.

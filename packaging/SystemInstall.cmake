@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The system-wide install, as the Debian package lays it out (scripts/package.sh runs cpack on a
 # Release build): the programs in /usr/bin, the menu entry and the icon where desktops look for
 # them, the sample roster in /usr/share/quarnel, and the font aliases for every user in

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package: a Release build laid out for a system-wide install, packed by CPack
 # into quarnel_<version>_<arch>.deb in the folder given as the first argument (default: the
 # repository's folder). Install it with `sudo apt install ./quarnel_<version>_<arch>.deb`.

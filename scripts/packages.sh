@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian packages Quarnel needs, sourced by the scripts. Installs them with apt-get, as root
 # or through sudo, only when one is missing.
 QUARNEL_BUILD_PACKAGES="cmake g++ make pkg-config qt6-base-dev qt6-translations-l10n libgl-dev libsqlite3-dev libgsf-1-dev liblemon-dev libcairo2-dev libpango1.0-dev fonts-noto-cjk"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what Quarnel needs, builds it, installs it into its own program folder (default
 # ~/Quarnel, or the folder given as the first argument) and starts it. The program folder holds
 # jilu.ini and the exam workspaces; a rebuild never touches them. The install also puts the menu

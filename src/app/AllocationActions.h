@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The room area's events: the room count and its lock, the selections in the three lists, 添加,
 // 清除 and 自动编排. Each maps the controls to the exam's operation and shows what it returns.

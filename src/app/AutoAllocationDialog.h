@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The automatic allocation window "自动编排": a modal dialog over the main window where the
 // operator chooses the students per room, the arrangement, whether rooms are filled, whether

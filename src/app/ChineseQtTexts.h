@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Qt's own texts in Chinese, as every other text of the program is: the buttons of the message
 // boxes (是, 否, 确定), the file dialog's labels and buttons and its replace question. Qt's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window "选择名册的列": when a roster's own names do not tell where its header is, which
 // column is which or what class a sheet holds, the operator chooses them here: the header row,

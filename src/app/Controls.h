@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small helpers the window operations share for reading and writing the window's controls and
 // converting text between Qt and the UTF-8 of the exam core.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Everything the operations need of the desktop besides the window's own controls: message
 // boxes, Yes/No questions, the common file dialog, the shell's "open document", letting pending

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window "生成考号": the pattern exam numbers are made from, the year for {年2}, whether the
 // numbers already there are replaced, and a preview of the numbers the students get. 确定 writes

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window as a view of the exam named in 编辑框1: what start-up shows, what a change of the
 // name shows, and the parts of it that operations refresh.

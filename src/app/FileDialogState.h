@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window's one common file dialog (通用对话框1): its title, filter, initial folder and
 // file name persist from one use to the next, and each use sets only what it needs.

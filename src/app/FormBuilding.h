@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Building the windows' controls from their form: a control under its name (objectName) at its
 // client-area geometry with its caption, and the pure text colours the forms use.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The invigilation window "监考设置": a modal dialog over the main window with every control
 // under its own name (objectName and member name). Creating it runs initialise; its events run

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window: every control of the form under its own name (objectName and member name),
 // the exam it shows (the exam named in 编辑框1, which owns the roster connection and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The output buttons: 导出名册 (the roster export), 生成标签 (the label workbook), 打印考务材料
 // (the room pack as a PDF), and 监考设置, which opens the invigilation window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window's program folder, from its command line (quarnel [--folder DIR]), by the rule that
 // quarnel-cli follows too.

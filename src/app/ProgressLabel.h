@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The progress label 标签17 while a workbook is written: shown for as long as this lives, its
 // caption the running count, its colour toggled per class or room, window events let run at the

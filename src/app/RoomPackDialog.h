@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window 打印考务材料: a check box per form of the room pack, the desk grid of the seat plans
 // (columns, rows, 蛇形 or 按列顺序) and 生成PDF, which closes it with the chosen request once the

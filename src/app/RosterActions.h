@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The roster buttons: 创建学生名册表 (the blank roster template), 导入名册... (the import) and
 // 生成考号 (the exam numbers window).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window "名册管理": the students of one class of the exam the main window shows, with their
 // position, 姓名, 座号, 考号, whether they sit the exam and their room; one student added to the

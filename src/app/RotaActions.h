@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window's button 监考安排 (按钮11).
 namespace quarnel {

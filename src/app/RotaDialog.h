@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The invigilation schedule window "监考安排": a modal dialog over the main window with three
 // tabs. 考试场次 and 教师名单 show the timetable and the teacher list as tables to edit and save,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where an output is saved: 通用对话框1 as a save dialog, proposing the output's own name in the
 // folder last saved to, and the chosen name completed and checked before anything is written.

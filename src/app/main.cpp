@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Process start: the program folder (from --folder or the default one), its lock, the main window,
 // its window-created steps, then the event loop until the operator closes the window.
 #include <QApplication>

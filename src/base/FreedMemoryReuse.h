@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How the process keeps the memory it frees: for the next workbook instead of for the system.
 namespace quarnel {

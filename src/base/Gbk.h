@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Conversion between the program's UTF-8 text and the GBK (code page 936) bytes of the
 // settings files, which earlier versions of the program wrote and still read.

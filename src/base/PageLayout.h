@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Printed pages as plain data: what is drawn where, in points (1/72 inch) from the page's top
 // left corner. The forms are computed as such pages and a drawing layer puts them on paper, so

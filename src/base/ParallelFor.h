@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Runs contiguous ranges of numbered tasks on a few threads, for work that splits into
 // independent pieces, such as the sheets of a workbook.

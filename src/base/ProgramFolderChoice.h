@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which program folder a start works on, the window's and quarnel-cli's alike: the folder that
 // --folder names, else the program's own folder where it can hold the exams, else ~/Quarnel.

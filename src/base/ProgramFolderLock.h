@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One program per program folder: two copies writing the same settings files and roster without
 // knowing of each other lose writes and place classes twice. The lock is flock(2) on the program

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Text <-> integer as every operation converts them: the decimal number a text holds
 // (leading blanks, an optional sign, then digits), 0 when it holds none.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The date the program takes as today. Only the front ends read the clock (TodayFromClock);
 // everything below them takes the date as an input, so that a run gives the same result on any

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // UTF-8 text as the code points and UTF-16 code units that .xls files count and store.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Whole-file reads, and atomic whole-file replacement for the settings files and saved workbooks.
 #include <filesystem>

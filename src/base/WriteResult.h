@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How a write to disk went: written, or failed with the errno of the call that failed, kept from
 // the system call to the message the operator reads, so that no caller guesses the cause.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // auto and undo-auto: the automatic allocation window's 预览, 确定 and 撤销自动编排.
 #include <limits>
 

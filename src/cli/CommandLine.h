@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The command line of quarnel-cli: [--folder DIR] [--today YYYY-MM-DD] COMMAND OPERANDS... [--yes]
 #include <filesystem>

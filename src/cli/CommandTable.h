@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The subcommands of quarnel-cli, one row each: what the command line names, how many operands
 // it takes and whether it changes the program folder's files (jilu.ini, 名册模板.xls, an exam's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The subcommands: each maps its operands to the same exam operation the window calls and
 // reports what the window would show. Each returns the process's exit status.

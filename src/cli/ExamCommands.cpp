@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // exams, remove-exam and check: the exams of the program folder, removing one, and the checks
 // before printing.
 #include "cli/Commands.h"

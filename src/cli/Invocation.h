@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One run of a subcommand: the program folder it works on, its arguments and where it reports.
 #include <filesystem>

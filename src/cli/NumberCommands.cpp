@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // numbers: 生成考号, each student's exam number from a pattern.
 #include "base/TextChecks.h"
 #include "cli/Commands.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // pack: the room pack as one PDF, as the window's 打印考务材料 writes it.
 #include <optional>
 #include <variant>

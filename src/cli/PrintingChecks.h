@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The checks before the label workbook or the room pack is written, as the command line answers
 // and reports them: the question whether to go on with classes still unplaced is answered Yes

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The invigilation schedule's commands: the timetable and teacher list with their blank
 // workbooks, the automatic assignment, hand edits of one place, undo, status and the export.
 #include <optional>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // duty-status: the schedule as lines for people, or as one JSON object for programs (the README
 // documents its fields).

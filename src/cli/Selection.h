@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window offers rooms and classes in lists to select from; the command line names them. A
 // name the window would not list selects nothing, so the operation refuses it at the same point

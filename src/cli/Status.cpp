@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // status EXAM: what the window shows of an exam, as lines of text: the roster status line, the
 // rooms with their location, invigilators, classes and ranges, every class with its head count,
 // students placed and ranges, and the classes still to place.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // student EXAM add|edit|withdraw|restore ...: one student added to the end of a class, edited,
 // withdrawn from the exam or taken back; student list EXAM CLASS: the positions those take.
 #include <optional>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quarnel-cli: the exam operations of the window from the command line, on the program folder the
 // window would use (its own folder for a build, ~/Quarnel when installed) unless --folder names
 // another. The clock is read here only: below, today is an input.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A class's allocation list (set.ini, section 考场分配): entries room + "|" + start text + "-" +
 // end text, each followed by ",", in the order of the assignments that made them.

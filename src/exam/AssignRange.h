@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Placing a range of one class's students (positions a to b, counted in roster order) into one
 // room: the room's class list, the class's ranges and the completely placed classes in set.ini,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The automatic allocation planner: from the classes still to place and the rooms already used,
 // a plan of which class ranges go into which rooms. Pure: it reads and writes nothing; the exam

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Automatic allocation on an exam: the planner's input gathered from the exam, the plan shown
 // before anything changes, the plan applied as one change of the exam, and the last applied plan

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The blank workbooks the operator fills in for an import (the roster, the timetable, the
 // teacher list) share one form: on Sheet1 a row of headings in 宋体 12, centred on grey with thin

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The first sheet of a workbook as the timetable and teacher imports read it: the heading row and
 // every row under it down to the last one holding a cell, each as wide as the heading row (a row

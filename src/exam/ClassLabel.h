@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one text that names a class: grade numeral + "(" + class text + ")班", e.g. 一(3)班.
 // Grades 1..9 use the numerals 一..九; any other grade is written in decimal digits (0(3)班,

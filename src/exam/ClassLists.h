@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the room and class lists show for a selection: the classes of a room, and for a class its
 // head count, how many are placed, the range already set and the range proposed next.

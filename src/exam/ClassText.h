@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A class as schools write it in one cell or a sheet's name, read into grade and class number:
 // 一(3)班, 高一(3)班, 高一（3）班, 高一(03)班, 初二3班, 七年级(3)班, 一年级3班, 2024级3班, or only

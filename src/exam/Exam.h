@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One exam, opened by its name in one program folder: the exam owns its workspace paths, its
 // settings and its roster connection, so that whatever an operation reads or writes belongs to

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The exams of a program folder, and removing one: its folder is moved into the program folder's
 // 已删除 folder, not deleted, so that a removal by mistake can be undone by moving it back.

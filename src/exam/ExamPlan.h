@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An exam as its plan says it is: set.ini's ranges (考场分配) decide the room of every student,
 // and the lists (考场设置, 已编排班级, 已经设置, jilu.ini's 班级组成) follow from the ranges and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The journal of an exam's removal: the removal is three steps (the journal written, the exam's
 // folder moved into 已删除, the exam forgotten in jilu.ini), and a kill between them leaves the

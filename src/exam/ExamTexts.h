@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The settings sections and keys of an exam and the messages its operations share. One place for
 // each, so that every operation reads and writes the same key and says the same thing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Paths of the program folder's files and of an exam's workspace (program folder/exam name/),
 // and the exam-scoped settings reads and writes that every operation uses.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How a school names its grades, and the grade number the roster stores for each name.
 //

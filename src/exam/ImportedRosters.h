@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The roster workbooks an exam was imported from, kept in the exam's folder (导入的名册.txt, one
 // absolute path a line), so that nothing the program saves ever replaces one of them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The location and invigilators of every room (set.ini sections 监考设置 and 考场地点).
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The exam a start shows again: the one the operator worked on last (jilu.ini, 操作记录,
 // 最后操作考试), written when the window shows an existing exam.

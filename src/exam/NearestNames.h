@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The names of a list nearest to a mistyped one, by edit distance over characters (one
 // character added, dropped or changed is one step), so that a typo such as 数字 for 数学 or

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What an operation of the exam returns: done or refused, with the message the operator is shown
 // (a refusal always has one; a success may have one, such as "设置成功"). Never dropped: a caller

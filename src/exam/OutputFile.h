@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The file an output is saved as: the name proposed for it, and the name the operator chose,
 // completed and checked, so that an output never lands under another kind's extension nor over a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which students of a class sit in a room, as the plan says: the positions the class's ranges in
 // the room cover, whatever the roster's 考场 says.

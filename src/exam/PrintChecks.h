@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The mistakes that print wrong, found before anything is printed: two students with one 考号,
 // students without 考号, one teacher invigilating two rooms, one location given to two rooms,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program folder as a start finds it: what runs killed mid-write left behind.
 #include <filesystem>

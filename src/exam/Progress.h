@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a long operation tells the one watching it while it writes a workbook. The window shows
 // it in its progress label; the command line shows nothing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The room count of an exam (set.ini 班级设置/班级数) and the lock of the control that changes it.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A student's seat in his room: one number for every paper that prints it (the seat labels, the
 // seat plan, the sign-in sheet, the desk labels) and for the seat of the exam numbers. Desk k of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the operator is told when the chosen roster file (or another workbook the exam reads: a
 // timetable, a teacher list) cannot be read, by what went wrong.

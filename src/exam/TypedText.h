@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How roster cells are tidied before they are compared or stored: the blanks an office types
 // (the ASCII space, the no-break space U+00A0 that web pages and some input methods bring, and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The steps the roster export and the label workbook share around writing their sheets: a new
 // workbook of three sheets, the roster read in one read transaction, the sheets, saving over the

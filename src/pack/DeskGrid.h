@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The desks of a seat plan: C columns and R rows, row 1 at the front (the 讲台), and the desk
 // numbers over them, either snaking (down the first column from the front, up the next, ...) or

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // 门贴: the room name in very large type, the exam and the location, and the table of the room's
 // classes, head counts, exam-number ranges and invigilators, as the label workbook's door label.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the forms of the room pack share in laying out their pages: the margins, the title line
 // that carries the exam's name, texts in boxes and ruled tables.

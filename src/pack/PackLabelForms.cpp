@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The labels of the room pack, cut apart along their frames: 袋贴 for the paper envelopes, 3 x 3
 // a page, and 桌贴 for the desks, 3 x 10 a page.
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // 考场分布表: where every class sits, a row per room.
 #include <algorithm>
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The room pack: the forms the office prints for an exam, as the pages of one document. Which
 // forms, and the desk grid of the seat plans, are the operator's choice; the checks before it

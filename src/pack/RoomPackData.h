@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the forms of the room pack print of an exam, read from it once: every room with its
 // location, invigilators and the students of its (at most two) classes in seat order, and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The forms of the room pack, each adding its A4 pages, in room order, to the pages of the pack.
 // Every page carries the exam's name. Rooms without classes have no per-room form.

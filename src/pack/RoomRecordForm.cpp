@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // 考场情况记录表: what happened in a room in one sitting, filled in by its invigilators.
 #include <array>
 #include <string>

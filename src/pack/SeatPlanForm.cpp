@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // 座位表: the room's desks as they stand, 讲台 at the front (the top of the page), each desk with
 // the seat number and the student of each side.
 #include <string>

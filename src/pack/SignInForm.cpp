@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // 签到表: a row per student in seat order for the student to sign, per room and sitting.
 #include <algorithm>
 #include <array>

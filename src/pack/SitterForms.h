@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The lines the per-sitting forms share: the room, its location and the sitting's subject, date
 // and time, each filled in or left blank to be written by hand.

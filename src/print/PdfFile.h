@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Writes pages as a PDF file with cairo: lines, frames and texts as the pages give them, the
 // texts in Noto Sans CJK SC embedded as a subset, so that the file prints the same everywhere and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Sets the texts of a page with pango on a cairo context in one font, Noto Sans CJK SC: each text
 // at its size or, where it would not fit its box at that size, at the largest size that does.

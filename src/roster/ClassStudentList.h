@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The students of one class as 名册管理 and `student list` show them: each at his position in the
 // class (what adding, editing, withdrawing and taking back name), beside the 序号 the roster

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where a school's roster keeps its header and its columns: the first of rows 1-10 holding a
 // name column and a class column (rows above it are titles), columns found by name in any order.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pattern exam numbers are made from: literal digits and tokens, e.g. {年2}{考场2}{座号2}
 // gives room 5, seat 7 of 2026 the number 260507.

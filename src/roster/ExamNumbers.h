@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // 生成考号: every student's exam number made from a pattern (ExamNumberPattern.h) once the rooms
 // are filled. Numbers already there are kept unless all are to be replaced; the numbers must be

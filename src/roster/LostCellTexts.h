@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Cells whose text is not what the operator typed: a formula the writing program never
 // calculated (its text is empty) and a number beyond 2^53, whose last digits the file lost.

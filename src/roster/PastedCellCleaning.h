@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How the cells of a school's own roster are tidied: more than the template's blanks come with
 // them (tabs and line breaks from pasted text, no-break and ideographic spaces, zero-width spaces

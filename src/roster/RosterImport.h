@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The roster import: a filled-in roster workbook becomes the exam's roster records and class
 // list. All or nothing: a row error or a failed write leaves the exam as it was.

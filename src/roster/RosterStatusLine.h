@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The roster status line of an exam (the window's 标签16, and what quarnel-cli prints after an
 // import and in status): 全校共有学生 N 人, N the students who sit the exam, followed by

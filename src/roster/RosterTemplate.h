@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The blank roster workbook (名册模板) that the operator fills in for the roster import: three
 // sheets, on Sheet1 the header row 年级 班号 姓名 座号 考号 with a note on each heading. Built

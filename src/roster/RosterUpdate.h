@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Importing a corrected roster into an exam that has students: the rows are matched to the
 // stored students (RosterUpdatePlan.h) and, once the operator has seen what changes, the changes

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which stored student each row of a corrected roster is, in the order of the evidence:
 //   1. 考号, where row and student both have one (in the whole school);

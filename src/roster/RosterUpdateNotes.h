@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The students of an exam as an update or a change by hand sees them: the roster's fields and
 // status with what is kept beside the roster (store/StudentNotes.h), and the 学号 of newly

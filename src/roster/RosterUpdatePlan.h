@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a corrected roster changes in an exam that already has students. Each row of the new
 // roster is matched to one stored student (RosterUpdateMatch.h): by 考号, by 学号, by 姓名 in

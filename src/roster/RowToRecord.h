@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How the five texts of one roster row (年级, 班号, 姓名, 座号, 考号) become a roster record, and
 // which rows cannot be imported.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A school's own list: header found in rows 1-10, columns by name, classes as the school writes
 // them, one or several sheets.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One sheet's cells as the import walks them: by row and column, without building a cell for
 // every blank.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The students of an exam's classes as the roster holds them, in position order, withdrawn ones
 // marked: what the roster update matches against and what the checks look at.

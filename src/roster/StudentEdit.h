@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One student at a time: added at the end of his class, his 姓名, 座号 or 考号 edited, withdrawn
 // from the exam and taken back. Each is written as an update of one roster row would write it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The student rows of a roster file, read before anything is written: the template's fixed
 // columns, or a school's own list whose header and columns are found (RosterColumns.h).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The header row a roster must start with: A1 to E1 "年级", "班号", "姓名", "座号", "考号".
 #include <array>

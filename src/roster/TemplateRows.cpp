@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The template's rows: the five fixed columns A to E.
 #include <algorithm>
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A network of arcs with capacities and costs, solved for a flow of least cost by LEMON's
 // network simplex. Nodes and arcs are numbered in the order they are added.

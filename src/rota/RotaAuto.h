@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The automatic assignment on an exam: the plan for the schedule as it stands (locked places
 // kept), and applying it as one write that keeps the places before it for undo.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Dates and times of the timetable as a workbook gives them: a spreadsheet date or time (its
 // serial number, as the readers show a number cell) or text such as 2027-01-12, 2027/1/12,

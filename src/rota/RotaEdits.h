@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Hand edits of the invigilation schedule: set, clear, lock and unlock one place, swap two, and
 // undo the last automatic assignment. Each checks first and then saves the schedule in one

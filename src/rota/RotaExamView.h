@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the invigilation schedule reads of the exam: its grades and classes and the rooms that
 // hold students, each with its location, classes and the grades of its students. The one place

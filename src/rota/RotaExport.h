@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The schedule workbook 监考安排表.xls: sheet 监考安排表 (rooms by sessions, the invigilators'
 // names), 监考一览 (teachers by sessions, the room), 监考通知单 (a block per teacher to cut apart:

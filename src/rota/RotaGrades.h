@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The grades of an exam as the schedule names them: from its class labels, each grade by the name
 // its first label gives it (一 for 一(3)班, 高一, 初二, 七年级).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How the timetable and the teacher list read the rows of their grid: each cell without the
 // characters copy and paste brings in unseen and without blanks around it, and rows whose every

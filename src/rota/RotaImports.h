@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The timetable and the teacher list of an exam: imported from a workbook or saved from the
 // window's table, checked as a whole, and the blank workbooks to fill in. An import that finds a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a schedule may be: far beyond a district's exam (some 3,000 rooms, 7,000 teachers, 30
 // sessions), and small enough that planning it stays within a desktop's memory. The imports

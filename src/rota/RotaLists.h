@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The lists of a teacher row (subjects, classes, session numbers): entries separated by "," "，"
 // "、" "/" or blanks, each trimmed, empty entries left out. Class labels are read with the

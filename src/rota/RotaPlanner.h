@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The automatic assignment of invigilators: one min-cost flow over teachers, their sessions and
 // the rooms' places. In order of importance it fills the most places; then makes the loads as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rules of who may invigilate a room in a session that do not depend on the rest of the
 // schedule: 不监考场次, 本班回避 and 本学科回避 (with 不监考科目, which holds whatever the choice),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The invigilation schedule of an exam as every view of it starts: the exam's rooms, the stored
 // timetable, teachers and places, with the places that no longer fit the exam dropped and said

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The blank workbooks the operator fills in: the timetable (场次, 日期, 开始, 结束 and one column
 // per grade of the exam, headed by the grade's name: 一, 高一, 初二, 七年级) and the teacher list

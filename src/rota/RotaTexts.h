@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The headings of the timetable and teacher workbooks and the messages the schedule's operations
 // share.

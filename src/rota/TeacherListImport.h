@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The teacher list (教师名单) read from a grid of cells: the heading row 姓名 and any of 学科,
 // 任教班级, 不监考科目, 不监考场次, 监考上限 in any order, then one teacher per row. Every refusal

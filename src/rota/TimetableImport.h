@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The timetable (考试场次) read from a grid of cells: the heading row 场次, 日期, 开始, 结束 and
 // one column per grade, then one row per session. A grade column is headed by any name the

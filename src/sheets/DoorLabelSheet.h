@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The door label of a room: the room name in very large type over a table of the room's classes,
 // head counts, first and last exam numbers and invigilators, on A4 landscape.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The checks before printing, on an exam as it stands: its students who sit the exam and the
 // rooms that hold classes (rooms 1 to the room count).

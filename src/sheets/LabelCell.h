@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Single cells of the label sheets, which use columns A to G only, named as on the sheet.
 #include "xls/CellAddress.h"

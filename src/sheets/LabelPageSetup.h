@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The A4 page setup shared by the seat-label and door-label sheets, written through the current
 // worksheet's "PageSetup" object.

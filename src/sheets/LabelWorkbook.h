@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The label workbook of an exam: for every room a seat-label sheet and a door-label sheet.
 #include <filesystem>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Printing a sheet fitted to pages: the sheet is scaled down until it takes no more pages than
 // given, so that fonts wider than the ones it was laid out for never push a column onto a page

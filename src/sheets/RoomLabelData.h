@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the label workbook gathers for one room and hands to the seat-sheet and door-sheet writers.
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The roster export of an exam: one sheet per class with every student's exam number, room and
 // the room's location.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The students of a workbook's sheets, read ahead on a thread of their own: while the sheets of
 // one group of filters are written, the next groups are read, so that reading the roster and

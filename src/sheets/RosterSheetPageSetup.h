@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The printed pages of a roster export's class sheet.
 #include "xls/SheetAutomation.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The seat-label sheet of a room: a framed two-row label per student (class, name, exam number),
 // a dashed cut row under it, the seat mark, the block format and A4 portrait page setup.

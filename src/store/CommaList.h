@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one list form of every settings value: each entry followed by exactly one ",".
 // Membership is by whole entries, compared exactly: 0(1)班 is not an entry of 10(1)班,.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one connection to an exam's database file (mingce.mdb): the check that the file is an
 // SQLite database before SQLite may write a byte of it, the connection with its busy timeout, the

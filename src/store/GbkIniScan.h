@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Finds one value in the raw GBK bytes of a settings file without converting the file: lines are
 // split, classified and their names compared in GBK, character by character, exactly as

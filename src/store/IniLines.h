@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The lines of a GBK settings file as the Windows private profile functions see them. Each line
 // keeps its raw bytes (so untouched lines are written back byte for byte) beside what it means.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window's one roster database connection with its one record set, over SQLite in the
 // exam workspace's file mingce.mdb (table 基本情况). It keeps the record-set model the operations

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where each class's records lie in a roster table that has no class index (one an older version
 // or another program wrote): for each class, the runs of records next to each other in row-id

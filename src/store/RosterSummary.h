@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the roster held when a writer last read it, kept in the roster's own file so that a command
 // need not read every student to know it: every class with its head count, in the order of its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The invigilation schedule's data as the exam keeps it: the timetable's sessions, the teacher
 // list, the places of the schedule and the choices of the last automatic assignment.

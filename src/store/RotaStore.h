@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The invigilation schedule in the exam's database (mingce.mdb), in tables of its own beside the
 // roster: 考试场次 and 场次科目 (the timetable), 教师名单, 监考安排 (the places), 监考安排撤销 (the

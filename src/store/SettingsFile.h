@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // INI-style settings files ("[section]" and "key=value" lines) stored in GBK, read and written
 // like the Windows private profile functions: keys and sections compare ASCII case-insensitively,

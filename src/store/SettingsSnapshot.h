@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One reading of a settings file, for operations that look up many keys in one go and write no
 // settings meanwhile: the file is converted and parsed once, and every Read answers as

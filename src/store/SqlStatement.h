@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A prepared SQLite statement for the store's own small tables: bound by position from 1,
 // stepped row by row, finalized at the end of its scope. Only the program's own SQL texts are

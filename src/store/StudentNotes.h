@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the roster table does not hold of a student, kept beside it in the same file (table
 // 学生附加信息): the 学号 a school's list gave him, and a change the office made by hand since

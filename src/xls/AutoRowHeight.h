@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The height a row takes when it was never given one: as high as its largest font needs, as the
 // spreadsheet application sizes a row when a font is set on it.

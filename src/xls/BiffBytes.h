@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Little-endian byte appending and BIFF record framing on a growing byte string.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One function per BIFF8 record kind that the workbook writer emits (cell notes and their
 // drawing records are in NoteRecords.h, the shared string table in SharedStrings.h). Each

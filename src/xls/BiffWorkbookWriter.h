@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The whole .xls of a workbook: the BIFF8 Workbook stream (globals, then one substream per
 // sheet) in an OLE2 compound file. The same model always gives the same bytes: no time

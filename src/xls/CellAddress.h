@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Cell addresses in A1 form ("A1", "F12", "IV65536"), as the automation callers name them.
 #include <optional>

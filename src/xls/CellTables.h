@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the cell records need before the globals are written: the shared string table and the XF
 // of every format in use, both numbered in order of first use over the sheets in order. The

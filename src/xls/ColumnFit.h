@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Fit column widths to the contents", estimated from the text: a full-width character (CJK,
 // full-width forms, East Asian ambiguous symbols) counts two digit widths of font 0, anything

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A roster saved as text (.csv), as student information systems export them: UTF-8 with or
 // without a byte-order mark, GBK, or UTF-16 with its mark (Excel's "Unicode text"); fields

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Ownership of libgsf objects, and the lookup of a container's member by name.
 #include <gsf/gsf-infile.h>

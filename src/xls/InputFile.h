@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The whole of a file chosen for reading, refusing what no roster can be.
 #include <cstddef>

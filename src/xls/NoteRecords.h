@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Cell notes in BIFF8: each note is a hidden text-box shape of the sheet's drawing (MSODRAWING),
 // an OBJ record, its text (TXO and CONTINUE) and a NOTE record tying it to its cell. The

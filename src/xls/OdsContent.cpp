@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // content.xml: its automatic styles, then the first table's columns, rows and cells.
 #include <algorithm>
 #include <optional>

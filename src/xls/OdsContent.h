@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The cells of the tables of an OpenDocument content.xml.
 #include <string>

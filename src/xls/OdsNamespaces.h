@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The OpenDocument namespaces whose attributes the .ods reader looks at.
 namespace quarnel::ods {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The tables of an .ods workbook (OpenDocument spreadsheet), in the shape the .xls reader
 // gives: text as its paragraphs show it (several paragraphs joined by "\n", text:s spaces kept,

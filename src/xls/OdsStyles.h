@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which cell styles of an OpenDocument spreadsheet show numbers padded with zeros: a cell style
 // (<style:style style:family="table-cell" style:data-style-name="N2">) names a number style

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the readers take in from a workbook file: a roster as tall as an .xlsx worksheet, with
 // budgets on bytes, cells and text that refuse a hostile file (a zip bomb, a flood of cells)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The shared string table: every distinct cell text once, in order of first use, written as an
 // SST record continued over CONTINUE records, followed by its EXTSST index. Texts are told apart

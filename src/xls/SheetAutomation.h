@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's spreadsheet component: an in-memory workbook model edited by the operations the
 // callers know from spreadsheet automation (select a sheet, set a range, write a value, merge,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The cells of a worksheet as the readers of XML workbooks gather them, within the limits of
 // xls/ReadLimits.h: an .xlsx worksheet's rows, the model's columns, and budgets of cells and text.

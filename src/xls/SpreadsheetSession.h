@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One use of the spreadsheet component: started with a new workbook of three sheets, closed and
 // quit when the use ends, also when it ends early.

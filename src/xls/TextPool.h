@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The texts of a workbook's cells, each distinct text stored once and named by a number, so that
 // a cell costs 8 bytes whatever its text, a text repeated over thousands of labels is held once,

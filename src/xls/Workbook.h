@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The in-memory workbook that SheetAutomation edits and the .xls writer saves: sheets of cells
 // (text plus a format id), merges, row heights, column widths, page setup and notes.

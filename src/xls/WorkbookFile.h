@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A roster workbook in any of the formats offices save: .xls (BIFF8 in a compound file), .xlsx
 // (a zip package with xl/workbook.xml) and .ods (a zip package with content.xml and the

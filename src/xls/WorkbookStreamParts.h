@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Workbook stream built in pieces: the globals substream and each sheet's substream in a
 // buffer of its own, written on several threads for a large workbook. Any number of threads

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The workbook globals substream at the start of the Workbook stream: the worksheets with the
 // offsets of their substreams, and the shared string table.

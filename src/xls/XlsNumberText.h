@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A number as a General-formatted cell shows it: whole numbers without a decimal part, others in
 // their shortest decimal form that reads back as the same double.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The cell values of an .xls (BIFF8) workbook, as a spreadsheet shows them in General cells:
 // text as stored, numbers as XlsNumberText writes them, booleans "TRUE"/"FALSE", errors such as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Record identifiers of the BIFF8 records the value reader looks at.
 #include <cstddef>

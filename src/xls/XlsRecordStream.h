@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The records of a BIFF8 Workbook stream. A record is id(2) len(2) body(len); the CONTINUE
 // records that follow it carry on its data, so each record comes with their bytes attached and

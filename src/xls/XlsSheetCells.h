@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The cell values of one worksheet substream, from its BOF to the matching EOF.
 #include <cstddef>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // BIFF8 strings as UTF-8: cch, option flags, characters stored one byte each (U+0000-U+00FF)
 // or as UTF-16LE. Characters may run on into CONTINUE records, each of which then starts with a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The parts of an .xlsx that the reader takes values from, each read from its XML.
 #include <functional>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The worksheets of an .xlsx workbook (Office Open XML SpreadsheetML), in the shape the .xls
 // reader gives: shared and inline strings as stored, numbers as XlsNumberText writes them (or

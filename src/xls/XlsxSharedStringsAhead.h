@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The shared strings of an .xlsx, read on a thread of their own while the sheets are read: a
 // cell's text is handed out as soon as the strings up to it are read, so that reading the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cells of an .xlsx worksheet: <row r="2"><c r="A2" t="s" s="1"><v>0</v></c>...</row>.
 #include <optional>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shared string table and the cell formats of an .xlsx.
 #include <map>
 

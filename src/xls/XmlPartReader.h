@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One XML part of a workbook package, read node by node. Underneath, libxml2's SAX2 parser is fed
 // the part a chunk at a time and the nodes of each chunk are handed out in order: memory stays

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Numbers in the attributes and text of workbook XML, read without regard to the C locale.
 #include <cstdint>

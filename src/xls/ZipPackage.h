@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A zip archive in memory (libgsf's GsfInfileZip) and its members by path, as .xlsx and .ods
 // packages keep their parts.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An exam name that cannot be a workspace is refused by every allocation operation before it
 // reads or writes anything.
 #include <functional>

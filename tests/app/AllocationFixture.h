@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window over an imported exam 期中 with stored rooms, and the operator's steps of an
 // allocation: choose a room and a class, type a range, add, clear.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Placing a range of a class's students into a room: the checks, the settings written, the
 // class's state and the students' rooms.
 #include <QTest>

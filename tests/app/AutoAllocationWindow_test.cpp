@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The automatic allocation window through 按钮8 of the main window: the checks before it opens,
 // its form and defaults, the preview table, 取消 changing nothing, 确定 placing the students and
 // refreshing the main window as a manual choice does, and 撤销自动编排 giving the exam back.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt's own texts in the real dialogs the main window opens, over the real desktop: the buttons
 // of a question box, the save dialog's labels and buttons and its replace question, all Chinese.
 #include <gtest/gtest.h>

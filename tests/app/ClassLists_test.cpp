@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Selecting a room, a pending class or a placed class: the fields that prepare an assignment.
 #include "app/AllocationFixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Emptying a room: its classes lose their ranges in it, classes without a range are pending
 // again, and the room's students are in no room.
 #include <vector>

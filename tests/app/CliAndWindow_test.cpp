@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One exam made twice, in two program folders: once through quarnel-cli, once through the real
 // window, step for step. Both must leave the same settings files byte for byte, the same roster
 // records and workbooks with the same texts, so that the two front ends are one program.

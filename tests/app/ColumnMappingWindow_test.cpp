@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The column-mapping window the import opens when a roster's own names do not tell its columns
 // or its class: choices, a preview as the rows would be stored, 确定 importing with them and
 // remembering them for the exam, 取消 leaving the import refused as before.

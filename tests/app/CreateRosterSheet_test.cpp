@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // 按钮6: the blank roster template saved under a name the operator chooses.
 #include "app/RosterActions.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Beside ExpectControls: no named control of a dialog outside its form's tables, so that a
 // control added, renamed or left with an old name is caught.

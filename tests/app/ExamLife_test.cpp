@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole life of two exams in one program folder, through the real main window and the
 // invigilation window: template, filled rosters (our writer and LibreOffice), import, rooms,
 // assignments and a clear, invigilators, roster export, labels, and a restart. Every step is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exam numbers window through 按钮10 of the main window: the checks before it opens, its
 // form, the preview, 取消 changing nothing and 确定 writing the numbers the labels then print.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Typing another exam's name switches the whole exam: what the window then shows and every
 // operation reads and writes, settings and roster alike, belong to the exam of the new name.
 #include <gtest/gtest.h>

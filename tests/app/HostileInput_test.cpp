@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hostile input through the real main window: exam names that would reach outside the program
 // folder, into another exam's workspace or break a settings file, and roster texts shaped as SQL.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An imported exam with rooms, the real main window started on it, and the invigilation window
 // opened through 按钮5 with a script of what the operator does inside it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The invigilation window's operations on the exam's set.ini: the offered locations, selecting a
 // room, set, clear and clear all, and the texts that are refused.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening the invigilation window: the form of the window, the three checks of 按钮5 in their
 // order, and the label workbook's opening without checks.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The label workbook (按钮2) driven through the real main window: its checks, sheet plan, the
 // data each room's sheets receive, progress display, the saved file and its failures.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's form: every control under its name, with its kind, caption, geometry,
 // colour and initial state, and the digit-only and read-only boxes.
 #include <gtest/gtest.h>

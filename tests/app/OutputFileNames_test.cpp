@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the outputs are saved, through the real main window: each proposes its own name in the
 // folder last saved to, a name without the extension gets it, another kind's extension is
 // refused, and the roster the exam was imported from is never saved over.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The label workbook and the roster export as the office prints them: written through the real
 // main window for an exam of 300 students in rooms of one and two classes, then printed by
 // LibreOffice with the font aliases the program installs and on the machine's stock fonts

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's start on its program folder: the default one, or the one --folder names (asked
 // about when it does not exist), refused with a message when it cannot be used; the title names a
 // folder that is not the default one.

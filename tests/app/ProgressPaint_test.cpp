@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The progress label 标签17 on a shown window while a large label workbook is written: events run
 // at every fixed point as before, the label holds the latest count and colour there, and it is
 // painted at most about 30 times a second.

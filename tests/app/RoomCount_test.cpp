@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Choosing the room count and the room-count lock.
 #include <QCheckBox>
 #include <QComboBox>

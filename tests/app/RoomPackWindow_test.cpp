@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // 打印考务材料 (按钮9) driven through the real main window: the checks before its window opens,
 // the window's form, the choices it hands on, the PDF saved through the save dialog and opened,
 // the progress while it is drawn, and what it refuses.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The roster changing after the plan, in the window: an import into an exam with students asks
 // 更新名册, 追加 or 取消, an update shows what it changes before it writes and proposes the late
 // students alone, and 生成标签 shows the checks before printing as a question.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The roster export (按钮7) driven through the real main window: sheet plan, titles, rows with
 // room and location, formatting as xlrd reads it, the saved file and its failures.
 #include <gtest/gtest.h>

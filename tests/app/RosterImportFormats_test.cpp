@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 按钮1 import of one roster as real writers save it (.xlsx by openpyxl, .ods and .xls by
 // LibreOffice), through the real main window: every format gives the same records.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 按钮1 import, driven through the real main window: checks and messages, records,
 // jilu.ini, 列表框2 and 标签16, on workbooks written by our own writer and by LibreOffice.
 #include <gsf/gsf-outfile-msole.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The blank roster template as readers we did not write see it.
 #include "roster/RosterTemplate.h"
 

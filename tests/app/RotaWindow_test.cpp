@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The invigilation schedule window through 按钮11 of the main window: opened only for an exam with
 // a roster; the timetable and the teacher list edited in their tables and saved, a fault refused
 // with its cell; the automatic assignment asked about missing places; choosing a teacher for a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sample roster a new user tries first imports completely.
 #include <gtest/gtest.h>
 #include <QLabel>

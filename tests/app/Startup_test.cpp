@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window-created steps: the last exam restored, the room list and lock from the stored room
 // count, the pending classes, and the roster status line.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One program per program folder: the second copy finds the folder held, and a copy that ended,
 // even killed, leaves it free for the next.
 #include "base/ProgramFolderLock.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // auto and undo-auto through quarnel-cli: the dry run prints the plan and changes nothing (also
 // beside the window), the run applies it, undo-auto gives set.ini back byte for byte when
 // nothing was changed since, and bad

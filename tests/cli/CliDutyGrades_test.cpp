@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The invigilation schedule of schools whose classes are named by their grades (高一(1)班,
 // 初二(1)班) through quarnel-cli: the blank timetable headed by the exam's grades, filled in
 // with other spellings of them, the teacher list checked against the timetable and the classes,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The timetable and the teacher list as offices and other programs really write them, through
 // quarnel-cli: blank rows, characters pasted in unseen, numbers written as words, formulas without
 // a result, lists taller than an .xls sheet, damaged files and schedules too large to plan. Each is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An exam for the invigilation schedule through quarnel-cli: the small roster in four rooms
 // (第1、2考场 一(1)班 and 一(2)班, 第3考场 一(1)班, 第4考场 二(1)班), and workbooks to import.

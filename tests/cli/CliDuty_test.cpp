@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The invigilation schedule through quarnel-cli: the blank workbooks, the imports, the automatic
 // assignment, hand edits of a place, undo, status as text and as JSON, and the refusals with
 // their messages, changing nothing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole life of an exam through quarnel-cli, run as a separate program on a program folder:
 // template, import, rooms, assignments with a split class and a clear, invigilators, status,
 // labels with and without their question answered, and the roster export. Every step is checked

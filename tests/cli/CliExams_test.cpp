@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exams of a program folder from the command line: listed with their head counts, removed into
 // 已删除 only when --yes confirms it, and checked before printing.
 #include <gtest/gtest.h>

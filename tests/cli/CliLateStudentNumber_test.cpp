@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A student added after the numbers were made gets his number by the exam's own pattern and year,
 // kept in its settings by the last `numbers`: at once where the pattern numbers by class, from
 // the next `numbers` (which takes the stored pattern) once he has a seat where it numbers by seat.

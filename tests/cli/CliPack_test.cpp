@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quarnel-cli pack as the office runs it, the PDF read back through poppler-utils: the pages of
 // every form on A4, the font embedded as a subset, each room's names and exam numbers in seat
 // order, the words of the seat plans and desk labels inside their boxes and the seat numbers

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An exam whose roster an older version or another program wrote (the table alone, no class
 // index): every reading command answers exactly as on the same exam with the index and writes
 // no byte; the next writing command adds the index with its own write.

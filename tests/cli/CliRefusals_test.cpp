@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What quarnel-cli refuses, one row per kind: the window's message (or, for an operand that
 // names nothing the window would list, one naming it) on standard error, exit status 1, nothing
 // on standard output, and the program folder exactly as it was. Then the command lines that are

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How import --update matches a corrected list to the stored roster, case by case: a first list
 // imported, what the office then did by hand, the corrected list, and what the update plans (the
 // dry run, one student a line) and leaves in the roster once written.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A corrected roster imported into a planned exam with --update: a renamed, a renumbered, a
 // withdrawn and a late student. Every placed student keeps his room and desk, the withdrawn one's
 // desk stays empty on the seat labels and out of the door label's count, the export lists him as

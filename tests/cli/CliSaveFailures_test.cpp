@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A file the operator asked for that cannot be written is refused naming the cause where it is
 // a full disk or a read-only file, with the file's path, and no earlier file of the name changes.
 #include <gtest/gtest.h>

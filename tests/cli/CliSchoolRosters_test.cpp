@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rosters as schools keep them, written by openpyxl, xlsxwriter and LibreOffice, imported and
 // numbered through quarnel-cli as the operator would.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One seat per student, read back from what quarnel-cli prints: the exam numbers made with the
 // seat in them, then the seat labels of the label workbook (read by xlrd) and the seat plans,
 // sign-in sheets and desk labels of the room pack (read by poppler-utils) each show every

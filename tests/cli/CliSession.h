@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A program folder worked on through quarnel-cli, and a small roster to import into it:
 // 一(1)班 of six, 一(2)班 of three and 二(1)班 of two, interleaved.

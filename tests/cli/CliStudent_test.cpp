@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One student at a time from the command line: a late student added and seated by 自动编排 at a
 // free desk of his class's room, a student edited, withdrawn and taken back, and what is refused.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Today is an input of the command line: --today replaces the clock's date wherever a command
 // uses it, and the tests give it always (CliRun.h), so that no result depends on the day.
 #include <gtest/gtest.h>

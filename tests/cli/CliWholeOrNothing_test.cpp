@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading commands read and nothing else, whoever holds the program folder; a writing command
 // that is refused, by its checks or by a disk that fills up on the way, leaves every file as it
 // was; damage is named instead of printed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command table says which commands change the program folder: whatever must hold for the
 // writing commands alone is taken from it. Each command, run once on a planned exam, changes the
 // folder exactly when its row says it writes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the crash child does and what the crash tests expect of it: the settings writes of one
 // run, the roster workbook it imports and the workbooks it saves. Shared by both programs so

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Whether an exam's settings and roster tell one story, judged from its files alone: set.ini's
 // ranges (考场分配), lists (考场设置, 已编排班级, 已经设置), jilu.ini's 班级组成 and every

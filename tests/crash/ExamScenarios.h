@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The exam operations the crash tests kill, each on an exam seeded for it: assigning the second
 // range of a split class, clearing a room of two classes, setting a room's invigilators and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a start must be able to read after a kill, whatever the operation: settings files of
 // whole lines and a database that opens and passes SQLite's integrity check.

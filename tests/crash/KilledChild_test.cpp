@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The promise that a roster is never lost, tested by killing the real operations (SIGKILL) in a
 // child program just before each of their writes, renames, flushes and removals in turn: settings
 // writes, the 按钮1 roster import and SaveAs over an existing workbook. After every kill the files

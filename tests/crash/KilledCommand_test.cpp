@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Commands of quarnel-cli killed (SIGKILL) just before each of their disk-changing calls, the
 // command's start included (the folder's checks, the lock): after every kill, and once the next
 // writing command has started, the program folder is exactly as before the command or exactly as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An exam stays consistent through any crash: each exam operation is killed (SIGKILL) in a child
 // program just before every one of its disk-changing calls in turn, each time on a freshly seeded
 // exam. After each kill every file must read (settings files of whole lines, a database that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Runs the crash child under ptrace and kills it with SIGKILL just before its n-th system call
 // that can change what is on disk (the child marks them, child/StateChangeStops.h). Between two

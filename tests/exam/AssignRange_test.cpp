@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Placing a range of a class's students into a room, on the exam without a window: the checks in
 // their order, the settings written, the class's state and the students' rooms.
 #include <gtest/gtest.h>

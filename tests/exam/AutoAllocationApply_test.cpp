@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Automatic allocation on a real exam: the preview changes nothing, applying writes exactly what
 // the same ranges assigned by hand write, what was placed before stays as it was, the undo gives
 // back the exam byte for byte, and the workbooks of an automatically placed school carry every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Names in messages: all of them up to five, then the first five and how many there are.
 #include "exam/ExamTexts.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The name an output is saved under, from the name the operator chose: the kind's extension
 // kept in any case, added to a name without it, another document kind's refused.
 #include "exam/OutputFile.h"

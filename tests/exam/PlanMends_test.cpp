@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every student keeps a seat in the plan: a class is placed only when its ranges cover all of
 // it, a room takes two classes at most, and an exam whose settings and roster disagree (an older
 // file, a crash between the two writes) is brought back in line when it is opened.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The messages of a roster file that cannot be read: a file beyond what a roster can be is told
 // the limit it met, in figures.
 #include "exam/RosterOpenMessages.h"

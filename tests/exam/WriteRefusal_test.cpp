@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A settings file that refuses to be written fails the operation that writes it: the operation
 // says so, and the exam (settings and roster alike) is left as it was, so that doing it again
 // once the file can be written gives the right result instead of a doubled one.

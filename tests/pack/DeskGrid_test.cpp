@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where each desk of a seat plan stands, snaking or column by column, and the grid a room gets.
 #include "pack/DeskGrid.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The room pack as plain pages: what it reads of an exam, which pages each form makes for which
 // rooms and sittings, and what it refuses.
 #include "pack/RoomPack.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks a built Debian package as a user's machine gets it: its files (dpkg-deb -c), lintian,
 # and the installed quarnel-cli, unpacked into a throwaway root (dpkg -x) and run from there by a
 # user whose home has no Quarnel folder yet, through a whole exam on the sample roster it ships.

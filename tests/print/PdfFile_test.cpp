@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pages drawn into a PDF, read back through poppler-utils: the sizes, the text as the characters
 // drawn, the font embedded as a subset, texts shrunk into their boxes, and a file written whole
 // or not at all.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An import into an exam whose classes are already placed: a class that gains students is no
 // longer completely placed, and is pending again until its new students get a range.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the texts of one roster row become a record, and which rows are errors.
 #include <gtest/gtest.h>
 

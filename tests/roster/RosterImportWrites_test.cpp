@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What an import writes into a new exam's database: the records in the file's order, many to a
 // statement, and the class index that later class lookups go through, made once they are in.
 #include <gtest/gtest.h>

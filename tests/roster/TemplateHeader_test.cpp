@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The header check of the import and the message that says what row 1 holds instead.
 #include <gtest/gtest.h>
 

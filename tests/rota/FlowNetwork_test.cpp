@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The flow network keeps how the solver ended, so that a failed solve is told instead of read
 // as an empty plan.
 #include "rota/FlowNetwork.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The timetable and the teacher list read from grids and from workbooks real writers saved:
 // dates and times in every form they come in, and each fault refused with the cell it is in.
 #include <gtest/gtest.h>

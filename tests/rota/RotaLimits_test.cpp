@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a schedule may be: each limit refused by name and figure, and the largest schedule
 // within every limit accepted.
 #include "rota/RotaLimits.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The automatic assignment of invigilators, checked against the rules by a checker of its own,
 // against flows of its own for optimality, against brute force on tiny instances, and for
 // giving the same plan every time.

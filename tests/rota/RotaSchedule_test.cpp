@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The invigilation schedule on an exam: imports, the automatic assignment, hand edits, undo, the
 // places that no longer fit, and the store that writes every change whole or not at all.
 #include <gtest/gtest.h>

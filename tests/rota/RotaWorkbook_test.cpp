@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The schedule workbook 监考安排表.xls of a school of forty rooms: read back by xlrd, printed by
 // LibreOffice on the machine's stock fonts with the heading rows on every page, and the same
 // bytes on every run.

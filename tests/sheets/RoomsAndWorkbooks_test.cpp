@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules of rooms and of both workbooks on the exam without a window: the room count and its
 // floor, what a class selection shows, clearing a room, and what the label workbook and the
 // roster export hold, read back by xlrd.

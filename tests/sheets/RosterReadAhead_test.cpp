@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the roster ahead on a thread of its own gives each group what reading it in place
 // gives, however the groups are taken, and leaves the store as it was.
 #include "sheets/RosterReadAhead.h"

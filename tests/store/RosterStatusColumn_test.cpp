@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The status field: a column that tables made by the first release lack. Such a table reads an
 // empty status, the first write of one adds the column inside its transaction, and the table
 // stays readable and writable by the first release's own statements.

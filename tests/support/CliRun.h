@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // quarnel-cli run as a separate process on a program folder, as an operator runs it. For the
 // test programs that are given its path as QUARNEL_CLI.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An exam as the roster import leaves it, made directly for tests of the later steps: the
 // workspace folder, mingce.mdb with the students in order, and jilu.ini's last exam and class list.

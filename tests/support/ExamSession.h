@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An exam in a temporary program folder, for the rules' tests without a window: seed it as the
 // import and the allocation leave it, open it as the program does, read back what it stored.

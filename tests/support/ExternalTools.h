@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The readers we did not write, as the tests call them: LibreOffice headless, Python's xlrd
 // (scripts in tests/tools), pdftotext, FreeXL.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A scripted desktop: records every message, question, dialog and opened document, answers
 // questions and file dialogs from queues the test fills, and runs a script inside modal windows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The date every test takes as today, whatever the clock says; CI runs the suite once more under
 // another clock, so that a test that reads the clock anyway fails at once.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading a window's form back as the tests check it: one row per control with its name, kind,
 // caption and client-area geometry.

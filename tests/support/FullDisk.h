@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // While a FullDisk lives, no file of this process can grow beyond a few bytes: writes fail as on
 // a full disk, also for root, whom file permissions do not stop.

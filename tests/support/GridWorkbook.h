@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A workbook of one sheet of texts, as an operator fills in the timetable or the teacher list,
 // saved by our own writer.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // While an ImmutableFile lives, its file can be neither changed, replaced nor removed, even by
 // root (the file system's immutable flag), as a file locked down by an administrator. Where the

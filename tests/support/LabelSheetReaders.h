@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The label sheets as readers we did not write see them: xlrd (with the page-setup records read
 // from the file's own bytes), LibreOffice's re-save as .xlsx, and LibreOffice's PDF print.

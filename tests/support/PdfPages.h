@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // PDF pages as poppler-utils (tools we did not write) read them: pdfinfo's page sizes,
 // pdftotext's text with the layout kept and its words with their boxes, pdffonts' fonts.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A roster as an older version or another program leaves it: only the table 基本情况, written by
 // plain SQL, without the class index or the summary the program's writers keep.

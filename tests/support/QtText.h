@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // QString from the UTF-8 the tests write, and QString shown as its text in failure messages.
 #include <QString>

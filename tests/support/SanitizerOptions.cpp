@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The leak checker's suppressions (tests/lsan.supp) for every test program and for the programs
 // the tests start (quarnel-cli): the test programs ask for them themselves, and hand them on to
 // their children in the environment. CTest's per-test environment cannot carry them: the test

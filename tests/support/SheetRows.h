@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Workbooks a test fills the way an operator would, through our own workbook writer, and what
 // xlrd (a reader we did not write) reads back from a saved workbook as plain cell texts.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every test program runs the real widgets headless, under the offscreen platform.
 #include <gtest/gtest.h>
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The real main window over a temporary program folder and a scripted desktop, as a test drives
 // it: start it (the window-created steps), then act as the operator would.

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The includes of src/ against the README's table of folders ("How the code is organised"):
 every folder of src/ has a row, a file includes only its own folder and the folders its row
 names, and the rows make no circle. Prints each breach; exit status 1 if there is one."""

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes, as .xlsx with openpyxl, the rota's workbooks no operator meant: a teacher list whose
 监考上限 is a formula openpyxl stores without a result, and a teacher list of ROWS teachers (taller
 than an .xls worksheet holds).

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes a timetable and a teacher list as .xlsx with openpyxl, the way an office fills them in:
 dates as spreadsheet dates, times as spreadsheet times, some typed as text; lists separated by
 the separators people type.

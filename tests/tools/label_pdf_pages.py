@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Lists the pages of a PDF with their size, text and words, as JSON on stdout.
 
 Usage: label_pdf_pages.py FILE.pdf

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Dumps a label workbook as xlrd reads it, plus the page-setup records, as JSON on stdout.
 
 Usage: label_xls_dump.py WORKBOOK.xls

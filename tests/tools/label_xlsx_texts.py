@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Dumps the cell texts and merges of an .xlsx (as LibreOffice saved it) as JSON on stdout.
 
 Usage: label_xlsx_texts.py WORKBOOK.xlsx

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes one roster of 150 students as .xlsx with openpyxl and with xlsxwriter, the way an
 office fills in the template: texts for grade and name, numbers for class and seat, exam numbers
 as numbers formatted 00000000 (shown 00101001), a few seats typed as text, a header with a note

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes rosters the way schools keep them, with openpyxl and xlsxwriter:
 
   title.xlsx   (openpyxl) a title row merged over the header in row 2, columns shuffled with

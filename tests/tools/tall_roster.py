@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes a roster of ROWS students below the header, 50 to a class, 20 classes to a grade
 (grades 一 to 九, then 一 again), exam numbers 20240001 upwards, no seats (the column is optional):
 as .xlsx with xlsxwriter (taller than an .xls worksheet holds), or, for OUT.xls, with xlwt as far

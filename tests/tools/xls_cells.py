@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Prints the non-empty cells of every worksheet of an .xls file, as xlrd reads them, as JSON:
 [{"name": sheet name, "cells": [[row, col, "s", text] or [row, col, "n", number], ...]}, ...]."""
 import json

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Prints what xlrd (formatting_info=True) reads from an .xls, as JSON, for the C++ tests.
 
 Page setup is not parsed by xlrd, so those records are read here from the sheet substreams

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Prints every sheet's print titles of an .xls file as xlrd reads the built-in names:
 one line "sheet-name first-row last-row first-col last-col" (0-based, last exclusive) per name."""
 import sys

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Prints the parts of an .xlsx (a zip) whose names match a regular expression, each after a
 line "== name", so a test can look for what LibreOffice wrote (comments, styles, page setup).
 With "text" as third argument, prints each part's character data instead of its XML (a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The height of rows that were never given one: as high as their largest font needs.
 #include "xls/AutoRowHeight.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Test-side view of a BIFF8 Workbook stream: its records with their stream offsets, and
 // little-endian field reads, so tests can check what the writer put where.

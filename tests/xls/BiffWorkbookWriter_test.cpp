@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The records of the Workbook stream where a mistake would not show in a reader's values.
 #include "xls/BiffWorkbookWriter.h"
 

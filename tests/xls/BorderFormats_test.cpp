@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Borders set through the spreadsheet component save the same bytes as the same borders applied
 // to the model one side of one cell at a time, the plain way they are defined.
 #include <gtest/gtest.h>

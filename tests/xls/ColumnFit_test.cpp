@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Column widths fitted to the text.
 #include "xls/ColumnFit.h"
 

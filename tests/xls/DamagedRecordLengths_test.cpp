@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A roster that LibreOffice saved as .xls, one record length changed per copy: every copy reads
 // as the whole roster or is refused as damaged, never as a part of it.
 #include <gsf/gsf-infile-msole.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What readers we did not write make of a saved .xls: FreeXL's values, xlrd's formatting (as
 // the JSON of tests/tools/xls_formatting.py), LibreOffice's re-saved .xlsx parts.

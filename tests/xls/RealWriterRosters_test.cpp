@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One roster of 150 students as the writers offices use save it: openpyxl and xlsxwriter
 // (.xlsx), LibreOffice and Gnumeric (each to .xlsx, .ods and .xls from the openpyxl file). Every
 // file must read to the same cell texts, exam numbers formatted 00000000 shown as 00101001.

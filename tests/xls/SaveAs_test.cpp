@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving a workbook: the file appears whole under its name or not at all.
 #include <gtest/gtest.h>
 

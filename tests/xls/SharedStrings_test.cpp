@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shared string table over SST and CONTINUE records: every split case of the record limit.
 #include "xls/SharedStrings.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The workbook operations of the spreadsheet component on its in-memory model.
 #include "xls/SheetAutomation.h"
 

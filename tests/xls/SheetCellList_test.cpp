@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cells the XML and text readers gather: the budgets of cells and text are the workbook's,
 // going on over its sheets.
 #include "xls/SheetCellList.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Workbook stream built on several threads: the same bytes on any number of them, and the
 // string table and XF numbering of one pass over every cell in sheet order.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts of the workbook model: each distinct text once under one number, every length kept
 // as given, numbers and texts unchanged while the pool grows.
 #include "xls/TextPool.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A started spreadsheet component with a new workbook, as every writer test begins.
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Numbers as a General cell shows them.
 #include "xls/XlsNumberText.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The value reader on workbooks that LibreOffice saved as "MS Excel 97", checked against the
 // values the workbook was made from and against FreeXL and xlrd reading the same file.
 #include <freexl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The value reader on damaged and hostile input: cut-off and bit-flipped copies of a good
 // workbook, and paths that are no readable file. Every case must end in a clean outcome under
 // the sanitizers, and a workbook that opens must never be a partial one.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The value reader on hand-built BIFF8 workbooks: shared strings across CONTINUE records, every
 // kind of cell record, sheet names, and the outcomes of files it must refuse.
 #include "xls/XlsReader.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Hand-built BIFF8 bytes for the reader's tests: records, cell records, a workbook stream with
 // correct sheet offsets, and a compound file holding named streams.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saved workbooks as readers we did not write see them: FreeXL (values), xlrd (formatting),
 // LibreOffice (opens, converts, renders).
 #include <gtest/gtest.h>

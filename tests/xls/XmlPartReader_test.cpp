@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The node-by-node XML reader of the .xlsx and .ods readers: what each node shows, nodes that
 // straddle the chunks it parses, escaped ampersands in attribute values, and the limits it keeps.
 #include "xls/XmlPartReader.h"

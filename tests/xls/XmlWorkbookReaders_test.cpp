@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The .xlsx and .ods readers on small hand-made parts: every kind of value, repeated rows and
 // cells, zero-padded number formats, and hostile input (entity expansion, a zip bomb, too many
 // cells, encryption) ending with a clear outcome.

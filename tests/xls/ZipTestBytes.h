@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small zip packages for the tests of the .xlsx and .ods readers, written with libgsf.
 #include <cstdint>

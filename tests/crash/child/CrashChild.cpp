@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program the crash tests kill: one real operation on the files in a folder, run under their
 // tracer. Exits 0 only when the operation reports success.
 //   quarnel_crash_child settings <program folder> <generation>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Makes every later system call that can change what is on disk stop for the tracing parent
 // (seccomp SECCOMP_RET_TRACE), so that the parent can count them and kill the program just before
