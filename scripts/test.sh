@@ -18,8 +18,10 @@ cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DQUARNEL_SANITIZE=ON -DQU
 cmake --build "$build" -j"$(nproc)"
 (cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)")
 # The suite once more on a day of another year: the tests give every command its date, so one that
-# reads the clock instead fails here. libfaketime is preloaded beside the sanitizers' runtime.
-(cd "$build" && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=verify_asan_link_order=0 \
+# reads the clock instead fails here. libfaketime is preloaded beside the sanitizers' runtime; it
+# fakes the clock only, not the files' times, which fontconfig compares with its caches (faked,
+# every font cache would look stale and be written again, on stderr where the disk is full).
+(cd "$build" && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=verify_asan_link_order=0 NO_FAKE_STAT=1 \
     faketime '2031-03-01 09:00:00' ctest --output-on-failure -j"$(nproc)")
 
 # The tests of the rules and the readers, where every thread of the program runs (the workbook
