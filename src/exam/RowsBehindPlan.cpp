@@ -50,7 +50,10 @@ std::string BehindPlanText(const ClassBehindPlan& behind) {
 }
 
 std::string ReseatRefusal(Exam& exam) {
-    const std::vector<ClassBehindPlan> behind = ClassesBehindPlan(exam);
+    // Students added stand after the others: they move nobody. Fewer students than the ranges
+    // would also follow from ranges edited by hand, which the writers put in line as before.
+    std::vector<ClassBehindPlan> behind = ClassesBehindPlan(exam);
+    std::erase_if(behind, [](const ClassBehindPlan& c) { return c.rows >= c.planned; });
     if (behind.empty()) return {};
     std::vector<std::string> labels;
     for (const ClassBehindPlan& c : behind) labels.push_back(c.label);
