@@ -27,8 +27,8 @@ std::vector<ClassBehindPlan> ClassesBehindPlan(const Exam& exam);
 std::string BehindPlanText(const ClassBehindPlan& behind);
 
 // The refusal of a writer that would move students of classes with students deleted into other
-// rooms, naming each class with its counts; empty when bringing the exam in line moves none of them (or the
-// roster cannot be read, which the exam's damage names).
+// rooms, naming each class with its counts; empty when bringing the exam in line moves none of
+// them (or the roster cannot be read, which the exam's damage names).
 std::string ReseatRefusal(Exam& exam);
 // Whether a refusal's message is that one: the operator may confirm it.
 bool IsReseatRefusal(std::string_view message);
