@@ -16,6 +16,7 @@
 #include "exam/PlanSync.h"
 #include "exam/ProgramFolder.h"
 #include "exam/RoomCount.h"
+#include "exam/RowsBehindPlan.h"
 #include "roster/RosterStatusLine.h"
 
 namespace quarnel {
@@ -42,10 +43,18 @@ void ShowExam(MainWindow& window) {
 }
 
 // The window holds the program folder's lock: the exam it shows is brought in line with its
-// plan before anything else is done to it. A refusal (a damaged file) is told; the window then
-// shows the exam as its plan reads.
+// plan before anything else is done to it. Students of a roster changed behind the plan are moved
+// into other rooms only on Yes. A refusal (a damaged file) is told; the window then shows the exam
+// as its plan reads.
 void BringShownExamInLine(MainWindow& window) {
-    Message(window, BringExamInLine(window.CurrentExam()).message);
+    Exam& exam = window.CurrentExam();
+    const Outcome inLine = BringExamInLine(exam);
+    if (!IsReseatRefusal(inLine.message)) {
+        Message(window, inLine.message);
+    } else if (window.desktop.AskYesNo(&window,
+                                       Qs(inLine.message + "\n确定按现有名册重新安排考场吗?"))) {
+        Message(window, BringExamInLine(exam, true).message);
+    }
 }
 
 }  // namespace

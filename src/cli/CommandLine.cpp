@@ -11,6 +11,7 @@
 #include "exam/ExamTexts.h"
 #include "exam/PlanSync.h"
 #include "exam/ProgramFolder.h"
+#include "exam/RowsBehindPlan.h"
 
 namespace quarnel::cli {
 namespace {
@@ -71,7 +72,12 @@ int RunCommandLine(const std::vector<std::string>& arguments, const ProgramPlace
     Invocation call{{}, {}, {}, out, err, date};
     bool writes = command->writes;
     int operandCount = command->operandCount;
+    bool repair = false;
     for (++next; next < arguments.size(); ++next) {
+        if (command->writes && command->namesExam && arguments[next] == kRepairOption) {
+            repair = true;
+            continue;
+        }
         const auto option =
             std::find_if(command->options.begin(), command->options.end(),
                          [&](const Option& o) { return o.name == arguments[next]; });
@@ -116,7 +122,12 @@ int RunCommandLine(const std::vector<std::string>& arguments, const ProgramPlace
         RecoverKilledRuns(programFolder);
         if (!command->namesExam) return command->run(call);
         Exam exam(programFolder, call.operands.front());
-        if (const Outcome inLine = BringExamInLine(exam); !inLine.ok) return Report(call, inLine);
+        if (const Outcome inLine = BringExamInLine(exam, repair); !inLine.ok) {
+            if (!IsReseatRefusal(inLine.message)) return Report(call, inLine);
+            return Report(call,
+                          Outcome::Refused(inLine.message + "\n加 " + std::string(kRepairOption) +
+                                           " 可按现有名册重新安排考场."));
+        }
         call.exam = &exam;
         const int status = command->run(call);
         // The roster's summary a check found true is written once the command has done its

@@ -52,6 +52,9 @@ inline constexpr std::string_view kFormsOption = "--forms";
 inline constexpr std::string_view kColumnsOption = "--columns";
 inline constexpr std::string_view kRowsOption = "--rows";
 inline constexpr std::string_view kByColumnOption = "--by-column";
+// Every writing command on an exam: students moved into other rooms when the roster no longer
+// matches the plan.
+inline constexpr std::string_view kRepairOption = "--repair";
 
 struct Invocation {
     std::filesystem::path programFolder;

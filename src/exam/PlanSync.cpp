@@ -15,6 +15,7 @@
 #include "exam/Exam.h"
 #include "exam/ExamTexts.h"
 #include "exam/ImportedRosters.h"
+#include "exam/RowsBehindPlan.h"
 #include "store/CommaList.h"
 #include "store/RosterStore.h"
 
@@ -332,7 +333,7 @@ bool SyncStudentRooms(Exam& exam, const SettingsFile::Snapshot& settings,
     return true;
 }
 
-Outcome BringExamInLine(Exam& exam) {
+Outcome BringExamInLine(Exam& exam, bool reseatConfirmed) {
     SettleRosterImportRecord(exam);
     if (!exam.HasDatabase() || !exam.HasWorkspace()) {
         exam.MarkInLine();
@@ -340,6 +341,9 @@ Outcome BringExamInLine(Exam& exam) {
     }
     if (std::string damage = exam.Damage(false); !damage.empty()) {
         return Outcome::Refused(std::move(damage));
+    }
+    if (std::string reseat = reseatConfirmed ? "" : ReseatRefusal(exam); !reseat.empty()) {
+        return Outcome::Refused(std::move(reseat));
     }
     if (!DropUnappliedAutoAllocationUndo(exam)) return Outcome::Refused(exam::kSettingsNotSaved);
     if (const ExamPlan& plan = exam.Plan(); !plan.composition && plan.settingsChanges.Empty()) {
@@ -370,6 +374,16 @@ Outcome BringExamInLine(Exam& exam) {
     }
     exam.MarkInLine();
     return Outcome::Done();
+}
+
+std::optional<std::vector<std::string>> ClassesWithRoomsToWrite(
+    Exam& exam, const std::vector<std::string>& labels) {
+    const std::optional<PlannedRooms> differing =
+        DifferingRooms(exam.Store(), exam.Plan().settings, labels);
+    if (!differing) return std::nullopt;
+    std::vector<std::string> classes;
+    for (const auto& [label, rooms] : *differing) classes.push_back(label);
+    return classes;
 }
 
 bool ExamOutOfLine(Exam& exam) {

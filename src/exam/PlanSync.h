@@ -5,6 +5,7 @@
 // the ranges and the roster. Operations write the settings first and then the roster, and put the
 // settings back when the roster refuses; a crash in between leaves the exam out of line, which
 // every reader reads as the plan says (ExamPlan) and the next writer brings in line.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,8 +37,15 @@ SettingsFile::Changes PlacedClassesInLine(const Exam& exam);
 // Writes the repairs the plan names (班级组成, set.ini's lists, every student's 考场), all or
 // nothing, after settling the record of an import a kill cut short (ImportedRosters.h): a writer
 // holding the program folder's lock runs it before it changes the exam, which then reads as in line
-// (Exam::MarkInLine). Done when nothing had to change.
-[[nodiscard]] Outcome BringExamInLine(Exam& exam);
+// (Exam::MarkInLine). Done when nothing had to change. Refused, changing nothing, when it would
+// move students of classes deleted or added behind the plan (RowsBehindPlan.h) into other rooms,
+// unless the operator confirmed that.
+[[nodiscard]] Outcome BringExamInLine(Exam& exam, bool reseatConfirmed = false);
+
+// The labels among these whose students' rooms differ from what their ranges give; nullopt when
+// the roster cannot be read.
+std::optional<std::vector<std::string>> ClassesWithRoomsToWrite(
+    Exam& exam, const std::vector<std::string>& labels);
 
 // Whether the files or the students' rooms differ from the plan: the next writer brings them in
 // line.

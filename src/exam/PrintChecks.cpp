@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exam/PrintChecks.h"
 
+#include <algorithm>
 #include <map>
 
 namespace quarnel {
@@ -12,6 +13,8 @@ std::string Named(const CheckedStudent& student) {
     const std::string named = student.classLabel + " " + student.name;
     return student.where.empty() ? named : named + "(" + student.where + ")";
 }
+
+std::string SessionName(int session) { return "第" + std::to_string(session) + "场"; }
 
 // "甲,乙和丙": the names joined for a sentence.
 std::string Listed(const std::vector<std::string>& names) {
@@ -111,6 +114,40 @@ std::vector<std::string> RoomWarnings(const std::vector<CheckedRoom>& rooms) {
         std::string named;
         for (const std::string& room : withoutLocation) named += (named.empty() ? "" : ",") + room;
         warnings.push_back(named + "未设置考场地点");
+    }
+    return warnings;
+}
+
+std::vector<std::string> ScheduleWarnings(const CheckedSchedule& schedule) {
+    std::vector<std::string> warnings;
+    const auto has = [](const auto& values, const auto& value) {
+        return std::find(values.begin(), values.end(), value) != values.end();
+    };
+    std::map<int, RoomsByValue> teachersBySession;
+    std::vector<int> sessionOrder;
+    for (const CheckedPlace& place : schedule.places) {
+        if (!teachersBySession.contains(place.session)) sessionOrder.push_back(place.session);
+        RoomsByValue& teachers = teachersBySession[place.session];
+        for (const std::string& teacher : place.teachers) teachers.Add(teacher, place.room);
+    }
+    for (const int session : sessionOrder) {
+        teachersBySession.at(session).EachShared(
+            [&](const std::string& teacher, const std::vector<std::string>& rooms) {
+                warnings.push_back(SessionName(session) + "监考老师" + teacher + "同时监考" +
+                                   Listed(rooms));
+            });
+    }
+    for (const CheckedPlace& place : schedule.places) {
+        const std::string where = SessionName(place.session) + place.room + "的监考安排: ";
+        if (!has(schedule.sessions, place.session)) {
+            warnings.push_back(where + "考试场次表中已没有" + SessionName(place.session));
+        }
+        if (!has(schedule.rooms, place.room)) warnings.push_back(where + "该考场已没有学生");
+        for (const std::string& teacher : place.teachers) {
+            if (!has(schedule.teachers, teacher)) {
+                warnings.push_back(where + "教师名单中已没有" + teacher);
+            }
+        }
     }
     return warnings;
 }

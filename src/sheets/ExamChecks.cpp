@@ -4,12 +4,40 @@
 #include "exam/Exam.h"
 #include "exam/ExamTexts.h"
 #include "exam/PrintChecks.h"
+#include "exam/RowsBehindPlan.h"
 #include "roster/StoredClasses.h"
 #include "store/CommaList.h"
+#include "store/RotaStore.h"
 
 namespace quarnel {
+namespace {
+
+// The stored schedule as it is, places that no longer fit included (every view of the schedule
+// drops those); nothing for an exam without one or whose schedule cannot be read.
+CheckedSchedule StoredSchedule(const Exam& exam, const std::vector<CheckedRoom>& rooms) {
+    CheckedSchedule schedule;
+    RotaStore& store = exam.Duties();
+    if (!exam.HasDatabase() || !store.IsOpen()) return schedule;
+    const std::optional<RotaRecords> records = store.Load();
+    if (!records) return schedule;
+    for (const RotaPlace& place : records->places) {
+        schedule.places.push_back({place.session, place.room, place.names});
+    }
+    for (const TimetableSession& session : records->sessions) {
+        schedule.sessions.push_back(session.number);
+    }
+    for (const CheckedRoom& room : rooms) schedule.rooms.push_back(room.name);
+    for (const Teacher& teacher : records->teachers) schedule.teachers.push_back(teacher.name);
+    return schedule;
+}
+
+}  // namespace
 
 std::vector<std::string> ExamPrintWarnings(Exam& exam) {
+    std::vector<std::string> warnings;
+    for (const ClassBehindPlan& behind : ClassesBehindPlan(exam)) {
+        warnings.push_back(BehindPlanText(behind));
+    }
     std::vector<CheckedStudent> students;
     for (const StoredClass& stored : ReadStoredClasses(exam, exam.Classes())) {
         for (std::size_t i = 0; i < stored.students.size(); ++i) {
@@ -27,8 +55,10 @@ std::vector<std::string> ExamPrintWarnings(Exam& exam) {
             {room, settings.Read(exam::kLocations, room),
              CommaList::Entries(settings.Read(exam::kInvigilators, exam::InvigilatorKey(room)))});
     }
-    std::vector<std::string> warnings = StudentWarnings(students);
-    for (std::string& warning : RoomWarnings(rooms)) warnings.push_back(std::move(warning));
+    for (std::vector<std::string> kind : {StudentWarnings(students), RoomWarnings(rooms),
+                                          ScheduleWarnings(StoredSchedule(exam, rooms))}) {
+        for (std::string& warning : kind) warnings.push_back(std::move(warning));
+    }
     return warnings;
 }
 

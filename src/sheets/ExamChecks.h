@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The checks before printing, on an exam as it stands: its students who sit the exam and the
-// rooms that hold classes (rooms 1 to the room count).
+// The checks before printing, on an exam as it stands: the classes whose roster no longer matches
+// their ranges, its students who sit the exam, the rooms that hold classes (rooms 1 to the room
+// count) and the invigilation schedule stored in its database.
 #include <string>
 #include <vector>
 
@@ -9,7 +10,7 @@ namespace quarnel {
 
 class Exam;
 
-// The warnings of PrintChecks.h, students first; none for a clean exam.
+// The warnings of RowsBehindPlan.h and PrintChecks.h, classes first; none for a clean exam.
 std::vector<std::string> ExamPrintWarnings(Exam& exam);
 
 }  // namespace quarnel

@@ -68,6 +68,47 @@ INSTANTIATE_TEST_SUITE_P(
                   {"第4考场", "", {}}},
                  {"考场地点一(1)班同时用于第1考场和第3考场", "第2考场,第4考场未设置考场地点"}}));
 
+struct ScheduleCase {
+    const char* what;
+    std::vector<CheckedPlace> places;
+    Texts warnings;
+};
+
+void PrintTo(const ScheduleCase& c, std::ostream* out) { *out << c.what; }
+
+class PrintChecksSchedule : public testing::TestWithParam<ScheduleCase> {};
+
+// The exam has sessions 1 and 2, rooms 第1考场 and 第2考场 and three teachers.
+TEST_P(PrintChecksSchedule, WarnsOfTeachersInTwoRoomsOfASessionAndPlacesPointingAtNothing) {
+    const CheckedSchedule schedule{
+        GetParam().places, {1, 2}, {"第1考场", "第2考场"}, {"张老师", "李老师", "王老师"}};
+    EXPECT_EQ(ScheduleWarnings(schedule), GetParam().warnings) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PrintChecksSchedule,
+    testing::Values(ScheduleCase{"one teacher in the same room of two sessions",
+                                 {{1, "第1考场", {"张老师", "李老师"}},
+                                  {1, "第2考场", {"王老师"}},
+                                  {2, "第1考场", {"张老师"}}},
+                                 {}},
+                    ScheduleCase{
+                        "one teacher in two rooms of one session, another in two of the next",
+                        {{1, "第1考场", {"张老师"}},
+                         {1, "第2考场", {"李老师", "张老师"}},
+                         {2, "第1考场", {"王老师"}},
+                         {2, "第2考场", {"王老师"}}},
+                        {"第1场监考老师张老师同时监考第1考场和第2考场",
+                         "第2场监考老师王老师同时监考第1考场和第2考场"}},
+                    ScheduleCase{"places whose session, room or teacher the exam no longer has",
+                                 {{1, "第3考场", {"张老师"}},
+                                  {2, "第1考场", {"赵老师", "李老师", "钱老师"}},
+                                  {5, "第2考场", {"王老师"}}},
+                                 {"第1场第3考场的监考安排: 该考场已没有学生",
+                                  "第2场第1考场的监考安排: 教师名单中已没有赵老师",
+                                  "第2场第1考场的监考安排: 教师名单中已没有钱老师",
+                                  "第5场第2考场的监考安排: 考试场次表中已没有第5场"}}));
+
 TEST(PrintChecks, TheWarningsTextListsThemAndClosesWithTheQuestion) {
     EXPECT_EQ(WarningsText({}, "仍要导出吗?"), "");
     EXPECT_EQ(WarningsText({"甲", "乙"}, "仍要导出吗?"), "请注意:\n甲\n乙\n仍要导出吗?");
