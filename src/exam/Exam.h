@@ -85,9 +85,10 @@ class Exam {
     // checkDatabase: run SQLite's check of every page (for what is written from the roster).
     std::string Damage(bool checkDatabase) const;
 
-    // Applies every change to set.ini in one replacement; false, with nothing changed, when the
-    // file cannot be written (also when the exam has no workspace).
-    [[nodiscard]] bool Write(const SettingsFile::Changes& changes) const;
+    // Applies every change to set.ini in one replacement; failed, with nothing changed and the
+    // cause of the failed call, when the file cannot be written (also when the exam has no
+    // workspace, with no cause).
+    WriteResult Write(const SettingsFile::Changes& changes) const;
     // set.ini as it is now, to be put back exactly when a later write of the same operation
     // fails; nullopt when it cannot be read.
     std::optional<FileContent> CaptureSettings() const;
@@ -95,7 +96,8 @@ class Exam {
 
     // jilu.ini's section of this exam.
     std::string ExamRecord(std::string_view key) const;
-    [[nodiscard]] bool WriteExamRecord(std::string_view key, std::string_view value) const;
+    // Failed as Write says.
+    WriteResult WriteExamRecord(std::string_view key, std::string_view value) const;
 
     // The stored room count (班级数 as a number; 0 when absent or beyond exam::kMostRooms, a
     // damaged value) and the room names 第1考场 …
