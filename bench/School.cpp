@@ -53,7 +53,7 @@ void SeedSchool(const std::filesystem::path& programFolder, int students) {
     // With the roster's summary the first writing command leaves, as every exam worked on has.
     Exam exam(programFolder, kSchoolExam);
     if (!BringExamInLine(exam).ok) throw std::runtime_error("the seeded exam is out of line");
-    exam.Store().KeepNotedSummary();
+    exam.KeepNotedSummary();
     if (!exam.Store().ReadSummary()) throw std::runtime_error("the seeded roster has no summary");
 }
 

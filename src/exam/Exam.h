@@ -53,6 +53,9 @@ class Exam {
     // The roster: connected when the exam's database exists and is one.
     RosterStore& Store() { return store_; }
     bool HasDatabase() const { return store_.IsConnected(); }
+    // Writes the roster's summary a check found true, once a writing operation has done its work
+    // (a refused one changes no byte); see RosterStore::KeepNotedSummary.
+    void KeepNotedSummary() { store_.KeepNotedSummary(); }
     // The invigilation schedule's tables, on the roster's connection: unconnected with it.
     RotaStore& Duties() const { return duties_; }
     // Records in the roster table (0 without a database).
