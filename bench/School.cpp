@@ -8,7 +8,6 @@
 #include "exam/Exam.h"
 #include "exam/ExamWorkspace.h"
 #include "exam/PlanSync.h"
-#include "store/RosterStore.h"
 #include "support/ExamFixture.h"
 
 namespace quarnel::bench {
@@ -42,13 +41,8 @@ void SeedSchool(const std::filesystem::path& programFolder, int students) {
                           .status = {}});
         if (position == 0) placed += ClassLabelOf(c) + ",";
     }
-    test::SeedExam(programFolder, kSchoolExam, roster);
     // With the class index an import leaves, as every exam whose roster was imported has it.
-    RosterStore store;
-    if (!store.Connect(ExamWorkspace::RosterDatabase(programFolder, kSchoolExam)) ||
-        !store.EnsureClassIndex()) {
-        throw std::runtime_error("the seeded roster has no class index");
-    }
+    test::SeedExam(programFolder, kSchoolExam, roster, true);
     std::vector<test::PlannedRoom> rooms;
     for (int r = 0; r < classes; ++r) {
         rooms.push_back({ClassLabelOf((r + classes - 1) % classes) + "," + ClassLabelOf(r) + ",",
@@ -59,7 +53,7 @@ void SeedSchool(const std::filesystem::path& programFolder, int students) {
     // With the roster's summary the first writing command leaves, as every exam worked on has.
     Exam exam(programFolder, kSchoolExam);
     if (!BringExamInLine(exam).ok) throw std::runtime_error("the seeded exam is out of line");
-    exam.Store().KeepNotedSummary();
+    exam.KeepNotedSummary();
     if (!exam.Store().ReadSummary()) throw std::runtime_error("the seeded roster has no summary");
 }
 

@@ -132,7 +132,7 @@ int RunCommandLine(const std::vector<std::string>& arguments, const ProgramPlace
         const int status = command->run(call);
         // The roster's summary a check found true is written once the command has done its
         // work: a command that refuses changes no byte.
-        if (status == kExitDone) exam.Store().KeepNotedSummary();
+        if (status == kExitDone) exam.KeepNotedSummary();
         return status;
     }
     // A reading command takes no lock, waits for none and writes nothing.

@@ -10,6 +10,7 @@
 #include "exam/Exam.h"
 #include "exam/ExamTexts.h"
 #include "exam/PlanSync.h"
+#include "exam/SettingsWriteFailure.h"
 #include "store/CommaList.h"
 
 namespace quarnel {
@@ -106,9 +107,10 @@ RangePlaced AssignRange(Exam& exam, const RangeRequest& request) {
     changes.Set(exam::kPlacedSection, exam::kPlacedKey, placedClasses);
     changes.Set(exam::kRoomClasses, room, CommaList::Append(roomClasses, label));
     changes.Set(exam::kAllocations, label, CommaList::Append(ranges, entry));
-    if (!before || !exam.Write(changes)) {
+    const WriteResult written = before ? exam.Write(changes) : WriteResult::Failed(0);
+    if (!written) {
         result.classComplete = false;
-        result.outcome = Outcome::Refused(exam::kSettingsNotSaved);
+        result.outcome = Outcome::Refused(SettingsNotSaved(exam.SetIni(), written));
         return result;
     }
     if (!SyncStudentRooms(exam, exam.Settings(), {label})) {

@@ -12,6 +12,7 @@
 #include "exam/ExamTexts.h"
 #include "exam/PlanSync.h"
 #include "exam/RoomCount.h"
+#include "exam/SettingsWriteFailure.h"
 #include "store/CommaList.h"
 
 namespace quarnel {
@@ -195,16 +196,17 @@ AutoAllocationApplied ApplyAutoAllocation(Exam& exam, const AutoAllocationOption
     // The undo record first: a crash after it leaves a record of the settings as they still are.
     // The record of an exam without set.ini is empty, and undoing it removes set.ini again.
     const std::optional<FileContent> recordBefore = CaptureFile(UndoRecord(exam));
-    if (!recordBefore || !ReplaceWholeFile(UndoRecord(exam), before->bytes)) {
-        return {Outcome::Refused(exam::kSettingsNotSaved), {}};
+    if (!recordBefore) return {Outcome::Refused(exam::kSettingsNotSaved), {}};
+    if (const WriteResult recorded = ReplaceWholeFile(UndoRecord(exam), before->bytes); !recorded) {
+        return {Outcome::Refused(SettingsNotSaved(UndoRecord(exam), recorded)), {}};
     }
-    const auto putBack = [&](const char* message) -> Outcome {
+    const auto putBack = [&](std::string message) -> Outcome {
         const bool restored =
             RestoreFile(UndoRecord(exam), *recordBefore) && exam.RestoreSettings(*before);
-        return Outcome::Refused(restored ? message : exam::kNotPutBack);
+        return Outcome::Refused(restored ? std::move(message) : exam::kNotPutBack);
     };
-    if (!exam.Write(changes.Changes(roomCount.Edits()))) {
-        return {putBack(exam::kSettingsNotSaved), {}};
+    if (const WriteResult written = exam.Write(changes.Changes(roomCount.Edits())); !written) {
+        return {putBack(SettingsNotSaved(exam.SetIni(), written)), {}};
     }
     // The plan is what the settings say: without the students' rooms it is put back.
     if (!SyncStudentRooms(exam, exam.Settings(), LabelsOf(plan))) {
@@ -310,8 +312,10 @@ Outcome UndoAutoAllocation(Exam& exam) {
     // The record takes the invigilation kept, so that set.ini is replaced once, by the record.
     // A run killed in between leaves a record that a later undo completes the same way.
     const SettingsFile::Changes kept = KeptInvigilation(*scope, exam.Settings());
-    if (!kept.Empty() && !SettingsFile::Apply(UndoRecord(exam), kept)) {
-        return Outcome::Refused(exam::kSettingsNotSaved);
+    if (const WriteResult recorded =
+            kept.Empty() ? WriteResult::Written() : SettingsFile::Apply(UndoRecord(exam), kept);
+        !recorded) {
+        return Outcome::Refused(SettingsNotSaved(UndoRecord(exam), recorded));
     }
     const std::optional<std::string> record =
         ReadWholeFile(UndoRecord(exam), SettingsFile::kSizeLimit);

@@ -6,6 +6,7 @@
 #include "exam/Exam.h"
 #include "exam/ExamTexts.h"
 #include "exam/PlanSync.h"
+#include "exam/SettingsWriteFailure.h"
 #include "store/CommaList.h"
 
 namespace quarnel {
@@ -32,7 +33,10 @@ Outcome ClearRoom(Exam& exam, std::string_view room) {
     if (!exam.HasWorkspace()) return Outcome::Done();
     // The settings as they are, to be put back byte for byte should the roster refuse.
     const std::optional<FileContent> before = exam.CaptureSettings();
-    if (!before || !exam.Write(changes)) return Outcome::Refused(exam::kSettingsNotSaved);
+    if (!before) return Outcome::Refused(exam::kSettingsNotSaved);
+    if (const WriteResult written = exam.Write(changes); !written) {
+        return Outcome::Refused(SettingsNotSaved(exam.SetIni(), written));
+    }
     // The cleared room's students are in no room until they are placed again.
     if (!SyncStudentRooms(exam, exam.Settings(), classes)) {
         return Outcome::Refused(exam.RestoreSettings(*before) ? exam::kRosterNotSaved

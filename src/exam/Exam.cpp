@@ -91,8 +91,8 @@ std::string Exam::Damage(bool checkDatabase) const {
     return {};
 }
 
-bool Exam::Write(const SettingsFile::Changes& changes) const {
-    if (!NameUsable()) return false;
+WriteResult Exam::Write(const SettingsFile::Changes& changes) const {
+    if (!NameUsable()) return WriteResult::Failed(0);
     Forget();
     return SettingsFile::Apply(SetIni(), changes);
 }
@@ -111,10 +111,10 @@ std::string Exam::ExamRecord(std::string_view key) const {
     return ExamWorkspace::ReadExamRecord(programFolder_, name_, key);
 }
 
-bool Exam::WriteExamRecord(std::string_view key, std::string_view value) const {
+WriteResult Exam::WriteExamRecord(std::string_view key, std::string_view value) const {
     Forget();
-    return NameUsable() &&
-           SettingsFile::WriteItem(ExamWorkspace::JiluIni(programFolder_), name_, key, value);
+    if (!NameUsable()) return WriteResult::Failed(0);
+    return SettingsFile::WriteItem(ExamWorkspace::JiluIni(programFolder_), name_, key, value);
 }
 
 std::int64_t Exam::RoomCountOf(const SettingsFile::Snapshot& settings) {

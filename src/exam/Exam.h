@@ -53,6 +53,9 @@ class Exam {
     // The roster: connected when the exam's database exists and is one.
     RosterStore& Store() { return store_; }
     bool HasDatabase() const { return store_.IsConnected(); }
+    // Writes the roster's summary a check found true, once a writing operation has done its work
+    // (a refused one changes no byte); see RosterStore::KeepNotedSummary.
+    void KeepNotedSummary() { store_.KeepNotedSummary(); }
     // The invigilation schedule's tables, on the roster's connection: unconnected with it.
     RotaStore& Duties() const { return duties_; }
     // Records in the roster table (0 without a database).
@@ -85,9 +88,10 @@ class Exam {
     // checkDatabase: run SQLite's check of every page (for what is written from the roster).
     std::string Damage(bool checkDatabase) const;
 
-    // Applies every change to set.ini in one replacement; false, with nothing changed, when the
-    // file cannot be written (also when the exam has no workspace).
-    [[nodiscard]] bool Write(const SettingsFile::Changes& changes) const;
+    // Applies every change to set.ini in one replacement; failed, with nothing changed and the
+    // cause of the failed call, when the file cannot be written (also when the exam has no
+    // workspace, with no cause).
+    WriteResult Write(const SettingsFile::Changes& changes) const;
     // set.ini as it is now, to be put back exactly when a later write of the same operation
     // fails; nullopt when it cannot be read.
     std::optional<FileContent> CaptureSettings() const;
@@ -95,7 +99,8 @@ class Exam {
 
     // jilu.ini's section of this exam.
     std::string ExamRecord(std::string_view key) const;
-    [[nodiscard]] bool WriteExamRecord(std::string_view key, std::string_view value) const;
+    // Failed as Write says.
+    WriteResult WriteExamRecord(std::string_view key, std::string_view value) const;
 
     // The stored room count (班级数 as a number; 0 when absent or beyond exam::kMostRooms, a
     // damaged value) and the room names 第1考场 …

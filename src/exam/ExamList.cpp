@@ -8,6 +8,7 @@
 #include "exam/ExamRemovalJournal.h"
 #include "exam/ExamTexts.h"
 #include "exam/ExamWorkspace.h"
+#include "exam/SettingsWriteFailure.h"
 #include "store/RosterStore.h"
 
 namespace quarnel {
@@ -98,17 +99,21 @@ Outcome RemoveExam(const std::filesystem::path& programFolder, const std::string
         return Outcome::Refused("无法移动考试" + name + "的文件夹,考试没有删除!" +
                                 (journalGone ? "" : "下次启动时会再检查一次."));
     }
-    if (!ForgetRemovedExam(programFolder, name)) {
+    if (const WriteResult forgotten = ForgetRemovedExam(programFolder, name); !forgotten) {
+        const std::filesystem::path jilu = ExamWorkspace::JiluIni(programFolder);
         std::filesystem::rename(place, folder, ec);
         if (ec) {
-            return Outcome::Refused("无法保存程序文件夹中的jilu.ini,考试" + name +
-                                    "的文件夹已移到" + kRemovedExamsFolder + "/" +
-                                    place.filename().string() +
-                                    ",下一个写入的命令或窗口启动时会完成删除.");
+            const std::string moved = "考试" + name + "的文件夹已移到" + kRemovedExamsFolder + "/" +
+                                      place.filename().string() +
+                                      ",下一个写入的命令或窗口启动时会完成删除.";
+            return Outcome::Refused(SettingsWriteFailure(
+                jilu, forgotten, "无法保存程序文件夹中的jilu.ini," + moved, moved));
         }
         const bool journalGone = RemoveRemovalJournal(programFolder);
-        return Outcome::Refused("无法保存程序文件夹中的jilu.ini,考试没有删除!" +
-                                std::string(journalGone ? "" : "下次启动时会再检查一次."));
+        const std::string notRemoved =
+            "考试没有删除!" + std::string(journalGone ? "" : "下次启动时会再检查一次.");
+        return Outcome::Refused(SettingsWriteFailure(
+            jilu, forgotten, "无法保存程序文件夹中的jilu.ini," + notRemoved, notRemoved));
     }
     // A journal left now describes a removal already complete: finishing it again changes
     // nothing.

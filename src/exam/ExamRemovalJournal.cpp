@@ -62,7 +62,7 @@ bool RemoveRemovalJournal(const fs::path& programFolder) {
     return !ec;
 }
 
-bool ForgetRemovedExam(const fs::path& programFolder, const std::string& exam) {
+WriteResult ForgetRemovedExam(const fs::path& programFolder, const std::string& exam) {
     const fs::path jilu = ExamWorkspace::JiluIni(programFolder);
     SettingsFile::Changes forget;
     forget.RemoveSection(exam);

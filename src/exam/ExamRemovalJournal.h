@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "base/WriteResult.h"
+
 namespace quarnel {
 
 struct RemovalJournal {
@@ -25,10 +27,9 @@ std::optional<RemovalJournal> ReadRemovalJournal(const std::filesystem::path& pr
 // False when a journal is there and cannot be removed.
 [[nodiscard]] bool RemoveRemovalJournal(const std::filesystem::path& programFolder);
 
-// Forgets the exam in jilu.ini: its section, and the last exam when it was this one. False
-// when jilu.ini cannot be written (it is then as it was).
-[[nodiscard]] bool ForgetRemovedExam(const std::filesystem::path& programFolder,
-                                     const std::string& exam);
+// Forgets the exam in jilu.ini: its section, and the last exam when it was this one. Failed,
+// with the cause, when jilu.ini cannot be written (it is then as it was).
+WriteResult ForgetRemovedExam(const std::filesystem::path& programFolder, const std::string& exam);
 
 // Only for a writer holding the program folder's lock, before anything else: a removal whose
 // folder was moved is completed (the exam forgotten), one whose folder is still in place was not

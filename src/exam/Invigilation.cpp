@@ -5,6 +5,7 @@
 #include "base/TextChecks.h"
 #include "exam/Exam.h"
 #include "exam/ExamTexts.h"
+#include "exam/SettingsWriteFailure.h"
 #include "store/CommaList.h"
 
 namespace quarnel {
@@ -49,7 +50,9 @@ void SetLocationChanges(const Exam& exam, std::string_view room, std::string_vie
 }
 
 Outcome Written(const Exam& exam, const SettingsFile::Changes& changes, std::string message) {
-    if (!exam.Write(changes)) return Outcome::Refused(exam::kSettingsNotSaved);
+    if (const WriteResult written = exam.Write(changes); !written) {
+        return Outcome::Refused(SettingsNotSaved(exam.SetIni(), written));
+    }
     return Outcome::Done(std::move(message));
 }
 

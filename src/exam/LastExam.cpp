@@ -3,6 +3,7 @@
 
 #include "exam/Exam.h"
 #include "exam/ExamTexts.h"
+#include "exam/SettingsWriteFailure.h"
 
 namespace quarnel {
 
@@ -10,10 +11,14 @@ Outcome RememberShownExam(const Exam& exam) {
     if (!exam.HasWorkspace() || Exam::LastExamName(exam.ProgramFolder()) == exam.Name()) {
         return Outcome::Done();
     }
-    if (!SettingsFile::WriteItem(ExamWorkspace::JiluIni(exam.ProgramFolder()),
-                                 exam::kOperationRecord, exam::kLastExam, exam.Name())) {
-        return Outcome::Refused("无法在程序文件夹的jilu.ini中记下" + exam.Name() +
-                                ",下次启动时不会打开这个考试!");
+    const std::filesystem::path jilu = ExamWorkspace::JiluIni(exam.ProgramFolder());
+    if (const WriteResult remembered =
+            SettingsFile::WriteItem(jilu, exam::kOperationRecord, exam::kLastExam, exam.Name());
+        !remembered) {
+        return Outcome::Refused(SettingsWriteFailure(
+            jilu, remembered,
+            "无法在程序文件夹的jilu.ini中记下" + exam.Name() + ",下次启动时不会打开这个考试!",
+            "下次启动时不会打开这个考试!"));
     }
     return Outcome::Done();
 }

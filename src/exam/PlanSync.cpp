@@ -16,6 +16,7 @@
 #include "exam/ExamTexts.h"
 #include "exam/ImportedRosters.h"
 #include "exam/RowsBehindPlan.h"
+#include "exam/SettingsWriteFailure.h"
 #include "store/CommaList.h"
 #include "store/RosterStore.h"
 
@@ -360,12 +361,18 @@ Outcome BringExamInLine(Exam& exam, bool reseatConfirmed) {
     const std::optional<FileContent> jiluBefore = CaptureFile(jilu, SettingsFile::kSizeLimit);
     const std::optional<FileContent> settingsBefore = exam.CaptureSettings();
     if (!jiluBefore || !settingsBefore) return Outcome::Refused(exam::kSettingsNotSaved);
-    if (plan.composition && !exam.WriteExamRecord(exam::kClassComposition, *plan.composition)) {
-        return Outcome::Refused(exam::kSettingsNotSaved);
+    if (const WriteResult recorded =
+            plan.composition ? exam.WriteExamRecord(exam::kClassComposition, *plan.composition)
+                             : WriteResult::Written();
+        !recorded) {
+        return Outcome::Refused(SettingsNotSaved(jilu, recorded));
     }
-    if (!plan.settingsChanges.Empty() && !exam.Write(plan.settingsChanges)) {
-        return Outcome::Refused(RestoreFile(jilu, *jiluBefore) ? exam::kSettingsNotSaved
-                                                               : exam::kNotPutBack);
+    if (const WriteResult written = plan.settingsChanges.Empty() ? WriteResult::Written()
+                                                                 : exam.Write(plan.settingsChanges);
+        !written) {
+        return Outcome::Refused(RestoreFile(jilu, *jiluBefore)
+                                    ? SettingsNotSaved(exam.SetIni(), written)
+                                    : exam::kNotPutBack);
     }
     if (!SyncStudentRooms(exam, plan.settings, plan.classes)) {
         const bool putBack =

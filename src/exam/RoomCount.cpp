@@ -6,6 +6,7 @@
 #include "base/TextNumber.h"
 #include "exam/Exam.h"
 #include "exam/ExamTexts.h"
+#include "exam/SettingsWriteFailure.h"
 
 namespace quarnel {
 
@@ -35,7 +36,9 @@ Outcome SetRoomCount(Exam& exam, std::string_view chosenText) {
     }
     SettingsFile::Changes changes;
     changes.Set(exam::kRoomCountSection, exam::kRoomCountKey, chosenText);
-    if (!exam.Write(changes)) return Outcome::Refused(exam::kSettingsNotSaved);
+    if (const WriteResult written = exam.Write(changes); !written) {
+        return Outcome::Refused(SettingsNotSaved(exam.SetIni(), written));
+    }
     return Outcome::Done();
 }
 

@@ -14,6 +14,7 @@
 #include "exam/ExamTexts.h"
 #include "exam/GradeName.h"
 #include "exam/RoomSeats.h"
+#include "exam/SettingsWriteFailure.h"
 #include "store/CommaList.h"
 
 namespace quarnel {
@@ -217,8 +218,9 @@ ExamNumbersPlan ApplyExamNumbers(Exam& exam, const ExamNumbersRequest& request,
     SettingsFile::Changes changes;
     changes.Set(kNumberingSection, kNumberingPatternKey, plan.numbering.pattern);
     changes.Set(kNumberingSection, kNumberingYearKey, TwoDigits(plan.numbering.year));
-    if (!before || !exam.Write(changes)) {
-        plan.outcome = Outcome::Refused(exam::kSettingsNotSaved);
+    const WriteResult stored = before ? exam.Write(changes) : WriteResult::Failed(0);
+    if (!stored) {
+        plan.outcome = Outcome::Refused(SettingsNotSaved(exam.SetIni(), stored));
         return plan;
     }
     if (plan.made == 0) return plan;

@@ -15,6 +15,7 @@
 #include "exam/PlanSync.h"
 #include "exam/PrintChecks.h"
 #include "exam/RosterOpenMessages.h"
+#include "exam/SettingsWriteFailure.h"
 #include "roster/RosterTemplate.h"
 #include "roster/RosterUpdateNotes.h"
 #include "roster/StudentRowReading.h"
@@ -218,9 +219,9 @@ RosterImported ImportRoster(Exam& exam, const std::filesystem::path& file,
         return result;
     }
     const bool firstRoster = !exam.HasRoster();
-    const auto refuse = [&](const char* message) {
-        result.outcome =
-            Outcome::Refused(PutBackRosterWrite(exam, *before) ? message : exam::kNotPutBack);
+    const auto refuse = [&](std::string message) {
+        result.outcome = Outcome::Refused(PutBackRosterWrite(exam, *before) ? std::move(message)
+                                                                            : exam::kNotPutBack);
         result.studentCount = exam.StudentCount();
         return result;
     };
@@ -247,9 +248,11 @@ RosterImported ImportRoster(Exam& exam, const std::filesystem::path& file,
     SettingsFile::Changes record;
     record.Set(exam.Name(), exam::kClassComposition, composition);
     if (firstRoster) record.Set(exam::kOperationRecord, exam::kLastExam, exam.Name());
-    if (!SettingsFile::Apply(ExamWorkspace::JiluIni(exam.ProgramFolder()), record)) {
+    const std::filesystem::path jilu = ExamWorkspace::JiluIni(exam.ProgramFolder());
+    if (const WriteResult recorded = SettingsFile::Apply(jilu, record); !recorded) {
         store.RollbackBatch();
-        return refuse(kClassListNotSaved);
+        return refuse(SettingsWriteFailure(jilu, recorded, kClassListNotSaved,
+                                           "本次导入的学生已全部撤销,请重新导入!"));
     }
     // The class index is made after the records are in: one sort instead of an index insert
     // per record.
@@ -263,10 +266,11 @@ RosterImported ImportRoster(Exam& exam, const std::filesystem::path& file,
     exam.Forget();
     // New students of a class already placed are in no range yet: the class is pending again.
     // The plan now counts the records of the open batch.
-    if (const SettingsFile::Changes placed = PlacedClassesInLine(exam);
-        !placed.Empty() && !exam.Write(placed)) {
-        store.RollbackBatch();
-        return refuse(exam::kSettingsNotSaved);
+    if (const SettingsFile::Changes placed = PlacedClassesInLine(exam); !placed.Empty()) {
+        if (const WriteResult written = exam.Write(placed); !written) {
+            store.RollbackBatch();
+            return refuse(SettingsNotSaved(exam.SetIni(), written));
+        }
     }
     if (!store.CommitBatch()) return refuse(kDatabaseWriteFailed);
     CompleteRosterImportRecord(exam);

@@ -9,6 +9,7 @@
 #include "exam/ExamTexts.h"
 #include "exam/ImportedRosters.h"
 #include "exam/PlanSync.h"
+#include "exam/SettingsWriteFailure.h"
 #include "roster/RosterUpdateNotes.h"
 #include "store/CommaList.h"
 #include "store/RosterStore.h"
@@ -160,10 +161,10 @@ RosterImported ApplyRosterUpdate(Exam& exam, const RosterUpdatePlan& plan,
         return result;
     }
     RosterStore& store = exam.Store();
-    const auto refuse = [&](const char* message) {
+    const auto refuse = [&](std::string message) {
         store.RollbackBatch();
-        result.outcome =
-            Outcome::Refused(PutBackRosterWrite(exam, *before) ? message : exam::kNotPutBack);
+        result.outcome = Outcome::Refused(PutBackRosterWrite(exam, *before) ? std::move(message)
+                                                                            : exam::kNotPutBack);
         return result;
     };
     // The roster file is remembered first, so that no output is ever saved over it.
@@ -179,9 +180,13 @@ RosterImported ApplyRosterUpdate(Exam& exam, const RosterUpdatePlan& plan,
             composition = CommaList::Append(composition, label);
         }
     }
-    if (composition != earlierComposition &&
-        !exam.WriteExamRecord(exam::kClassComposition, composition)) {
-        return refuse(kClassListNotSaved);
+    if (const WriteResult recorded =
+            composition == earlierComposition
+                ? WriteResult::Written()
+                : exam.WriteExamRecord(exam::kClassComposition, composition);
+        !recorded) {
+        return refuse(SettingsWriteFailure(ExamWorkspace::JiluIni(exam.ProgramFolder()), recorded,
+                                           kClassListNotSaved, "名册没有更新,请重新导入!"));
     }
     if (!WriteStoredChanges(store, plan) || !AppendNewRecords(store, plan) || !store.Update() ||
         !store.WriteStudentNotes(plan.notes)) {
@@ -189,9 +194,10 @@ RosterImported ApplyRosterUpdate(Exam& exam, const RosterUpdatePlan& plan,
     }
     // Classes with new students are pending again; the plan now counts the open batch's records.
     exam.Forget();
-    if (const SettingsFile::Changes placed = PlacedClassesInLine(exam);
-        !placed.Empty() && !exam.Write(placed)) {
-        return refuse(exam::kSettingsNotSaved);
+    if (const SettingsFile::Changes placed = PlacedClassesInLine(exam); !placed.Empty()) {
+        if (const WriteResult written = exam.Write(placed); !written) {
+            return refuse(SettingsNotSaved(exam.SetIni(), written));
+        }
     }
     if (!store.CommitBatch()) return refuse(kUpdateNotSaved);
     exam.Forget();

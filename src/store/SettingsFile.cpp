@@ -242,18 +242,20 @@ std::string WithKeys(std::string_view content, std::vector<PendingSection>& pend
 
 }  // namespace
 
-bool Apply(const std::filesystem::path& file, const Changes& changes) {
+WriteResult Apply(const std::filesystem::path& file, const Changes& changes) {
+    // Refusals that no system call made carry no errno, so their messages stay as they are.
+    const WriteResult refused = WriteResult::Failed(0);
     bool setsKeys = false;
     for (const Changes::Edit& edit : changes.Edits()) {
         if (edit.kind != Changes::Edit::Kind::Set) continue;
         setsKeys = true;
         if (!StorableEntry(TrimBlanks(edit.section), TrimBlanks(edit.key), edit.value)) {
-            return false;
+            return refused;
         }
     }
-    if (setsKeys && !FolderExists(file)) return false;
+    if (setsKeys && !FolderExists(file)) return refused;
     const std::optional<std::string> original = ReadWholeFile(file, kSizeLimit);
-    if (!original) return false;
+    if (!original) return refused;
 
     // Each run of key writes is applied in one pass over the text the edits before it left;
     // the file is replaced once at the end.
@@ -276,18 +278,18 @@ bool Apply(const std::filesystem::path& file, const Changes& changes) {
         AddPending(pending, section, key, *StorableEntry(section, key, edit.value));
     }
     writePending();
-    if (content == *original) return true;
+    if (content == *original) return WriteResult::Written();
     return ReplaceWholeFile(file, content);
 }
 
-bool WriteItem(const std::filesystem::path& file, std::string_view section, std::string_view key,
-               std::string_view value) {
+WriteResult WriteItem(const std::filesystem::path& file, std::string_view section,
+                      std::string_view key, std::string_view value) {
     Changes changes;
     changes.Set(section, key, value);
     return Apply(file, changes);
 }
 
-bool RemoveSection(const std::filesystem::path& file, std::string_view section) {
+WriteResult RemoveSection(const std::filesystem::path& file, std::string_view section) {
     Changes changes;
     changes.RemoveSection(section);
     return Apply(file, changes);

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/WriteResult.h"
+
 namespace quarnel::SettingsFile {
 
 // A settings file larger than this is damaged (the program writes a few hundred kilobytes for
@@ -22,12 +24,14 @@ std::string ReadItem(const std::filesystem::path& file, std::string_view section
 // Sets section/key to value, creating file and section when absent. Writes nothing when the
 // file's folder does not exist, or when section, key or value cannot be stored on one line
 // (a line break anywhere, "]" in a section, "=" in a key or a key starting with "[", a character
-// GBK cannot encode). Returns whether the file now holds it.
-[[nodiscard]] bool WriteItem(const std::filesystem::path& file, std::string_view section,
-                             std::string_view key, std::string_view value);
+// GBK cannot encode). Written when the file now holds it; failed with the errno of the write
+// that failed (0 when the entry cannot be stored or the file cannot be read).
+WriteResult WriteItem(const std::filesystem::path& file, std::string_view section,
+                      std::string_view key, std::string_view value);
 
-// Removes the section with all its keys; no effect when absent. Returns false on a write error.
-[[nodiscard]] bool RemoveSection(const std::filesystem::path& file, std::string_view section);
+// Removes the section with all its keys; no effect when absent. Failed, with the cause, on a
+// write error.
+WriteResult RemoveSection(const std::filesystem::path& file, std::string_view section);
 
 // Several key writes and section removals that belong together (one operation's change of an
 // exam), applied in order and stored with one replacement of the file: all of them or none.
@@ -49,8 +53,8 @@ class Changes {
     std::vector<Edit> edits_;
 };
 
-// Applies every edit or none, under the rules of WriteItem and RemoveSection; true when the file
-// now holds them all (also when nothing had to change).
-[[nodiscard]] bool Apply(const std::filesystem::path& file, const Changes& changes);
+// Applies every edit or none, under the rules of WriteItem and RemoveSection; written when the
+// file now holds them all (also when nothing had to change), else failed as WriteItem says.
+WriteResult Apply(const std::filesystem::path& file, const Changes& changes);
 
 }  // namespace quarnel::SettingsFile

@@ -82,13 +82,14 @@ TEST(ExamSwitch, TheExamShownLastComesBackAtTheNextStart) {
     EXPECT_FALSE(std::filesystem::exists(ExamWorkspace::Folder(folder, "补考")));
     EXPECT_TRUE(t.desktop.messages.isEmpty());
 
-    // A jilu.ini that cannot be written is told; the exam is shown all the same.
+    // A jilu.ini that cannot be written is told, with its cause; the exam is shown all the same.
     {
         FullDisk full;
         t.TypeExamName("期中");
     }
-    EXPECT_EQ(t.desktop.messages,
-              QStringList({"无法在程序文件夹的jilu.ini中记下期中,下次启动时不会打开这个考试!"}));
+    EXPECT_EQ(t.desktop.messages, QStringList({QString::fromStdString(
+                                      "无法保存文件" + ExamWorkspace::JiluIni(folder).string() +
+                                      ",磁盘已满!下次启动时不会打开这个考试!")}));
     EXPECT_EQ(ItemTexts(w.列表框2), QStringList({"一(1)班"}));
     EXPECT_EQ(lastExam(), "期末");
 

@@ -414,7 +414,8 @@ TEST_F(RosterImport, FailedWritesAreReportedAndUndone) {
         "无法在本次考试的文件夹中记录导入的名册文件,本次导入的学生已全部撤销,"
         "请检查是否有写入权限后重新导入!";
     const QString classListRefused =
-        "无法保存程序文件夹中的jilu.ini,本次导入的学生已全部撤销,请检查是否有写入权限后重新导入!";
+        QString::fromStdString("无法保存文件" + ExamWorkspace::JiluIni(t.programFolder()).string() +
+                               ",磁盘已满!本次导入的学生已全部撤销,请重新导入!");
     // A roster not imported before is remembered first, before the class list and the records;
     // a roster imported before (amended since) is remembered already, so the class list is the
     // first write the full disk refuses.

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "cli/CliSession.h"
+#include "exam/ExamWorkspace.h"
 #include "support/ImmutableFile.h"
 
 namespace quarnel::test {
@@ -54,11 +55,12 @@ const OutputCommand kOutputs[] = {
      ""},
 };
 
-// quarnel-cli as RunCli runs it, on a disk with room for a file of at most 1 KiB.
-SeparateOutputs RunOnFullDisk(const CliSession& s, const std::vector<std::string>& arguments) {
-    std::string line = "trap '' XFSZ; ulimit -f 1; exec '" + std::string(QUARNEL_CLI) +
-                       "' --folder '" + s.programFolder.path().string() + "' --today '" +
-                       kFixedTodayText + "'";
+// quarnel-cli as RunCli runs it, on a disk with room for a file of at most `kibibytes` KiB.
+SeparateOutputs RunOnFullDisk(const CliSession& s, const std::vector<std::string>& arguments,
+                              int kibibytes = 1) {
+    std::string line = "trap '' XFSZ; ulimit -f " + std::to_string(kibibytes) + "; exec '" +
+                       std::string(QUARNEL_CLI) + "' --folder '" + s.programFolder.path().string() +
+                       "' --today '" + kFixedTodayText + "'";
     for (const std::string& argument : arguments) line += " '" + argument + "'";
     return RunCommandApart({"/bin/bash", "-c", line});
 }
@@ -91,6 +93,71 @@ TEST(CliSaveFailures, AReadOnlyFileIsNamedAndKept) {
         if (!locked.Set()) GTEST_SKIP() << "the immutable flag cannot be set here";
         s.ExpectRefused(output.arguments(target), "无法保存文件" + target + ",文件只读!");
         EXPECT_EQ(ReadFileBytes(target), "earlier");
+    }
+}
+
+// The commands that write a settings file of the exam (set.ini) or of the program folder
+// (jilu.ini), with what the refusal says the operation left.
+struct SettingsCommand {
+    std::vector<std::string> arguments;
+    bool programFolderFile;   // jilu.ini, else the exam's set.ini
+    const char* consequence;  // after "无法保存文件FILE,CAUSE!"
+};
+
+std::vector<SettingsCommand> SettingsCommands(const CliSession& s) {
+    const std::string laterRoster = (s.files / "三年级.xls").string();
+    WriteSheetRows(laterRoster, 1,
+                   {{"年级", "班号", "姓名", "座号", "考号"}, {"三", "1", "林一", "1", "2024401"}});
+    return {
+        {{"rooms", kExam, "3"}, false, "本次操作没有保存."},
+        {{"clear", kExam, "1"}, false, "本次操作没有保存."},
+        {{"invigilate", kExam, "1", "一楼", "张老师"}, false, "本次操作没有保存."},
+        {{"import", kExam, laterRoster, "--append"}, true, "本次导入的学生已全部撤销,请重新导入!"},
+        {{"remove-exam", kExam, "--yes"}, true, "考试没有删除!"},
+    };
+}
+
+fs::path SettingsFileOf(const CliSession& s, const SettingsCommand& command) {
+    return command.programFolderFile ? ExamWorkspace::JiluIni(s.programFolder.path())
+                                     : ExamWorkspace::SetIni(s.programFolder.path(), kExam);
+}
+
+TEST(CliSaveFailures, AReadOnlySettingsFileIsNamedAndNothingChanges) {
+    CliSession s;
+    s.ImportAndPlaceSmallRoster(kExam);
+    for (const SettingsCommand& command : SettingsCommands(s)) {
+        const fs::path file = SettingsFileOf(s, command);
+        SCOPED_TRACE(Shown(command.arguments));
+        const std::string before = ReadFileBytes(file);
+        const std::string statusBefore = s.Call({"status", kExam}).out;
+        {
+            const ImmutableFile locked(file);
+            if (!locked.Set()) GTEST_SKIP() << "the immutable flag cannot be set here";
+            s.ExpectRefused(command.arguments,
+                            "无法保存文件" + file.string() + ",文件只读!" + command.consequence);
+        }
+        EXPECT_EQ(ReadFileBytes(file), before);
+        EXPECT_EQ(s.Call({"status", kExam}).out, statusBefore);
+    }
+}
+
+TEST(CliSaveFailures, ASettingsWriteOnAFullDiskIsNamedAndNothingChanges) {
+    CliSession s;
+    s.ImportAndPlaceSmallRoster(kExam);
+    for (const SettingsCommand& command : SettingsCommands(s)) {
+        if (command.programFolderFile) continue;  // those commands write other files first
+        const fs::path file = SettingsFileOf(s, command);
+        SCOPED_TRACE(Shown(command.arguments));
+        // Larger than the disk's room, which the message itself still fits in.
+        WriteFileBytes(
+            file, ReadFileBytes(file) + "[Padding]\r\nText=" + std::string(2048, 'x') + "\r\n");
+        const std::string before = ReadFileBytes(file);
+        const SeparateOutputs run = RunOnFullDisk(s, command.arguments);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err,
+                  "无法保存文件" + file.string() + ",磁盘已满!" + command.consequence + "\n");
+        EXPECT_EQ(ReadFileBytes(file), before);
     }
 }
 

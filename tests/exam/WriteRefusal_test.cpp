@@ -57,16 +57,18 @@ TEST(WriteRefusal, SettingsThatCannotBeStoredRefuseTheOperation) {
     ExamSession s;
     Exam& exam = s.Seed(MakeClass(1, 1, 10), 2);
     const std::string before = s.SetIniBytes();
+    const std::string fullDisk =
+        "无法保存文件" + exam.SetIni().string() + ",磁盘已满!本次操作没有保存.";
     const FullDisk full;
 
     const RangePlaced placed = AssignRange(exam, {"第1考场", "一(1)班", "一(1)班", "1", "10"});
     EXPECT_FALSE(placed.outcome.ok);
-    EXPECT_EQ(placed.outcome.message, exam::kSettingsNotSaved);
+    EXPECT_EQ(placed.outcome.message, fullDisk);
     EXPECT_EQ(s.Rooms(1, 1), RoomsOf(10, {}));
 
     const Outcome set = SetInvigilation(exam, "第1考场", "张老师", "", "一(1)班");
     EXPECT_FALSE(set.ok);
-    EXPECT_EQ(set.message, exam::kSettingsNotSaved);
+    EXPECT_EQ(set.message, fullDisk);
     EXPECT_EQ(s.SetIniBytes(), before);
 }
 

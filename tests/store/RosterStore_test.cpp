@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ExamFixture.h"
 #include "support/FullDisk.h"
 #include "support/TempFolder.h"
 
@@ -29,18 +30,12 @@ struct Record {
 // A fresh database with the roster table and the given records, in this order.
 std::filesystem::path MakeRoster(const TempFolder& folder, const std::vector<Record>& records) {
     const auto path = folder / "mingce.mdb";
-    RosterStore store;
-    EXPECT_TRUE(store.CreateDatabase(path));
-    EXPECT_TRUE(store.Connect(path));
-    EXPECT_TRUE(store.Execute(RosterStore::kCreateTableStatement));
-    store.OpenTable(RosterStore::kTable);
+    EXPECT_FALSE(std::filesystem::exists(path));
+    std::vector<test::Student> students;
     for (const Record& r : records) {
-        EXPECT_TRUE(store.AddRecord());
-        store.WriteInt(RecordField::Grade, r.grade);
-        store.WriteInt(RecordField::ClassNumber, r.classNumber);
-        store.WriteText(RecordField::Name, r.name);
+        students.push_back({.grade = r.grade, .classNumber = r.classNumber, .name = r.name});
     }
-    EXPECT_TRUE(store.Update());
+    test::SeedRoster(path, students);
     return path;
 }
 

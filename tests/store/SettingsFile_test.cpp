@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <iterator>
+#include <optional>
 #include <random>
 
+#include "support/FullDisk.h"
+#include "support/ImmutableFile.h"
 #include "support/TempFolder.h"
 
 namespace quarnel::SettingsFile {
@@ -187,6 +190,52 @@ TEST(SettingsFile, AnUnreadableFileIsNeverReplaced) {
     EXPECT_FALSE(RemoveSection(ini, "s"));
     EXPECT_TRUE(std::filesystem::is_directory(ini / "inside"));
     EXPECT_EQ(FolderEntries(folder.path()), std::vector<std::string>{"set.ini"});
+}
+
+// A refused write keeps the cause the system gave, so that the operator is told it; a refusal
+// that no system call made (an entry that cannot be stored, a missing folder) names none. The
+// file is as it was in every case.
+TEST(SettingsFile, AFailedWriteKeepsItsCause) {
+    struct Case {
+        const char* name;
+        const char* section;
+        bool fullDisk;
+        bool immutable;
+        bool intoMissingFolder;
+        const char* cause;
+    };
+    const Case cases[] = {
+        {"full disk", "班级设置", true, false, false, "磁盘已满"},
+        {"read-only file", "班级设置", false, true, false, "文件只读"},
+        {"unstorable section", "a]b", false, false, false, ""},
+        {"missing folder", "班级设置", false, false, true, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        const auto ini = c.intoMissingFolder ? folder / "gone" / "set.ini" : folder / "set.ini";
+        const std::string before = "[班级设置]\r\n班级数=2\r\n" + std::string(64, ';') + "\r\n";
+        if (!c.intoMissingFolder) WriteFileBytes(ini, before);
+        Changes changes;
+        changes.Set(c.section, "班级数", "3");
+        WriteResult result = WriteResult::Written();
+        {
+            std::optional<test::ImmutableFile> locked;
+            if (c.immutable) locked.emplace(ini);
+            if (locked && !locked->Set()) GTEST_SKIP() << "the immutable flag cannot be set here";
+            std::optional<test::FullDisk> full;
+            if (c.fullDisk) full.emplace();
+            result = Apply(ini, changes);
+        }
+        EXPECT_FALSE(result.written);
+        EXPECT_EQ(WriteCauseText(result), c.cause);
+        if (c.intoMissingFolder) {
+            EXPECT_FALSE(std::filesystem::exists(ini));
+        } else {
+            EXPECT_EQ(ReadFileBytes(ini), before);
+            EXPECT_EQ(FolderEntries(folder.path()), std::vector<std::string>{"set.ini"});
+        }
+    }
 }
 
 TEST(SettingsFile, RemoveSection) {

@@ -38,11 +38,9 @@ std::vector<Student> MakeClass(std::int64_t grade, std::int64_t classNumber, int
     return students;
 }
 
-void SeedExam(const std::filesystem::path& programFolder, std::string_view exam,
-              const std::vector<Student>& students) {
-    std::filesystem::create_directories(ExamWorkspace::Folder(programFolder, exam));
+void SeedRoster(const std::filesystem::path& database, const std::vector<Student>& students,
+                bool classIndex) {
     RosterStore store;
-    const auto database = ExamWorkspace::RosterDatabase(programFolder, exam);
     // Seeding again adds to the roster already there: its file and table stay.
     const bool made = store.CreateDatabase(database);
     EXPECT_TRUE(store.Connect(database));
@@ -50,7 +48,6 @@ void SeedExam(const std::filesystem::path& programFolder, std::string_view exam,
         EXPECT_TRUE(store.Execute(RosterStore::kCreateTableStatement));
     }
     store.OpenTable(RosterStore::kTable);
-    std::string composition;
     for (const Student& s : students) {
         EXPECT_TRUE(store.AddRecord());
         store.WriteInt(RecordField::Grade, s.grade);
@@ -59,12 +56,24 @@ void SeedExam(const std::filesystem::path& programFolder, std::string_view exam,
         store.WriteText(RecordField::Seat, s.seat);
         store.WriteText(RecordField::ExamNumber, s.examNumber);
         if (!s.room.empty()) store.WriteText(RecordField::Room, s.room);
+    }
+    EXPECT_TRUE(store.Update());
+    if (classIndex) {
+        EXPECT_TRUE(store.EnsureClassIndex());
+    }
+}
+
+void SeedExam(const std::filesystem::path& programFolder, std::string_view exam,
+              const std::vector<Student>& students, bool classIndex) {
+    std::filesystem::create_directories(ExamWorkspace::Folder(programFolder, exam));
+    SeedRoster(ExamWorkspace::RosterDatabase(programFolder, exam), students, classIndex);
+    std::string composition;
+    for (const Student& s : students) {
         const std::string label = ClassLabel(s.grade, std::to_string(s.classNumber));
         if (!CommaList::Contains(composition, label)) {
             composition = CommaList::Append(composition, label);
         }
     }
-    EXPECT_TRUE(store.Update());
     const auto jilu = ExamWorkspace::JiluIni(programFolder);
     EXPECT_TRUE(SettingsFile::WriteItem(jilu, "操作记录", "最后操作考试", exam));
     EXPECT_TRUE(SettingsFile::WriteItem(jilu, exam, "班级组成", composition));

@@ -25,11 +25,17 @@ struct Student {
 // count students of one class, named 学生<n> with exam numbers <grade><class:2><n:3>.
 std::vector<Student> MakeClass(std::int64_t grade, std::int64_t classNumber, int count);
 
-// Writes the exam: records in the given order, 班级组成 in first-seen order, 最后操作考试 = exam,
-// and for students seeded with a room the ranges (考场分配) and room lists (考场设置) that placed
-// them there.
+// Writes the students into the roster database at `database`, in the given order, making the file
+// and its table when there is none (seeding again adds to the roster already there). With
+// classIndex the table gets the class index an import leaves.
+void SeedRoster(const std::filesystem::path& database, const std::vector<Student>& students,
+                bool classIndex = false);
+
+// Writes the exam: its roster as SeedRoster does, records in the given order, 班级组成 in
+// first-seen order, 最后操作考试 = exam, and for students seeded with a room the ranges (考场分配)
+// and room lists (考场设置) that placed them there.
 void SeedExam(const std::filesystem::path& programFolder, std::string_view exam,
-              const std::vector<Student>& students);
+              const std::vector<Student>& students, bool classIndex = false);
 
 // Each class's ranges as its seeded students' rooms give them: label -> 考场分配 value.
 std::vector<std::pair<std::string, std::string>> RangesOfSeededRooms(
