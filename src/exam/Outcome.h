@@ -5,6 +5,7 @@
 // knows it, the cause behind the message. Never dropped: a caller shows it, returns it or acts on
 // it. An operation that gives a value on success returns Expected<T>: the value, or the refusal
 // in its place.
+#include <concepts>
 #include <optional>
 #include <string>
 #include <utility>
@@ -57,6 +58,13 @@ class [[nodiscard]] Expected {
     // The refusal (message and cause); Done with no message for an Expected that is ok.
     const Outcome& refusal() const { return refusal_; }
     const std::string& message() const { return refusal_.message; }
+
+    // Equal when both hold equal values, or both are refused with the same message and cause.
+    friend bool operator==(const Expected& a,
+                           const Expected& b) requires std::equality_comparable<T> {
+        if (a.ok() || b.ok()) return a.value_ == b.value_;
+        return a.refusal_.message == b.refusal_.message && a.refusal_.cause == b.refusal_.cause;
+    }
 
   private:
     std::optional<T> value_;
