@@ -35,9 +35,7 @@ Expected<RoomPackRequest> RequestOf(const Invocation& call) {
     request.grid.columns = LineCount(call, kColumnsOption);
     request.grid.rows = LineCount(call, kRowsOption);
     if (call.Has(kByColumnOption)) request.grid.order = DeskOrder::ByColumn;
-    if (std::string refusal = DeskGridRefusal(request.grid); !refusal.empty()) {
-        return Outcome::Refused(std::move(refusal));
-    }
+    if (Outcome grid = CheckDeskGrid(request.grid); !grid.ok) return grid;
     return request;
 }
 

@@ -12,9 +12,7 @@ namespace quarnel {
 
 Outcome WriteWorkbook(Exam& exam, const std::filesystem::path& target, std::string_view targetShown,
                       const std::function<bool(SheetAutomation&)>& writeSheets) {
-    if (std::string damage = UnprintableExam(exam); !damage.empty()) {
-        return Outcome::Refused(std::move(damage));
-    }
+    if (Outcome printable = CheckPrintable(exam); !printable.ok) return printable;
     WriteResult saved;
     bool refused = false;
     {
@@ -36,9 +34,11 @@ Outcome WriteWorkbook(Exam& exam, const std::filesystem::path& target, std::stri
     return Outcome::Done(exam::kExported);
 }
 
-std::string UnprintableExam(const Exam& exam) {
-    if (std::string damage = exam.Damage(true); !damage.empty()) return damage;
-    return RangeDamage(exam);
+Outcome CheckPrintable(const Exam& exam) {
+    if (std::string damage = exam.Damage(true); !damage.empty()) {
+        return Outcome::Refused(std::move(damage));
+    }
+    return CheckRanges(exam);
 }
 
 std::string DamagedDatabaseMessage(const Exam& exam) {

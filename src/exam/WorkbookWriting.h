@@ -26,9 +26,9 @@ Outcome WriteWorkbook(Exam& exam, const std::filesystem::path& target, std::stri
                       const std::function<bool(SheetAutomation&)>& writeSheets);
 
 // Why nothing is printed from the exam: damaged files, a database that fails its check, ranges
-// that overlap or point past their class, as the operator is told it; empty when it can be read
-// whole. Every printout checks it first.
-std::string UnprintableExam(const Exam& exam);
+// that overlap or point past their class, as the operator is told it; Done with no message when
+// it can be read whole. Every printout checks it first.
+[[nodiscard]] Outcome CheckPrintable(const Exam& exam);
 // The message for a roster that could not be read to its end.
 std::string DamagedDatabaseMessage(const Exam& exam);
 

@@ -20,10 +20,10 @@ RotaAutoResult Planned(Exam& exam, RotaStore& store, const RotaOptions& options)
     if (!read) return {read.refusal(), {}, {}, {}};
     RotaState& state = *read;
     // Checked before the planner takes any memory for the problem.
-    if (std::string refusal = RotaProblemSizeRefusal(
-            state.records.sessions.size(), state.exam.rooms.size(), state.records.teachers.size());
-        !refusal.empty()) {
-        return {Outcome::Refused(std::move(refusal)), {}, {}, {}};
+    if (Outcome size = CheckRotaProblemSize(state.records.sessions.size(), state.exam.rooms.size(),
+                                            state.records.teachers.size());
+        !size.ok) {
+        return {std::move(size), {}, {}, {}};
     }
     RotaProblem problem{
         state.records.sessions, state.records.teachers, state.exam.rooms, {}, options};

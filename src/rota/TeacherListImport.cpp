@@ -100,9 +100,7 @@ Expected<TeacherList> ParseTeacherList(const CellGrid& grid, const TeacherListTa
     const Expected<Columns> heading = ReadHeading(grid);
     if (!heading) return heading.refusal();
     const Columns& columns = *heading;
-    if (std::string refusal = TeacherListSizeRefusal(FilledRotaRows(grid)); !refusal.empty()) {
-        return Outcome::Refused(std::move(refusal));
-    }
+    if (Outcome size = CheckTeacherListSize(FilledRotaRows(grid)); !size.ok) return size;
     const auto cell = [&](std::size_t row, Field field) {
         return columns[field] ? RotaCell(grid, row, *columns[field]) : std::string();
     };

@@ -126,9 +126,7 @@ Expected<std::vector<TimetableSession>> ParseTimetable(const CellGrid& grid,
     const Expected<Columns> heading = ReadHeading(grid, grades);
     if (!heading) return heading.refusal();
     const Columns& columns = *heading;
-    if (std::string refusal = TimetableSizeRefusal(FilledRotaRows(grid)); !refusal.empty()) {
-        return Outcome::Refused(std::move(refusal));
-    }
+    if (Outcome size = CheckTimetableSize(FilledRotaRows(grid)); !size.ok) return size;
     std::vector<TimetableSession> sessions;
     std::map<int, std::size_t> rowOf;  // session number -> its row
     for (std::size_t row = 1; row < grid.rows.size(); ++row) {
