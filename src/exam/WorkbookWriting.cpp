@@ -30,7 +30,7 @@ Outcome WriteWorkbook(Exam& exam, const std::filesystem::path& target, std::stri
         saved = sheets.SaveAsAndClose(target);
     }
     if (refused) return Outcome::Refused(WorkbookFaultMessage(targetShown));
-    if (!saved) return Outcome::Refused(SaveFailedMessage(targetShown, saved));
+    if (!saved) return SaveFailed(targetShown, saved);
     return Outcome::Done(exam::kExported);
 }
 
@@ -51,6 +51,10 @@ std::string SaveFailedMessage(std::string_view shownPath, const WriteResult& fai
         return "无法保存文件" + std::string(shownPath) + "," + std::string(cause) + "!";
     return "无法保存文件" + std::string(shownPath) +
            ",请检查文件夹是否存在、是否有写入权限,或文件是否正被其他程序打开!";
+}
+
+Outcome SaveFailed(std::string_view shownPath, const WriteResult& failure) {
+    return Outcome::Refused(SaveFailedMessage(shownPath, failure), Cause{.error = failure.error});
 }
 
 std::string WorkbookFaultMessage(std::string_view shownPath) {

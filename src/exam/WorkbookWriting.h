@@ -35,6 +35,8 @@ std::string DamagedDatabaseMessage(const Exam& exam);
 // The message for a file the operator chose that could not be written: it names a full disk or a
 // read-only file as such, and otherwise asks the operator to check the folder.
 std::string SaveFailedMessage(std::string_view shownPath, const WriteResult& failure);
+// The refusal of such a write: that message, with the failed call's errno as its cause.
+[[nodiscard]] Outcome SaveFailed(std::string_view shownPath, const WriteResult& failure);
 // The message for a workbook that the program asked for something the workbook refused (a fault
 // of the program): nothing was written.
 std::string WorkbookFaultMessage(std::string_view shownPath);

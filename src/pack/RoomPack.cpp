@@ -133,7 +133,7 @@ Outcome WriteRoomPack(Exam& exam, const RoomPackRequest& request, std::string_vi
     const RoomPackBuilt built = BuildRoomPack(*pack, ReadSittings(exam), request);
     if (!built.outcome.ok) return built.outcome;
     if (const WriteResult written = write(built.document); !written) {
-        return Outcome::Refused(SaveFailedMessage(targetShown, written));
+        return SaveFailed(targetShown, written);
     }
     return Outcome::Done(exam::kExported);
 }

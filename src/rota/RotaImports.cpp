@@ -175,14 +175,14 @@ Outcome WriteTimetableTemplate(Exam& exam, const std::filesystem::path& file) {
     if (const WriteResult written =
             WriteTemplateFile(file, TimetableTemplateBytes(read->exam.grades));
         !written) {
-        return Outcome::Refused(SaveFailedMessage(file.string(), written));
+        return SaveFailed(file.string(), written);
     }
     return Outcome::Done();
 }
 
 Outcome WriteTeacherListTemplate(const std::filesystem::path& file) {
     if (const WriteResult written = WriteTemplateFile(file, TeacherListTemplateBytes()); !written) {
-        return Outcome::Refused(SaveFailedMessage(file.string(), written));
+        return SaveFailed(file.string(), written);
     }
     return Outcome::Done();
 }

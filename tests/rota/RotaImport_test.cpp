@@ -3,8 +3,10 @@
 // dates and times in every form they come in, and each fault refused with the cell it is in.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -12,10 +14,12 @@
 #include "exam/CellGrid.h"
 #include "exam/NearestNames.h"
 #include "rota/RotaClock.h"
+#include "rota/RotaImports.h"
 #include "rota/RotaTemplates.h"
 #include "rota/TeacherListImport.h"
 #include "rota/TimetableImport.h"
 #include "support/ExternalTools.h"
+#include "support/FullDisk.h"
 #include "support/TempFolder.h"
 #include "support/ValueOf.h"
 
@@ -352,6 +356,35 @@ TEST(RotaWorkbooks, FromOpenpyxlAndLibreOfficeReadTheSame) {
             << format;
         EXPECT_EQ(TeachersIn(ConvertWithLibreOffice(folder / "教师.xlsx", format, out)), teachers)
             << format;
+    }
+}
+
+TEST(RotaWorkbooks, ABlankWorkbookThatCannotBeWrittenKeepsTheErrnoOfTheFailedCall) {
+    const TempFolder folder;
+    const fs::path missing = folder / "没有的文件夹" / "教师.xls";
+    const fs::path full = folder / "教师.xls";
+    const struct {
+        fs::path file;
+        bool fullDisk;
+        int error;
+        std::string message;
+    } cases[] = {
+        {missing, false, ENOENT,
+         "无法保存文件" + missing.string() +
+             ",请检查文件夹是否存在、是否有写入权限,或文件是否正被其他程序打开!"},
+        {full, true, EFBIG, "无法保存文件" + full.string() + ",磁盘已满!"},
+    };
+    for (const auto& c : cases) {
+        Outcome written = Outcome::Done();
+        {
+            std::optional<FullDisk> disk;
+            if (c.fullDisk) disk.emplace();
+            written = WriteTeacherListTemplate(c.file);
+        }
+        EXPECT_FALSE(written.ok) << c.file;
+        EXPECT_EQ(written.message, c.message);
+        EXPECT_EQ(written.cause.error, c.error) << c.file;
+        EXPECT_FALSE(fs::exists(c.file)) << c.file;
     }
 }
 
