@@ -38,7 +38,7 @@ void BM_PlanSchool(benchmark::State& state) {
     std::size_t rooms = 0;
     for (auto _ : state) {
         auto plan = PlanAutoAllocation(classes, {}, 0, options);
-        rooms = std::get<AutoAllocationPlan>(plan).rooms.size();
+        rooms = plan ? plan->rooms.size() : 0;
         benchmark::DoNotOptimize(plan);
     }
     state.counters["classes"] = static_cast<double>(classes.size());

@@ -18,7 +18,7 @@ inline std::optional<CellGrid> SheetTextGrid(const std::uint8_t* data, std::size
     XlsReadResult read = ReadCsvBytes(text, "Sheet1");
     if (read.sheets.empty()) return std::nullopt;
     auto grid = SheetCellGrid(std::move(read.sheets.front()), what);
-    if (auto* cells = std::get_if<CellGrid>(&grid)) return std::move(*cells);
+    if (grid) return std::move(*grid);
     return std::nullopt;
 }
 

@@ -13,10 +13,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!grid) return 0;
     const TeacherListTargets targets{{"一(1)班", "高一(2)班"}, {1, 2, 3}, {"语文", "数学"}};
     const auto list = ParseTeacherList(*grid, targets);
-    if (const auto* read = std::get_if<TeacherList>(&list)) {
-        const auto again = ParseTeacherList(TeacherListGrid(read->teachers), targets);
-        const auto* reread = std::get_if<TeacherList>(&again);
-        if (reread == nullptr || reread->teachers != read->teachers) std::abort();
+    if (list) {
+        const auto again = ParseTeacherList(TeacherListGrid(list->teachers), targets);
+        if (!again || again->teachers != list->teachers) std::abort();
     }
     return 0;
 }

@@ -13,8 +13,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!grid) return 0;
     const std::vector<GradeName> grades = {{1, "一"}, {2, "二"}, {10, "高一"}};
     const auto sessions = ParseTimetable(*grid, grades);
-    if (const auto* read = std::get_if<std::vector<TimetableSession>>(&sessions)) {
-        if (ParseTimetable(TimetableGrid(*read, grades), grades) != sessions) std::abort();
+    if (sessions) {
+        const auto again = ParseTimetable(TimetableGrid(*sessions, grades), grades);
+        if (!again || *again != *sessions) std::abort();
     }
     return 0;
 }

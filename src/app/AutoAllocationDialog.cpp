@@ -168,12 +168,12 @@ void AutoAllocationDialog::Preview() {
     const std::optional<AutoAllocationOptions> options = Options();
     if (!options) return;
     const auto planned = PreviewAutoAllocation(window.CurrentExam(), *options);
-    if (const Refusal* refusal = std::get_if<Refusal>(&planned)) {
+    if (!planned) {
         ForgetPreview();
-        Tell(refusal->message);
+        Tell(planned.message());
         return;
     }
-    ShowPlan(std::get<AutoAllocationPlan>(planned));
+    ShowPlan(*planned);
 }
 
 void AutoAllocationDialog::ShowPlan(const AutoAllocationPlan& plan) {

@@ -105,8 +105,8 @@ void PrintRoomPack(MainWindow& window) {
     }
     // The choices are checked against the exam as it is read now.
     Exam& exam = window.CurrentExam();
-    if (const std::string damage = UnprintableExam(exam); !damage.empty()) {
-        Message(window, damage);
+    if (const Outcome printable = CheckPrintable(exam); !printable.ok) {
+        Message(window, printable.message);
         return;
     }
     std::optional<PackExam> pack = ReadPackExam(exam);

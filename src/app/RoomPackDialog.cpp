@@ -96,8 +96,8 @@ RoomPackRequest RoomPackDialog::ChosenRequest() const {
 
 void RoomPackDialog::Generate() {
     RoomPackRequest request = ChosenRequest();
-    if (const std::string refusal = RoomPackRefusal(exam_, request); !refusal.empty()) {
-        window.desktop.ShowMessage(this, Qs(refusal));
+    if (const Outcome checked = CheckRoomPackRequest(exam_, request); !checked.ok) {
+        window.desktop.ShowMessage(this, Qs(checked.message));
         return;
     }
     request_ = std::move(request);

@@ -151,11 +151,11 @@ void RotaDialog::Tell(std::string_view text) {
 
 bool RotaDialog::Reload() {
     auto read = ReadRotaState(window.CurrentExam());
-    if (const std::string* refusal = std::get_if<std::string>(&read)) {
-        Tell(*refusal);
+    if (!read) {
+        Tell(read.message());
         return false;
     }
-    state_ = std::move(std::get<RotaState>(read));
+    state_ = std::move(*read);
     ShowGrid(timetableTable, TimetableGrid(state_.records.sessions, state_.exam.grades));
     ShowGrid(teacherTable, TeacherListGrid(state_.records.teachers));
     ShowSchedule();

@@ -74,7 +74,7 @@ class RotaDialog : public QDialog {
 
     // Shows the exam's schedule in every tab and the choices of its last automatic assignment;
     // false, after the message, when the exam has none to show (no roster).
-    bool Open();
+    [[nodiscard]] bool Open();
     // Reads the schedule anew and shows it, the operator's choices left as they are.
     bool Reload();
 

@@ -14,15 +14,17 @@ namespace quarnel::cli {
 namespace {
 
 // The options as the window's controls would give them; the refusal's message otherwise.
-std::variant<AutoAllocationOptions, std::string> OptionsOf(const Invocation& call) {
+Expected<AutoAllocationOptions> OptionsOf(const Invocation& call) {
     AutoAllocationOptions options;
     const auto perRoom = call.options.find(kPerRoomOption);
-    if (perRoom == call.options.end() || perRoom->second.empty()) return "请填入每考场人数!";
-    if (!IsAsciiDigits(perRoom->second)) return "每考场人数只能填写数字!";
+    if (perRoom == call.options.end() || perRoom->second.empty())
+        return Outcome::Refused("请填入每考场人数!");
+    if (!IsAsciiDigits(perRoom->second)) return Outcome::Refused("每考场人数只能填写数字!");
     // Longer than any int: a size that no room has, refused rather than cut to another number.
     const std::int64_t perRoomNumber = TextToInteger(perRoom->second);
     if (perRoom->second.size() > 10 || perRoomNumber > std::numeric_limits<int>::max()) {
-        return "每考场人数超出范围,最多为" + std::to_string(std::numeric_limits<int>::max()) + "!";
+        return Outcome::Refused("每考场人数超出范围,最多为" +
+                                std::to_string(std::numeric_limits<int>::max()) + "!");
     }
     options.perRoom = static_cast<int>(perRoomNumber);
     if (call.Has(kSingleOption)) options.arrangement = Arrangement::OneClass;
@@ -35,7 +37,7 @@ std::variant<AutoAllocationOptions, std::string> OptionsOf(const Invocation& cal
             const std::size_t comma = list.find(',');
             const std::string grade = NumeralsToDigits(list.substr(0, comma));
             const std::optional<GradeName> named = ParseGradeName(list.substr(0, comma));
-            if (!IsAsciiDigits(grade) && !named) return "年级应写作一,二或1,2!";
+            if (!IsAsciiDigits(grade) && !named) return Outcome::Refused("年级应写作一,二或1,2!");
             options.grades.push_back(IsAsciiDigits(grade) ? TextToInteger(grade) : named->number);
             if (comma == std::string_view::npos) break;
             list.remove_prefix(comma + 1);
@@ -52,17 +54,13 @@ void PrintPlan(const Invocation& call, const AutoAllocationPlan& plan) {
 
 int AutoAllocate(const Invocation& call) {
     const auto options = OptionsOf(call);
-    if (const std::string* refusal = std::get_if<std::string>(&options)) {
-        return Report(call, Outcome::Refused(*refusal));
-    }
-    const AutoAllocationOptions& chosen = std::get<AutoAllocationOptions>(options);
+    if (!options) return Report(call, options.refusal());
+    const AutoAllocationOptions& chosen = *options;
     Exam& exam = *call.exam;
     if (call.Has(kDryRunOption)) {
         const auto planned = PreviewAutoAllocation(exam, chosen);
-        if (const Refusal* refusal = std::get_if<Refusal>(&planned)) {
-            return Report(call, Outcome::Refused(refusal->message));
-        }
-        PrintPlan(call, std::get<AutoAllocationPlan>(planned));
+        if (!planned) return Report(call, planned.refusal());
+        PrintPlan(call, *planned);
         return kExitDone;
     }
     const AutoAllocationApplied applied = ApplyAutoAllocation(exam, chosen);

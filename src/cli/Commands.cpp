@@ -119,7 +119,7 @@ std::string ReadImportChoices(const Invocation& call, RosterImportChoices& choic
 int SaveTemplate(const Invocation& call) {
     const std::string& file = call.operands[0];
     if (const WriteResult saved = SaveRosterTemplate(call.programFolder, file); !saved) {
-        return Report(call, Outcome::Refused(SaveFailedMessage(file, saved)));
+        return Report(call, SaveFailed(file, saved));
     }
     return kExitDone;
 }

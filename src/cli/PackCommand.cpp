@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // pack: the room pack as one PDF, as the window's 打印考务材料 writes it.
 #include <optional>
-#include <variant>
 
 #include "base/TextChecks.h"
 #include "cli/Commands.h"
@@ -24,11 +23,11 @@ std::optional<int> LineCount(const Invocation& call, std::string_view option) {
 }
 
 // The request the options make; the refusal's message when they make none.
-std::variant<RoomPackRequest, std::string> RequestOf(const Invocation& call) {
+Expected<RoomPackRequest> RequestOf(const Invocation& call) {
     RoomPackRequest request;
     if (const auto forms = call.options.find(kFormsOption); forms != call.options.end()) {
         ParsedForms parsed = ParsePackForms(forms->second);
-        if (!parsed.outcome.ok) return parsed.outcome.message;
+        if (!parsed.outcome.ok) return parsed.outcome;
         request.forms = std::move(parsed.forms);
     } else {
         for (const PackFormName& form : PackForms()) request.forms.push_back(form.form);
@@ -36,7 +35,7 @@ std::variant<RoomPackRequest, std::string> RequestOf(const Invocation& call) {
     request.grid.columns = LineCount(call, kColumnsOption);
     request.grid.rows = LineCount(call, kRowsOption);
     if (call.Has(kByColumnOption)) request.grid.order = DeskOrder::ByColumn;
-    if (std::string refusal = DeskGridRefusal(request.grid); !refusal.empty()) return refusal;
+    if (Outcome grid = CheckDeskGrid(request.grid); !grid.ok) return grid;
     return request;
 }
 
@@ -44,9 +43,7 @@ std::variant<RoomPackRequest, std::string> RequestOf(const Invocation& call) {
 
 int Pack(const Invocation& call) {
     const auto request = RequestOf(call);
-    if (const std::string* refusal = std::get_if<std::string>(&request)) {
-        return Report(call, Outcome::Refused(*refusal));
-    }
+    if (!request) return Report(call, request.refusal());
     Exam& exam = *call.exam;
     if (const auto refused = PrintingRefusal(call, CheckRoomsToPrint(exam, AnswerOf(call)))) {
         return *refused;
@@ -55,10 +52,10 @@ int Pack(const Invocation& call) {
     const OutputFile checked = CheckOutputFile(exam, call.operands[1], kRoomPackFile);
     if (!checked.outcome.ok) return Report(call, checked.outcome);
     const std::filesystem::path& target = checked.file;
-    return Report(call, WriteRoomPack(exam, std::get<RoomPackRequest>(request), target.string(),
-                                      [&](const PageDocument& document) {
-                                          return WritePdfFile(document, target);
-                                      }));
+    return Report(call,
+                  WriteRoomPack(exam, *request, target.string(), [&](const PageDocument& document) {
+                      return WritePdfFile(document, target);
+                  }));
 }
 
 }  // namespace quarnel::cli

@@ -145,10 +145,8 @@ int RotaUndo(const Invocation& call) {
 int RotaStatus(const Invocation& call) {
     Exam& exam = *call.exam;
     const auto read = ReadRotaState(exam);
-    if (const std::string* refusal = std::get_if<std::string>(&read)) {
-        return Report(call, Outcome::Refused(*refusal));
-    }
-    const RotaState& state = std::get<RotaState>(read);
+    if (!read) return Report(call, read.refusal());
+    const RotaState& state = *read;
     if (call.Has(kJsonOption)) {
         call.out << RotaStatusJson(state) << '\n';
     } else {

@@ -107,7 +107,7 @@ int Status(const Invocation& call) {
     out << "待选班级: " << Joined(exam.PendingClasses(), ",", kNone) << '\n';
     // What is shown is the plan; the files are brought in line by the next writer.
     if (ExamOutOfLine(exam)) out << kOutOfLineNote << '\n';
-    if (std::string damage = RangeDamage(exam); !damage.empty()) out << damage << '\n';
+    if (const Outcome ranges = CheckRanges(exam); !ranges.ok) out << ranges.message << '\n';
     return kExitDone;
 }
 

@@ -172,16 +172,18 @@ std::map<int, PlannedRoom> SeatInExistingRooms(ClassToPlace& pending, RoomOccupa
 
 }  // namespace
 
-std::variant<AutoAllocationPlan, Refusal> PlanAutoAllocation(
-    const std::vector<ClassToPlace>& classes, const std::vector<int>& occupiedRooms,
-    int currentRoomCount, const AutoAllocationOptions& options, const RoomOccupancy& occupancy) {
+Expected<AutoAllocationPlan> PlanAutoAllocation(const std::vector<ClassToPlace>& classes,
+                                                const std::vector<int>& occupiedRooms,
+                                                int currentRoomCount,
+                                                const AutoAllocationOptions& options,
+                                                const RoomOccupancy& occupancy) {
     const bool twoClasses = options.arrangement == Arrangement::TwoClassesSideBySide;
-    if (twoClasses && options.perRoom < 2) return Refusal{"每考场人数不能小于2!"};
-    if (options.perRoom < 1) return Refusal{"每考场人数不能小于1!"};
+    if (twoClasses && options.perRoom < 2) return Outcome::Refused("每考场人数不能小于2!");
+    if (options.perRoom < 1) return Outcome::Refused("每考场人数不能小于1!");
     if (!options.grades.empty() &&
         std::none_of(classes.begin(), classes.end(),
                      [&](const ClassToPlace& c) { return GradeSelected(options, c.grade); })) {
-        return Refusal{"所选年级中没有班级!"};
+        return Outcome::Refused("所选年级中没有班级!");
     }
 
     const int side = twoClasses ? options.perRoom / 2 : options.perRoom;
@@ -193,7 +195,7 @@ std::variant<AutoAllocationPlan, Refusal> PlanAutoAllocation(
         existing = SeatInExistingRooms(c, seated, options.perRoom, std::move(existing));
         if (HasUncovered(c)) pending.push_back(SplitClass(c, side, options.partSizes));
     }
-    if (pending.empty() && existing.empty()) return Refusal{"没有待编排的班级!"};
+    if (pending.empty() && existing.empty()) return Outcome::Refused("没有待编排的班级!");
 
     AutoAllocationPlan plan{{}, currentRoomCount, 0, 0};
     std::int64_t seatsLeft = 0;
@@ -207,8 +209,8 @@ std::variant<AutoAllocationPlan, Refusal> PlanAutoAllocation(
         for (auto& sides : GroupRooms(group, options.arrangement)) {
             const int room = free.Next();
             if (room > exam::kMostRooms) {
-                return Refusal{"所需考场超过" + std::to_string(exam::kMostRooms) +
-                               "个,请增大每考场人数!"};
+                return Outcome::Refused("所需考场超过" + std::to_string(exam::kMostRooms) +
+                                        "个,请增大每考场人数!");
             }
             int students = 0;
             for (const PlannedSide& s : sides) students += s.last - s.first + 1;

@@ -6,11 +6,11 @@
 #include <cstdint>
 #include <map>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "exam/AllocationList.h"
 #include "exam/ExamTexts.h"
+#include "exam/Outcome.h"
 
 namespace quarnel {
 
@@ -72,12 +72,6 @@ struct AutoAllocationPlan {
     bool operator==(const AutoAllocationPlan&) const = default;
 };
 
-// Why no plan was made: the message shown to the operator.
-struct Refusal {
-    std::string message;
-    bool operator==(const Refusal&) const = default;
-};
-
 // Plans the uncovered students of the selected classes: first into the free desks (up to
 // perRoom students a room, as occupancy counts them) of the rooms that already hold their class,
 // then into the lowest room numbers not in occupiedRooms. Classes come in 班级组成 order; classes
@@ -85,7 +79,7 @@ struct Refusal {
 // Refuses, with the operator's message, a room size too small for the arrangement, a grade list
 // naming none of the classes' grades, a selection with nothing to place, and a plan needing more
 // than exam::kMostRooms rooms.
-std::variant<AutoAllocationPlan, Refusal> PlanAutoAllocation(
+[[nodiscard]] Expected<AutoAllocationPlan> PlanAutoAllocation(
     const std::vector<ClassToPlace>& classes, const std::vector<int>& occupiedRooms,
     int currentRoomCount, const AutoAllocationOptions& options,
     const RoomOccupancy& occupancy = {});

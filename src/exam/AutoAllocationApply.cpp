@@ -160,11 +160,9 @@ Outcome CheckAutoAllocationOpening(Exam& exam) {
 
 AutoAllocationInput GatherAutoAllocation(Exam& exam) { return GatherFrom(exam, exam.Settings()); }
 
-std::variant<AutoAllocationPlan, Refusal> PreviewAutoAllocation(
-    Exam& exam, const AutoAllocationOptions& options) {
-    if (const Outcome opening = CheckAutoAllocationOpening(exam); !opening.ok) {
-        return Refusal{opening.message};
-    }
+Expected<AutoAllocationPlan> PreviewAutoAllocation(Exam& exam,
+                                                   const AutoAllocationOptions& options) {
+    if (Outcome opening = CheckAutoAllocationOpening(exam); !opening.ok) return opening;
     const AutoAllocationInput input = GatherAutoAllocation(exam);
     return PlanAutoAllocation(input.classes, input.occupiedRooms, input.roomCount, options,
                               input.occupancy);
@@ -178,10 +176,8 @@ AutoAllocationApplied ApplyAutoAllocation(Exam& exam, const AutoAllocationOption
     const AutoAllocationInput input = GatherFrom(exam, settings);
     auto planned = PlanAutoAllocation(input.classes, input.occupiedRooms, input.roomCount, options,
                                       input.occupancy);
-    if (const Refusal* refusal = std::get_if<Refusal>(&planned)) {
-        return {Outcome::Refused(refusal->message), {}};
-    }
-    AutoAllocationPlan& plan = std::get<AutoAllocationPlan>(planned);
+    if (!planned) return {planned.refusal(), {}};
+    AutoAllocationPlan& plan = *planned;
 
     // The operator raises the room count before placing classes into the new rooms.
     SettingsFile::Changes roomCount;

@@ -5,7 +5,6 @@
 // undone. An applied plan writes what the same ranges assigned one by one would have written,
 // so 清除, the invigilation window and both workbooks work on it as on a manual allocation.
 #include <string>
-#include <variant>
 
 #include "exam/AutoAllocation.h"
 #include "exam/Outcome.h"
@@ -34,7 +33,7 @@ AutoAllocationInput GatherAutoAllocation(Exam& exam);
 
 // The plan the options give for the exam now, changing nothing; refused without a usable exam
 // name or a roster, and for the planner's reasons.
-std::variant<AutoAllocationPlan, Refusal> PreviewAutoAllocation(
+[[nodiscard]] Expected<AutoAllocationPlan> PreviewAutoAllocation(
     Exam& exam, const AutoAllocationOptions& options);
 
 struct AutoAllocationApplied {

@@ -15,17 +15,18 @@ const std::string& CellGrid::At(std::size_t row, std::size_t col) const {
     return rows[row][col];
 }
 
-std::variant<CellGrid, std::string> ReadCellGrid(const std::filesystem::path& file,
-                                                 const std::string& what) {
+Expected<CellGrid> ReadCellGrid(const std::filesystem::path& file, const std::string& what) {
     XlsReadResult read = ReadWorkbookFile(file);
     if (read.outcome != OpenResult::Opened || read.sheets.empty()) {
-        return WorkbookOpenFailureMessage(
-            read.outcome == OpenResult::Opened ? OpenResult::Damaged : read.outcome, what);
+        const OpenResult cause =
+            read.outcome == OpenResult::Opened ? OpenResult::Damaged : read.outcome;
+        return Expected<CellGrid>::Refused(WorkbookOpenFailureMessage(cause, what),
+                                           Cause{.opening = cause});
     }
     return SheetCellGrid(std::move(read.sheets.front()), what);
 }
 
-std::variant<CellGrid, std::string> SheetCellGrid(XlsSheetValues sheet, const std::string& what) {
+Expected<CellGrid> SheetCellGrid(XlsSheetValues sheet, const std::string& what) {
     std::vector<XlsCellValue>& cells = sheet.cells;  // by row, then column
     std::size_t width = 0;
     for (const XlsCellValue& cell : cells) {
@@ -39,8 +40,9 @@ std::variant<CellGrid, std::string> SheetCellGrid(XlsSheetValues sheet, const st
         const auto row = static_cast<std::size_t>(cell.row);
         const auto col = static_cast<std::size_t>(cell.col);
         if (cell.kind == XlsCellKind::MissingResult && (row == 0 || col < width)) {
-            return what + CellName(row, col) +
-                   "的公式没有计算结果,请在表格程序中打开并保存一次后再导入!";
+            return Expected<CellGrid>::Refused(
+                what + CellName(row, col) +
+                "的公式没有计算结果,请在表格程序中打开并保存一次后再导入!");
         }
         if (col >= width) continue;
         if (grid.rows.size() <= row) grid.rows.resize(row + 1);

@@ -7,9 +7,9 @@
 // grid, so both are checked alike.
 #include <filesystem>
 #include <string>
-#include <variant>
 #include <vector>
 
+#include "exam/Outcome.h"
 #include "xls/XlsReader.h"
 
 namespace quarnel {
@@ -25,11 +25,11 @@ struct CellGrid {
 // The grid of the workbook's first sheet, or the message why it cannot be read: the file's
 // fault, with the workbook named what (考试场次表, 教师名单), or a formula without a result
 // (its text would read as empty) named by its cell. Every row the file's format holds is read.
-std::variant<CellGrid, std::string> ReadCellGrid(const std::filesystem::path& file,
-                                                 const std::string& what);
+[[nodiscard]] Expected<CellGrid> ReadCellGrid(const std::filesystem::path& file,
+                                              const std::string& what);
 
 // The same grid of a sheet already read.
-std::variant<CellGrid, std::string> SheetCellGrid(XlsSheetValues sheet, const std::string& what);
+[[nodiscard]] Expected<CellGrid> SheetCellGrid(XlsSheetValues sheet, const std::string& what);
 
 // How a message names a cell: 第3行C列 (row and column from 0).
 std::string CellName(std::size_t row, std::size_t col);

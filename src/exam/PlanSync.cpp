@@ -406,7 +406,7 @@ bool ExamOutOfLine(Exam& exam) {
     return differing && !differing->empty();
 }
 
-std::string RangeDamage(const Exam& exam) {
+Outcome CheckRanges(const Exam& exam) {
     const ExamPlan& plan = exam.Plan();
     for (const std::string& label : plan.classes) {
         const std::int64_t headCount = HeadCountIn(plan, label);
@@ -426,12 +426,12 @@ std::string RangeDamage(const Exam& exam) {
                 }
             }
             if (!fault.empty()) {
-                return "考试设置文件中" + label + "的考场分配有误:" + fault +
-                       ",请清除有关考场后重新安排!没有写入任何文件.";
+                return Outcome::Refused("考试设置文件中" + label + "的考场分配有误:" + fault +
+                                        ",请清除有关考场后重新安排!没有写入任何文件.");
             }
         }
     }
-    return {};
+    return Outcome::Done();
 }
 
 }  // namespace quarnel

@@ -52,7 +52,8 @@ std::optional<std::vector<std::string>> ClassesWithRoomsToWrite(
 bool ExamOutOfLine(Exam& exam);
 
 // The first class whose ranges overlap or point past its students (a hand-edited set.ini),
-// named for the operator; empty when every range is sound. Nothing is printed from such a plan.
-std::string RangeDamage(const Exam& exam);
+// named for the operator; Done with no message when every range is sound. Nothing is printed from
+// such a plan.
+[[nodiscard]] Outcome CheckRanges(const Exam& exam);
 
 }  // namespace quarnel

@@ -12,9 +12,7 @@ namespace quarnel {
 
 Outcome WriteWorkbook(Exam& exam, const std::filesystem::path& target, std::string_view targetShown,
                       const std::function<bool(SheetAutomation&)>& writeSheets) {
-    if (std::string damage = UnprintableExam(exam); !damage.empty()) {
-        return Outcome::Refused(std::move(damage));
-    }
+    if (Outcome printable = CheckPrintable(exam); !printable.ok) return printable;
     WriteResult saved;
     bool refused = false;
     {
@@ -32,13 +30,15 @@ Outcome WriteWorkbook(Exam& exam, const std::filesystem::path& target, std::stri
         saved = sheets.SaveAsAndClose(target);
     }
     if (refused) return Outcome::Refused(WorkbookFaultMessage(targetShown));
-    if (!saved) return Outcome::Refused(SaveFailedMessage(targetShown, saved));
+    if (!saved) return SaveFailed(targetShown, saved);
     return Outcome::Done(exam::kExported);
 }
 
-std::string UnprintableExam(const Exam& exam) {
-    if (std::string damage = exam.Damage(true); !damage.empty()) return damage;
-    return RangeDamage(exam);
+Outcome CheckPrintable(const Exam& exam) {
+    if (std::string damage = exam.Damage(true); !damage.empty()) {
+        return Outcome::Refused(std::move(damage));
+    }
+    return CheckRanges(exam);
 }
 
 std::string DamagedDatabaseMessage(const Exam& exam) {
@@ -51,6 +51,10 @@ std::string SaveFailedMessage(std::string_view shownPath, const WriteResult& fai
         return "无法保存文件" + std::string(shownPath) + "," + std::string(cause) + "!";
     return "无法保存文件" + std::string(shownPath) +
            ",请检查文件夹是否存在、是否有写入权限,或文件是否正被其他程序打开!";
+}
+
+Outcome SaveFailed(std::string_view shownPath, const WriteResult& failure) {
+    return Outcome::Refused(SaveFailedMessage(shownPath, failure), Cause{.error = failure.error});
 }
 
 std::string WorkbookFaultMessage(std::string_view shownPath) {

@@ -26,15 +26,17 @@ Outcome WriteWorkbook(Exam& exam, const std::filesystem::path& target, std::stri
                       const std::function<bool(SheetAutomation&)>& writeSheets);
 
 // Why nothing is printed from the exam: damaged files, a database that fails its check, ranges
-// that overlap or point past their class, as the operator is told it; empty when it can be read
-// whole. Every printout checks it first.
-std::string UnprintableExam(const Exam& exam);
+// that overlap or point past their class, as the operator is told it; Done with no message when
+// it can be read whole. Every printout checks it first.
+[[nodiscard]] Outcome CheckPrintable(const Exam& exam);
 // The message for a roster that could not be read to its end.
 std::string DamagedDatabaseMessage(const Exam& exam);
 
 // The message for a file the operator chose that could not be written: it names a full disk or a
 // read-only file as such, and otherwise asks the operator to check the folder.
 std::string SaveFailedMessage(std::string_view shownPath, const WriteResult& failure);
+// The refusal of such a write: that message, with the failed call's errno as its cause.
+[[nodiscard]] Outcome SaveFailed(std::string_view shownPath, const WriteResult& failure);
 // The message for a workbook that the program asked for something the workbook refused (a fault
 // of the program): nothing was written.
 std::string WorkbookFaultMessage(std::string_view shownPath);

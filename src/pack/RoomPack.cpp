@@ -87,29 +87,30 @@ ParsedForms ParsePackForms(std::string_view list) {
     }
 }
 
-std::string DeskGridRefusal(const DeskGridChoice& grid) {
+Outcome CheckDeskGrid(const DeskGridChoice& grid) {
     const std::string bounds =
         std::to_string(kFewestDeskLines) + "到" + std::to_string(kMostDeskLines) + "之间的整数!";
-    if (!Within(grid.columns)) return "座位表的列数只能是" + bounds;
-    if (!Within(grid.rows)) return "座位表的行数只能是" + bounds;
-    return {};
+    if (!Within(grid.columns)) return Outcome::Refused("座位表的列数只能是" + bounds);
+    if (!Within(grid.rows)) return Outcome::Refused("座位表的行数只能是" + bounds);
+    return Outcome::Done();
 }
 
-std::string RoomPackRefusal(const PackExam& exam, const RoomPackRequest& request) {
-    if (request.forms.empty()) return "请至少选择一种表格!";
+Outcome CheckRoomPackRequest(const PackExam& exam, const RoomPackRequest& request) {
+    if (request.forms.empty()) return Outcome::Refused("请至少选择一种表格!");
     if (std::find(request.forms.begin(), request.forms.end(), PackForm::SeatPlans) ==
         request.forms.end()) {
-        return {};
+        return Outcome::Done();
     }
-    if (std::string refusal = DeskGridRefusal(request.grid); !refusal.empty()) return refusal;
-    return RoomTooLarge(exam, request.grid);
+    if (Outcome grid = CheckDeskGrid(request.grid); !grid.ok) return grid;
+    if (std::string tooLarge = RoomTooLarge(exam, request.grid); !tooLarge.empty()) {
+        return Outcome::Refused(std::move(tooLarge));
+    }
+    return Outcome::Done();
 }
 
 RoomPackBuilt BuildRoomPack(const PackExam& exam, std::span<const Sitting> sittings,
                             const RoomPackRequest& request) {
-    if (std::string refusal = RoomPackRefusal(exam, request); !refusal.empty()) {
-        return {Outcome::Refused(std::move(refusal)), {}};
-    }
+    if (Outcome checked = CheckRoomPackRequest(exam, request); !checked.ok) return {checked, {}};
     const auto chosen = [&](PackForm form) {
         return std::find(request.forms.begin(), request.forms.end(), form) != request.forms.end();
     };
@@ -126,15 +127,13 @@ RoomPackBuilt BuildRoomPack(const PackExam& exam, std::span<const Sitting> sitti
 
 Outcome WriteRoomPack(Exam& exam, const RoomPackRequest& request, std::string_view targetShown,
                       const DocumentWriter& write) {
-    if (std::string damage = UnprintableExam(exam); !damage.empty()) {
-        return Outcome::Refused(std::move(damage));
-    }
+    if (Outcome printable = CheckPrintable(exam); !printable.ok) return printable;
     const std::optional<PackExam> pack = ReadPackExam(exam);
     if (!pack) return Outcome::Refused(DamagedDatabaseMessage(exam));
     const RoomPackBuilt built = BuildRoomPack(*pack, ReadSittings(exam), request);
     if (!built.outcome.ok) return built.outcome;
     if (const WriteResult written = write(built.document); !written) {
-        return Outcome::Refused(SaveFailedMessage(targetShown, written));
+        return SaveFailed(targetShown, written);
     }
     return Outcome::Done(exam::kExported);
 }

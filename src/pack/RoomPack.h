@@ -52,12 +52,12 @@ struct ParsedForms {
 };
 ParsedForms ParsePackForms(std::string_view list);
 
-// The message for a desk grid outside 1 to 20 columns or rows; empty for a usable choice.
-std::string DeskGridRefusal(const DeskGridChoice& grid);
+// Refuses a desk grid outside 1 to 20 columns or rows; Done with no message for a usable choice.
+[[nodiscard]] Outcome CheckDeskGrid(const DeskGridChoice& grid);
 
 // What BuildRoomPack would refuse, checked without building: no form chosen, a grid outside its
-// bounds, a room its grid cannot hold. Empty when the pack can be made.
-std::string RoomPackRefusal(const PackExam& exam, const RoomPackRequest& request);
+// bounds, a room its grid cannot hold. Done with no message when the pack can be made.
+[[nodiscard]] Outcome CheckRoomPackRequest(const PackExam& exam, const RoomPackRequest& request);
 
 struct RoomPackBuilt {
     Outcome outcome;  // refused: no form chosen, a grid outside its bounds, a room too large

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <variant>
 
 #include "exam/AllocationList.h"
 #include "exam/Exam.h"
@@ -172,7 +171,7 @@ std::optional<PackExam> ReadPackExam(const Exam& exam) {
 
 std::vector<Sitting> ReadSittings(const Exam& exam) {
     const auto read = ReadRotaState(exam);
-    const RotaState* state = std::get_if<RotaState>(&read);
+    const RotaState* state = read ? &*read : nullptr;
     if (!state || state->records.sessions.empty()) return {Sitting{}};
     std::vector<Sitting> sittings;
     for (const TimetableSession& session : state->records.sessions) {

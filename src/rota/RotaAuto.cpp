@@ -17,15 +17,13 @@ RotaAutoResult Planned(Exam& exam, RotaStore& store, const RotaOptions& options)
         return {Outcome::Refused("每考场监考人数只能是1或2!"), {}, {}, {}};
     }
     auto read = ReadPlaceableRotaState(exam, store);
-    if (const std::string* refusal = std::get_if<std::string>(&read)) {
-        return {Outcome::Refused(*refusal), {}, {}, {}};
-    }
-    RotaState& state = std::get<RotaState>(read);
+    if (!read) return {read.refusal(), {}, {}, {}};
+    RotaState& state = *read;
     // Checked before the planner takes any memory for the problem.
-    if (std::string refusal = RotaProblemSizeRefusal(
-            state.records.sessions.size(), state.exam.rooms.size(), state.records.teachers.size());
-        !refusal.empty()) {
-        return {Outcome::Refused(std::move(refusal)), {}, {}, {}};
+    if (Outcome size = CheckRotaProblemSize(state.records.sessions.size(), state.exam.rooms.size(),
+                                            state.records.teachers.size());
+        !size.ok) {
+        return {std::move(size), {}, {}, {}};
     }
     RotaProblem problem{
         state.records.sessions, state.records.teachers, state.exam.rooms, {}, options};
@@ -51,7 +49,7 @@ RotaAutoResult Planned(Exam& exam, RotaStore& store, const RotaOptions& options)
 
 int StoredRotaPerRoom(const Exam& exam) {
     RotaStore& store = exam.Duties();
-    if (!RotaOpeningRefusal(exam, store).empty()) return RotaOptions{}.perRoom;
+    if (!CheckRotaOpening(exam, store).ok) return RotaOptions{}.perRoom;
     const std::optional<RotaRecords> records = store.Load();
     return (records ? records->options : RotaOptions{}).perRoom;
 }

@@ -38,18 +38,14 @@ Outcome Saved(RotaStore& store, const std::vector<RotaPlace>& places, std::strin
 // The schedule for an edit of one place: read and checked, or the refusal.
 struct PlaceEdit {
     RotaStore& store;
-    std::variant<RotaState, std::string> read;
+    Expected<RotaState> read;
     std::string refusal;
 
     PlaceEdit(Exam& exam, int session, const std::string& room)
         : store(exam.Duties()), read(ReadPlaceableRotaState(exam, store)) {
-        if (const std::string* refused = std::get_if<std::string>(&read)) {
-            refusal = *refused;
-        } else {
-            refusal = PlaceRefusal(std::get<RotaState>(read), session, room);
-        }
+        refusal = read ? PlaceRefusal(*read, session, room) : read.message();
     }
-    const RotaState& State() const { return std::get<RotaState>(read); }
+    const RotaState& State() const { return *read; }
 };
 
 }  // namespace
@@ -148,10 +144,8 @@ Outcome SwapRotaPlaces(Exam& exam, int session, const std::string& room,
 Outcome DropMisfittingPlaces(Exam& exam) {
     RotaStore& store = exam.Duties();
     auto read = ReadRotaState(exam, store);
-    if (const std::string* refusal = std::get_if<std::string>(&read)) {
-        return Outcome::Refused(*refusal);
-    }
-    const RotaState& state = std::get<RotaState>(read);
+    if (!read) return read.refusal();
+    const RotaState& state = *read;
     if (state.notes.empty()) return Outcome::Done();
     return Saved(store, state.records.places, JoinRotaList(state.notes, "\n"));
 }
@@ -159,10 +153,8 @@ Outcome DropMisfittingPlaces(Exam& exam) {
 Outcome UndoRotaAuto(Exam& exam) {
     RotaStore& store = exam.Duties();
     auto read = ReadRotaState(exam, store);
-    if (const std::string* refusal = std::get_if<std::string>(&read)) {
-        return Outcome::Refused(*refusal);
-    }
-    if (!std::get<RotaState>(read).records.hasUndo) return Outcome::Refused(rota::kNoRotaUndo);
+    if (!read) return read.refusal();
+    if (!read->records.hasUndo) return Outcome::Refused(rota::kNoRotaUndo);
     if (!store.RestorePlacesBeforeAutomatic()) return Outcome::Refused(rota::kScheduleNotSaved);
     return Outcome::Done("已撤销自动安排");
 }

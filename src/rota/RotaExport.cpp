@@ -322,10 +322,8 @@ Outcome WriteRotaSchedule(Exam& exam, const std::filesystem::path& target,
                           std::string_view targetShown) {
     RotaStore& store = exam.Duties();
     const auto read = ReadPlaceableRotaState(exam, store);
-    if (const std::string* refusal = std::get_if<std::string>(&read)) {
-        return Outcome::Refused(*refusal);
-    }
-    const RotaState& state = std::get<RotaState>(read);
+    if (!read) return read.refusal();
+    const RotaState& state = *read;
     return WriteWorkbook(exam, target, targetShown, [&](SheetAutomation& sheets) {
         WriteRotaSheets(sheets, state, exam.Name());
         return true;  // the schedule was read whole before

@@ -33,14 +33,10 @@ std::string Lines(const std::vector<std::string>& lines) { return JoinRotaList(l
 Outcome SavedTimetable(Exam& exam, const CellGrid& grid, const char* done) {
     RotaStore& store = exam.Duties();
     auto read = ReadRotaState(exam, store);
-    if (const std::string* refusal = std::get_if<std::string>(&read)) {
-        return Outcome::Refused(*refusal);
-    }
-    auto parsed = ParseTimetable(grid, std::get<RotaState>(read).exam.grades);
-    if (const std::string* refusal = std::get_if<std::string>(&parsed)) {
-        return Outcome::Refused(*refusal);
-    }
-    const auto& sessions = std::get<std::vector<TimetableSession>>(parsed);
+    if (!read) return read.refusal();
+    auto parsed = ParseTimetable(grid, read->exam.grades);
+    if (!parsed) return parsed.refusal();
+    const auto& sessions = *parsed;
     if (!store.SaveSessions(sessions)) return Outcome::Refused(rota::kScheduleNotSaved);
     std::vector<std::string> lines = {done + std::to_string(sessions.size()) + "场"};
     NoteSkippedRows(grid, lines);
@@ -94,19 +90,15 @@ TeacherListSaving SavedTeachers(Exam& exam, const CellGrid& grid, const char* do
                                 const TeacherListChoices& choices) {
     RotaStore& store = exam.Duties();
     auto read = ReadRotaState(exam, store);
-    if (const std::string* refusal = std::get_if<std::string>(&read)) {
-        return {Outcome::Refused(*refusal)};
-    }
-    RotaState& state = std::get<RotaState>(read);
+    if (!read) return {read.refusal()};
+    RotaState& state = *read;
     TeacherListTargets targets{state.exam.classes, {}, SubjectsSat(state.records.sessions)};
     for (const TimetableSession& session : state.records.sessions) {
         targets.sessions.push_back(session.number);
     }
     auto parsed = ParseTeacherList(grid, targets);
-    if (const std::string* refusal = std::get_if<std::string>(&parsed)) {
-        return {Outcome::Refused(*refusal)};
-    }
-    TeacherList& list = std::get<TeacherList>(parsed);
+    if (!parsed) return {parsed.refusal()};
+    TeacherList& list = *parsed;
     if (!list.unknown.empty() && !choices.allowUnknown) {
         return {Outcome::Refused("教师名单中以下名称与本次考试不符:\n" + Lines(list.unknown)),
                 true};
@@ -145,14 +137,10 @@ TeacherListSaving SavedTeachers(Exam& exam, const CellGrid& grid, const char* do
 template <typename Result, typename Save>
 Result FromWorkbook(Exam& exam, const std::filesystem::path& file, const char* what, Save save) {
     RotaStore& store = exam.Duties();
-    if (std::string refusal = RotaOpeningRefusal(exam, store); !refusal.empty()) {
-        return Result{Outcome::Refused(refusal)};
-    }
+    if (Outcome opening = CheckRotaOpening(exam, store); !opening.ok) return Result{opening};
     auto grid = ReadCellGrid(file, what);
-    if (const std::string* refusal = std::get_if<std::string>(&grid)) {
-        return Result{Outcome::Refused(*refusal)};
-    }
-    return save(exam, std::get<CellGrid>(grid));
+    if (!grid) return Result{grid.refusal()};
+    return save(exam, *grid);
 }
 
 }  // namespace
@@ -183,20 +171,18 @@ TeacherListSaving SaveTeacherList(Exam& exam, const CellGrid& grid,
 Outcome WriteTimetableTemplate(Exam& exam, const std::filesystem::path& file) {
     RotaStore& store = exam.Duties();
     auto read = ReadRotaState(exam, store);
-    if (const std::string* refusal = std::get_if<std::string>(&read)) {
-        return Outcome::Refused(*refusal);
-    }
+    if (!read) return read.refusal();
     if (const WriteResult written =
-            WriteTemplateFile(file, TimetableTemplateBytes(std::get<RotaState>(read).exam.grades));
+            WriteTemplateFile(file, TimetableTemplateBytes(read->exam.grades));
         !written) {
-        return Outcome::Refused(SaveFailedMessage(file.string(), written));
+        return SaveFailed(file.string(), written);
     }
     return Outcome::Done();
 }
 
 Outcome WriteTeacherListTemplate(const std::filesystem::path& file) {
     if (const WriteResult written = WriteTemplateFile(file, TeacherListTemplateBytes()); !written) {
-        return Outcome::Refused(SaveFailedMessage(file.string(), written));
+        return SaveFailed(file.string(), written);
     }
     return Outcome::Done();
 }

@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <string>
 
+#include "exam/Outcome.h"
+
 namespace quarnel {
 
 inline constexpr std::size_t kMaxRotaSessions = 200;
@@ -18,13 +20,14 @@ inline constexpr std::size_t kMaxRotaRoomSessions = 200000;
 // of 400 rooms take 345 MB and 12 s; this limit some 1.4 GB.
 inline constexpr std::size_t kMaxRotaTeacherSessions = 500000;
 
-// The refusals of a timetable of sessions rows and of a teacher list of teachers rows; empty
-// within the limits.
-std::string TimetableSizeRefusal(std::size_t sessions);
-std::string TeacherListSizeRefusal(std::size_t teachers);
+// The refusals of a timetable of sessions rows and of a teacher list of teachers rows; Done with
+// no message within the limits.
+[[nodiscard]] Outcome CheckTimetableSize(std::size_t sessions);
+[[nodiscard]] Outcome CheckTeacherListSize(std::size_t teachers);
 
 // The refusal of planning sessions × rooms × teachers, naming the limit met and the memory it
-// keeps planning within; empty within the limits.
-std::string RotaProblemSizeRefusal(std::size_t sessions, std::size_t rooms, std::size_t teachers);
+// keeps planning within; Done with no message within the limits.
+[[nodiscard]] Outcome CheckRotaProblemSize(std::size_t sessions, std::size_t rooms,
+                                           std::size_t teachers);
 
 }  // namespace quarnel

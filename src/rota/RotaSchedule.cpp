@@ -57,32 +57,32 @@ void DropMisfits(RotaState& state) {
     state.records.places = std::move(kept);
 }
 
-std::string RotaOpeningRefusal(const Exam& exam, RotaStore& store) {
-    if (std::string refusal = exam.NameRefusal(); !refusal.empty()) return refusal;
-    if (!exam.HasRoster()) return quarnel::exam::kNoRoster;
-    if (!store.IsOpen()) return "无法打开本次考试的名册数据库mingce.mdb!";
-    return {};
+Outcome CheckRotaOpening(const Exam& exam, RotaStore& store) {
+    if (std::string refusal = exam.NameRefusal(); !refusal.empty()) {
+        return Outcome::Refused(std::move(refusal));
+    }
+    if (!exam.HasRoster()) return Outcome::Refused(quarnel::exam::kNoRoster);
+    if (!store.IsOpen()) return Outcome::Refused("无法打开本次考试的名册数据库mingce.mdb!");
+    return Outcome::Done();
 }
 
-std::variant<RotaState, std::string> ReadRotaState(const Exam& exam, RotaStore& store) {
-    if (std::string refusal = RotaOpeningRefusal(exam, store); !refusal.empty()) return refusal;
+Expected<RotaState> ReadRotaState(const Exam& exam, RotaStore& store) {
+    if (Outcome opening = CheckRotaOpening(exam, store); !opening.ok) return opening;
     std::optional<RotaRecords> records = store.Load();
-    if (!records) return std::string("无法读取名册数据库mingce.mdb中的监考安排!");
+    if (!records) return Expected<RotaState>::Refused("无法读取名册数据库mingce.mdb中的监考安排!");
     RotaState state{ReadRotaExamView(exam), std::move(*records), {}};
     DropMisfits(state);
     return state;
 }
 
-std::variant<RotaState, std::string> ReadRotaState(const Exam& exam) {
-    return ReadRotaState(exam, exam.Duties());
-}
+Expected<RotaState> ReadRotaState(const Exam& exam) { return ReadRotaState(exam, exam.Duties()); }
 
-std::variant<RotaState, std::string> ReadPlaceableRotaState(Exam& exam, RotaStore& store) {
-    auto read = ReadRotaState(exam, store);
-    if (const RotaState* state = std::get_if<RotaState>(&read)) {
-        if (state->exam.rooms.empty()) return std::string(rota::kNoRooms);
-        if (state->records.sessions.empty()) return std::string(rota::kNoSessions);
-        if (state->records.teachers.empty()) return std::string(rota::kNoTeachers);
+Expected<RotaState> ReadPlaceableRotaState(Exam& exam, RotaStore& store) {
+    Expected<RotaState> read = ReadRotaState(exam, store);
+    if (read) {
+        if (read->exam.rooms.empty()) return Outcome::Refused(rota::kNoRooms);
+        if (read->records.sessions.empty()) return Outcome::Refused(rota::kNoSessions);
+        if (read->records.teachers.empty()) return Outcome::Refused(rota::kNoTeachers);
     }
     return read;
 }

@@ -6,9 +6,9 @@
 // a name gone from the teacher list). The writing operations save the schedule without them.
 #include <map>
 #include <string>
-#include <variant>
 #include <vector>
 
+#include "exam/Outcome.h"
 #include "rota/RotaExamView.h"
 #include "rota/RotaPlanner.h"
 #include "store/RotaRecords.h"
@@ -25,14 +25,14 @@ struct RotaState {
 };
 
 // The checks every schedule operation starts with, in order: the exam name, a roster, a usable
-// database; the refusal message, or empty when they pass.
-std::string RotaOpeningRefusal(const Exam& exam, RotaStore& store);
+// database; Done with no message when they pass.
+[[nodiscard]] Outcome CheckRotaOpening(const Exam& exam, RotaStore& store);
 
 // The schedule as it stands; the refusal's message when the checks fail or it cannot be read.
-std::variant<RotaState, std::string> ReadRotaState(const Exam& exam, RotaStore& store);
+[[nodiscard]] Expected<RotaState> ReadRotaState(const Exam& exam, RotaStore& store);
 // The same through a connection of its own, for the front ends, which reach the database only
 // through the exam's operations.
-std::variant<RotaState, std::string> ReadRotaState(const Exam& exam);
+[[nodiscard]] Expected<RotaState> ReadRotaState(const Exam& exam);
 
 // Drops the state's places that no longer fit the exam, its timetable or its teacher list (a
 // name gone from the list taken off its place, a place left without any dropped), a note for each.
@@ -40,7 +40,7 @@ void DropMisfits(RotaState& state);
 
 // The same, also refused without rooms holding students, a timetable or a teacher list (the
 // operations that place teachers).
-std::variant<RotaState, std::string> ReadPlaceableRotaState(Exam& exam, RotaStore& store);
+[[nodiscard]] Expected<RotaState> ReadPlaceableRotaState(Exam& exam, RotaStore& store);
 
 // Sessions, teachers and rooms by what names them; nullptr for none.
 const TimetableSession* FindSession(const RotaState& state, int number);

@@ -43,22 +43,26 @@ std::optional<int> WholeNumber(std::string_view cell, int most) {
 
 using Columns = std::array<std::optional<std::size_t>, kFieldCount>;
 
-std::variant<Columns, std::string> ReadHeading(const CellGrid& grid) {
+Expected<Columns> ReadHeading(const CellGrid& grid) {
     Columns columns;
     for (std::size_t col = 0; col < grid.Width(); ++col) {
         const std::string heading = RotaCell(grid, 0, col);
         if (heading.empty()) continue;
         const auto found = std::find(kHeadings.begin(), kHeadings.end(), heading);
         if (found == kHeadings.end()) {
-            return "教师名单" + CellName(0, col) + "的标题\"" + heading +
-                   "\"不是教师名单的列,可用的列为: 姓名,学科,任教班级,不监考科目,不监考场次,"
-                   "监考上限";
+            return Outcome::Refused(
+                "教师名单" + CellName(0, col) + "的标题\"" + heading +
+                "\"不是教师名单的列,可用的列为: 姓名,学科,任教班级,不监考科目,不监考场次,"
+                "监考上限");
         }
         std::optional<std::size_t>& slot = columns[found - kHeadings.begin()];
-        if (slot) return "教师名单" + CellName(0, col) + "的标题\"" + heading + "\"重复了!";
+        if (slot) {
+            return Outcome::Refused("教师名单" + CellName(0, col) + "的标题\"" + heading +
+                                    "\"重复了!");
+        }
         slot = col;
     }
-    if (!columns[kName]) return std::string("教师名单第1行没有\"姓名\"列!");
+    if (!columns[kName]) return Outcome::Refused("教师名单第1行没有\"姓名\"列!");
     return columns;
 }
 
@@ -88,18 +92,15 @@ std::string NearestOf(std::string_view text, const std::vector<std::string>& nam
 
 }  // namespace
 
-std::variant<TeacherList, std::string> ParseTeacherList(const CellGrid& grid,
-                                                        const TeacherListTargets& targets) {
+Expected<TeacherList> ParseTeacherList(const CellGrid& grid, const TeacherListTargets& targets) {
     const std::vector<std::string>& classes = targets.classes;
     const std::vector<int>& sessions = targets.sessions;
     const std::string noTimetable =
         sessions.empty() ? std::string("(尚未导入考试场次)") : std::string();
-    auto heading = ReadHeading(grid);
-    if (auto* refusal = std::get_if<std::string>(&heading)) return std::move(*refusal);
-    const Columns& columns = std::get<Columns>(heading);
-    if (std::string refusal = TeacherListSizeRefusal(FilledRotaRows(grid)); !refusal.empty()) {
-        return refusal;
-    }
+    const Expected<Columns> heading = ReadHeading(grid);
+    if (!heading) return heading.refusal();
+    const Columns& columns = *heading;
+    if (Outcome size = CheckTeacherListSize(FilledRotaRows(grid)); !size.ok) return size;
     const auto cell = [&](std::size_t row, Field field) {
         return columns[field] ? RotaCell(grid, row, *columns[field]) : std::string();
     };
@@ -128,16 +129,18 @@ std::variant<TeacherList, std::string> ParseTeacherList(const CellGrid& grid,
         // Blanks inside a name are left out, as the roster import does ("张 伟" is 张伟); the
         // separators of the lists cannot be part of one.
         teacher.name = WithoutBlanks(cell(row, kName));
-        if (teacher.name.empty()) return refusal(row, kName, "没有填写姓名!");
+        if (teacher.name.empty()) return Outcome::Refused(refusal(row, kName, "没有填写姓名!"));
         if (teacher.name.find_first_of(",/") != std::string::npos ||
             teacher.name.find("，") != std::string::npos ||
             teacher.name.find("、") != std::string::npos) {
-            return refusal(row, kName, "的姓名\"" + teacher.name + "\"不能含有逗号、顿号或斜杠!");
+            return Outcome::Refused(
+                refusal(row, kName, "的姓名\"" + teacher.name + "\"不能含有逗号、顿号或斜杠!"));
         }
         if (const auto [at, added] = rowOf.emplace(teacher.name, row); !added) {
-            return refusal(row, kName,
-                           "的姓名\"" + teacher.name + "\"与第" + std::to_string(at->second + 1) +
-                               "行重复,教师姓名不能重复!");
+            return Outcome::Refused(refusal(row, kName,
+                                            "的姓名\"" + teacher.name + "\"与第" +
+                                                std::to_string(at->second + 1) +
+                                                "行重复,教师姓名不能重复!"));
         }
         teacher.subjects = SplitRotaList(cell(row, kSubjects));
         checkSubjects(row, kSubjects, rota::kSubjectsHeading, teacher.subjects);
@@ -157,21 +160,22 @@ std::variant<TeacherList, std::string> ParseTeacherList(const CellGrid& grid,
         for (const std::string& entry : SplitRotaList(cell(row, kExcludedSessions))) {
             const std::optional<int> number = WholeNumber(entry, 999);
             if (!number || std::find(sessions.begin(), sessions.end(), *number) == sessions.end()) {
-                return refusal(
+                return Outcome::Refused(refusal(
                     row, kExcludedSessions,
-                    "的不监考场次\"" + entry + "\"不是考试场次表中的场次号" + noTimetable + "!");
+                    "的不监考场次\"" + entry + "\"不是考试场次表中的场次号" + noTimetable + "!"));
             }
             teacher.excludedSessions.push_back(*number);
         }
         if (const std::string cap = cell(row, kCap); !cap.empty()) {
             teacher.cap = WholeNumber(cap, 999);
             if (!teacher.cap) {
-                return refusal(row, kCap, "的监考上限\"" + cap + "\"不是数字,应填写0、1、2…");
+                return Outcome::Refused(
+                    refusal(row, kCap, "的监考上限\"" + cap + "\"不是数字,应填写0、1、2…"));
             }
         }
         teachers.push_back(std::move(teacher));
     }
-    if (teachers.empty()) return std::string("教师名单第2行起没有教师,请至少填写一位教师!");
+    if (teachers.empty()) return Outcome::Refused("教师名单第2行起没有教师,请至少填写一位教师!");
     return list;
 }
 

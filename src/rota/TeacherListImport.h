@@ -6,7 +6,6 @@
 // has, or a 任教班级 that is no class of the exam, is no refusal of the grid but listed apart,
 // with the nearest names the exam has, for the import to refuse or to take as written.
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "exam/CellGrid.h"
@@ -32,8 +31,8 @@ struct TeacherList {
 
 // The teachers, or the message of the first fault. A 任教班级 is stored as the exam's label of
 // the class, whichever spelling of it the cell has (高一3班 and 高一（3）班 are 高一(3)班).
-std::variant<TeacherList, std::string> ParseTeacherList(const CellGrid& grid,
-                                                        const TeacherListTargets& targets);
+[[nodiscard]] Expected<TeacherList> ParseTeacherList(const CellGrid& grid,
+                                                     const TeacherListTargets& targets);
 
 // The grid the list would be read back from: every heading and one row per teacher.
 CellGrid TeacherListGrid(const std::vector<Teacher>& teachers);

@@ -43,8 +43,7 @@ struct Columns {
     std::vector<std::pair<std::size_t, std::int64_t>> grades;  // column, grade
 };
 
-std::variant<Columns, std::string> ReadHeading(const CellGrid& grid,
-                                               const std::vector<GradeName>& grades) {
+Expected<Columns> ReadHeading(const CellGrid& grid, const std::vector<GradeName>& grades) {
     Columns columns;
     const std::pair<const char*, std::optional<std::size_t>*> fixed[] = {
         {rota::kSessionHeading, &columns.session},
@@ -63,33 +62,36 @@ std::variant<Columns, std::string> ReadHeading(const CellGrid& grid,
                  : grade && std::any_of(columns.grades.begin(), columns.grades.end(),
                                         [&](const auto& g) { return g.second == grade->number; });
         if (repeated) {
-            return "考试场次表" + CellName(0, col) + "的标题\"" + heading + "\"重复了!";
+            return Outcome::Refused("考试场次表" + CellName(0, col) + "的标题\"" + heading +
+                                    "\"重复了!");
         }
         if (slot) {
             *slot = col;
         } else if (!grade) {
-            return "考试场次表" + CellName(0, col) + "的标题\"" + heading +
-                   "\"不是年级,年级列的标题应为本次考试的年级: " + GradeNames(grades, "、");
+            return Outcome::Refused(
+                "考试场次表" + CellName(0, col) + "的标题\"" + heading +
+                "\"不是年级,年级列的标题应为本次考试的年级: " + GradeNames(grades, "、"));
         } else if (std::none_of(grades.begin(), grades.end(),
                                 [&](const GradeName& g) { return g.number == grade->number; })) {
-            return "考试场次表" + CellName(0, col) + "的年级\"" + heading +
-                   "\"不是本次考试的年级!本次考试的年级为: " + GradeNames(grades, "、");
+            return Outcome::Refused(
+                "考试场次表" + CellName(0, col) + "的年级\"" + heading +
+                "\"不是本次考试的年级!本次考试的年级为: " + GradeNames(grades, "、"));
         } else {
             columns.grades.emplace_back(col, grade->number);
         }
     }
     for (const auto& [name, slot] : fixed) {
         if (!slot->has_value()) {
-            return std::string("考试场次表第1行没有\"") + name +
-                   "\"列!第1行应为: 场次,日期,开始,结束,然后每个年级一列(" +
-                   GradeNames(grades, ",") + ").";
+            return Outcome::Refused(std::string("考试场次表第1行没有\"") + name +
+                                    "\"列!第1行应为: 场次,日期,开始,结束,然后每个年级一列(" +
+                                    GradeNames(grades, ",") + ").");
         }
     }
     return columns;
 }
 
-std::string Refusal(std::size_t row, std::size_t col, const std::string& what) {
-    return "考试场次表" + CellName(row, col) + what;
+Outcome Refusal(std::size_t row, std::size_t col, const std::string& what) {
+    return Outcome::Refused("考试场次表" + CellName(row, col) + what);
 }
 
 // The first pair of sessions in which one grade sits twice at overlapping times.
@@ -119,14 +121,12 @@ std::optional<std::string> Overlap(const std::vector<TimetableSession>& sessions
 
 }  // namespace
 
-std::variant<std::vector<TimetableSession>, std::string> ParseTimetable(
-    const CellGrid& grid, const std::vector<GradeName>& grades) {
-    auto heading = ReadHeading(grid, grades);
-    if (auto* refusal = std::get_if<std::string>(&heading)) return std::move(*refusal);
-    const Columns& columns = std::get<Columns>(heading);
-    if (std::string refusal = TimetableSizeRefusal(FilledRotaRows(grid)); !refusal.empty()) {
-        return refusal;
-    }
+Expected<std::vector<TimetableSession>> ParseTimetable(const CellGrid& grid,
+                                                       const std::vector<GradeName>& grades) {
+    const Expected<Columns> heading = ReadHeading(grid, grades);
+    if (!heading) return heading.refusal();
+    const Columns& columns = *heading;
+    if (Outcome size = CheckTimetableSize(FilledRotaRows(grid)); !size.ok) return size;
     std::vector<TimetableSession> sessions;
     std::map<int, std::size_t> rowOf;  // session number -> its row
     for (std::size_t row = 1; row < grid.rows.size(); ++row) {
@@ -175,9 +175,9 @@ std::variant<std::vector<TimetableSession>, std::string> ParseTimetable(
         }
         sessions.push_back(std::move(session));
     }
-    if (sessions.empty()) return std::string("考试场次表第2行起没有场次,请至少填写一场考试!");
+    if (sessions.empty()) return Outcome::Refused("考试场次表第2行起没有场次,请至少填写一场考试!");
     if (const std::optional<std::string> overlap = Overlap(sessions, rowOf, grades))
-        return *overlap;
+        return Outcome::Refused(*overlap);
     std::sort(
         sessions.begin(), sessions.end(),
         [](const TimetableSession& a, const TimetableSession& b) { return a.number < b.number; });

@@ -6,7 +6,6 @@
 // 十 or 10 for the grade stored as 10), so 初一 and 高一 stay apart. Every refusal names the row
 // and column it found wrong.
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "exam/CellGrid.h"
@@ -17,7 +16,7 @@ namespace quarnel {
 
 // The sessions by number, or the message of the first fault. grades are the exam's grades; a
 // grade column for another grade is refused, a grade without a column sits nothing.
-std::variant<std::vector<TimetableSession>, std::string> ParseTimetable(
+[[nodiscard]] Expected<std::vector<TimetableSession>> ParseTimetable(
     const CellGrid& grid, const std::vector<GradeName>& grades);
 
 // The grid the timetable would be read back from: heading (the grades by their names) and one

@@ -275,22 +275,24 @@ bool WriteWorkbookStream(const Workbook& book, unsigned threads, const WorkbookS
 WorkbookStreamParts BuildWorkbookStream(const Workbook& book, unsigned threads) {
     WorkbookStreamParts parts;
     bool first = true;
-    WriteWorkbookStream(book, threads,
-                        {.append =
-                             [&](std::string&& piece) {
-                                 if (first) {
-                                     first = false;
-                                     parts.globals = std::move(piece);
-                                 } else {
-                                     parts.sheets.push_back(std::move(piece));
-                                 }
-                                 return true;
-                             },
-                         .overwrite =
-                             [&](std::size_t offset, std::string_view bytes) {
-                                 parts.globals.replace(offset, bytes.size(), bytes);
-                                 return true;
-                             }});
+    // The sink keeps every piece in memory and refuses none, so the stream is always whole.
+    [[maybe_unused]] const bool whole =
+        WriteWorkbookStream(book, threads,
+                            {.append =
+                                 [&](std::string&& piece) {
+                                     if (first) {
+                                         first = false;
+                                         parts.globals = std::move(piece);
+                                     } else {
+                                         parts.sheets.push_back(std::move(piece));
+                                     }
+                                     return true;
+                                 },
+                             .overwrite =
+                                 [&](std::size_t offset, std::string_view bytes) {
+                                     parts.globals.replace(offset, bytes.size(), bytes);
+                                     return true;
+                                 }});
     return parts;
 }
 

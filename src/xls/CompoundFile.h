@@ -32,6 +32,7 @@ std::optional<std::string> CompoundFileWithWorkbook(std::string_view workbookStr
 // The same compound file with the stream that `fill` writes, built straight into the empty
 // regular file open for writing at `fd` (left open), so that neither the stream nor the file is
 // ever held in memory whole. False if libgsf fails, a write does or `fill` returns false.
-bool WriteCompoundFileWithWorkbook(int fd, const std::function<bool(CompoundStream&)>& fill);
+[[nodiscard]] bool WriteCompoundFileWithWorkbook(int fd,
+                                                 const std::function<bool(CompoundStream&)>& fill);
 
 }  // namespace quarnel

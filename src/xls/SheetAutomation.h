@@ -60,7 +60,8 @@ class AutomationObject {
   private:
     friend class SheetAutomation;
     // Whether the page setup took the value.
-    static bool PutPageSetup(PageSetup& page, std::string_view name, const PropertyValue& value);
+    [[nodiscard]] static bool PutPageSetup(PageSetup& page, std::string_view name,
+                                           const PropertyValue& value);
     enum class Kind { None, Worksheet, PageSetup };
     // Weak, so that an object kept past CloseWorkbook refers to nothing instead of freed memory.
     std::weak_ptr<Workbook> book_;

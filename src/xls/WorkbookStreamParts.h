@@ -45,7 +45,8 @@ struct WorkbookStreamSink {
 };
 
 // Writes the stream into sink, on at most `threads` threads; false when the sink fails.
-bool WriteWorkbookStream(const Workbook& book, unsigned threads, const WorkbookStreamSink& sink);
+[[nodiscard]] bool WriteWorkbookStream(const Workbook& book, unsigned threads,
+                                       const WorkbookStreamSink& sink);
 
 // The stream's pieces in memory, as WriteWorkbookStream writes them.
 WorkbookStreamParts BuildWorkbookStream(const Workbook& book, unsigned threads);

@@ -10,6 +10,7 @@
 #include "cli/CliSession.h"
 #include "exam/CellGrid.h"
 #include "support/GridWorkbook.h"
+#include "support/ValueOf.h"
 
 namespace quarnel::test {
 namespace {
@@ -101,7 +102,7 @@ TEST_F(CliDutyGrades, TheTimetableOfEachSchoolIsHeadedByItsGradesAndTheRotaFollo
         ExpectDone({"sessions-template", exam, (files / "空白场次.xls").string()});
         GridRows heading = {{"场次", "日期", "开始", "结束"}};
         heading[0].insert(heading[0].end(), school.grades.begin(), school.grades.end());
-        EXPECT_EQ(std::get<CellGrid>(ReadCellGrid(files / "空白场次.xls", "表")).rows, heading);
+        EXPECT_EQ(ValueOf(ReadCellGrid(files / "空白场次.xls", "表")).rows, heading);
         // The template's own headings and the other spellings of the same grades are taken.
         ExpectDone({"sessions", exam, Workbook("场次.xls", Timetable(school.grades))},
                    "已导入考试场次2场\n");

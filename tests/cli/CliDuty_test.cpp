@@ -8,6 +8,7 @@
 #include "exam/CellGrid.h"
 #include "rota/RotaTexts.h"
 #include "support/ExternalTools.h"
+#include "support/ValueOf.h"
 
 namespace quarnel::test {
 namespace {
@@ -51,9 +52,9 @@ class CliDuty : public CliDutySession {
 TEST_F(CliDuty, BlankWorkbooksHaveTheHeadingsToFillIn) {
     ExpectDone({"sessions-template", kExam, (files / "场次.xls").string()});
     ExpectDone({"teachers-template", (files / "教师.xls").string()});
-    EXPECT_EQ(std::get<CellGrid>(ReadCellGrid(files / "场次.xls", "表")).rows,
+    EXPECT_EQ(ValueOf(ReadCellGrid(files / "场次.xls", "表")).rows,
               GridRows({{"场次", "日期", "开始", "结束", "一", "二"}}));
-    EXPECT_EQ(std::get<CellGrid>(ReadCellGrid(files / "教师.xls", "表")).rows,
+    EXPECT_EQ(ValueOf(ReadCellGrid(files / "教师.xls", "表")).rows,
               GridRows({{"姓名", "学科", "任教班级", "不监考科目", "不监考场次", "监考上限"}}));
 }
 

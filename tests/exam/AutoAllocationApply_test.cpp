@@ -65,9 +65,9 @@ TEST(AutoAllocationApply, PreviewShowsThePlanAndChangesNothing) {
     const Lines recordsBefore = Records(s);
 
     const auto preview = PreviewAutoAllocation(s.Reopen(), PerRoom(30));
-    ASSERT_TRUE(std::holds_alternative<AutoAllocationPlan>(preview));
+    ASSERT_TRUE(preview.ok()) << preview.message();
     EXPECT_EQ(
-        DescribePlan(std::get<AutoAllocationPlan>(preview)),
+        DescribePlan(*preview),
         (Lines{"第1考场: 一(1)班 1-15, 一(2)班 1-14, 共29人",
                "第2考场: 一(1)班 16-30, 一(2)班 15-28, 共29人",
                "第3考场: 一(1)班 31-45, 一(2)班 29-42, 共29人", "第4考场: 一(3)班 1-14, 共14人",
@@ -200,8 +200,8 @@ TEST(AutoAllocationApply, RefusalsSayWhyAndChangeNothing) {
         s.Seed(c.students, 1);
         const auto filesBefore = SnapshotTree(s.folder.path());
         const auto preview = PreviewAutoAllocation(s.exam(), c.options);
-        ASSERT_TRUE(std::holds_alternative<Refusal>(preview));
-        EXPECT_EQ(std::get<Refusal>(preview).message, c.message);
+        ASSERT_FALSE(preview.ok());
+        EXPECT_EQ(preview.message(), c.message);
         const AutoAllocationApplied applied = ApplyAutoAllocation(s.exam(), c.options);
         EXPECT_FALSE(applied.outcome.ok);
         EXPECT_EQ(applied.outcome.message, c.message);

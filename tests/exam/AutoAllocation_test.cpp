@@ -171,11 +171,11 @@ AutoAllocationPlan PlanOf(const std::vector<ClassToPlace>& classes,
                           const AutoAllocationOptions& options,
                           const std::vector<int>& occupied = {}, int currentRoomCount = 0) {
     auto result = PlanAutoAllocation(classes, occupied, currentRoomCount, options);
-    if (const Refusal* refusal = std::get_if<Refusal>(&result)) {
-        ADD_FAILURE() << "refused: " << refusal->message;
+    if (!result) {
+        ADD_FAILURE() << "refused: " << result.message();
         return {};
     }
-    AutoAllocationPlan plan = std::get<AutoAllocationPlan>(result);
+    AutoAllocationPlan plan = *result;
     ExpectSoundPlan(classes, occupied, currentRoomCount, options, plan);
     return plan;
 }
@@ -351,8 +351,7 @@ TEST(AutoAllocation, RoomsBeyondWhatTheListShows) {
     const AutoAllocationPlan last = PlanOf({Pending(1, 1, 15)}, Options(30), occupied, 9000);
     EXPECT_EQ(last.roomCount, exam::kMostRooms);
     EXPECT_EQ(PlanAutoAllocation({Pending(1, 1, 16)}, occupied, 9000, Options(30)),
-              (std::variant<AutoAllocationPlan, Refusal>{
-                  Refusal{"所需考场超过9999个,请增大每考场人数!"}}));
+              Expected<AutoAllocationPlan>::Refused("所需考场超过9999个,请增大每考场人数!"));
 }
 
 TEST(AutoAllocation, SamePlanWhateverTheOrderOfOccupiedRooms) {
@@ -360,8 +359,8 @@ TEST(AutoAllocation, SamePlanWhateverTheOrderOfOccupiedRooms) {
     const auto first = PlanAutoAllocation(classes, {7, 3, 2, 5, 2}, 3, Options(30));
     EXPECT_EQ(PlanAutoAllocation(classes, {2, 3, 5, 7}, 3, Options(30)), first);
     EXPECT_EQ(PlanAutoAllocation(classes, {7, 3, 2, 5, 2}, 3, Options(30)), first);
-    EXPECT_EQ(std::get<AutoAllocationPlan>(first).rooms.front().room, 1);
-    EXPECT_EQ(std::get<AutoAllocationPlan>(first).rooms[1].room, 4);
+    EXPECT_EQ(first->rooms.front().room, 1);
+    EXPECT_EQ(first->rooms[1].room, 4);
 }
 
 TEST(AutoAllocation, Refusals) {
@@ -389,16 +388,16 @@ TEST(AutoAllocation, Refusals) {
     };
     for (const auto& c : cases) {
         const auto result = PlanAutoAllocation(c.classes, {}, 0, c.options);
-        ASSERT_TRUE(std::holds_alternative<Refusal>(result)) << c.why;
-        EXPECT_EQ(std::get<Refusal>(result).message, c.message) << c.why;
+        ASSERT_FALSE(result.ok()) << c.why;
+        EXPECT_EQ(result.message(), c.message) << c.why;
     }
     // A selected grade whose classes are all placed has nothing pending.
     AutoAllocationOptions placedGrade = Options(30);
     placedGrade.grades = {2};
-    EXPECT_EQ(std::get<Refusal>(PlanAutoAllocation({Pending(1, 1, 30), PartlyPlaced(2, 1, 30, {})},
-                                                   {}, 0, placedGrade))
-                  .message,
-              "没有待编排的班级!");
+    EXPECT_EQ(
+        PlanAutoAllocation({Pending(1, 1, 30), PartlyPlaced(2, 1, 30, {})}, {}, 0, placedGrade)
+            .message(),
+        "没有待编排的班级!");
     // One class a room works with rooms of one.
     EXPECT_EQ(PlanOf(Grade(1, {3}), Options(1, Arrangement::OneClass)).rooms.size(), 3u);
 }
@@ -489,17 +488,16 @@ TEST(AutoAllocation, GeneratedRostersGiveSoundPlans) {
         const bool anyPending = std::any_of(classes.begin(), classes.end(), [&](const auto& c) {
             return Selected(options, c.grade) && !c.uncovered.empty();
         });
-        if (const Refusal* refusal = std::get_if<Refusal>(&result)) {
-            EXPECT_EQ(refusal->message, !options.grades.empty() && !anySelected
+        if (!result) {
+            EXPECT_EQ(result.message(), !options.grades.empty() && !anySelected
                                             ? "所选年级中没有班级!"
                                             : "没有待编排的班级!")
                 << "round " << round;
-            EXPECT_FALSE(anyPending) << "round " << round << ": " << refusal->message;
+            EXPECT_FALSE(anyPending) << "round " << round << ": " << result.message();
             continue;
         }
         ++planned;
-        ExpectSoundPlan(classes, occupied, currentRoomCount, options,
-                        std::get<AutoAllocationPlan>(result));
+        ExpectSoundPlan(classes, occupied, currentRoomCount, options, *result);
         if (HasFailure()) {
             ADD_FAILURE() << "round " << round;
             break;
@@ -535,8 +533,8 @@ TEST_P(LateStudents, GoIntoAFreeDeskOfTheirClassBeforeANewRoom) {
     second.seatedRooms = {2};
     const auto planned =
         PlanAutoAllocation({first, second}, {1, 2}, 2, Options(c.perRoom), c.occupancy);
-    ASSERT_TRUE(std::holds_alternative<AutoAllocationPlan>(planned));
-    EXPECT_EQ(DescribePlan(std::get<AutoAllocationPlan>(planned)), c.described);
+    ASSERT_TRUE(planned.ok()) << planned.message();
+    EXPECT_EQ(DescribePlan(*planned), c.described);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -279,7 +279,7 @@ TEST(PlanMends, TheSummaryNeverChangesWhatIsInLine) {
                 byOtherProgram("INSERT INTO 基本情况(年级,班号,姓名) VALUES(1,2,'新生')");
                 break;
         }
-        if (!RangeDamage(s.Reopen()).empty()) {
+        if (!CheckRanges(s.Reopen()).ok) {
             s.StoreSetting("考场分配", label, "");  // a hand edit the program refuses to print
             continue;
         }
@@ -320,7 +320,9 @@ TEST(PlanMends, DamagedRangesAreNamedAndNothingIsPrinted) {
         Exam& exam = s.Reopen();
         const std::string expected = std::string("考试设置文件中一(1)班的考场分配有误:") + c.fault +
                                      ",请清除有关考场后重新安排!没有写入任何文件.";
-        EXPECT_EQ(RangeDamage(exam), expected);
+        const Outcome ranges = CheckRanges(exam);
+        EXPECT_FALSE(ranges.ok);
+        EXPECT_EQ(ranges.message, expected);
         Progress unwatched;
         const std::filesystem::path target = s.folder / "名册导出.xls";
         const Outcome written = WriteRosterExport(exam, target, "名册导出.xls", unwatched);

@@ -3,21 +3,25 @@
 // dates and times in every form they come in, and each fault refused with the cell it is in.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
-#include <variant>
 #include <vector>
 
 #include "exam/CellGrid.h"
 #include "exam/NearestNames.h"
 #include "rota/RotaClock.h"
+#include "rota/RotaImports.h"
 #include "rota/RotaTemplates.h"
 #include "rota/TeacherListImport.h"
 #include "rota/TimetableImport.h"
 #include "support/ExternalTools.h"
+#include "support/FullDisk.h"
 #include "support/TempFolder.h"
+#include "support/ValueOf.h"
 
 namespace quarnel::test {
 namespace {
@@ -26,9 +30,9 @@ namespace fs = std::filesystem;
 using Rows = std::vector<std::vector<std::string>>;
 
 template <typename T>
-T Parsed(const std::variant<T, std::string>& parsed) {
-    EXPECT_TRUE(std::holds_alternative<T>(parsed)) << std::get<std::string>(parsed);
-    return std::holds_alternative<T>(parsed) ? std::get<T>(parsed) : T();
+T Parsed(const Expected<T>& parsed) {
+    EXPECT_TRUE(parsed.ok()) << parsed.message();
+    return parsed ? *parsed : T();
 }
 
 TEST(SessionClock, ReadsDatesInEveryFormTheyComeIn) {
@@ -91,7 +95,7 @@ const std::vector<GradeName> kGrades = {{1, "一"}, {2, "二"}};
 
 std::string TimetableRefusal(const Rows& rows) {
     const auto parsed = ParseTimetable(CellGrid{rows}, kGrades);
-    return std::holds_alternative<std::string>(parsed) ? std::get<std::string>(parsed) : "";
+    return parsed.message();
 }
 
 TEST(Timetable, ReadsSessionsByNumberWithEachGradesSubject) {
@@ -100,9 +104,8 @@ TEST(Timetable, ReadsSessionsByNumberWithEachGradesSubject) {
                                  {"2", "2027/1/12", "10:00", "11:30", "", "数学"},
                                  {"1", "2027-01-12", "8:00", "9:30", "英语", "语文"}}},
                        kGrades);
-    ASSERT_TRUE(std::holds_alternative<std::vector<TimetableSession>>(parsed))
-        << std::get<std::string>(parsed);
-    const auto& sessions = std::get<std::vector<TimetableSession>>(parsed);
+    ASSERT_TRUE(parsed.ok()) << parsed.message();
+    const auto& sessions = *parsed;
     ASSERT_EQ(sessions.size(), 2u);
     EXPECT_EQ(sessions[0],
               (TimetableSession{1, "2027-01-12", 480, 570, {{1, "语文"}, {2, "英语"}}}));
@@ -171,10 +174,8 @@ TEST(Timetable, AGradeColumnIsHeadedByAnySpellingOfTheExamsGrade) {
         const auto parsed = ParseTimetable(CellGrid{{{"场次", "日期", "开始", "结束", heading},
                                                      {"1", "2027-01-12", "8:00", "9:30", "语文"}}},
                                            grades);
-        ASSERT_TRUE(std::holds_alternative<std::vector<TimetableSession>>(parsed))
-            << heading << ": " << std::get<std::string>(parsed);
-        EXPECT_EQ(std::get<std::vector<TimetableSession>>(parsed)[0].subjects,
-                  (std::map<std::int64_t, std::string>{{grade, "语文"}}))
+        ASSERT_TRUE(parsed.ok()) << heading << ": " << parsed.message();
+        EXPECT_EQ((*parsed)[0].subjects, (std::map<std::int64_t, std::string>{{grade, "语文"}}))
             << heading;
     }
 }
@@ -200,15 +201,13 @@ TEST(Timetable, AGradeOfAnotherSchoolStageIsRefusedNamingTheExamsGrades) {
         std::vector<std::string> heading = {"场次", "日期", "开始", "结束"};
         heading.insert(heading.end(), headings.begin(), headings.end());
         const auto parsed = ParseTimetable(CellGrid{{heading}}, grades);
-        EXPECT_EQ(std::holds_alternative<std::string>(parsed) ? std::get<std::string>(parsed) : "",
-                  message);
+        EXPECT_EQ(parsed.message(), message);
     }
     const auto overlap = ParseTimetable(CellGrid{{{"场次", "日期", "开始", "结束", "高一"},
                                                   {"1", "2027-01-12", "8:00", "9:30", "语文"},
                                                   {"2", "2027-01-12", "9:00", "10:00", "数学"}}},
                                         kSenior);
-    EXPECT_EQ(std::get<std::string>(overlap),
-              "考试场次表第2行和第3行: 高一的第1场和第2场时间重叠!");
+    EXPECT_EQ(overlap.message(), "考试场次表第2行和第3行: 高一的第1场和第2场时间重叠!");
 }
 
 TEST(Timetable, TheGridOfASeniorExamIsHeadedByItsGradeNames) {
@@ -230,7 +229,7 @@ TeacherListTargets Targets(const std::vector<int>& sessions = {1, 2, 3}) {
 
 std::string TeacherRefusal(const Rows& rows, const std::vector<int>& sessions = {1, 2, 3}) {
     const auto parsed = ParseTeacherList(CellGrid{rows}, Targets(sessions));
-    return std::holds_alternative<std::string>(parsed) ? std::get<std::string>(parsed) : "";
+    return parsed.message();
 }
 
 TEST(TeacherList, ReadsTeachersWithListsInAnySeparatorAndColumnsInAnyOrder) {
@@ -239,9 +238,9 @@ TEST(TeacherList, ReadsTeachersWithListsInAnySeparatorAndColumnsInAnyOrder) {
                   {"语文、数学", "张伟", "一（1）班，一(2)班", "1 3", "4", ""},
                   {"", "王 芳", "", "", "", "体育/音乐"}}},
         Targets());
-    ASSERT_TRUE(std::holds_alternative<TeacherList>(parsed)) << std::get<std::string>(parsed);
-    EXPECT_EQ(std::get<TeacherList>(parsed).unknown, std::vector<std::string>());
-    const auto& teachers = std::get<TeacherList>(parsed).teachers;
+    ASSERT_TRUE(parsed.ok()) << parsed.message();
+    EXPECT_EQ(parsed->unknown, std::vector<std::string>());
+    const auto& teachers = parsed->teachers;
     ASSERT_EQ(teachers.size(), 2u);
     EXPECT_EQ(teachers[0],
               (Teacher{"张伟", {"语文", "数学"}, {"一(1)班", "一(2)班"}, {}, {1, 3}, 4}));
@@ -360,17 +359,46 @@ TEST(RotaWorkbooks, FromOpenpyxlAndLibreOfficeReadTheSame) {
     }
 }
 
+TEST(RotaWorkbooks, ABlankWorkbookThatCannotBeWrittenKeepsTheErrnoOfTheFailedCall) {
+    const TempFolder folder;
+    const fs::path missing = folder / "没有的文件夹" / "教师.xls";
+    const fs::path full = folder / "教师.xls";
+    const struct {
+        fs::path file;
+        bool fullDisk;
+        int error;
+        std::string message;
+    } cases[] = {
+        {missing, false, ENOENT,
+         "无法保存文件" + missing.string() +
+             ",请检查文件夹是否存在、是否有写入权限,或文件是否正被其他程序打开!"},
+        {full, true, EFBIG, "无法保存文件" + full.string() + ",磁盘已满!"},
+    };
+    for (const auto& c : cases) {
+        Outcome written = Outcome::Done();
+        {
+            std::optional<FullDisk> disk;
+            if (c.fullDisk) disk.emplace();
+            written = WriteTeacherListTemplate(c.file);
+        }
+        EXPECT_FALSE(written.ok) << c.file;
+        EXPECT_EQ(written.message, c.message);
+        EXPECT_EQ(written.cause.error, c.error) << c.file;
+        EXPECT_FALSE(fs::exists(c.file)) << c.file;
+    }
+}
+
 TEST(RotaWorkbooks, BlankWorkbooksReadBackAsTheirHeadingsAndTheSameBytesEachTime) {
     const TempFolder folder;
     const std::vector<GradeName> grades = {{1, "一"}, {2, "二"}, {3, "三"}};
     ASSERT_TRUE(WriteTemplateFile(folder / "场次.xls", TimetableTemplateBytes(grades)));
     ASSERT_TRUE(WriteTemplateFile(folder / "教师.xls", TeacherListTemplateBytes()));
     EXPECT_EQ(TimetableTemplateBytes(grades), ReadFileBytes(folder / "场次.xls"));
-    const auto timetable = std::get<CellGrid>(ReadCellGrid(folder / "场次.xls", "表"));
+    const auto timetable = ValueOf(ReadCellGrid(folder / "场次.xls", "表"));
     EXPECT_EQ(timetable.rows, Rows({{"场次", "日期", "开始", "结束", "一", "二", "三"}}));
-    EXPECT_EQ(std::get<std::string>(ParseTimetable(timetable, grades)),
+    EXPECT_EQ(ParseTimetable(timetable, grades).message(),
               "考试场次表第2行起没有场次,请至少填写一场考试!");
-    const auto teachers = std::get<CellGrid>(ReadCellGrid(folder / "教师.xls", "表"));
+    const auto teachers = ValueOf(ReadCellGrid(folder / "教师.xls", "表"));
     EXPECT_EQ(teachers.rows,
               Rows({{"姓名", "学科", "任教班级", "不监考科目", "不监考场次", "监考上限"}}));
     EXPECT_FALSE(WriteTemplateFile(folder / "没有的文件夹" / "x.xls", TeacherListTemplateBytes()));

@@ -36,19 +36,25 @@ TEST(RotaLimits, EachLimitIsRefusedNamingItsFigures) {
              "人次,自动安排最多" + N(kMaxRotaTeacherSessions) + "人次(约需内存"},
     };
     for (const auto& c : cases) {
-        const std::string refusal = RotaProblemSizeRefusal(c.sessions, c.rooms, c.teachers);
+        const Outcome checked = CheckRotaProblemSize(c.sessions, c.rooms, c.teachers);
+        const std::string& refusal = checked.message;
         EXPECT_EQ(refusal.substr(0, c.refusal.size()), c.refusal);
         EXPECT_EQ(refusal.empty(), c.refusal.empty()) << refusal;
+        EXPECT_EQ(checked.ok, c.refusal.empty()) << refusal;
     }
 }
 
 TEST(RotaLimits, ImportsAreRefusedBeyondTheirOwnLimitOnly) {
-    EXPECT_EQ(TimetableSizeRefusal(kMaxRotaSessions), "");
-    EXPECT_EQ(TimetableSizeRefusal(kMaxRotaSessions + 1),
+    EXPECT_TRUE(CheckTimetableSize(kMaxRotaSessions).ok);
+    EXPECT_EQ(CheckTimetableSize(kMaxRotaSessions).message, "");
+    EXPECT_FALSE(CheckTimetableSize(kMaxRotaSessions + 1).ok);
+    EXPECT_EQ(CheckTimetableSize(kMaxRotaSessions + 1).message,
               "考试场次表有" + N(kMaxRotaSessions + 1) + "场考试,一次考试最多" +
                   N(kMaxRotaSessions) + "场,考试场次没有导入!");
-    EXPECT_EQ(TeacherListSizeRefusal(kMaxRotaTeachers), "");
-    EXPECT_EQ(TeacherListSizeRefusal(kMaxRotaTeachers + 1),
+    EXPECT_TRUE(CheckTeacherListSize(kMaxRotaTeachers).ok);
+    EXPECT_EQ(CheckTeacherListSize(kMaxRotaTeachers).message, "");
+    EXPECT_FALSE(CheckTeacherListSize(kMaxRotaTeachers + 1).ok);
+    EXPECT_EQ(CheckTeacherListSize(kMaxRotaTeachers + 1).message,
               "教师名单有" + N(kMaxRotaTeachers + 1) + "位教师,一次考试最多" + N(kMaxRotaTeachers) +
                   "位,教师名单没有导入!");
 }

@@ -57,8 +57,8 @@ class RotaSchedule : public ::testing::Test {
     }
     RotaState State() {
         auto read = ReadRotaState(s.Reopen());
-        EXPECT_TRUE(std::holds_alternative<RotaState>(read)) << std::get<std::string>(read);
-        return std::get<RotaState>(read);
+        EXPECT_TRUE(read.ok()) << read.message();
+        return read ? *read : RotaState{};
     }
     std::vector<std::string> NamesAt(int session, const std::string& room) {
         const RotaState state = State();

@@ -16,6 +16,7 @@
 #include "support/ExamSession.h"
 #include "support/ExternalTools.h"
 #include "support/LabelSheetReaders.h"
+#include "support/ValueOf.h"
 
 namespace quarnel::test {
 namespace {
@@ -59,7 +60,7 @@ class RotaWorkbook : public ::testing::Test {
         ASSERT_TRUE(planned.outcome.ok) << planned.outcome.message;
         ASSERT_EQ(WriteRotaSchedule(s.Reopen(), file, file.string()).message, "导出完毕");
     }
-    RotaState State() { return std::get<RotaState>(ReadRotaState(s.Reopen())); }
+    RotaState State() { return ValueOf(ReadRotaState(s.Reopen())); }
 
     ExamSession s;
     TempFolder out;
