@@ -12,9 +12,9 @@
 
 namespace quarnel {
 
-Exam::Exam(std::filesystem::path programFolder, std::string name)
+Exam::Exam(std::filesystem::path programFolder, std::string name, Access access)
     : programFolder_(std::move(programFolder)), name_(std::move(name)) {
-    ConnectDatabase();
+    ConnectDatabase(access);
 }
 
 Exam::~Exam() = default;
@@ -47,13 +47,13 @@ bool Exam::HasWorkspace() const {
     return NameUsable() && std::filesystem::is_directory(Folder(), ec);
 }
 
-void Exam::ConnectDatabase() {
+void Exam::ConnectDatabase(Access access) {
     if (!NameUsable()) return;
     std::error_code ec;
     const std::filesystem::path database = Database();
     if (!std::filesystem::is_regular_file(database, ec)) return;
     // A file that is not a database stays unconnected; Damage() names it.
-    (void)store_.Connect(database);
+    (void)store_.Connect(database, access);
 }
 
 int Exam::HeadCount(std::string_view label) const {

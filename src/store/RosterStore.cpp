@@ -98,9 +98,9 @@ bool RosterStore::CreateDatabase(const std::filesystem::path& path) {
     return ExamDatabase::CreateEmptyFile(path);
 }
 
-bool RosterStore::Connect(const std::filesystem::path& path, std::string_view) {
+bool RosterStore::Connect(const std::filesystem::path& path, ExamDatabase::Access access) {
     Disconnect();
-    if (!database_.Open(path)) return false;
+    if (!database_.Open(path, access)) return false;
     readFailed_ = false;
     ReadColumns();
     return true;

@@ -89,8 +89,10 @@ class RosterStore {
     // Creates an empty database file at path; false, with no effect, when a file is already there.
     [[nodiscard]] bool CreateDatabase(const std::filesystem::path& path);
     // Opens the file; a file that is not an SQLite database is left untouched and the store
-    // stays unconnected. Replaces an earlier connection. Connecting writes nothing.
-    [[nodiscard]] bool Connect(const std::filesystem::path& path, std::string_view password = {});
+    // stays unconnected. Replaces an earlier connection. Connecting writes nothing; a reader's
+    // connection (ExamDatabase::Access::ReadOnly) writes nothing ever.
+    [[nodiscard]] bool Connect(const std::filesystem::path& path,
+                               ExamDatabase::Access access = ExamDatabase::Access::ReadWrite);
     bool IsConnected() const { return database_.IsOpen(); }
     // The connection the roster's table lives on, which the exam's other tables share.
     ExamDatabase& Database() { return database_; }
