@@ -73,8 +73,8 @@ class PrivateFolder {
 std::optional<std::string> RolledBack(const std::filesystem::path& path) {
     sqlite3* db = nullptr;
     std::optional<std::string> bytes;
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
-                        nullptr) == SQLITE_OK &&
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) ==
+            SQLITE_OK &&
         sqlite3_exec(db, "SELECT COUNT(*) FROM sqlite_master", nullptr, nullptr, nullptr) ==
             SQLITE_OK) {
         sqlite3_int64 size = 0;
@@ -114,10 +114,9 @@ sqlite3* OpenCommittedState(const std::filesystem::path& database) {
     auto* data = static_cast<unsigned char*>(sqlite3_malloc64(committed->size() + 1));
     if (data != nullptr) committed->copy(reinterpret_cast<char*>(data), committed->size());
     // SQLite owns the bytes from here, freeing them on failure too.
-    if (data == nullptr ||
-        sqlite3_deserialize(db, "main", data, size, size,
-                            SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY) !=
-            SQLITE_OK) {
+    if (data == nullptr || sqlite3_deserialize(db, "main", data, size, size,
+                                               SQLITE_DESERIALIZE_FREEONCLOSE |
+                                                   SQLITE_DESERIALIZE_READONLY) != SQLITE_OK) {
         sqlite3_close(db);
         return nullptr;
     }

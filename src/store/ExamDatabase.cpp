@@ -40,8 +40,10 @@ constexpr int kBusyTimeoutMs = 5000;
 // file's shared lock for the rest of it. SQLite's extended result code.
 int ReadSchema(sqlite3* db) {
     sqlite3_stmt* check = nullptr;
-    int rc = sqlite3_prepare_v2(db, "SELECT COUNT(*) FROM sqlite_master", -1, &check, nullptr);
-    if (rc == SQLITE_OK) rc = sqlite3_step(check) == SQLITE_ROW ? SQLITE_OK : sqlite3_extended_errcode(db);
+    const bool read = sqlite3_prepare_v2(db, "SELECT COUNT(*) FROM sqlite_master", -1, &check,
+                                         nullptr) == SQLITE_OK &&
+                      sqlite3_step(check) == SQLITE_ROW;
+    const int rc = read ? SQLITE_OK : sqlite3_extended_errcode(db);
     sqlite3_finalize(check);
     return rc;
 }

@@ -51,7 +51,8 @@ TEST_F(CliReadersBesideWriter, EveryReaderAnswersWithACommittedState) {
     std::atomic<int> writes = 0;
     std::thread writer([&] {
         for (int n = 0; writing; ++n) {
-            const SeparateOutputs run = Call({n % 2 == 0 ? "duty-lock" : "duty-unlock", kExam, "1", "1"});
+            const SeparateOutputs run =
+                Call({n % 2 == 0 ? "duty-lock" : "duty-unlock", kExam, "1", "1"});
             EXPECT_EQ(run.exitCode, 0) << run.err;
             ++writes;
         }

@@ -32,7 +32,6 @@ std::filesystem::path MakeRoster(const TempFolder& folder, const std::vector<Rec
     RosterStore store;
     EXPECT_TRUE(store.CreateDatabase(path));
     EXPECT_TRUE(store.Connect(path));
-    EXPECT_TRUE(store.Execute(RosterStore::kCreateTableStatement));
     store.OpenTable(RosterStore::kTable);
     for (const Record& r : records) {
         EXPECT_TRUE(store.AddRecord());

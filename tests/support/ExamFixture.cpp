@@ -44,11 +44,8 @@ void SeedExam(const std::filesystem::path& programFolder, std::string_view exam,
     RosterStore store;
     const auto database = ExamWorkspace::RosterDatabase(programFolder, exam);
     // Seeding again adds to the roster already there: its file and table stay.
-    const bool made = store.CreateDatabase(database);
+    (void)store.CreateDatabase(database);
     EXPECT_TRUE(store.Connect(database));
-    if (made) {
-        EXPECT_TRUE(store.Execute(RosterStore::kCreateTableStatement));
-    }
     store.OpenTable(RosterStore::kTable);
     std::string composition;
     for (const Student& s : students) {
