@@ -664,12 +664,13 @@ bool RosterStore::SavePending() {
         if (pending_[i]) fieldMask |= 1u << i;
     }
     if (!currentIsNew_ && fieldMask == 0) return true;
-    if (batchFailed_ || !EnsureTransaction() ||
-        ((fieldMask & (1u << kStatusIndex)) != 0 && !EnsureStatusColumn())) {
+    if (batchFailed_ || !EnsureTransaction()) {
         DropPending();
         return false;
     }
-    if (!IndexWithWrite()) {
+    // Adding the status column is the record's first write: when it fails, so does the record,
+    // and a batch commits nothing.
+    if (((fieldMask & (1u << kStatusIndex)) != 0 && !EnsureStatusColumn()) || !IndexWithWrite()) {
         DropPending();
         NoteWriteFailure();
         return false;
