@@ -127,6 +127,7 @@ WholeFileWriter::WholeFileWriter(const std::filesystem::path& file) : file_(file
     fd_ = CreateTemporaryBeside(file_, temporary_);
     if (fd_ < 0) {
         Fail(errno);
+        temporary_.clear();
         return;
     }
     struct stat existing {};

@@ -63,6 +63,9 @@ class WholeFileWriter {
     // Gives the write up, file unchanged and the temporary file removed: failed, with the errno
     // of a failed piece (as Commit after it), or without one when the pieces were written.
     WriteResult Abandon();
+    // The temporary file, for a library that writes a file by its name (SQLite); empty when it
+    // could not be made.
+    const std::filesystem::path& TemporaryPath() const { return temporary_; }
 
   private:
     void Fail(int error);

@@ -135,11 +135,14 @@ int RunCommandLine(const std::vector<std::string>& arguments, const ProgramPlace
         if (status == kExitDone) exam.KeepNotedSummary();
         return status;
     }
-    // A reading command takes no lock, waits for none and writes nothing.
+    // A reading command takes no lock, waits for none and writes nothing: it reads the exam as
+    // the last commit left it, whatever a writer beside it is doing.
     if (!command->namesExam) return command->run(call);
-    Exam exam(programFolder, call.operands.front());
+    Exam exam(programFolder, call.operands.front(), Exam::Access::ReadOnly);
     call.exam = &exam;
-    return command->run(call);
+    const int status = command->run(call);
+    if (exam.ReadsCutOffWrite()) out << exam::CutOffWriteNote(exam.Name()) << '\n';
+    return status;
 }
 
 }  // namespace quarnel::cli

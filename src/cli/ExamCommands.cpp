@@ -14,6 +14,7 @@ int ListExams(const Invocation& call) {
         call.out << exam.name << "  " << exam.students << "人";
         if (exam.withdrawn > 0) call.out << "  退出" << exam.withdrawn << "人";
         call.out << '\n';
+        if (exam.cutOffWrite) call.out << exam::CutOffWriteNote(exam.name) << '\n';
     }
     return kExitDone;
 }

@@ -12,9 +12,9 @@
 
 namespace quarnel {
 
-Exam::Exam(std::filesystem::path programFolder, std::string name)
+Exam::Exam(std::filesystem::path programFolder, std::string name, Access access)
     : programFolder_(std::move(programFolder)), name_(std::move(name)) {
-    ConnectDatabase();
+    ConnectDatabase(access);
 }
 
 Exam::~Exam() = default;
@@ -47,13 +47,13 @@ bool Exam::HasWorkspace() const {
     return NameUsable() && std::filesystem::is_directory(Folder(), ec);
 }
 
-void Exam::ConnectDatabase() {
+void Exam::ConnectDatabase(Access access) {
     if (!NameUsable()) return;
     std::error_code ec;
     const std::filesystem::path database = Database();
     if (!std::filesystem::is_regular_file(database, ec)) return;
     // A file that is not a database stays unconnected; Damage() names it.
-    (void)store_.Connect(database);
+    (void)store_.Connect(database, access);
 }
 
 int Exam::HeadCount(std::string_view label) const {
@@ -69,13 +69,18 @@ bool Exam::CreateRosterDatabase() {
     std::error_code ec;
     std::filesystem::create_directories(Folder(), ec);
     const std::filesystem::path database = Database();
-    if (!std::filesystem::exists(database, ec) && !store_.CreateDatabase(database)) return false;
+    // Made whole, tables and all, where there is none, or only the empty file an earlier
+    // release's cut-off making left.
+    const bool none =
+        !std::filesystem::exists(database, ec) || (std::filesystem::is_regular_file(database, ec) &&
+                                                   std::filesystem::file_size(database, ec) == 0);
+    if (none) {
+        store_.Disconnect();
+        if (!store_.CreateDatabase(database)) return false;
+    }
     if (!store_.IsConnected() && !store_.Connect(database)) return false;
     Forget();
-    // A database without a single page is new, or one whose making was cut short (the program
-    // killed before its table was written; connecting rolled a half-written table back). Either
-    // way it gets its tables now.
-    return std::filesystem::file_size(database, ec) != 0 || store_.CreateTables();
+    return true;
 }
 
 const ExamPlan& Exam::Plan() const {

@@ -29,7 +29,10 @@ namespace quarnel {
 
 class Exam {
   public:
-    Exam(std::filesystem::path programFolder, std::string name);
+    // How the exam's database is opened: by a writer holding the program folder's lock, or by a
+    // reader beside it, which reads the last committed state and writes nothing.
+    using Access = ExamDatabase::Access;
+    Exam(std::filesystem::path programFolder, std::string name, Access access = Access::ReadWrite);
     Exam(const Exam&) = delete;
     Exam& operator=(const Exam&) = delete;
     ~Exam();
@@ -56,6 +59,9 @@ class Exam {
     // Writes the roster's summary a check found true, once a writing operation has done its work
     // (a refused one changes no byte); see RosterStore::KeepNotedSummary.
     void KeepNotedSummary() { store_.KeepNotedSummary(); }
+    // A reader found a write of the database not done (cut off, or being put right) and reads
+    // the state before it.
+    bool ReadsCutOffWrite() const { return store_.Database().ReadsCutOffWrite(); }
     // The invigilation schedule's tables, on the roster's connection: unconnected with it.
     RotaStore& Duties() const { return duties_; }
     // Records in the roster table (0 without a database).
@@ -113,7 +119,7 @@ class Exam {
     std::vector<std::string> PendingClasses() const;
 
   private:
-    void ConnectDatabase();
+    void ConnectDatabase(Access access);
 
     std::filesystem::path programFolder_;
     std::string name_;

@@ -44,11 +44,12 @@ ExamSummary SummariseExam(const std::filesystem::path& programFolder, const std:
     const std::filesystem::path database = ExamWorkspace::RosterDatabase(programFolder, name);
     if (!std::filesystem::is_regular_file(database, ec)) return summary;
     RosterStore store;
-    if (!store.Connect(database)) return summary;
+    if (!store.Connect(database, ExamDatabase::Access::ReadOnly)) return summary;
     const std::optional<int> all = store.CountRecords();
     const std::optional<int> withdrawn = store.CountWithStatus(exam::kWithdrawnStatus);
     if (!all || !withdrawn) return summary;  // a table that cannot be read counts nobody
     summary.withdrawn = *withdrawn;
+    summary.cutOffWrite = store.Database().ReadsCutOffWrite();
     summary.students = *all - *withdrawn;
     return summary;
 }

@@ -15,8 +15,9 @@ inline constexpr const char* kRemovedExamsFolder = "已删除";
 
 struct ExamSummary {
     std::string name;
-    int students = 0;   // who sit the exam
-    int withdrawn = 0;  // kept in the roster, but printed nowhere
+    int students = 0;          // who sit the exam
+    int withdrawn = 0;         // kept in the roster, but printed nowhere
+    bool cutOffWrite = false;  // counted as the last commit left it, a write not done beside it
 };
 
 // Every folder directly in the program folder that holds an exam's roster or settings

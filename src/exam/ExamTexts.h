@@ -89,5 +89,12 @@ inline constexpr const char* kUnreadableFile = "无法读取文件";
 inline constexpr const char* kUnreadableFileEnd = ",文件已损坏或过大,本次操作没有进行!";
 inline constexpr const char* kDamagedDatabase = "名册数据库";
 inline constexpr const char* kDamagedDatabaseEnd = "已损坏,无法读取,本次操作没有进行!";
+// A reading command found the journal of a write not done beside the roster database: it read
+// the state before that write, and the next writing command completes it.
+inline std::string CutOffWriteNote(std::string_view examName) {
+    return "注意: 考试" + std::string(examName) +
+           "的名册数据库正在写入,或上次写入被中断;以上按最后一次完成的写入显示,下一个写入的命令"
+           "会将其完成.";
+}
 
 }  // namespace quarnel::exam

@@ -10,7 +10,7 @@ RosterReadAhead::RosterReadAhead(const std::filesystem::path& database,
                                  std::vector<std::vector<RosterFilter>> groups,
                                  std::vector<RecordField> fields)
     : groups_(std::move(groups)), fields_(std::move(fields)), read_(groups_.size()) {
-    connected_ = store_.Connect(database);
+    connected_ = store_.Connect(database, ExamDatabase::Access::ReadOnly);
     // One read transaction for every query of the workbook: one snapshot of the roster, and the
     // file locked and checked for a hot journal once.
     reading_.emplace(store_);

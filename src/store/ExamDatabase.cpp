@@ -7,6 +7,7 @@
 #include <cstring>
 #include <fstream>
 
+#include "store/CommittedState.h"
 #include "store/SqlStatement.h"
 
 namespace quarnel {
@@ -30,35 +31,74 @@ bool ExamDatabase::CreateEmptyFile(const std::filesystem::path& path) {
     return ::close(fd) == 0;
 }
 
-bool ExamDatabase::Open(const std::filesystem::path& path) {
+namespace {
+
+// A reader waits this long for a commit under way, a writer's commit for the readers to finish.
+constexpr int kBusyTimeoutMs = 5000;
+
+// Reads the schema, which proves the whole header sound; inside a transaction it takes the
+// file's shared lock for the rest of it. SQLite's extended result code.
+int ReadSchema(sqlite3* db) {
+    sqlite3_stmt* check = nullptr;
+    const bool read = sqlite3_prepare_v2(db, "SELECT COUNT(*) FROM sqlite_master", -1, &check,
+                                         nullptr) == SQLITE_OK &&
+                      sqlite3_step(check) == SQLITE_ROW;
+    const int rc = read ? SQLITE_OK : sqlite3_extended_errcode(db);
+    sqlite3_finalize(check);
+    return rc;
+}
+
+// A reader's read transaction, begun with the schema read; the connection is closed when it
+// cannot be begun. The extended result code.
+int BeginReading(sqlite3*& db) {
+    const int rc = sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK
+                       ? ReadSchema(db)
+                       : sqlite3_extended_errcode(db);
+    if (rc != SQLITE_OK) {
+        sqlite3_close(db);
+        db = nullptr;
+    }
+    return rc;
+}
+
+}  // namespace
+
+bool ExamDatabase::Open(const std::filesystem::path& path, Access access) {
     Close();
     // Checked before SQLite sees the file: another program's file is never opened for writing,
     // so not a byte of it changes.
     if (!LooksLikeSqliteFile(path)) return false;
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) !=
-        SQLITE_OK) {
+    const int flags = access == Access::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+    if (sqlite3_open_v2(path.c_str(), &db, flags | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
         sqlite3_close(db);
         return false;
     }
-    // Reading the schema proves the whole header sound before anything writes.
-    sqlite3_stmt* check = nullptr;
-    const bool sound =
-        sqlite3_prepare_v2(db, "PRAGMA schema_version", -1, &check, nullptr) == SQLITE_OK &&
-        sqlite3_step(check) == SQLITE_ROW;
-    sqlite3_finalize(check);
-    if (!sound) {
-        sqlite3_close(db);
-        return false;
+    // Set before the first read: a commit under way is waited for, never taken for damage.
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    if (access == Access::ReadWrite) {
+        if (ReadSchema(db) != SQLITE_OK) {
+            sqlite3_close(db);
+            return false;
+        }
+        db_ = db;
+        return true;
     }
-    sqlite3_busy_timeout(db, 2000);
+    // A read-only connection cannot roll a killed writer's journal back, and must not: it reads
+    // the state before that write from a copy instead.
+    if (BeginReading(db) == SQLITE_READONLY_ROLLBACK) {
+        db = OpenCommittedState(path);
+        if (db == nullptr || BeginReading(db) != SQLITE_OK) return false;
+        readsCutOffWrite_ = true;
+    }
     db_ = db;
-    return true;
+    return db_ != nullptr;
 }
 
 void ExamDatabase::Close() {
     sqlite3_close(db_);
     db_ = nullptr;
+    readsCutOffWrite_ = false;
 }
 
 bool ExamDatabase::Exec(const char* sql) const {
@@ -75,15 +115,18 @@ std::optional<bool> ExamDatabase::HasTable(std::string_view name) const {
 
 ExamDatabase::Transaction::Transaction(const ExamDatabase& database, Kind kind)
     : database_(database),
-      begun_(database.Exec(kind == Kind::Write ? "BEGIN IMMEDIATE" : "BEGIN")) {}
+      joined_(kind == Kind::Read && database.InTransaction()),
+      begun_(joined_ || database.Exec(kind == Kind::Write ? "BEGIN IMMEDIATE" : "BEGIN")) {}
 
 ExamDatabase::Transaction::~Transaction() {
     // A failed statement may have ended the transaction already (SQLite rolls some back itself).
-    if (begun_ && !committed_ && database_.InTransaction()) (void)database_.Exec("ROLLBACK");
+    if (begun_ && !joined_ && !committed_ && database_.InTransaction()) {
+        (void)database_.Exec("ROLLBACK");
+    }
 }
 
 bool ExamDatabase::Transaction::Commit() {
-    committed_ = begun_ && database_.Exec("COMMIT");
+    committed_ = begun_ && (joined_ || database_.Exec("COMMIT"));
     return committed_;
 }
 

@@ -28,10 +28,17 @@ class ExamDatabase {
     // Makes an empty database file at path; false, with no effect, when a file is already there.
     [[nodiscard]] static bool CreateEmptyFile(const std::filesystem::path& path);
 
+    // How a connection uses the file. A writer (holding the program folder's lock) reads and
+    // writes. A reader beside it opens the file read-only and reads, in one read transaction
+    // held until Close, the state the last commit left: a writer's commit waits for it (the
+    // busy timeout), it waits for a commit under way, and it never writes a byte, not even to
+    // roll back the journal a killed writer left (see ReadsCutOffWrite).
+    enum class Access { ReadWrite, ReadOnly };
+
     // Connects to the file, replacing an earlier connection. A file that is not an SQLite
     // database (an Access .mdb) is never opened for writing and the database stays unconnected;
     // so it does when the file's header cannot be read. Connecting writes nothing.
-    [[nodiscard]] bool Open(const std::filesystem::path& path);
+    [[nodiscard]] bool Open(const std::filesystem::path& path, Access access = Access::ReadWrite);
     void Close();
     bool IsOpen() const { return db_ != nullptr; }
     // The connection for prepared statements (SqlStatement); nullptr when unconnected.
@@ -43,12 +50,17 @@ class ExamDatabase {
     [[nodiscard]] bool Exec(const std::string& sql) const { return Exec(sql.c_str()); }
     // Whether the file has a table of that name; nullopt when the schema cannot be read.
     std::optional<bool> HasTable(std::string_view name) const;
+    // A reader found the journal of a write that is not done (the writer was killed, or has not
+    // finished putting the file back): it reads the state before that write, from a private copy
+    // in memory, and leaves the file and the journal for the next writer to complete.
+    bool ReadsCutOffWrite() const { return readsCutOffWrite_; }
     // Whether a transaction is open on the connection.
     bool InTransaction() const { return db_ != nullptr && sqlite3_get_autocommit(db_) == 0; }
 
     // A transaction begun on making (a read takes the file's shared lock for every query in it;
     // a write takes the write lock at once, so that it waits for another writer instead of
-    // failing half way) and rolled back at the end of its scope unless Commit succeeded.
+    // failing half way) and rolled back at the end of its scope unless Commit succeeded. A read
+    // made inside a transaction already open (a reader's) reads in that one and ends nothing.
     class Transaction {
       public:
         enum class Kind { Read, Write };
@@ -62,12 +74,14 @@ class ExamDatabase {
 
       private:
         const ExamDatabase& database_;
+        bool joined_;  // read inside a transaction open before
         bool begun_;
         bool committed_ = false;
     };
 
   private:
     sqlite3* db_ = nullptr;
+    bool readsCutOffWrite_ = false;
 };
 
 }  // namespace quarnel

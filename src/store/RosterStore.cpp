@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "base/WholeFile.h"
 #include "store/RosterSummary.h"
 #include "store/SqlStatement.h"
 
@@ -95,12 +96,33 @@ void RosterStore::StatementFinalizer::operator()(sqlite3_stmt* statement) const 
 RosterStore::~RosterStore() { Disconnect(); }
 
 bool RosterStore::CreateDatabase(const std::filesystem::path& path) {
-    return ExamDatabase::CreateEmptyFile(path);
+    std::error_code ec;
+    const bool emptyFileThere =
+        std::filesystem::is_regular_file(path, ec) && std::filesystem::file_size(path, ec) == 0;
+    if (!emptyFileThere && std::filesystem::exists(std::filesystem::symlink_status(path, ec))) {
+        return false;
+    }
+    WholeFileWriter writer(path);
+    bool built = false;
+    if (!writer.TemporaryPath().empty()) {
+        RosterStore building;
+        // The journal kept in memory: a kill leaves the temporary file alone, nothing beside it.
+        built = building.Connect(writer.TemporaryPath()) &&
+                building.Execute("PRAGMA journal_mode=MEMORY") && building.CreateTables();
+    }
+    if (!built) {
+        (void)writer.Abandon();
+        return false;
+    }
+    // A journal beside an empty file covers no page of it; left there, SQLite would roll it
+    // into the new database.
+    std::filesystem::remove(path.string() + "-journal", ec);
+    return !ec && writer.Commit();
 }
 
-bool RosterStore::Connect(const std::filesystem::path& path, std::string_view) {
+bool RosterStore::Connect(const std::filesystem::path& path, ExamDatabase::Access access) {
     Disconnect();
-    if (!database_.Open(path)) return false;
+    if (!database_.Open(path, access)) return false;
     readFailed_ = false;
     ReadColumns();
     return true;
@@ -642,12 +664,13 @@ bool RosterStore::SavePending() {
         if (pending_[i]) fieldMask |= 1u << i;
     }
     if (!currentIsNew_ && fieldMask == 0) return true;
-    if (batchFailed_ || !EnsureTransaction() ||
-        ((fieldMask & (1u << kStatusIndex)) != 0 && !EnsureStatusColumn())) {
+    if (batchFailed_ || !EnsureTransaction()) {
         DropPending();
         return false;
     }
-    if (!IndexWithWrite()) {
+    // Adding the status column is the record's first write: when it fails, so does the record,
+    // and a batch commits nothing.
+    if (((fieldMask & (1u << kStatusIndex)) != 0 && !EnsureStatusColumn()) || !IndexWithWrite()) {
         DropPending();
         NoteWriteFailure();
         return false;

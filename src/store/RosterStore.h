@@ -86,11 +86,16 @@ class RosterStore {
     RosterStore& operator=(const RosterStore&) = delete;
     ~RosterStore();
 
-    // Creates an empty database file at path; false, with no effect, when a file is already there.
+    // Creates the database file at path with the roster's tables (CreateTables), whole: made
+    // under a temporary name beside it (which the next writer's start removes after a kill) and
+    // renamed into place, so that no kill leaves a file without its tables. False, with no
+    // effect, when a file is already there, but for an empty one: what a cut-off making left.
     [[nodiscard]] bool CreateDatabase(const std::filesystem::path& path);
     // Opens the file; a file that is not an SQLite database is left untouched and the store
-    // stays unconnected. Replaces an earlier connection. Connecting writes nothing.
-    [[nodiscard]] bool Connect(const std::filesystem::path& path, std::string_view password = {});
+    // stays unconnected. Replaces an earlier connection. Connecting writes nothing; a reader's
+    // connection (ExamDatabase::Access::ReadOnly) writes nothing ever.
+    [[nodiscard]] bool Connect(const std::filesystem::path& path,
+                               ExamDatabase::Access access = ExamDatabase::Access::ReadWrite);
     bool IsConnected() const { return database_.IsOpen(); }
     // The connection the roster's table lives on, which the exam's other tables share.
     ExamDatabase& Database() { return database_; }

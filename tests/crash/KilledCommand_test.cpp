@@ -42,10 +42,14 @@ void StartNextWriter(const fs::path& program) {
 // The folder's files, their bytes with the folder's own path (which 导入的名册.txt holds) shown as
 // <folder>, so that two folders compare. SQLite's rollback journal is left out: a kill as SQLite
 // begins one leaves an empty journal, which SQLite ignores and keeps until its next write; the
-// database beside it is compared.
+// database beside it is compared. So are empty folders: a first import killed before its
+// database is in place leaves the exam's folder, empty, which holds no exam.
 Tree Snapshot(const fs::path& program) {
     Tree tree = test::SnapshotTree(program);
     std::erase_if(tree, [](const auto& file) { return file.first.ends_with("-journal"); });
+    std::erase_if(tree, [&](const auto& file) {
+        return file.second == "<folder>" && fs::is_empty(program / file.first);
+    });
     const std::string path = program.string();
     for (auto& [name, bytes] : tree) {
         for (std::size_t at = bytes.find(path); at != std::string::npos;
@@ -63,6 +67,30 @@ std::vector<std::string> StrayFiles(const Tree& tree, const Tree& before, const 
         if (!before.contains(name) && !after.contains(name)) stray.push_back(name);
     }
     return stray;
+}
+
+// The names of two trees whose bytes differ, or that only one of them has.
+std::vector<std::string> ChangedFiles(const Tree& tree, const Tree& other) {
+    std::vector<std::string> changed;
+    for (const auto& [name, bytes] : tree) {
+        const auto found = other.find(name);
+        if (found == other.end() || found->second != bytes) changed.push_back(name);
+    }
+    for (const auto& [name, bytes] : other) {
+        if (!tree.contains(name)) changed.push_back(name);
+    }
+    return changed;
+}
+
+// Readers right after a kill: each reads the exam (none takes it for damaged), and none changes
+// a byte, not even to roll back a journal the kill left, which is the next writer's to complete.
+void ExpectReadersChangeNothing(const fs::path& program) {
+    const Tree killed = test::SnapshotTree(program);
+    EXPECT_EQ(RunCommand(program, {"exams"}, 0).exitCode, 0);
+    if (fs::exists(ExamWorkspace::Folder(program, kExam))) {
+        EXPECT_EQ(RunCommand(program, {"status", kExam}, 0).exitCode, 0);
+    }
+    EXPECT_EQ(ChangedFiles(test::SnapshotTree(program), killed), std::vector<std::string>());
 }
 
 struct KilledCommand {
@@ -93,8 +121,7 @@ TEST_P(KilledCommands, EveryKillLeavesTheFolderAsBeforeOrAsAfterOnceTheNextWrite
         TempFolder program;
         c.seed(program.path());
         killed += RunCommand(program.path(), c.command(program.path()), point).killed;
-        // A reader right after the kill.
-        EXPECT_EQ(RunCommand(program.path(), {"exams"}, 0).exitCode, 0);
+        ExpectReadersChangeNothing(program.path());
 
         StartNextWriter(program.path());
         const Tree started = Snapshot(program.path());
@@ -123,6 +150,40 @@ INSTANTIATE_TEST_SUITE_P(Commands, KilledCommands,
                                            KilledCommand{"AppendRoster", SeedWithRosterToImport,
                                                          AppendRoster}),
                          [](const auto& test) { return std::string(test.param.name); });
+
+// The exam's first import killed at each of its disk-changing calls: the readers read what the
+// kill left, and the same import run again makes the exam as the uncut run does, or finds it made
+// (a kill after the commit) and asks how to add to it.
+TEST(KilledFirstImport, EveryKillLeavesAnExamTheReadersReadAndTheSameImportCompletes) {
+    constexpr int kRows = 45;
+    TempFolder uncut;
+    const auto import = [](const fs::path& program) {
+        return std::vector<std::string>{"import", kExam, (program / kImportedRoster).string()};
+    };
+    ASSERT_TRUE(WriteRosterWorkbook(uncut / kImportedRoster, kRows));
+    const ChildRun run = RunCommand(uncut.path(), import(uncut.path()), 0);
+    ASSERT_EQ(run.exitCode, 0);
+    StartNextWriter(uncut.path());
+    const Tree after = Snapshot(uncut.path());
+
+    int killed = 0, importedAgain = 0, foundMade = 0;
+    for (int point = 1; point <= run.stateChanges; ++point) {
+        SCOPED_TRACE("killed before call " + std::to_string(point));
+        TempFolder program;
+        ASSERT_TRUE(WriteRosterWorkbook(program / kImportedRoster, kRows));
+        killed += RunCommand(program.path(), import(program.path()), point).killed;
+        ExpectReadersChangeNothing(program.path());
+        const int again = RunCommand(program.path(), import(program.path()), 0).exitCode;
+        EXPECT_TRUE(again == 0 || again == 1) << again;
+        importedAgain += again == 0;
+        foundMade += again == 1;
+        StartNextWriter(program.path());
+        EXPECT_EQ(Snapshot(program.path()), after);
+    }
+    EXPECT_EQ(killed, run.stateChanges);
+    EXPECT_GT(importedAgain, 0);
+    EXPECT_GT(foundMade, 0);
+}
 
 }  // namespace
 }  // namespace quarnel::crash

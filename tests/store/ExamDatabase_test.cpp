@@ -2,6 +2,8 @@
 #include "store/ExamDatabase.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <string>
 
@@ -159,6 +161,51 @@ TEST(ExamDatabase, ACommitOnAFullDiskFailsAndKeepsNothing) {
     EXPECT_EQ(RowsOf(database), 2);
     database.Close();
     EXPECT_EQ(ReadFileBytes(path), before);
+}
+
+// A writer killed mid-write (a child that spills its changes into the file and ends without
+// committing) leaves a hot journal: a reader reads the state before that write, says so, and
+// leaves the file and the journal as they are; a writer then rolls the journal back.
+TEST(ExamDatabase, AReaderReadsTheCommittedStateBesideAKilledWritersJournal) {
+    const TempFolder folder;
+    const auto path = MakeDatabase(folder);
+    const std::filesystem::path journal = path.string() + "-journal";
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        sqlite3* db = nullptr;
+        sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+        sqlite3_exec(db,
+                     "PRAGMA cache_size=1; BEGIN; DELETE FROM t; WITH RECURSIVE n(v) AS (SELECT 1 "
+                     "UNION ALL SELECT v+1 FROM n WHERE v<20000) INSERT INTO t SELECT v FROM n",
+                     nullptr, nullptr, nullptr);
+        ::_exit(0);  // no commit, no rollback, as a kill
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(std::filesystem::exists(journal));
+    const std::string file = ReadFileBytes(path);
+    const std::string written = ReadFileBytes(journal);
+    {
+        ExamDatabase reader;
+        ASSERT_TRUE(reader.Open(path, ExamDatabase::Access::ReadOnly));
+        EXPECT_TRUE(reader.ReadsCutOffWrite());
+        EXPECT_EQ(RowsOf(reader), 2);
+        EXPECT_FALSE(reader.Exec("INSERT INTO t VALUES(3)"));
+    }
+    EXPECT_EQ(ReadFileBytes(path), file);
+    EXPECT_EQ(ReadFileBytes(journal), written);
+
+    ExamDatabase writer;
+    ASSERT_TRUE(writer.Open(path));
+    EXPECT_FALSE(writer.ReadsCutOffWrite());
+    EXPECT_EQ(RowsOf(writer), 2);
+    EXPECT_FALSE(std::filesystem::exists(journal));
+    writer.Close();
+    ExamDatabase reader;
+    ASSERT_TRUE(reader.Open(path, ExamDatabase::Access::ReadOnly));
+    EXPECT_FALSE(reader.ReadsCutOffWrite());
+    EXPECT_EQ(RowsOf(reader), 2);
 }
 
 }  // namespace

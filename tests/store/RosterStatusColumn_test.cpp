@@ -20,7 +20,7 @@ constexpr const char* kStatus = RosterStore::kStatusField;
 std::filesystem::path MakeFirstReleaseRoster(const TempFolder& folder) {
     const auto path = folder / "mingce.mdb";
     RosterStore store;
-    EXPECT_TRUE(store.CreateDatabase(path));
+    EXPECT_TRUE(ExamDatabase::CreateEmptyFile(path));
     EXPECT_TRUE(store.Connect(path));
     EXPECT_TRUE(store.Execute(RosterStore::kCreateTableStatement));
     store.OpenTable(RosterStore::kTable);

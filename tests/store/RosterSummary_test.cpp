@@ -74,7 +74,6 @@ class RosterSummaryTest : public ::testing::Test {
     void SetUp() override {
         ASSERT_TRUE(store.CreateDatabase(path));
         ASSERT_TRUE(store.Connect(path));
-        ASSERT_TRUE(store.CreateTables());
         other = std::make_unique<OtherProgram>(path);
         other->Run(
             "INSERT INTO 基本情况(年级,班号,姓名,考号,考场) VALUES"

@@ -42,11 +42,8 @@ void SeedRoster(const std::filesystem::path& database, const std::vector<Student
                 bool classIndex) {
     RosterStore store;
     // Seeding again adds to the roster already there: its file and table stay.
-    const bool made = store.CreateDatabase(database);
+    (void)store.CreateDatabase(database);
     EXPECT_TRUE(store.Connect(database));
-    if (made) {
-        EXPECT_TRUE(store.Execute(RosterStore::kCreateTableStatement));
-    }
     store.OpenTable(RosterStore::kTable);
     for (const Student& s : students) {
         EXPECT_TRUE(store.AddRecord());
