@@ -31,9 +31,9 @@ void ShowClass(MainWindow& window, const std::string& label, const ClassView& vi
 
 // A selection of a name that cannot be an exam shows the refusal and nothing else.
 bool ExamAccepted(MainWindow& window) {
-    const std::string refusal = window.CurrentExam().NameRefusal(false);
-    Message(window, refusal);
-    return refusal.empty();
+    const Outcome name = window.CurrentExam().CheckName(false);
+    Message(window, name.message);
+    return name.ok;
 }
 
 }  // namespace

@@ -70,7 +70,7 @@ void RunStartup(MainWindow& window) {
 }
 
 void SwitchExam(MainWindow& window) {
-    if (!window.CurrentExam().NameRefusal(false).empty()) return;
+    if (!window.CurrentExam().CheckName(false).ok) return;
     BringShownExamInLine(window);
     ShowWholeExam(window);
     // The exam shown is the one worked on: the next start shows it again.

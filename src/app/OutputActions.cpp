@@ -82,8 +82,8 @@ bool WarningsAccepted(MainWindow& window, const std::string& goOn) {
 }  // namespace
 
 void ExportRoster(MainWindow& window) {
-    if (const std::string refusal = window.CurrentExam().NameRefusal(false); !refusal.empty()) {
-        Message(window, refusal);
+    if (Outcome name = window.CurrentExam().CheckName(false); !name.ok) {
+        Message(window, name.message);
         return;
     }
     if (!WarningsAccepted(window, "仍要导出名册吗?")) return;

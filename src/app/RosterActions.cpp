@@ -135,8 +135,8 @@ void CreateRosterSheet(MainWindow& window) {
 
 void ImportRoster(MainWindow& window) {
     Exam& exam = window.CurrentExam();
-    if (const std::string refusal = exam.NameRefusal(); !refusal.empty()) {
-        Message(window, refusal);
+    if (Outcome name = exam.CheckName(); !name.ok) {
+        Message(window, name.message);
         return;
     }
     ImportMode mode = ImportMode::Append;
@@ -175,8 +175,8 @@ void ImportRoster(MainWindow& window) {
 
 void OpenRosterWindow(MainWindow& window) {
     Exam& exam = window.CurrentExam();
-    if (const std::string refusal = exam.NameRefusal(); !refusal.empty()) {
-        Message(window, refusal);
+    if (Outcome name = exam.CheckName(); !name.ok) {
+        Message(window, name.message);
         return;
     }
     if (!exam.HasWorkspace()) {
@@ -189,8 +189,8 @@ void OpenRosterWindow(MainWindow& window) {
 
 void OpenExamNumbersWindow(MainWindow& window) {
     Exam& exam = window.CurrentExam();
-    if (const std::string refusal = exam.NameRefusal(); !refusal.empty()) {
-        Message(window, refusal);
+    if (Outcome name = exam.CheckName(); !name.ok) {
+        Message(window, name.message);
         return;
     }
     if (!exam.HasRoster()) {

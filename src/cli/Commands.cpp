@@ -132,8 +132,8 @@ int Import(const Invocation& call) {
         return Report(call, Outcome::Refused("--dry-run 只能与 --update 一起使用!"));
     }
     Exam& exam = *call.exam;
-    if (const std::string refusal = exam.NameRefusal(); !refusal.empty()) {
-        return Report(call, Outcome::Refused(refusal));
+    if (Outcome name = exam.CheckName(); !name.ok) {
+        return Report(call, std::move(name));
     }
     const int students = exam.StudentCount();
     const bool update = students > 0 && call.Has(kUpdateOption);
@@ -179,20 +179,21 @@ int Assign(const Invocation& call) {
         return Report(call, Outcome::Refused(ClassNotPending(label)));
     }
     RangeRequest request;
-    request.room = SelectRoom(exam, roomOperand);
-    request.label = SelectPendingClass(exam, label);
+    const Expected<std::string> room = SelectRoom(exam, roomOperand);
+    const Expected<std::string> pendingClass = SelectPendingClass(exam, label);
+    request.room = SelectedOrNone(room);
+    request.label = SelectedOrNone(pendingClass);
     request.countedClass = label;  // the class named is the one whose head count counts
     request.startText = call.operands[3];
     request.endText = call.operands[4];
     const RangePlaced placed = AssignRange(exam, request);
-    return Report(call, NamingOperands(exam, placed.outcome, roomOperand, label));
+    return Report(call, NamingOperands(placed.outcome, room, pendingClass));
 }
 
 int Clear(const Invocation& call) {
     Exam& exam = *call.exam;
-    const std::string& roomOperand = call.operands[1];
-    return Report(
-        call, NamingOperands(exam, ClearRoom(exam, SelectRoom(exam, roomOperand)), roomOperand));
+    const Expected<std::string> room = SelectRoom(exam, call.operands[1]);
+    return Report(call, NamingOperands(ClearRoom(exam, SelectedOrNone(room)), room));
 }
 
 int Invigilate(const Invocation& call) {
@@ -201,16 +202,17 @@ int Invigilate(const Invocation& call) {
     if (const InvigilationOpening opening = CheckInvigilationOpening(exam); !opening.outcome.ok) {
         return Report(call, opening.outcome);
     }
-    const std::string& roomOperand = call.operands[1];
-    const std::string room = SelectRoom(exam, roomOperand);
+    const Expected<std::string> room = SelectRoom(exam, call.operands[1]);
     if (call.Has(kLocationOnlyOption)) {
         return Report(
-            call, NamingOperands(exam, SetRoomLocation(exam, room, call.operands[2]), roomOperand));
+            call,
+            NamingOperands(SetRoomLocation(exam, SelectedOrNone(room), call.operands[2]), room));
     }
     const std::optional<Invigilators> names = SplitInvigilators(call.operands[3]);
     if (!names) return Report(call, Outcome::Refused("每个考场最多填入两位监考老师!"));
-    const Outcome set = SetInvigilation(exam, room, names->first, names->second, call.operands[2]);
-    return Report(call, NamingOperands(exam, set, roomOperand));
+    const Outcome set =
+        SetInvigilation(exam, SelectedOrNone(room), names->first, names->second, call.operands[2]);
+    return Report(call, NamingOperands(set, room));
 }
 
 int Labels(const Invocation& call) {
@@ -223,8 +225,8 @@ int Labels(const Invocation& call) {
 
 int Export(const Invocation& call) {
     Exam& exam = *call.exam;
-    if (const std::string refusal = exam.NameRefusal(false); !refusal.empty()) {
-        return Report(call, Outcome::Refused(refusal));
+    if (Outcome name = exam.CheckName(false); !name.ok) {
+        return Report(call, std::move(name));
     }
     return WriteChosenWorkbook(call, exam, kRosterExportFile, &WriteRosterExport);
 }

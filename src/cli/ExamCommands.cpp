@@ -31,8 +31,8 @@ int RemoveExam(const Invocation& call) {
 
 int Check(const Invocation& call) {
     Exam& exam = *call.exam;
-    if (const std::string refusal = exam.NameRefusal(); !refusal.empty()) {
-        return Report(call, Outcome::Refused(refusal));
+    if (Outcome name = exam.CheckName(); !name.ok) {
+        return Report(call, std::move(name));
     }
     if (!exam.HasRoster()) return Report(call, Outcome::Refused(exam::kNoRoster));
     const std::vector<std::string> warnings = ExamPrintWarnings(exam);

@@ -39,14 +39,25 @@ bool Listed(const std::vector<std::string>& labels, std::string_view label) {
 
 }  // namespace
 
-std::string SelectRoom(const Exam& exam, std::string_view operand) {
+Expected<std::string> SelectRoom(const Exam& exam, std::string_view operand) {
+    if (operand.empty()) return Expected<std::string>::Refused(exam::kNoRoomSelected);
     const std::optional<std::int64_t> number = RoomNumber(operand);
-    if (!number || *number < 1 || *number > exam.RoomCount()) return {};
+    if (!number || *number < 1 || *number > exam.RoomCount()) {
+        return Expected<std::string>::Refused(RoomNotFound(exam, operand));
+    }
     return exam::RoomName(*number);
 }
 
-std::string SelectPendingClass(const Exam& exam, std::string_view label) {
-    return Listed(exam.PendingClasses(), label) ? std::string(label) : std::string();
+Expected<std::string> SelectPendingClass(const Exam& exam, std::string_view label) {
+    if (label.empty()) return Expected<std::string>::Refused(exam::kNoClassSelected);
+    if (!Listed(exam.PendingClasses(), label)) {
+        return Expected<std::string>::Refused(ClassNotPending(label));
+    }
+    return std::string(label);
+}
+
+std::string SelectedOrNone(const Expected<std::string>& selection) {
+    return selection ? *selection : std::string();
 }
 
 bool IsExamClass(const Exam& exam, std::string_view label) { return Listed(exam.Classes(), label); }
@@ -55,15 +66,11 @@ std::string ClassNotPending(std::string_view label) {
     return std::string(label) + "不是待选班级,请用 status 查看待选班级!";
 }
 
-Outcome NamingOperands(const Exam& exam, Outcome outcome, std::string_view roomOperand,
-                       std::string_view classOperand) {
+Outcome NamingOperands(Outcome outcome, const Expected<std::string>& room,
+                       const Expected<std::string>& pendingClass) {
     if (outcome.ok) return outcome;
-    if (outcome.message == exam::kNoRoomSelected && !roomOperand.empty()) {
-        return Outcome::Refused(RoomNotFound(exam, roomOperand));
-    }
-    if (outcome.message == exam::kNoClassSelected && !classOperand.empty()) {
-        return Outcome::Refused(ClassNotPending(classOperand));
-    }
+    if (outcome.message == exam::kNoRoomSelected && !room) return room.refusal();
+    if (outcome.message == exam::kNoClassSelected && !pendingClass) return pendingClass.refusal();
     return outcome;
 }
 

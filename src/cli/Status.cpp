@@ -82,8 +82,8 @@ void WriteClass(std::ostream& out, const Exam& exam, const SettingsFile::Snapsho
 
 int Status(const Invocation& call) {
     Exam& exam = *call.exam;
-    if (const std::string refusal = exam.NameRefusal(); !refusal.empty()) {
-        return Report(call, Outcome::Refused(refusal));
+    if (Outcome name = exam.CheckName(); !name.ok) {
+        return Report(call, std::move(name));
     }
     // A mistyped name shows no empty exam as if it were one.
     if (!exam.HasWorkspace()) {

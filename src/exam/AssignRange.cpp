@@ -60,8 +60,8 @@ std::optional<std::string> OverlapWithPlacedRange(const std::vector<AllocationEn
 
 RangePlaced AssignRange(Exam& exam, const RangeRequest& request) {
     RangePlaced result;
-    if (const std::string refusal = exam.NameRefusal(); !refusal.empty()) {
-        result.outcome = Outcome::Refused(refusal);
+    if (Outcome name = exam.CheckName(); !name.ok) {
+        result.outcome = std::move(name);
         return result;
     }
     const Range range{TextToInteger(request.startText), TextToInteger(request.endText)};

@@ -151,8 +151,8 @@ std::vector<std::string> LabelsOf(const AutoAllocationPlan& plan) {
 }  // namespace
 
 Outcome CheckAutoAllocationOpening(Exam& exam) {
-    if (std::string refusal = exam.NameRefusal(); !refusal.empty()) {
-        return Outcome::Refused(refusal);
+    if (Outcome name = exam.CheckName(); !name.ok) {
+        return name;
     }
     if (!exam.HasRoster()) return Outcome::Refused(exam::kNoRoster);
     return Outcome::Done();
@@ -298,8 +298,8 @@ std::string AutoAllocationUndoQuestion(const Exam& exam) {
 }
 
 Outcome UndoAutoAllocation(Exam& exam) {
-    if (std::string refusal = exam.NameRefusal(); !refusal.empty()) {
-        return Outcome::Refused(refusal);
+    if (Outcome name = exam.CheckName(); !name.ok) {
+        return name;
     }
     if (!HasAutoAllocationUndo(exam)) return Outcome::Refused(kNothingToUndo);
     const std::optional<UndoScope> scope = ScopeOf(exam);

@@ -11,8 +11,8 @@
 
 namespace quarnel {
 Outcome ClearRoom(Exam& exam, std::string_view room) {
-    if (const std::string refusal = exam.NameRefusal(false); !refusal.empty()) {
-        return Outcome::Refused(refusal);
+    if (Outcome name = exam.CheckName(false); !name.ok) {
+        return name;
     }
     if (room.empty()) return Outcome::Refused(exam::kNoRoomSelected);
     const SettingsFile::Snapshot settings = exam.Settings();

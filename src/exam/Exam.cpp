@@ -24,16 +24,16 @@ std::string Exam::LastExamName(const std::filesystem::path& programFolder) {
                                   exam::kLastExam);
 }
 
-std::string Exam::NameRefusal(bool emptyIsRefused) const {
+Outcome Exam::CheckName(bool emptyIsRefused) const {
     switch (NameCheck()) {
         case ExamWorkspace::NameCheck::Usable:
-            return {};
+            return Outcome::Done();
         case ExamWorkspace::NameCheck::Empty:
-            return emptyIsRefused ? exam::kNoExamName : std::string();
+            return emptyIsRefused ? Outcome::Refused(exam::kNoExamName) : Outcome::Done();
         case ExamWorkspace::NameCheck::Unusable:
             break;
     }
-    return ExamWorkspace::UnusableNameMessage(name_);
+    return ExamWorkspace::CheckUsableName(name_);
 }
 
 std::filesystem::path Exam::Folder() const { return ExamWorkspace::Folder(programFolder_, name_); }

@@ -44,9 +44,10 @@ class Exam {
     const std::filesystem::path& ProgramFolder() const { return programFolder_; }
     ExamWorkspace::NameCheck NameCheck() const { return ExamWorkspace::CheckExamName(name_); }
     bool NameUsable() const { return NameCheck() == ExamWorkspace::NameCheck::Usable; }
-    // The refusal message for an empty or unusable name; empty when the name can be used. With
-    // emptyIsRefused false an empty name passes (operations that work on an empty exam).
-    std::string NameRefusal(bool emptyIsRefused = true) const;
+    // Refused, with the operator's message, for an empty or unusable name; done when the name can
+    // be used. With emptyIsRefused false an empty name passes (operations that work on an empty
+    // exam).
+    [[nodiscard]] Outcome CheckName(bool emptyIsRefused = true) const;
 
     std::filesystem::path Folder() const;
     std::filesystem::path SetIni() const;

@@ -14,10 +14,10 @@ bool Usable(std::string_view exam) { return CheckExamName(exam) == NameCheck::Us
 
 }  // namespace
 
-std::string UnusableNameMessage(std::string_view exam) {
-    if (CheckExamName(exam) != NameCheck::Unusable) return {};
+Outcome CheckUsableName(std::string_view exam) {
+    if (CheckExamName(exam) != NameCheck::Unusable) return Outcome::Done();
     const auto refuse = [](std::string_view why) {
-        return "考试名称" + std::string(why) + ",请修改考试名称!";
+        return Outcome::Refused("考试名称" + std::string(why) + ",请修改考试名称!");
     };
     if (exam == "." || exam == "..") return refuse("不能是\".\"或\"..\"");
     if (exam.front() == ' ' || exam.back() == ' ') return refuse("不能以空格开头或结尾");

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "exam/Outcome.h"
 #include "store/SettingsSnapshot.h"
 
 namespace quarnel::ExamWorkspace {
@@ -22,9 +23,10 @@ enum class NameCheck {
 };
 NameCheck CheckExamName(std::string_view exam);
 
-// Shown by every operation that refuses an unusable exam name: what in the name cannot be used
-// (the first character that cannot, by name); empty for a usable or empty name.
-std::string UnusableNameMessage(std::string_view exam);
+// Refused for an unusable exam name, with the message every operation that refuses it shows: what
+// in the name cannot be used (the first character that cannot, by name); done for a usable or
+// empty name.
+[[nodiscard]] Outcome CheckUsableName(std::string_view exam);
 
 std::filesystem::path JiluIni(const std::filesystem::path& programFolder);
 // Only for usable names.

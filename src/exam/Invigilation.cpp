@@ -59,8 +59,8 @@ Outcome Written(const Exam& exam, const SettingsFile::Changes& changes, std::str
 }  // namespace
 
 InvigilationOpening CheckInvigilationOpening(Exam& exam) {
-    if (const std::string refusal = exam.NameRefusal(); !refusal.empty()) {
-        return {Outcome::Refused(refusal)};
+    if (Outcome name = exam.CheckName(); !name.ok) {
+        return {std::move(name)};
     }
     if (!exam.HasRoster()) return {Outcome::Refused(exam::kNoRoster)};
     if (exam.RoomCount() <= 0) return {Outcome::Refused(exam::kChooseRoomCount), true};

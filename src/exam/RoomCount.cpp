@@ -22,8 +22,8 @@ std::vector<std::int64_t> RoomsWithClasses(const SettingsFile::Snapshot& setting
 }
 
 Outcome SetRoomCount(Exam& exam, std::string_view chosenText) {
-    if (const std::string refusal = exam.NameRefusal(); !refusal.empty()) {
-        return Outcome::Refused(refusal);
+    if (Outcome name = exam.CheckName(); !name.ok) {
+        return name;
     }
     if (!exam.HasWorkspace()) return Outcome::Refused(exam::kNoRoster);
     // A room above the count would hide its students from the lists and the labels.

@@ -12,8 +12,8 @@ namespace quarnel {
 
 ClassStudentList ListClassStudents(Exam& exam, std::string_view classLabel) {
     ClassStudentList list;
-    if (std::string refusal = exam.NameRefusal(); !refusal.empty()) {
-        list.outcome = Outcome::Refused(std::move(refusal));
+    if (Outcome name = exam.CheckName(); !name.ok) {
+        list.outcome = std::move(name);
         return list;
     }
     if (std::string damage = exam.Damage(false); !damage.empty()) {

@@ -20,21 +20,23 @@ bool BeyondExact(std::string_view digits) {
 
 }  // namespace
 
-std::string CellFault(const XlsCellValue* cell, int rowNumber, bool examNumber) {
-    if (cell == nullptr) return {};
+Outcome CheckCellKept(const XlsCellValue* cell, int rowNumber, bool examNumber) {
+    if (cell == nullptr) return Outcome::Done();
     // Written out only for a cell at fault: nearly every cell has none.
     const auto at = [&] {
         return "第" + std::to_string(rowNumber) + "行中" +
                FormatCellAddress({cell->row, cell->col});
     };
     if (cell->kind == XlsCellKind::MissingResult) {
-        return at() + "单元格的公式没有计算结果,请在表格程序中打开并保存一次后再导入!";
+        return Outcome::Refused(at() +
+                                "单元格的公式没有计算结果,请在表格程序中打开并保存一次后再导入!");
     }
     if (examNumber && cell->kind == XlsCellKind::Number && BeyondExact(cell->text)) {
-        return at() + "单元格的考号" + cell->text +
-               "是超过16位的数字,表格文件已丢失它的末几位,请把考号列设为文本格式后重新输入!";
+        return Outcome::Refused(
+            at() + "单元格的考号" + cell->text +
+            "是超过16位的数字,表格文件已丢失它的末几位,请把考号列设为文本格式后重新输入!");
     }
-    return {};
+    return Outcome::Done();
 }
 
 }  // namespace quarnel

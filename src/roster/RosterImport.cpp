@@ -42,7 +42,7 @@ std::string WrongHeaderMessage(const RosterGrid& first, const std::string& notFo
     for (std::size_t i = 0; i < firstRow.size(); ++i) {
         firstRow[i] = std::string(first.Text(0, static_cast<int>(i)));
     }
-    return RosterHeaderMismatch(firstRow) + "\n" + notFound;
+    return CheckRosterHeader(firstRow).message + "\n" + notFound;
 }
 
 // What the operator reads after 导入完毕!: the notes, one a line.
@@ -90,8 +90,8 @@ std::future<std::vector<std::string>> WarningsAlongside(const std::vector<Roster
 }  // namespace
 
 Outcome PrepareRosterImport(Exam& exam) {
-    if (const std::string refusal = exam.NameRefusal(); !refusal.empty()) {
-        return Outcome::Refused(refusal);
+    if (Outcome name = exam.CheckName(); !name.ok) {
+        return name;
     }
     std::error_code ec;
     if (std::filesystem::exists(exam.Database(), ec)) {

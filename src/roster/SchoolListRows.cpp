@@ -88,10 +88,10 @@ class SchoolRowReader {
             for (const RosterField field :
                  {RosterField::Name, RosterField::Class, RosterField::Grade,
                   RosterField::ExamNumber, RosterField::Seat, RosterField::StudentId}) {
-                if (std::string fault =
-                        CellFault(cell(field), row + 1, field == RosterField::ExamNumber);
-                    !fault.empty()) {
-                    result.error = prefix_ + fault;
+                if (const Outcome kept =
+                        CheckCellKept(cell(field), row + 1, field == RosterField::ExamNumber);
+                    !kept.ok) {
+                    result.error = prefix_ + kept.message;
                     return false;
                 }
             }

@@ -33,7 +33,10 @@ struct ClassStudents {
 
 ClassStudents ReadForChange(Exam& exam, std::string_view classLabel) {
     ClassStudents read;
-    if (read.refusal = exam.NameRefusal(); !read.refusal.empty()) return read;
+    if (Outcome name = exam.CheckName(); !name.ok) {
+        read.refusal = std::move(name.message);
+        return read;
+    }
     if (!exam.HasRoster()) {
         read.refusal = exam::kNoRoster;
         return read;

@@ -33,8 +33,10 @@ TemplateRow ReadTemplateRow(const RosterGrid& sheet, int row) {
                                     &cells.examNumber};
     for (int col = 0; col < kColumns; ++col) {
         const XlsCellValue* cell = sheet.Find(row, col);
-        read.cleaned.error = CellFault(cell, rowNumber, col == kExamNumberColumn);
-        if (!read.cleaned.error.empty()) return read;
+        if (Outcome kept = CheckCellKept(cell, rowNumber, col == kExamNumberColumn); !kept.ok) {
+            read.cleaned.error = std::move(kept.message);
+            return read;
+        }
         if (cell != nullptr) *texts[col] = cell->text;
     }
     read.blank = IsBlankRow(cells);
@@ -47,7 +49,7 @@ TemplateRow ReadTemplateRow(const RosterGrid& sheet, int row) {
 bool IsTemplateHeader(const RosterGrid& sheet) {
     std::array<std::string, 5> firstRow;
     for (int col = 0; col < kColumns; ++col) firstRow[col] = std::string(sheet.Text(0, col));
-    return RosterHeaderMismatch(firstRow).empty();
+    return CheckRosterHeader(firstRow).ok;
 }
 
 RowsRead ReadTemplateRows(const RosterGrid& sheet) {

@@ -58,8 +58,8 @@ void DropMisfits(RotaState& state) {
 }
 
 Outcome CheckRotaOpening(const Exam& exam, RotaStore& store) {
-    if (std::string refusal = exam.NameRefusal(); !refusal.empty()) {
-        return Outcome::Refused(std::move(refusal));
+    if (Outcome name = exam.CheckName(); !name.ok) {
+        return name;
     }
     if (!exam.HasRoster()) return Outcome::Refused(quarnel::exam::kNoRoster);
     if (!store.IsOpen()) return Outcome::Refused("无法打开本次考试的名册数据库mingce.mdb!");

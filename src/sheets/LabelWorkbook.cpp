@@ -128,8 +128,8 @@ void WriteRoom(SheetAutomation& sheets, Progress& progress, const SettingsFile::
 LabelWorkbookReadiness CheckRoomsToPrint(
     Exam& exam, const std::function<bool(const std::string& question)>& askYesNo) {
     using Verdict = LabelWorkbookReadiness::Verdict;
-    if (const std::string refusal = exam.NameRefusal(false); !refusal.empty()) {
-        return {Verdict::Refused, refusal};
+    if (Outcome name = exam.CheckName(false); !name.ok) {
+        return {Verdict::Refused, std::move(name.message)};
     }
     if (std::string damage = exam.Damage(false); !damage.empty()) {
         return {Verdict::Refused, std::move(damage)};

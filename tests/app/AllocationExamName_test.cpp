@@ -39,7 +39,7 @@ TEST(AllocationExamName, UnusableNameIsRefusedAndNothingChanges) {
             s.t.TypeExamName(exam);
             c.act(s);
             EXPECT_EQ(s.t.desktop.messages,
-                      QStringList({Q(ExamWorkspace::UnusableNameMessage(exam))}));
+                      QStringList({Q(ExamWorkspace::CheckUsableName(exam).message)}));
             EXPECT_EQ(s.SetIniBytes(), before);
             EXPECT_EQ(w.列表框1->count(), 3);
             EXPECT_EQ(ItemTexts(w.列表框3), QStringList({"一(2)班"}));

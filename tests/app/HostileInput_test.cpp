@@ -109,7 +109,7 @@ TEST_F(HostileInput, UnusableExamNamesAreRefusedByEveryOperationThatBuildsAPath)
             t.desktop.dialogsShown.clear();
             op.act();
             EXPECT_EQ(t.desktop.messages,
-                      QStringList({Q(ExamWorkspace::UnusableNameMessage(exam))}));
+                      QStringList({Q(ExamWorkspace::CheckUsableName(exam).message)}));
             EXPECT_TRUE(t.desktop.dialogsShown.empty());
             EXPECT_EQ(t.desktop.modalCount, 0);
             EXPECT_TRUE(t.desktop.openedDocuments.isEmpty());

@@ -55,7 +55,9 @@ TEST(ExamWorkspace, ChecksExamNames) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(CheckExamName(c.name), c.check);
-        EXPECT_EQ(UnusableNameMessage(c.name),
+        const Outcome usable = CheckUsableName(c.name);
+        EXPECT_EQ(usable.ok, c.refusal == nullptr);
+        EXPECT_EQ(usable.message,
                   c.refusal != nullptr ? std::string(c.refusal) + ",请修改考试名称!" : "");
     }
     EXPECT_EQ(CheckExamName(std::string_view("a\0b", 3)), NameCheck::Unusable);

@@ -12,8 +12,13 @@ const std::string kTemplateText =
     "第1行应为表头\"年级、班号、姓名、座号、考号\",而";
 
 TEST(RosterHeader, BlanksAroundHeaderTextsDoNotCount) {
-    EXPECT_EQ(RosterHeaderMismatch({"年级", "班号", "姓名", "座号", "考号"}), "");
-    EXPECT_EQ(RosterHeaderMismatch({" 年级", "班号\u3000", "\u00A0姓名", "座号 ", "考号  "}), "");
+    for (const std::array<std::string, 5>& row :
+         {std::array<std::string, 5>{"年级", "班号", "姓名", "座号", "考号"},
+          std::array<std::string, 5>{" 年级", "班号\u3000", "\u00A0姓名", "座号 ", "考号  "}}) {
+        const Outcome header = CheckRosterHeader(row);
+        EXPECT_TRUE(header.ok);
+        EXPECT_EQ(header.message, "");
+    }
 }
 
 TEST(RosterHeader, MessageNamesTheFirstCellThatDiffers) {
@@ -30,7 +35,9 @@ TEST(RosterHeader, MessageNamesTheFirstCellThatDiffers) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.found);
-        EXPECT_EQ(RosterHeaderMismatch(c.row), kTemplateText + c.found);
+        const Outcome header = CheckRosterHeader(c.row);
+        EXPECT_FALSE(header.ok);
+        EXPECT_EQ(header.message, kTemplateText + c.found);
     }
 }
 
