@@ -117,9 +117,9 @@ void RosterDialog::ShowSelectedStudent() {
     examNumberBox->setText(students->item(position - 1, kExamNumber)->text());
 }
 
-void RosterDialog::Changed(const RosterImported& result) {
-    window.desktop.ShowMessage(this, Qs(result.outcome.message));
-    if (!result.outcome.ok) return;
+void RosterDialog::Changed(const Outcome& result) {
+    window.desktop.ShowMessage(this, Qs(result.message));
+    if (!result.ok) return;
     ShowClass();
     ShowWholeExam(window);
 }

@@ -19,7 +19,7 @@ class QTableWidget;
 namespace quarnel {
 
 class MainWindow;
-struct RosterImported;
+struct Outcome;
 
 class RosterDialog : public QDialog {
   public:
@@ -57,7 +57,7 @@ class RosterDialog : public QDialog {
     void Restore();
     void RemoveExam();
     // After a change: the message, the class again, the main window's exam anew.
-    void Changed(const RosterImported& result);
+    void Changed(const Outcome& result);
 };
 
 }  // namespace quarnel

@@ -56,7 +56,7 @@ int Student(const Invocation& call) {
     if (action == "add") {
         const StudentInput student{fourth, OptionValue(call, kSeatOption).value_or(""),
                                    OptionValue(call, kExamNumberOption).value_or("")};
-        return Report(call, AddStudent(exam, label, student).outcome);
+        return Report(call, AddStudent(exam, label, student));
     }
     const std::optional<int> position = Position(fourth);
     if (action != "edit" && action != "withdraw" && action != "restore") {
@@ -66,10 +66,10 @@ int Student(const Invocation& call) {
     if (action == "edit") {
         const StudentEdits edits{OptionValue(call, kNameOption), OptionValue(call, kSeatOption),
                                  OptionValue(call, kExamNumberOption)};
-        return Report(call, EditStudent(exam, label, *position, edits).outcome);
+        return Report(call, EditStudent(exam, label, *position, edits));
     }
-    if (action == "withdraw") return Report(call, WithdrawStudent(exam, label, *position).outcome);
-    return Report(call, RestoreStudent(exam, label, *position).outcome);
+    if (action == "withdraw") return Report(call, WithdrawStudent(exam, label, *position));
+    return Report(call, RestoreStudent(exam, label, *position));
 }
 
 }  // namespace quarnel::cli

@@ -18,61 +18,39 @@
 namespace quarnel {
 namespace {
 
-RosterImported Refused(std::string message) {
-    RosterImported refused;
-    refused.outcome = Outcome::Refused(std::move(message));
-    return refused;
-}
-
-// The students of the class changed; refusal when the exam cannot take the change at all. Only
+// The students of the class changed; refused when the exam cannot take the change at all. Only
 // that class is read: a change of one student costs no read of the whole roster.
-struct ClassStudents {
-    std::string refusal;
-    StoredClass target;
-};
-
-ClassStudents ReadForChange(Exam& exam, std::string_view classLabel) {
-    ClassStudents read;
-    if (Outcome name = exam.CheckName(); !name.ok) {
-        read.refusal = std::move(name.message);
-        return read;
-    }
-    if (!exam.HasRoster()) {
-        read.refusal = exam::kNoRoster;
-        return read;
-    }
+[[nodiscard]] Expected<StoredClass> ReadForChange(Exam& exam, std::string_view classLabel) {
+    if (Outcome name = exam.CheckName(); !name.ok) return name;
+    if (!exam.HasRoster()) return Expected<StoredClass>::Refused(exam::kNoRoster);
     const std::vector<std::string>& labels = exam.Classes();
     if (std::find(labels.begin(), labels.end(), classLabel) == labels.end()) {
-        read.refusal = "本次考试没有班级" + std::string(classLabel) + "!";
-        return read;
+        return Expected<StoredClass>::Refused("本次考试没有班级" + std::string(classLabel) + "!");
     }
     std::optional<std::vector<StoredClass>> stored =
         ReadStoredStudents(exam, {std::string(classLabel)});
     if (!stored) {
-        read.refusal = "无法读取本次考试的名册数据库mingce.mdb,学生没有修改!";
-        return read;
+        return Expected<StoredClass>::Refused(
+            "无法读取本次考试的名册数据库mingce.mdb,学生没有修改!");
     }
-    read.target = std::move(stored->front());
-    return read;
+    return std::move(stored->front());
 }
 
-std::string PositionRefusal(const StoredClass& stored, int position) {
-    if (position >= 1 && position <= static_cast<int>(stored.students.size())) return {};
-    return stored.label + "只有" + std::to_string(stored.students.size()) + "名学生,没有第" +
-           std::to_string(position) + "人!";
+// The class read, refused when it has no student at position (from 1).
+[[nodiscard]] Expected<StoredClass> ReadStudentAt(Exam& exam, std::string_view classLabel,
+                                                  int position) {
+    Expected<StoredClass> read = ReadForChange(exam, classLabel);
+    if (!read) return read;
+    const int size = static_cast<int>(read->students.size());
+    if (position >= 1 && position <= size) return read;
+    return Expected<StoredClass>::Refused(read->label + "只有" + std::to_string(size) +
+                                          "名学生,没有第" + std::to_string(position) + "人!");
 }
 
-// The class read and the student at position (from 1) in it; refusal when there is none.
-ClassStudents ReadStudentAt(Exam& exam, std::string_view classLabel, int position) {
-    ClassStudents read = ReadForChange(exam, classLabel);
-    if (read.refusal.empty()) read.refusal = PositionRefusal(read.target, position);
-    return read;
-}
-
-std::string NameRefusal(const std::string& typed) {
-    if (IsBlankCell(typed)) return "请填入学生姓名!";
-    if (HasAsciiDigit(typed)) return "姓名不能含有阿拉伯数字!";
-    return {};
+[[nodiscard]] Outcome CheckStudentName(const std::string& typed) {
+    if (IsBlankCell(typed)) return Outcome::Refused("请填入学生姓名!");
+    if (HasAsciiDigit(typed)) return Outcome::Refused("姓名不能含有阿拉伯数字!");
+    return Outcome::Done();
 }
 
 std::string NumberText(std::string_view typed) {
@@ -113,10 +91,10 @@ std::string TakenNumberRefusal(const std::string& number, const std::string& hol
     return "考号" + number + "已是" + holder + "的考号,请换一个考号!";
 }
 
-RosterImported Applied(Exam& exam, const RosterUpdatePlan& plan, std::string done) {
-    RosterImported result = ApplyRosterUpdate(exam, plan, {});
-    if (result.outcome.ok) result.outcome.message = std::move(done);
-    return result;
+Outcome Applied(Exam& exam, const RosterUpdatePlan& plan, std::string done) {
+    Outcome applied = ApplyRosterUpdate(exam, plan, {}).outcome;
+    if (applied.ok) applied.message = std::move(done);
+    return applied;
 }
 
 PlannedStudent Stored(const StoredClass& stored, int position) {
@@ -136,13 +114,11 @@ StudentNote HandNote(const StoredClass& stored, int position, HandChange change)
 
 }  // namespace
 
-RosterImported AddStudent(Exam& exam, std::string_view classLabel, const StudentInput& student) {
-    const ClassStudents read = ReadForChange(exam, classLabel);
-    if (!read.refusal.empty()) return Refused(read.refusal);
-    if (std::string refusal = NameRefusal(student.name); !refusal.empty()) {
-        return Refused(std::move(refusal));
-    }
-    const StoredClass& target = read.target;
+Outcome AddStudent(Exam& exam, std::string_view classLabel, const StudentInput& student) {
+    const Expected<StoredClass> read = ReadForChange(exam, classLabel);
+    if (!read) return read.refusal();
+    if (Outcome name = CheckStudentName(student.name); !name.ok) return name;
+    const StoredClass& target = *read;
     const int position = static_cast<int>(target.students.size()) + 1;
     StudentFields fields{WithoutBlanks(student.name), NumberText(student.seat),
                          NumberText(student.examNumber)};
@@ -150,12 +126,12 @@ RosterImported AddStudent(Exam& exam, std::string_view classLabel, const Student
     LateStudentNumber late;
     if (fields.examNumber.empty()) {
         late = NumberForLateStudent(exam, target.label, position);
-        if (!late.refusal.empty()) return Refused(std::move(late.refusal));
+        if (!late.refusal.empty()) return Outcome::Refused(std::move(late.refusal));
         fields.examNumber = late.number;
     }
     if (const std::string holder = ExamNumberHolderOf(exam, fields.examNumber, target, 0);
         !holder.empty()) {
-        return Refused(TakenNumberRefusal(fields.examNumber, holder));
+        return Outcome::Refused(TakenNumberRefusal(fields.examNumber, holder));
     }
     RosterUpdatePlan plan;
     plan.added.push_back(
@@ -169,16 +145,14 @@ RosterImported AddStudent(Exam& exam, std::string_view classLabel, const Student
     return Applied(exam, plan, std::move(done));
 }
 
-RosterImported EditStudent(Exam& exam, std::string_view classLabel, int position,
-                           const StudentEdits& edits) {
-    const ClassStudents read = ReadStudentAt(exam, classLabel, position);
-    if (!read.refusal.empty()) return Refused(read.refusal);
-    const StoredClass& target = read.target;
+Outcome EditStudent(Exam& exam, std::string_view classLabel, int position,
+                    const StudentEdits& edits) {
+    const Expected<StoredClass> read = ReadStudentAt(exam, classLabel, position);
+    if (!read) return read.refusal();
+    const StoredClass& target = *read;
     PlannedStudent changed = Stored(target, position);
     if (edits.name) {
-        if (std::string refusal = NameRefusal(*edits.name); !refusal.empty()) {
-            return Refused(std::move(refusal));
-        }
+        if (Outcome name = CheckStudentName(*edits.name); !name.ok) return name;
         changed.after.name = WithoutBlanks(*edits.name);
     }
     if (edits.seat) changed.after.seat = NumberText(*edits.seat);
@@ -187,23 +161,23 @@ RosterImported EditStudent(Exam& exam, std::string_view classLabel, int position
         if (const std::string holder =
                 ExamNumberHolderOf(exam, changed.after.examNumber, target, position);
             !holder.empty()) {
-            return Refused(TakenNumberRefusal(changed.after.examNumber, holder));
+            return Outcome::Refused(TakenNumberRefusal(changed.after.examNumber, holder));
         }
     }
     const std::string where = target.label + "第" + std::to_string(position) + "人";
-    if (changed.after == changed.before) return Refused(where + "没有需要修改的内容!");
+    if (changed.after == changed.before) return Outcome::Refused(where + "没有需要修改的内容!");
     RosterUpdatePlan plan;
     plan.changed.push_back(changed);
     return Applied(exam, plan, "已修改" + where + changed.after.name);
 }
 
-RosterImported WithdrawStudent(Exam& exam, std::string_view classLabel, int position) {
-    const ClassStudents read = ReadStudentAt(exam, classLabel, position);
-    if (!read.refusal.empty()) return Refused(read.refusal);
-    const StoredClass& target = read.target;
+Outcome WithdrawStudent(Exam& exam, std::string_view classLabel, int position) {
+    const Expected<StoredClass> read = ReadStudentAt(exam, classLabel, position);
+    if (!read) return read.refusal();
+    const StoredClass& target = *read;
     PlannedStudent student = Stored(target, position);
     if (target.students[position - 1].withdrawn) {
-        return Refused(student.before.name + "已经退出考试!");
+        return Outcome::Refused(student.before.name + "已经退出考试!");
     }
     RosterUpdatePlan plan;
     plan.withdrawn.push_back(student);
@@ -212,18 +186,18 @@ RosterImported WithdrawStudent(Exam& exam, std::string_view classLabel, int posi
                    student.before.name + "已退出考试,座位留空,其他学生的考场和座位不变");
 }
 
-RosterImported RestoreStudent(Exam& exam, std::string_view classLabel, int position) {
-    const ClassStudents read = ReadStudentAt(exam, classLabel, position);
-    if (!read.refusal.empty()) return Refused(read.refusal);
-    const StoredClass& target = read.target;
+Outcome RestoreStudent(Exam& exam, std::string_view classLabel, int position) {
+    const Expected<StoredClass> read = ReadStudentAt(exam, classLabel, position);
+    if (!read) return read.refusal();
+    const StoredClass& target = *read;
     PlannedStudent student = Stored(target, position);
     if (!target.students[position - 1].withdrawn) {
-        return Refused(student.before.name + "没有退出考试!");
+        return Outcome::Refused(student.before.name + "没有退出考试!");
     }
     if (const std::string holder =
             ExamNumberHolderOf(exam, student.before.examNumber, target, position);
         !holder.empty()) {
-        return Refused(TakenNumberRefusal(student.before.examNumber, holder));
+        return Outcome::Refused(TakenNumberRefusal(student.before.examNumber, holder));
     }
     student.restored = true;
     RosterUpdatePlan plan;

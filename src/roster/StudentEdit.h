@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "roster/RosterImport.h"
+#include "exam/Outcome.h"
 
 namespace quarnel {
 
@@ -32,10 +32,12 @@ struct StudentEdits {
 // Refused, changing nothing: an exam without roster, a class the exam does not have, an empty
 // name or one holding an ASCII digit, a 考号 another student who sits the exam already has, a
 // position outside the class, withdrawing a withdrawn student or taking back one who sits.
-RosterImported AddStudent(Exam& exam, std::string_view classLabel, const StudentInput& student);
-RosterImported EditStudent(Exam& exam, std::string_view classLabel, int position,
-                           const StudentEdits& edits);
-RosterImported WithdrawStudent(Exam& exam, std::string_view classLabel, int position);
-RosterImported RestoreStudent(Exam& exam, std::string_view classLabel, int position);
+// Done with the message that says what changed.
+[[nodiscard]] Outcome AddStudent(Exam& exam, std::string_view classLabel,
+                                 const StudentInput& student);
+[[nodiscard]] Outcome EditStudent(Exam& exam, std::string_view classLabel, int position,
+                                  const StudentEdits& edits);
+[[nodiscard]] Outcome WithdrawStudent(Exam& exam, std::string_view classLabel, int position);
+[[nodiscard]] Outcome RestoreStudent(Exam& exam, std::string_view classLabel, int position);
 
 }  // namespace quarnel
