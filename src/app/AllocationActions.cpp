@@ -30,7 +30,7 @@ void ShowClass(MainWindow& window, const std::string& label, const ClassView& vi
 }
 
 // A selection of a name that cannot be an exam shows the refusal and nothing else.
-bool ExamAccepted(MainWindow& window) {
+[[nodiscard]] bool ExamAccepted(MainWindow& window) {
     const Outcome name = window.CurrentExam().CheckName(false);
     Message(window, name.message);
     return name.ok;

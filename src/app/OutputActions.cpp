@@ -46,7 +46,7 @@ void WriteChosenFile(MainWindow& window, const OutputKind& kind, const WriteOutp
 }
 
 // The checks every printout makes, as the window shows them; false when they stop it.
-bool ReadyToPrint(MainWindow& window, const LabelWorkbookReadiness& ready) {
+[[nodiscard]] bool ReadyToPrint(MainWindow& window, const LabelWorkbookReadiness& ready) {
     if (ready.verdict == LabelWorkbookReadiness::Verdict::Ready) return true;
     Message(window, ready.message);
     if (ready.unlockRoomCount) UnlockRoomCount(window);

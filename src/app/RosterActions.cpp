@@ -55,7 +55,7 @@ RosterImportChoices RememberedChoices(const Exam& exam) {
     return choices;
 }
 
-bool RememberChoices(const Exam& exam, const RosterImportChoices& choices) {
+[[nodiscard]] bool RememberChoices(const Exam& exam, const RosterImportChoices& choices) {
     return exam.WriteExamRecord(kChosenColumns, FormatColumnMapping(choices.columns)) &&
            exam.WriteExamRecord(kChosenHeaderRow, std::to_string(choices.columns.headerRow)) &&
            exam.WriteExamRecord(kChosenClass, choices.className);

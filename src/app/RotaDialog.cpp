@@ -308,7 +308,8 @@ std::optional<std::filesystem::path> RotaDialog::ChooseListFile(const char* titl
 
 void RotaDialog::Done(const Outcome& outcome) {
     Tell(outcome.message);
-    if (outcome.ok) Reload();
+    // A schedule that cannot be read anew has been told to the operator by Reload itself.
+    if (outcome.ok) static_cast<void>(Reload());
 }
 
 void RotaDialog::ImportList(bool timetable) {

@@ -76,7 +76,7 @@ class RotaDialog : public QDialog {
     // false, after the message, when the exam has none to show (no roster).
     [[nodiscard]] bool Open();
     // Reads the schedule anew and shows it, the operator's choices left as they are.
-    bool Reload();
+    [[nodiscard]] bool Reload();
 
   private:
     void BuildControls();

@@ -46,7 +46,7 @@ std::optional<PendingImport> ReadPending(const Exam& exam) {
     return pending;
 }
 
-bool RemovePending(const Exam& exam) {
+[[nodiscard]] bool RemovePending(const Exam& exam) {
     std::error_code ec;
     fs::remove(PendingFile(exam), ec);
     return !ec;
@@ -116,6 +116,7 @@ bool BeginRosterImportRecord(const Exam& exam, const fs::path& roster, int recor
 void CompleteRosterImportRecord(const Exam& exam) {
     const std::optional<PendingImport> pending = ReadPending(exam);
     if (pending && !RememberImportedRoster(exam, pending->roster)) return;
+    // A record that stays is settled again by the next writer: the roster is listed already.
     static_cast<void>(RemovePending(exam));
 }
 
@@ -137,6 +138,7 @@ void SettleRosterImportRecord(Exam& exam) {
     }
     if (!records) return;
     if (*records == pending->recordsBefore && pending->recordsAfter != pending->recordsBefore) {
+        // A record that stays is dropped again by the next writer, the roster being unchanged.
         static_cast<void>(RemovePending(exam));
     } else {
         CompleteRosterImportRecord(exam);

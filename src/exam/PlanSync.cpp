@@ -231,7 +231,7 @@ std::optional<PlannedRooms> DifferingRooms(RosterStore& store,
     return differing;
 }
 
-bool WriteRooms(RosterStore& store, const PlannedRooms& differing) {
+[[nodiscard]] bool WriteRooms(RosterStore& store, const PlannedRooms& differing) {
     for (const auto& [label, rooms] : differing) {
         store.OpenWhere(RosterStore::kTable, ClassCondition(label));
         // The class read a moment ago in the same transaction: the same records in the same

@@ -48,7 +48,7 @@ void WriteRecordChange(RosterStore& store, const RecordChange& change) {
 // The changes of the stored students, class by class, each walked once in position order. A
 // student who changed class is withdrawn from the one he left.
 // False when a write cannot be saved.
-bool WriteStoredChanges(RosterStore& store, const RosterUpdatePlan& plan) {
+[[nodiscard]] bool WriteStoredChanges(RosterStore& store, const RosterUpdatePlan& plan) {
     std::map<std::string, std::vector<RecordChange>> byClass;
     for (const PlannedStudent& s : plan.changed) {
         if (!s.movedFrom) {
@@ -78,7 +78,7 @@ bool WriteStoredChanges(RosterStore& store, const RosterUpdatePlan& plan) {
 // The new records, added students and those who changed class, in the order of their planned
 // positions, so that each gets the position the plan gave him.
 // False when a record cannot be saved.
-bool AppendNewRecords(RosterStore& store, const RosterUpdatePlan& plan) {
+[[nodiscard]] bool AppendNewRecords(RosterStore& store, const RosterUpdatePlan& plan) {
     std::vector<const PlannedStudent*> records;
     for (const PlannedStudent& s : plan.added) records.push_back(&s);
     for (const PlannedStudent& s : plan.changed) {

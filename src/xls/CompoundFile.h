@@ -16,10 +16,10 @@ class CompoundStream {
   public:
     explicit CompoundStream(GsfOutput* stream) : stream_(stream) {}
     // Appends bytes at the stream's end.
-    bool Append(std::string_view bytes);
+    [[nodiscard]] bool Append(std::string_view bytes);
     // Writes bytes over the stream's bytes from offset (no further than it reaches), then goes
     // on at its end.
-    bool Overwrite(std::size_t offset, std::string_view bytes);
+    [[nodiscard]] bool Overwrite(std::size_t offset, std::string_view bytes);
 
   private:
     GsfOutput* stream_;

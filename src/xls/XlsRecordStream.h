@@ -65,7 +65,7 @@ class XlsRecordCursor {
     // Bytes left before the current record boundary; string characters never cross one silently.
     std::size_t LeftInSegment() const { return segment_.size() - pos_; }
     // Moves to the next CONTINUE body; false when there is none.
-    bool NextSegment();
+    [[nodiscard]] bool NextSegment();
     // The next count bytes of the current segment (count <= LeftInSegment()).
     std::string_view TakeFromSegment(std::size_t count);
     bool AtEnd() const { return LeftInSegment() == 0 && continuations_.empty(); }

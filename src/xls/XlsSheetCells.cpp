@@ -279,7 +279,7 @@ class BlockPositions {
     std::size_t met_ = 0;
 };
 
-bool ReadWorksheetBof(XlsRecordStream& records) {
+[[nodiscard]] bool ReadWorksheetBof(XlsRecordStream& records) {
     XlsRecord bof;
     if (records.Next(bof) != XlsRecordStatus::Read || bof.id != biff::kBof) return false;
     XlsRecordCursor cursor(bof);

@@ -38,7 +38,7 @@ class XmlPartReader {
     XmlPartReader& operator=(const XmlPartReader&) = delete;
 
     // Moves to the next node; false at the end of the document and on any failure.
-    bool Next();
+    [[nodiscard]] bool Next();
     // After Next gave false: Opened when the whole document was read, PartTooLarge when the part
     // was over the limit, Damaged for anything else (not well-formed, a DOCTYPE, a read error).
     OpenResult Outcome() const;

@@ -25,7 +25,8 @@ class ZipPackage {
     GsfPtr<GsfInput> Member(std::string_view path) const;
     // The whole of a small member (a mimetype); false when it is missing, longer than maxBytes or
     // cannot be read.
-    bool SmallMember(std::string_view path, std::size_t maxBytes, std::string& bytes) const;
+    [[nodiscard]] bool SmallMember(std::string_view path, std::size_t maxBytes,
+                                   std::string& bytes) const;
 
   private:
     std::string_view bytes_;
