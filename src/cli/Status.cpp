@@ -90,8 +90,8 @@ int Status(const Invocation& call) {
         return Report(
             call, Outcome::Refused("没有名为" + exam.Name() + "的考试,请先导入该考试的学生名册!"));
     }
-    if (std::string damage = exam.Damage(true); !damage.empty()) {
-        return Report(call, Outcome::Refused(std::move(damage)));
+    if (Outcome readable = exam.CheckReadable(true); !readable.ok) {
+        return Report(call, std::move(readable));
     }
     const SettingsFile::Snapshot& settings = exam.Settings();
     const std::int64_t roomCount = Exam::RoomCountOf(settings);

@@ -52,7 +52,7 @@ void Exam::ConnectDatabase(Access access) {
     std::error_code ec;
     const std::filesystem::path database = Database();
     if (!std::filesystem::is_regular_file(database, ec)) return;
-    // A file that is not a database stays unconnected; Damage() names it.
+    // A file that is not a database stays unconnected; CheckReadable() names it.
     (void)store_.Connect(database, access);
 }
 
@@ -88,12 +88,13 @@ const ExamPlan& Exam::Plan() const {
     return *plan_;
 }
 
-std::string Exam::Damage(bool checkDatabase) const {
-    if (const std::string& damage = Plan().damage; !damage.empty()) return damage;
+Outcome Exam::CheckReadable(bool checkDatabase) const {
+    if (const std::string& damage = Plan().damage; !damage.empty()) return Outcome::Refused(damage);
     if (checkDatabase && store_.IsConnected() && !store_.PassesIntegrityCheck()) {
-        return exam::kDamagedDatabase + Database().string() + exam::kDamagedDatabaseEnd;
+        return Outcome::Refused(exam::kDamagedDatabase + Database().string() +
+                                exam::kDamagedDatabaseEnd);
     }
-    return {};
+    return Outcome::Done();
 }
 
 WriteResult Exam::Write(const SettingsFile::Changes& changes) const {

@@ -90,10 +90,10 @@ class Exam {
         // A plan read with no repair to make is the files as they are: it stays.
         if (plan_ && (plan_->composition || !plan_->settingsChanges.Empty())) Forget();
     }
-    // What makes the exam unreadable, named for the operator (a settings file that cannot be
-    // read, a database that is not one or fails its check); empty when it can be read.
+    // Refused, naming for the operator what makes the exam unreadable (a settings file that
+    // cannot be read, a database that is not one or fails its check); done when it can be read.
     // checkDatabase: run SQLite's check of every page (for what is written from the roster).
-    std::string Damage(bool checkDatabase) const;
+    [[nodiscard]] Outcome CheckReadable(bool checkDatabase) const;
 
     // Applies every change to set.ini in one replacement; failed, with nothing changed and the
     // cause of the failed call, when the file cannot be written (also when the exam has no

@@ -340,8 +340,8 @@ Outcome BringExamInLine(Exam& exam, bool reseatConfirmed) {
         exam.MarkInLine();
         return Outcome::Done();
     }
-    if (std::string damage = exam.Damage(false); !damage.empty()) {
-        return Outcome::Refused(std::move(damage));
+    if (Outcome readable = exam.CheckReadable(false); !readable.ok) {
+        return readable;
     }
     if (std::string reseat = reseatConfirmed ? "" : ReseatRefusal(exam); !reseat.empty()) {
         return Outcome::Refused(std::move(reseat));
@@ -402,7 +402,7 @@ bool ExamOutOfLine(Exam& exam) {
     const std::optional<PlannedRooms> differing =
         DifferingRooms(store, plan.settings,
                        LabelsToCheck(summary ? &*summary : nullptr, plan.settings, plan.classes));
-    // Damage() names a roster that cannot be read.
+    // CheckReadable() names a roster that cannot be read.
     return differing && !differing->empty();
 }
 

@@ -35,8 +35,8 @@ Outcome WriteWorkbook(Exam& exam, const std::filesystem::path& target, std::stri
 }
 
 Outcome CheckPrintable(const Exam& exam) {
-    if (std::string damage = exam.Damage(true); !damage.empty()) {
-        return Outcome::Refused(std::move(damage));
+    if (Outcome readable = exam.CheckReadable(true); !readable.ok) {
+        return readable;
     }
     return CheckRanges(exam);
 }

@@ -16,8 +16,8 @@ ClassStudentList ListClassStudents(Exam& exam, std::string_view classLabel) {
         list.outcome = std::move(name);
         return list;
     }
-    if (std::string damage = exam.Damage(false); !damage.empty()) {
-        list.outcome = Outcome::Refused(std::move(damage));
+    if (Outcome readable = exam.CheckReadable(false); !readable.ok) {
+        list.outcome = std::move(readable);
         return list;
     }
     if (!exam.HasRoster()) {

@@ -131,8 +131,8 @@ LabelWorkbookReadiness CheckRoomsToPrint(
     if (Outcome name = exam.CheckName(false); !name.ok) {
         return {Verdict::Refused, std::move(name.message)};
     }
-    if (std::string damage = exam.Damage(false); !damage.empty()) {
-        return {Verdict::Refused, std::move(damage)};
+    if (Outcome readable = exam.CheckReadable(false); !readable.ok) {
+        return {Verdict::Refused, std::move(readable.message)};
     }
     if (!exam.HasRoster()) return {Verdict::Refused, exam::kNoRoster};
     const SettingsFile::Snapshot& settings = exam.Settings();
