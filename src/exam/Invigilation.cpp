@@ -13,14 +13,16 @@ namespace {
 
 // The operator's texts, checked before anything is written: a line break would end the settings
 // line early, and a character outside GBK could not be stored in the GBK settings file.
-std::string RefusalOfTexts(std::initializer_list<std::string_view> texts) {
+[[nodiscard]] Outcome CheckStorableTexts(std::initializer_list<std::string_view> texts) {
     for (const std::string_view text : texts) {
         if (HasLineBreakingCharacter(text)) {
-            return "监考老师姓名和考场地点不能含有换行等控制字符!";
+            return Outcome::Refused("监考老师姓名和考场地点不能含有换行等控制字符!");
         }
-        if (!Utf8ToGbk(text)) return "监考老师姓名和考场地点含有无法保存的字符(GBK以外的字符)!";
+        if (!Utf8ToGbk(text)) {
+            return Outcome::Refused("监考老师姓名和考场地点含有无法保存的字符(GBK以外的字符)!");
+        }
     }
-    return {};
+    return Outcome::Done();
 }
 
 // The used-location list holds the location of every room that has one, once per room: a
@@ -94,8 +96,8 @@ Outcome SetInvigilation(const Exam& exam, std::string_view room, std::string_vie
     }
     if (first.empty()) return Outcome::Refused("请填入监考老师!");
     if (room.empty()) return Outcome::Refused(exam::kNoRoomSelected);
-    if (const std::string refusal = RefusalOfTexts({first, second, location}); !refusal.empty()) {
-        return Outcome::Refused(refusal);
+    if (Outcome storable = CheckStorableTexts({first, second, location}); !storable.ok) {
+        return storable;
     }
     std::string teachers = CommaList::Append("", first);
     if (!second.empty()) teachers = CommaList::Append(teachers, second);
@@ -108,9 +110,7 @@ Outcome SetInvigilation(const Exam& exam, std::string_view room, std::string_vie
 Outcome SetRoomLocation(const Exam& exam, std::string_view room, std::string_view location) {
     if (location.empty()) return Outcome::Refused("请填入考场地点!");
     if (room.empty()) return Outcome::Refused(exam::kNoRoomSelected);
-    if (const std::string refusal = RefusalOfTexts({location}); !refusal.empty()) {
-        return Outcome::Refused(refusal);
-    }
+    if (Outcome storable = CheckStorableTexts({location}); !storable.ok) return storable;
     SettingsFile::Changes changes;
     SetLocationChanges(exam, room, location, changes);
     return Written(exam, changes, "设置成功");

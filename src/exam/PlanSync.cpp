@@ -343,8 +343,8 @@ Outcome BringExamInLine(Exam& exam, bool reseatConfirmed) {
     if (Outcome readable = exam.CheckReadable(false); !readable.ok) {
         return readable;
     }
-    if (std::string reseat = reseatConfirmed ? "" : ReseatRefusal(exam); !reseat.empty()) {
-        return Outcome::Refused(std::move(reseat));
+    if (Outcome reseat = reseatConfirmed ? Outcome::Done() : CheckNoneReseated(exam); !reseat.ok) {
+        return reseat;
     }
     if (!DropUnappliedAutoAllocationUndo(exam)) return Outcome::Refused(exam::kSettingsNotSaved);
     if (const ExamPlan& plan = exam.Plan(); !plan.composition && plan.settingsChanges.Empty()) {

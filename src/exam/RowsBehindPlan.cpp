@@ -50,23 +50,23 @@ std::string BehindPlanText(const ClassBehindPlan& behind) {
            (deleted ? "删除" : "添加,尚未安排考场");
 }
 
-std::string ReseatRefusal(Exam& exam) {
+Outcome CheckNoneReseated(Exam& exam) {
     // Students added stand after the others: they move nobody. Fewer students than the ranges
     // would also follow from ranges edited by hand, which the writers put in line as before.
     std::vector<ClassBehindPlan> behind = ClassesBehindPlan(exam);
     std::erase_if(behind, [](const ClassBehindPlan& c) { return c.rows >= c.planned; });
-    if (behind.empty()) return {};
+    if (behind.empty()) return Outcome::Done();
     std::vector<std::string> labels;
     for (const ClassBehindPlan& c : behind) labels.push_back(c.label);
     const std::optional<std::vector<std::string>> moved = ClassesWithRoomsToWrite(exam, labels);
-    if (!moved || moved->empty()) return {};
+    if (!moved || moved->empty()) return Outcome::Done();
     std::string text(kReseatHeading);
     for (const ClassBehindPlan& c : behind) {
         if (std::find(moved->begin(), moved->end(), c.label) != moved->end()) {
             text += "\n" + BehindPlanText(c);
         }
     }
-    return text;
+    return Outcome::Refused(std::move(text));
 }
 
 bool IsReseatRefusal(std::string_view message) { return message.starts_with(kReseatHeading); }

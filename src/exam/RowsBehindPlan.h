@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "exam/Outcome.h"
+
 namespace quarnel {
 
 class Exam;
@@ -27,10 +29,10 @@ std::vector<ClassBehindPlan> ClassesBehindPlan(const Exam& exam);
 // 一(1)班的考场分配按6人编排,名册中现在只有5人: 有学生在编排之后被删除
 std::string BehindPlanText(const ClassBehindPlan& behind);
 
-// The refusal of a writer that would move students of classes with students deleted into other
-// rooms, naming each class with its counts; empty when bringing the exam in line moves none of
-// them (or the roster cannot be read, which the exam's damage names).
-std::string ReseatRefusal(Exam& exam);
+// Refuses a writer that would move students of classes with students deleted into other rooms,
+// naming each class with its counts; done when bringing the exam in line moves none of them (or
+// the roster cannot be read, which CheckReadable names).
+[[nodiscard]] Outcome CheckNoneReseated(Exam& exam);
 // Whether a refusal's message is that one: the operator may confirm it.
 bool IsReseatRefusal(std::string_view message);
 
