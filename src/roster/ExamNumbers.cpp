@@ -64,6 +64,11 @@ std::string Who(const NumberedStudent& student) { return student.classLabel + st
 
 using ClassKey = std::pair<std::int64_t, std::int64_t>;  // 年级, 班号
 
+ClassKey ClassOfCurrentRecord(const RosterStore& store) {
+    return {TextToInteger(store.ReadText(RecordField::Grade)),
+            TextToInteger(store.ReadText(RecordField::ClassNumber))};
+}
+
 struct StoredStudent {
     std::string name;
     std::string number;
@@ -78,8 +83,7 @@ std::map<ClassKey, std::vector<StoredStudent>> ReadStudentsByClass(RosterStore& 
     // Nothing is pending while reading: the moves have nothing to save.
     bool moved = store.MoveFirst();
     for (int i = 0; moved && i < records; ++i, moved = store.MoveNext()) {
-        const ClassKey key{TextToInteger(store.ReadText(RecordField::Grade)),
-                           TextToInteger(store.ReadText(RecordField::ClassNumber))};
+        const ClassKey key = ClassOfCurrentRecord(store);
         byClass[key].push_back(
             {store.ReadText(RecordField::Name), store.ReadText(RecordField::ExamNumber)});
     }
@@ -245,8 +249,7 @@ ExamNumbersPlan ApplyExamNumbers(Exam& exam, const ExamNumbersRequest& request,
     // A move that cannot save the number written before it stops the walk: fewer are written.
     bool moved = store.MoveFirst();
     for (int i = 0; moved && i < records; ++i, moved = store.MoveNext()) {
-        const ClassKey key{TextToInteger(store.ReadText(RecordField::Grade)),
-                           TextToInteger(store.ReadText(RecordField::ClassNumber))};
+        const ClassKey key = ClassOfCurrentRecord(store);
         const auto start = starts.find(key);
         if (start == starts.end()) continue;
         const NumberedStudent& student = plan.students[start->second + met[key]++];

@@ -15,44 +15,30 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kExam = "期中";
+// Where an output command names the file it writes.
+constexpr const char* kTarget = "{file}";
 
 struct OutputCommand {
     const char* file;
-    std::vector<std::string> (*arguments)(const std::string& target);
-    const char* done;  // what it prints when it wrote the file
+    std::vector<std::string> line;  // the command line, the file written where kTarget stands
+    const char* done;               // what it prints when it wrote the file
+
+    std::vector<std::string> arguments(const std::string& target) const {
+        std::vector<std::string> given = line;
+        for (std::string& argument : given) {
+            if (argument == kTarget) argument = target;
+        }
+        return given;
+    }
 };
 
 const OutputCommand kOutputs[] = {
-    {"名册导出.xls",
-     [](const std::string& t) -> std::vector<std::string> {
-         return {"export", kExam, t};
-     },
-     "导出完毕\n"},
-    {"标签.xls",
-     [](const std::string& t) -> std::vector<std::string> {
-         return {"labels", kExam, t, "--yes"};
-     },
-     "导出完毕\n"},
-    {"考务材料.pdf",
-     [](const std::string& t) -> std::vector<std::string> {
-         return {"pack", kExam, t, "--yes"};
-     },
-     "导出完毕\n"},
-    {"名册模板.xls",
-     [](const std::string& t) -> std::vector<std::string> {
-         return {"template", t};
-     },
-     ""},
-    {"场次模板.xls",
-     [](const std::string& t) -> std::vector<std::string> {
-         return {"sessions-template", kExam, t};
-     },
-     ""},
-    {"教师模板.xls",
-     [](const std::string& t) -> std::vector<std::string> {
-         return {"teachers-template", t};
-     },
-     ""},
+    {"名册导出.xls", {"export", kExam, kTarget}, "导出完毕\n"},
+    {"标签.xls", {"labels", kExam, kTarget, "--yes"}, "导出完毕\n"},
+    {"考务材料.pdf", {"pack", kExam, kTarget, "--yes"}, "导出完毕\n"},
+    {"名册模板.xls", {"template", kTarget}, ""},
+    {"场次模板.xls", {"sessions-template", kExam, kTarget}, ""},
+    {"教师模板.xls", {"teachers-template", kTarget}, ""},
 };
 
 // quarnel-cli as RunCli runs it, on a disk with room for a file of at most `kibibytes` KiB.
